@@ -1,0 +1,41 @@
+# quarvel_library(<folder> [DEPS targets...])
+# One static library per source folder, from every .cpp in it (not below it).
+function(quarvel_library folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(quarvel_${folder} STATIC ${sources})
+  target_include_directories(quarvel_${folder} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(quarvel_${folder} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# quarvel_test(<name> [DEPS targets...] [LABELS labels...])
+# One GoogleTest executable from every .cpp of the current folder.
+function(quarvel_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(test_${name} ${sources})
+  target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(test_${name} PRIVATE
+    QUARVEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}" QUARVEL_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  if("tsan" IN_LIST ARG_LABELS)
+    add_dependencies(tsan_tests test_${name})
+  endif()
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${name};${ARG_LABELS}")
+endfunction()
+
+# quarvel_fuzzer(<name> <source> [DEPS targets...])
+# A libFuzzer target, run by ctest for QUARVEL_FUZZ_SECONDS (label "fuzz").
+set(QUARVEL_FUZZ_SECONDS 30 CACHE STRING "How long ctest runs each fuzz target")
+function(quarvel_fuzzer name source)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_executable(fuzz_${name} ${source})
+  target_link_libraries(fuzz_${name} PRIVATE ${ARG_DEPS})
+  target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  set(corpus ${CMAKE_CURRENT_BINARY_DIR}/corpus_${name})
+  file(MAKE_DIRECTORY ${corpus})
+  add_test(NAME fuzz_${name}
+    COMMAND fuzz_${name} -max_total_time=${QUARVEL_FUZZ_SECONDS} -rss_limit_mb=2048 ${corpus})
+  set_tests_properties(fuzz_${name} PROPERTIES LABELS fuzz)
+endfunction()

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+namespace platform {
+
+// A named, machine-wide lock held for the life of the process: an advisory
+// file lock in $XDG_RUNTIME_DIR (or the temporary folder). The kernel drops
+// it when the process ends, however it ends.
+class InstanceLock {
+ public:
+  InstanceLock() = default;
+  ~InstanceLock();
+  InstanceLock(const InstanceLock&) = delete;
+  InstanceLock& operator=(const InstanceLock&) = delete;
+
+  // Takes the first of the names that no other process holds; false when
+  // every one is held.
+  bool AcquireFirstFree(std::initializer_list<std::string> names);
+  const std::string& Name() const { return name_; }
+  void Release();
+
+  static std::filesystem::path LockFolder();
+
+ private:
+  int fd_ = -1;
+  std::string name_;
+};
+
+}  // namespace platform

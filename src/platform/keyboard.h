@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/key_codes.h"
+
+namespace platform {
+
+// The keyboard device: a 256-byte state indexed by key number, bit 7 set
+// while the key is down. The window's event pump writes it; the logic tick
+// reads it with GetDeviceState while the device is acquired. Both run under
+// the world lock.
+class Keyboard {
+ public:
+  using State = std::array<std::uint8_t, 256>;
+
+  void KeyDown(std::uint8_t key);
+  void KeyUp(std::uint8_t key);
+  // Every key up, as after the window lost the focus.
+  void ReleaseAll() { state_.fill(0); }
+
+  bool Acquire();
+  void Unacquire() { acquired_ = false; }
+  bool IsAcquired() const { return acquired_; }
+  // Copies the state; false (and an all-up state) while not acquired.
+  bool GetDeviceState(State& out) const;
+  bool IsDown(std::uint8_t key) const { return (state_[key] & 0x80) != 0; }
+
+  // Print Screen is latched: the system sees only its release, so a press is
+  // kept until it has been asked for once.
+  void LatchPrintScreen() { printScreenLatched_ = true; }
+  bool TakePrintScreen();
+
+ private:
+  State state_{};
+  bool acquired_ = false;
+  bool printScreenLatched_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,198 @@
+#include "platform/sdl/window.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/sdl/key_map.h"
+#include "platform/text_encoding.h"
+
+namespace platform {
+
+namespace {
+
+Modifiers CurrentModifiers() {
+  const SDL_Keymod mod = SDL_GetModState();
+  return {(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0};
+}
+
+MouseButton ButtonOf(Uint8 button) {
+  if (button == SDL_BUTTON_RIGHT) return MouseButton::Right;
+  if (button == SDL_BUTTON_MIDDLE) return MouseButton::Middle;
+  return MouseButton::Left;
+}
+
+bool IsDummyDriver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr && std::strcmp(driver, "dummy") == 0;
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, Size clientSize) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return;
+  videoStarted_ = true;
+  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 clientSize.width, clientSize.height, SDL_WINDOW_HIDDEN));
+  if (!window_) return;
+  // Without a window manager to tell us, a window of the dummy driver is
+  // active from the start.
+  active_ = IsDummyDriver();
+}
+
+Window::~Window() {
+  texture_.reset();
+  renderer_.reset();
+  window_.reset();
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Window::Show() {
+  if (window_) SDL_ShowWindow(window_.get());
+}
+
+void Window::SetClientSize(Size size) {
+  if (window_) SDL_SetWindowSize(window_.get(), std::max(size.width, 1), std::max(size.height, 1));
+}
+
+Size Window::ClientSize() const {
+  Size size;
+  if (window_) SDL_GetWindowSize(window_.get(), &size.width, &size.height);
+  return size;
+}
+
+void Window::SetPosition(Point topLeft) {
+  if (window_) SDL_SetWindowPosition(window_.get(), topLeft.x, topLeft.y);
+}
+
+void Window::Centre() {
+  if (window_)
+    SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+Size Window::ScreenSize() const {
+  SDL_DisplayMode mode{};
+  const int display = window_ ? SDL_GetWindowDisplayIndex(window_.get()) : 0;
+  if (SDL_GetDesktopDisplayMode(std::max(display, 0), &mode) != 0) return {640, 480};
+  return {mode.w, mode.h};
+}
+
+bool Window::Present(const Surface& surface, const Rect& source) {
+  if (!window_ || surface.IsEmpty() || source.IsEmpty() || !source.Within(surface.Bounds()))
+    return false;
+  if (!renderer_) {
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    if (!renderer_) return false;
+  }
+  const Size size{source.Width(), source.Height()};
+  if (!texture_ || !(textureSize_ == size)) {
+    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_XRGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING, size.width, size.height));
+    if (!texture_) return false;
+    textureSize_ = size;
+  }
+  const Pixel* first = surface.Row(source.top) + source.left;
+  if (SDL_UpdateTexture(texture_.get(), nullptr, first,
+                        surface.Width() * static_cast<int>(sizeof(Pixel))) != 0)
+    return false;
+  SDL_RenderClear(renderer_.get());
+  SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+  SDL_RenderPresent(renderer_.get());
+  return true;
+}
+
+void Window::RunMessageLoop(WindowEvents& events, Keyboard& keyboard) {
+  using Clock = std::chrono::steady_clock;
+  if (active_) events.OnActivate();
+  auto nextTick = Clock::now();
+  while (!quit_) {
+    const auto now = Clock::now();
+    if (now >= nextTick) {
+      events.OnRenderTick();
+      nextTick += kRenderTick;
+      // After a stall the tick starts again from now, without a burst.
+      if (Clock::now() > nextTick + 10 * kRenderTick) nextTick = Clock::now() + kRenderTick;
+      continue;
+    }
+    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nextTick - now);
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long>(wait.count(), 1)))) {
+      Dispatch(event, events, keyboard);
+      while (!quit_ && SDL_PollEvent(&event)) Dispatch(event, events, keyboard);
+    }
+  }
+}
+
+void Window::Dispatch(const SDL_Event& event, WindowEvents& events, Keyboard& keyboard) {
+  switch (event.type) {
+    case SDL_QUIT:
+      events.OnCloseRequest();
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          events.OnCloseRequest();
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          if (!active_) {
+            active_ = true;
+            events.OnActivate();
+          }
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          if (active_) {
+            active_ = false;
+            keyboard.ReleaseAll();
+            events.OnDeactivate();
+          }
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          events.OnMinimize();
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+          events.OnRestore();
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_KEYDOWN: {
+      const std::uint8_t key = KeyCodeOfScancode(event.key.keysym.scancode);
+      keyboard.KeyDown(key);
+      if (key != 0) events.OnKeyDown(key, CurrentModifiers());
+      break;
+    }
+    case SDL_KEYUP:
+      keyboard.KeyUp(KeyCodeOfScancode(event.key.keysym.scancode));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      events.OnMouseDown(ButtonOf(event.button.button), {event.button.x, event.button.y},
+                         CurrentModifiers());
+      break;
+    case SDL_MOUSEBUTTONUP:
+      events.OnMouseUp(ButtonOf(event.button.button), {event.button.x, event.button.y},
+                       CurrentModifiers());
+      break;
+    case SDL_MOUSEMOTION:
+      events.OnMouseMove({event.motion.x, event.motion.y}, CurrentModifiers());
+      break;
+    case SDL_MOUSEWHEEL: {
+      int x = 0;
+      int y = 0;
+      SDL_GetMouseState(&x, &y);
+      events.OnMouseWheel(event.wheel.y, {x, y}, CurrentModifiers());
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+std::string Window::ClipboardText() const {
+  char* text = SDL_GetClipboardText();
+  if (text == nullptr) return {};
+  std::string result = Utf8ToCp1252(text);
+  SDL_free(text);
+  return result;
+}
+
+}  // namespace platform

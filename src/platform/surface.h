@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace platform {
+
+// A pixel is 0x00RRGGBB, so the bytes in memory are B, G, R, X.
+using Pixel = std::uint32_t;
+
+// The colour key of every sprite surface: black source pixels are not drawn.
+inline constexpr Pixel kColourKey = 0x000000;
+
+enum class BltKey { None, SourceColourKey };
+
+// A 32-bit drawing surface in plain memory, standing in for a DirectDraw
+// surface. Blits are all-or-nothing like DirectDraw's: a rectangle that does
+// not lie wholly inside its surface draws nothing and returns false.
+class Surface {
+ public:
+  Surface() = default;
+  Surface(int width, int height);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  Rect Bounds() const { return {0, 0, width_, height_}; }
+  bool IsEmpty() const { return pixels_.empty(); }
+
+  Pixel* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  const Pixel* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  Pixel* Pixels() { return pixels_.data(); }
+  const Pixel* Pixels() const { return pixels_.data(); }
+  // Pixel access outside the surface reads 0 and writes nothing.
+  Pixel GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, Pixel colour);
+
+  // Copies sourceRect of source to (x, y).
+  bool BltFast(int x, int y, const Surface& source, const Rect& sourceRect,
+               BltKey key = BltKey::None);
+  // Like BltFast, with the rows of the source read right to left.
+  bool BltMirrored(int x, int y, const Surface& source, const Rect& sourceRect,
+                   BltKey key = BltKey::None);
+  bool Fill(const Rect& rect, Pixel colour);
+  void Clear(Pixel colour = 0) { Fill(Bounds(), colour); }
+
+  // Writes a 32-bit bottom-up BMP file; false when it cannot be written.
+  bool SaveBmp(const std::filesystem::path& path) const;
+
+ private:
+  bool CanCopy(int x, int y, const Surface& source, const Rect& sourceRect) const;
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Pixel> pixels_;
+};
+
+}  // namespace platform
