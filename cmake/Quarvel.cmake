@@ -8,7 +8,7 @@ function(quarvel_library folder)
   target_link_libraries(quarvel_${folder} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# quarvel_test(<name> [DEPS targets...] [LABELS labels...])
+# quarvel_test(<name> [DEPS targets...] [LABELS label])
 # One GoogleTest executable from every .cpp of the current folder.
 function(quarvel_test name)
   cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
@@ -21,7 +21,13 @@ function(quarvel_test name)
   if("tsan" IN_LIST ARG_LABELS)
     add_dependencies(tsan_tests test_${name})
   endif()
-  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${name};${ARG_LABELS}")
+  # Discovered tests take one label (a list does not survive discovery):
+  # the one given, else the folder's name.
+  set(label ${name})
+  if(ARG_LABELS)
+    list(GET ARG_LABELS 0 label)
+  endif()
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label})
 endfunction()
 
 # quarvel_fuzzer(<name> <source> [DEPS targets...])

@@ -1,0 +1,91 @@
+// The real client binary, started headless as a player's desktop would start it.
+#include <signal.h>
+#include <sys/file.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "support/child_process.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testsupport::ChildProcess;
+using testsupport::TempFolder;
+
+const std::filesystem::path kClient = QUARVEL_BINARY_DIR "/src/app/quarvel";
+
+std::unique_ptr<ChildProcess> StartClient(const TempFolder& folder) {
+  return std::make_unique<ChildProcess>(kClient, std::vector<std::string>{},
+                                        testsupport::HeadlessEnvironment(folder.Path()),
+                                        folder.Path());
+}
+
+bool LockIsHeld(const std::filesystem::path& lockFile) {
+  const int fd = open(lockFile.c_str(), O_RDWR);
+  if (fd < 0) return false;
+  const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0;
+  close(fd);
+  return held;
+}
+
+bool WaitForLock(const std::filesystem::path& lockFile) {
+  for (int i = 0; i < 500; ++i) {
+    if (LockIsHeld(lockFile)) return true;
+    std::this_thread::sleep_for(10ms);
+  }
+  return false;
+}
+
+void ExpectNoSanitizerReport(const std::string& stderrText) {
+  EXPECT_EQ(stderrText.find("Sanitizer"), std::string::npos) << stderrText;
+  EXPECT_EQ(stderrText.find("runtime error"), std::string::npos) << stderrText;
+}
+
+TEST(ClientProcessTest, RunsItsLoopsAndClosesOnATerminationSignal) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    TempFolder folder;
+    auto client = StartClient(folder);
+    ASSERT_TRUE(client->Started());
+    ASSERT_TRUE(WaitForLock(folder.Path() / "QVINST-1.lock"));
+    std::this_thread::sleep_for(2s);
+    ASSERT_FALSE(client->WaitFor(0ms).has_value()) << "the client ended by itself";
+    client->Signal(signal);
+    const auto exitCode = client->WaitFor(2s);
+    ASSERT_TRUE(exitCode.has_value()) << "still running 2 s after signal " << signal;
+    EXPECT_EQ(*exitCode, 0);
+    ExpectNoSanitizerReport(client->Stderr());
+  }
+}
+
+TEST(ClientProcessTest, AThirdClientEndsAtOnce) {
+  TempFolder folder;
+  auto first = StartClient(folder);
+  ASSERT_TRUE(WaitForLock(folder.Path() / "QVINST-1.lock"));
+  auto second = StartClient(folder);
+  ASSERT_TRUE(WaitForLock(folder.Path() / "QVINST-2.lock"));
+
+  auto third = StartClient(folder);
+  const auto thirdExit = third->WaitFor(5s);
+  ASSERT_TRUE(thirdExit.has_value()) << "a third client kept running";
+  EXPECT_EQ(*thirdExit, 0);
+  EXPECT_FALSE(first->WaitFor(0ms).has_value());
+  EXPECT_FALSE(second->WaitFor(0ms).has_value());
+
+  // With the first gone, its lock is free for a new client again.
+  first->Signal(SIGTERM);
+  ASSERT_EQ(first->WaitFor(2s), 0);
+  auto replacement = StartClient(folder);
+  EXPECT_TRUE(WaitForLock(folder.Path() / "QVINST-1.lock"));
+  EXPECT_FALSE(replacement->WaitFor(0ms).has_value());
+  for (auto* client : {second.get(), replacement.get()}) {
+    client->Signal(SIGTERM);
+    EXPECT_EQ(client->WaitFor(2s), 0);
+    ExpectNoSanitizerReport(client->Stderr());
+  }
+}
+
+}  // namespace

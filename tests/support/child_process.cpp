@@ -1,0 +1,117 @@
+#include "support/child_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace testsupport {
+
+ChildProcess::ChildProcess(const std::filesystem::path& program, std::vector<std::string> arguments,
+                           const std::map<std::string, std::string>& environment,
+                           const std::filesystem::path& workingFolder) {
+  static int counter = 0;
+  stderrPath_ = std::filesystem::temp_directory_path() /
+                ("quarvel_child_" + std::to_string(getpid()) + "_" + std::to_string(++counter) +
+                 ".stderr");
+
+  std::map<std::string, std::string> merged;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string entry = *e;
+    const auto eq = entry.find('=');
+    if (eq != std::string::npos) merged[entry.substr(0, eq)] = entry.substr(eq + 1);
+  }
+  for (const auto& [key, value] : environment) merged[key] = value;
+  std::vector<std::string> envStrings;
+  for (const auto& [key, value] : merged) envStrings.push_back(key + "=" + value);
+  std::vector<char*> envp;
+  for (auto& s : envStrings) envp.push_back(s.data());
+  envp.push_back(nullptr);
+
+  std::string programString = program.string();
+  arguments.insert(arguments.begin(), programString);
+  std::vector<char*> argv;
+  for (auto& a : arguments) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderrPath_.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+  if (posix_spawn(&pid_, programString.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
+    pid_ = -1;
+  posix_spawn_file_actions_destroy(&actions);
+}
+
+ChildProcess::~ChildProcess() {
+  if (pid_ > 0 && !exitCode_) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  std::error_code ignored;
+  std::filesystem::remove(stderrPath_, ignored);
+}
+
+void ChildProcess::Signal(int signal) const {
+  if (pid_ > 0 && !exitCode_) kill(pid_, signal);
+}
+
+std::optional<int> ChildProcess::WaitFor(std::chrono::milliseconds timeout) {
+  if (exitCode_ || pid_ <= 0) return exitCode_;
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  do {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+      return exitCode_;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  } while (std::chrono::steady_clock::now() < deadline);
+  return std::nullopt;
+}
+
+std::string ChildProcess::Stderr() const {
+  std::ifstream in(stderrPath_, std::ios::binary);
+  std::stringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+bool ChildProcess::WaitForStderr(const std::string& text, std::chrono::milliseconds timeout) const {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  do {
+    if (Stderr().find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  } while (std::chrono::steady_clock::now() < deadline);
+  return false;
+}
+
+TempFolder::TempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "quarvel_test_XXXXXX").string();
+  if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+}
+
+std::map<std::string, std::string> HeadlessEnvironment(const std::filesystem::path& runtimeFolder) {
+  return {{"SDL_VIDEODRIVER", "dummy"},
+          {"SDL_AUDIODRIVER", "dummy"},
+          {"XDG_RUNTIME_DIR", runtimeFolder.string()},
+          {"XDG_CONFIG_HOME", (runtimeFolder / "config").string()},
+          {"QUARVEL_TRACE", "1"}};
+}
+
+}  // namespace testsupport

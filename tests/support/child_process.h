@@ -1,0 +1,56 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// A program started by a test, with its own environment additions, working
+// folder and captured stderr. The destructor kills it if it still runs.
+class ChildProcess {
+ public:
+  ChildProcess(const std::filesystem::path& program, std::vector<std::string> arguments,
+               const std::map<std::string, std::string>& environment,
+               const std::filesystem::path& workingFolder);
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  bool Started() const { return pid_ > 0; }
+  void Signal(int signal) const;
+  // The exit code once the process has ended within the time; nothing if it
+  // still runs, or -signal when a signal ended it.
+  std::optional<int> WaitFor(std::chrono::milliseconds timeout);
+  // Everything written to stderr so far.
+  std::string Stderr() const;
+  // Waits until stderr holds the text.
+  bool WaitForStderr(const std::string& text, std::chrono::milliseconds timeout) const;
+
+ private:
+  pid_t pid_ = -1;
+  std::optional<int> exitCode_;
+  std::filesystem::path stderrPath_;
+};
+
+// A fresh empty folder under the temporary folder, removed by the destructor.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The environment for a headless client: dummy video and audio, its own
+// runtime folder for the instance locks, traces on.
+std::map<std::string, std::string> HeadlessEnvironment(const std::filesystem::path& runtimeFolder);
+
+}  // namespace testsupport
