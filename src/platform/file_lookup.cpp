@@ -1,0 +1,107 @@
+#include "platform/file_lookup.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string_view>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+char LowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return LowerAscii(x) == LowerAscii(y);
+         });
+}
+
+bool Exists(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(path, error);
+}
+
+// The entry of folder whose name matches name ignoring case, first in byte order.
+std::optional<fs::path> MatchInFolder(const fs::path& folder, const std::string& name) {
+  std::error_code error;
+  fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, error);
+  if (error) return std::nullopt;
+  std::optional<std::string> best;
+  for (; it != fs::directory_iterator(); it.increment(error)) {
+    if (error) break;
+    const std::string candidate = it->path().filename().string();
+    if (EqualIgnoringAsciiCase(candidate, name) && (!best || candidate < *best)) best = candidate;
+  }
+  if (!best) return std::nullopt;
+  return folder / *best;
+}
+
+// Closes a file descriptor when it leaves scope.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int Get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+std::optional<fs::path> FindFileCaseInsensitive(const fs::path& path) {
+  if (path.empty()) return std::nullopt;
+  if (Exists(path)) return path;
+  fs::path found = path.root_path();
+  for (const fs::path& part : path.relative_path()) {
+    // A trailing separator gives an empty last part.
+    if (part.empty()) continue;
+    const fs::path exact = found / part;
+    if (Exists(exact) || part == "." || part == "..") {
+      found = exact;
+      continue;
+    }
+    std::optional<fs::path> match = MatchInFolder(found, part.string());
+    if (!match) return std::nullopt;
+    found = std::move(*match);
+  }
+  if (!Exists(found)) return std::nullopt;
+  return found;
+}
+
+std::optional<std::string> ReadWholeFile(const fs::path& path) {
+  const std::optional<fs::path> found = FindFileCaseInsensitive(path);
+  if (!found) return std::nullopt;
+  FileDescriptor file(open(found->c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.Get() < 0) return std::nullopt;
+  struct stat info {};
+  if (fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  char chunk[65536];
+  for (;;) {
+    const ssize_t n = read(file.Get(), chunk, sizeof chunk);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    bytes.append(chunk, static_cast<std::size_t>(n));
+  }
+  return bytes;
+}
+
+}  // namespace platform

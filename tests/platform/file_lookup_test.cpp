@@ -1,0 +1,80 @@
+#include "platform/file_lookup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/temp_folder.h"
+#include "support/working_directory.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(FileLookupTest, FindsEachComponentIgnoringCase) {
+  test_support::TempFolder folder;
+  folder.Write("Data/Data001.QDF", "x");
+  folder.Write("gfx/themes/Wood000.ini", "y");
+  struct Case {
+    const char* asked;
+    const char* found;  // nullptr: no match
+  };
+  const Case cases[] = {
+      {"Data/Data001.QDF", "Data/Data001.QDF"},
+      {"data/data001.qdf", "Data/Data001.QDF"},
+      {"DATA/data001.Qdf", "Data/Data001.QDF"},
+      {"./data/./DATA001.qdf", "./Data/./Data001.QDF"},
+      {"GFX/THEMES/", "gfx/themes"},
+      {"gfx/Themes/wood000.INI", "gfx/themes/Wood000.ini"},
+      {"data/data002.qdf", nullptr},
+      {"nothing/data001.qdf", nullptr},
+      {"data/data001.qdf/more", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asked);
+    const auto found = FindFileCaseInsensitive(folder.Path() / c.asked);
+    if (c.found == nullptr) {
+      EXPECT_FALSE(found.has_value());
+    } else {
+      ASSERT_TRUE(found.has_value());
+      EXPECT_EQ(*found, folder.Path() / c.found);
+    }
+  }
+  EXPECT_FALSE(FindFileCaseInsensitive("").has_value());
+}
+
+TEST(FileLookupTest, RelativePathsStartInTheWorkingFolder) {
+  test_support::TempFolder folder;
+  folder.Write("Config/Setup.ini", "Host=a");
+  test_support::WorkingDirectory inside(folder.Path());
+  EXPECT_EQ(FindFileCaseInsensitive("config/setup.ini"), fs::path("Config/Setup.ini"));
+  EXPECT_EQ(FindFileCaseInsensitive("./config/setup.ini"), fs::path("./Config/Setup.ini"));
+  EXPECT_EQ(ReadWholeFile("CONFIG/SETUP.INI"), "Host=a");
+}
+
+TEST(FileLookupTest, ExactNameWinsOverOtherCasesThenByteOrder) {
+  test_support::TempFolder folder;
+  folder.Write("sound.WAV", "upper");
+  folder.Write("sound.wav", "exact");
+  folder.Write("SOUND.wav", "first in byte order");
+  EXPECT_EQ(ReadWholeFile(folder.Path() / "sound.wav"), "exact");
+  EXPECT_EQ(ReadWholeFile(folder.Path() / "Sound.Wav"), "first in byte order");
+}
+
+TEST(FileLookupTest, ReadsWholeRegularFilesOnly) {
+  test_support::TempFolder folder;
+  std::string binary(200000, '\0');
+  for (std::size_t i = 0; i < binary.size(); ++i) binary[i] = static_cast<char>(i * 7);
+  folder.Write("big.bin", binary);
+  folder.Write("empty.txt", "");
+  fs::create_directories(folder.Path() / "folder.txt");
+
+  EXPECT_EQ(ReadWholeFile(folder.Path() / "big.bin"), binary);
+  EXPECT_EQ(ReadWholeFile(folder.Path() / "empty.txt"), "");
+  EXPECT_FALSE(ReadWholeFile(folder.Path() / "folder.txt").has_value());
+  EXPECT_FALSE(ReadWholeFile(folder.Path() / "missing.txt").has_value());
+}
+
+}  // namespace
+}  // namespace platform
