@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/file_lookup.h"
 #include "platform/setting_lines.h"
 
 namespace core {

@@ -1,37 +1,24 @@
 #include "platform/setting_lines.h"
 
-#include <fstream>
-#include <iterator>
 #include <limits>
-#include <system_error>
 
 namespace platform {
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  std::error_code error;
-  // A folder, device or pipe of that name is no settings file (and a pipe
-  // would block the start-up).
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
 
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
   std::string line;
+  bool open = false;  // a line has begun since the last line feed
   for (const char c : text) {
     if (c == '\n') {
       lines.push_back(std::move(line));
       line.clear();
+      open = false;
     } else if (c != '\r') {
       line += c;
+      open = true;
     }
   }
-  // The last line without a line feed; after a final line feed there is none.
-  if (!text.empty() && text.back() != '\n') lines.push_back(std::move(line));
+  if (open) lines.push_back(std::move(line));
   return lines;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,10 +11,6 @@ namespace platform {
 // Helpers shared by the readers of the client's settings-style text files
 // (the settings file and theme files): "key = value" lines, "#" comments and
 // "[section]" heads.
-
-// The whole file as bytes; nothing when it is missing, not a regular file or
-// cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // A line feed ends a line and a carriage return is dropped wherever it
 // stands; a final line feed adds no empty line. Empty lines are kept.

@@ -341,6 +341,14 @@ TEST(ConfigTest, ProgramDirectoryAndScreenFolder) {
   EXPECT_TRUE(std::filesystem::is_directory(own));
 }
 
+TEST(ConfigTest, FindsTheFileWhateverTheCaseOfItsName) {
+  testsupport::TempFolder folder;
+  WriteFile(folder.Path() / "Config" / "SETUP.INI", "Scale=2");
+  const Config config(Mode::Client, folder.Path(), folder.Path() / "quarvel");
+  EXPECT_TRUE(config.GetReadResult());
+  EXPECT_EQ(config.GetScale(), 2);
+}
+
 // Files that are no settings file at all: the reader stays inside its
 // buffer (the sanitizer build checks that) and keeps the defaults.
 TEST(ConfigTest, UnreadableAndMalformedFiles) {
