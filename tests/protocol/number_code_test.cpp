@@ -5,16 +5,13 @@
 #include <random>
 #include <vector>
 
+#include "protocol/wire_test_util.h"
+
 namespace protocol {
 namespace {
 
-using Bytes = std::vector<int>;
-
-std::string Text(const Bytes& bytes) {
-  std::string s;
-  for (int b : bytes) s.push_back(static_cast<char>(b));
-  return s;
-}
+using wiretest::Bytes;
+using wiretest::Text;
 
 struct EncodeCase {
   std::uint32_t value;
