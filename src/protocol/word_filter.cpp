@@ -1,0 +1,68 @@
+#include "protocol/word_filter.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "protocol/packet_scrambler.h"
+#include "protocol/token_reader.h"
+
+namespace protocol {
+
+namespace {
+constexpr std::string_view kMask = "****";
+}
+
+void WordFilter::LoadWordFilter(const std::filesystem::path& file) {
+  words_.clear();
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return;
+  const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return;
+  LoadStored(stored);
+}
+
+void WordFilter::LoadStored(std::string_view stored) {
+  words_.clear();
+  TokenReader reader;
+  reader.BeginRead(PacketScrambler::DeinterleaveAndReverse(kFileKey, stored), kWordDelimiter);
+  for (std::string word = reader.ReadToken(); !word.empty(); word = reader.ReadToken())
+    words_.push_back(std::move(word));
+}
+
+std::string WordFilter::StoreWords(const std::vector<std::string>& words) {
+  std::string list;
+  for (const auto& word : words) {
+    list += word;
+    list += kWordDelimiter;
+  }
+  return PacketScrambler::ReverseAndInterleave(kFileKey, list);
+}
+
+std::string WordFilter::FilterWords(std::string_view text, bool filter, bool filterAll) const {
+  std::string result(text);
+  if (!filter) return result;
+  std::string copy(text);
+  for (char& c : copy)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  bool replaced = false;
+  for (const auto& word : words_) {
+    if (word.empty() || copy.size() < word.size()) continue;
+    std::size_t p = 0;
+    while (p < copy.size()) {
+      if (copy.compare(p, word.size(), word) == 0 && p + word.size() <= copy.size()) {
+        copy.replace(p, word.size(), kMask);
+        result.replace(p, word.size(), kMask);
+        replaced = true;
+        // Go on after the mask: a list word made of "*" would otherwise be
+        // found again inside it, forever.
+        p += kMask.size();
+      } else {
+        ++p;
+      }
+    }
+  }
+  if (filterAll && replaced) return {};
+  return result;
+}
+
+}  // namespace protocol

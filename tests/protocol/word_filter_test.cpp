@@ -1,0 +1,85 @@
+#include "protocol/word_filter.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "protocol/packet_scrambler.h"
+
+namespace protocol {
+namespace {
+
+WordFilter FilterOf(const std::vector<std::string>& words) {
+  WordFilter filter;
+  filter.LoadStored(WordFilter::StoreWords(words));
+  return filter;
+}
+
+TEST(WordFilterTest, ReplacesListWordsFoundInTheLowerCasedText) {
+  const WordFilter filter = FilterOf({"bad", "Ugly", "oops"});
+  const struct {
+    const char* name;
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"middle word in capitals", "a BAD word", "a **** word"},
+      {"case kept outside the match", "Not So bAd", "Not So ****"},
+      {"inside another word", "badge", "****ge"},
+      {"twice and back to back", "bad badbad", "**** ********"},
+      {"list word with a capital never matches", "ugly Ugly", "ugly Ugly"},
+      {"second list word", "oops, bad", "****, ****"},
+      {"nothing to do", "fine", "fine"},
+      {"text shorter than every word", "ba", "ba"},
+      {"empty", "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(filter.FilterWords(c.in, true, false), c.out) << c.name;
+  }
+  EXPECT_EQ(filter.FilterWords("a BAD word", true, true), "");
+  EXPECT_EQ(filter.FilterWords("a fine word", true, true), "a fine word");
+  EXPECT_EQ(filter.FilterWords("a BAD word", false, true), "a BAD word");
+  EXPECT_EQ(filter.FilterWords("a BAD word", false, false), "a BAD word");
+}
+
+TEST(WordFilterTest, AWordFoundInsideTheMaskDoesNotLoopForever) {
+  const WordFilter filter = FilterOf({"bad", "*"});
+  // "bad" becomes "****"; each of those four stars then becomes "****" once.
+  EXPECT_EQ(filter.FilterWords("bad", true, false), std::string(16, '*'));
+  EXPECT_EQ(filter.FilterWords("x*y", true, false), "x****y");
+}
+
+TEST(WordFilterTest, StoredListLoadsUntilTheFirstEmptyWord) {
+  const std::vector<std::string> words = {"bad", "worse", "w0rst!"};
+  const std::string stored = WordFilter::StoreWords(words);
+  EXPECT_EQ(stored.find("worse"), std::string::npos);  // not a plain list
+  WordFilter filter;
+  filter.LoadStored(stored);
+  EXPECT_EQ(filter.Words(), words);
+
+  filter.LoadStored(PacketScrambler::ReverseAndInterleave(WordFilter::kFileKey, "a:b::c:"));
+  EXPECT_EQ(filter.Words(), (std::vector<std::string>{"a", "b"}));
+  // The last word needs no ":" after it.
+  filter.LoadStored(PacketScrambler::ReverseAndInterleave(WordFilter::kFileKey, "a:b"));
+  EXPECT_EQ(filter.Words(), (std::vector<std::string>{"a", "b"}));
+  filter.LoadStored("");
+  EXPECT_TRUE(filter.Words().empty());
+}
+
+TEST(WordFilterTest, LoadsTheListFileAndToleratesItsAbsence) {
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("quarvel_word_filter_" + std::to_string(getpid()) + ".dat");
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << WordFilter::StoreWords({"bad", "worse"});
+  }
+  WordFilter filter;
+  filter.LoadWordFilter(file);
+  EXPECT_EQ(filter.Words(), (std::vector<std::string>{"bad", "worse"}));
+  std::filesystem::remove(file);
+  filter.LoadWordFilter(file);
+  EXPECT_TRUE(filter.Words().empty());
+}
+
+}  // namespace
+}  // namespace protocol
