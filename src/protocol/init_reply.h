@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace protocol {
@@ -40,8 +41,8 @@ struct InitReply {
   // kProtocolMismatch: the server's protocol number (width 1).
   std::int32_t protocolNumber = 0;
 
-  // kBulkData: bytes 4 to the end, viewing the payload.
-  std::string_view bulk;
+  // kBulkData: bytes 4 to the end.
+  std::string bulk;
 
   static InitReply Read(std::string_view payload);
 };
