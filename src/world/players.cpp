@@ -1,0 +1,361 @@
+#include "world/players.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <utility>
+
+namespace world {
+namespace {
+
+// Where each equipment number of a nearby-character record goes in the
+// record: the arriving order has three further values before the armour and
+// one after it, the record two and two.
+constexpr std::array<std::size_t, kEquipmentCount> kArrivalSlot = {0,
+                                                                   1,
+                                                                   2,
+                                                                   3,
+                                                                   kEquipmentBoots,
+                                                                   5,
+                                                                   6,
+                                                                   8,
+                                                                   kEquipmentArmour,
+                                                                   9,
+                                                                   kEquipmentHat,
+                                                                   kEquipmentShield,
+                                                                   kEquipmentWeapon};
+
+struct ScreenPosition {
+  std::int32_t x;
+  std::int32_t y;
+};
+constexpr std::array<ScreenPosition, 3> kSelectionPositions = {{{390, 71}, {390, 195}, {390, 319}}};
+
+// The effect a character shows when it enters the map in view.
+constexpr std::int32_t kEntryEffect = 3;
+constexpr std::int32_t kEntryKindWithEffect = 2;
+constexpr std::int32_t kOutOfRangePasses = 4;
+
+}  // namespace
+
+Players::Players(const PlayersServices& services) : services_(services) {}
+
+Player* Players::Find(std::int32_t id) {
+  auto record =
+      std::find_if(records_.begin(), records_.end(), [id](const Player& p) { return p.id == id; });
+  return record == records_.end() ? nullptr : &*record;
+}
+
+const Player* Players::Find(std::int32_t id) const {
+  return const_cast<Players*>(this)->Find(id);
+}
+
+std::vector<Player>::iterator Players::Erase(std::vector<Player>::iterator record) {
+  record->FreeResources();
+  record->FreeBalloon();
+  return records_.erase(record);
+}
+
+void Players::Clear() {
+  for (Player& record : records_) {
+    record.FreeResources();
+    record.FreeBalloon();
+  }
+  records_.clear();
+}
+
+void Players::Add(const CharacterEntry& entry) {
+  if (Exists(entry.id)) return;
+  Player record(BoundMapCoordinate(entry.x), BoundMapCoordinate(entry.y), entry.name, entry.gender,
+                entry.skin, entry.hairStyle, entry.hairColour, true);
+  record.id = entry.id;
+  record.secondText = entry.secondText;
+  record.tag = entry.tag;
+  record.infoNumber = entry.infoNumber;
+  record.facing = BoundDirection(entry.facing);
+  record.recordValue = entry.recordValue;
+  for (std::size_t i = 0; i < kEquipmentCount; ++i)
+    record.equipment[kArrivalSlot[i]] = entry.equipment[i];
+  record.selectionState = kMapCharacter;
+  record.hidden = entry.hidden == 1;
+  if (entry.sitting == 1) record.sittingOnChair = true;
+  if (entry.sitting == 2) record.sittingOnFloor = true;
+  if (entry.hidden == 0 && entry.entryKind == kEntryKindWithEffect)
+    record.effect.queued = kEntryEffect;
+  record.CreateResources(services_.drawing);
+  records_.push_back(std::move(record));
+  Sort();
+}
+
+void Players::AddTemplate(std::int32_t x, std::int32_t y) {
+  if (Exists(kTemplateId)) return;
+  Player record(x, y, "template", 0, 0, 1, 0, true);
+  record.id = kTemplateId;
+  record.selectionState = kPreviewCharacter;
+  record.CreateResources(services_.drawing);
+  records_.push_back(std::move(record));
+}
+
+void Players::AddSelectionCharacters() {
+  for (std::size_t slot = 0; slot < kSelectionIds.size(); ++slot) {
+    if (Exists(kSelectionIds[slot])) continue;
+    Player record(kSelectionPositions[slot].x, kSelectionPositions[slot].y, "", 0, 0, 0, 0, false);
+    record.id = kSelectionIds[slot];
+    record.selectionState = kEmptySelectionSlot;
+    record.CreateResources(services_.drawing);
+    records_.push_back(std::move(record));
+  }
+}
+
+void Players::Remove(std::int32_t id) {
+  auto record =
+      std::find_if(records_.begin(), records_.end(), [id](const Player& p) { return p.id == id; });
+  if (record == records_.end()) return;
+  if (record->leaving && record->leaveCountdown > 0) return;
+  GameControllerService& game = services_.gameController;
+  if (game.IsPlayerMenuOpen() && game.PlayerMenuPlayerId() == id) game.ClosePlayerMenu();
+  Erase(record);
+  services_.mainForm.SetViewportRedraw();
+}
+
+void Players::RemoveOutOfRange(std::int32_t viewX, std::int32_t viewY) {
+  // One walk over the list, each record counted once per call, so that a
+  // character leaves on the fifth call in a row that finds it out of range
+  // whatever else is removed on the way.
+  for (auto record = records_.begin(); record != records_.end();) {
+    bool remove = false;
+    if (record->leaving) {
+      remove = record->leaveCountdown <= 0;
+    } else if (IsInRange(viewX, viewY, record->x, record->y) || record->id > kLastRangedId) {
+      record->outOfRange = false;
+    } else if (!record->outOfRange) {
+      record->outOfRange = true;
+      record->outOfRangeCountdown = kOutOfRangePasses;
+    } else {
+      --record->outOfRangeCountdown;
+      remove = record->outOfRangeCountdown <= 0;
+    }
+    if (remove) {
+      record->nameTagShown = false;
+      record = Erase(record);
+    } else {
+      ++record;
+    }
+  }
+}
+
+bool Players::IsInRange(std::int32_t viewX, std::int32_t viewY, std::int32_t x, std::int32_t y) {
+  const std::int64_t distance =
+      std::llabs(std::int64_t{x} - viewX) + std::llabs(std::int64_t{y} - viewY);
+  // The view shows more cells towards its bottom corner.
+  return viewX < x && viewY < y ? distance <= 14 : distance <= 12;
+}
+
+Player Players::GetById(std::int32_t id) const {
+  const Player* record = Find(id);
+  return record ? *record : Player{};
+}
+
+Player Players::GetAt(std::int32_t position) const {
+  if (position < 0 || position >= Count()) return Player{};
+  return records_[static_cast<std::size_t>(position)];
+}
+
+std::int32_t Players::GetIdAt(std::int32_t x, std::int32_t y) const {
+  for (const Player& record : records_)
+    if (record.x == x && record.y == y) return record.id;
+  return -1;
+}
+
+bool Players::IsVisibleAt(std::int32_t x, std::int32_t y) const {
+  for (const Player& record : records_)
+    if (record.x == x && record.y == y) return !record.hidden;
+  return false;
+}
+
+bool Players::IsCharacterAt(std::int32_t x, std::int32_t y) const {
+  return std::any_of(records_.begin(), records_.end(),
+                     [x, y](const Player& p) { return p.x == x && p.y == y; });
+}
+
+std::string Players::GetName(std::int32_t id) const {
+  const Player* record = Find(id);
+  return record ? record->name : std::string();
+}
+
+std::string Players::GetNameByCharacterId(std::int32_t characterNumber) const {
+  for (const Player& record : records_)
+    if (record.characterNumber == characterNumber) return record.name;
+  return std::string();
+}
+
+std::int32_t Players::GetSoundVolume(std::int32_t id) const {
+  const Player* record = Find(id);
+  if (!record) return 0;
+  const std::int32_t own = services_.client.GetOwnId();
+  const std::int64_t distance = std::llabs(std::int64_t{record->x} - GetX(own)) +
+                                std::llabs(std::int64_t{record->y} - GetY(own));
+  return static_cast<std::int32_t>(
+      std::max<std::int64_t>(-200 * distance, std::numeric_limits<std::int32_t>::min()));
+}
+
+std::int32_t Players::GetX(std::int32_t id) const {
+  return Read(id, [](const Player& p) { return p.x; });
+}
+std::int32_t Players::GetY(std::int32_t id) const {
+  return Read(id, [](const Player& p) { return p.y; });
+}
+std::int32_t Players::GetDirection(std::int32_t id) const {
+  return Read(id, [](const Player& p) { return p.facing; });
+}
+std::int32_t Players::GetGender(std::int32_t id) const {
+  return Read(id, [](const Player& p) { return p.gender; });
+}
+std::int32_t Players::GetSkin(std::int32_t id) const {
+  return Read(id, [](const Player& p) { return p.skin; });
+}
+std::int32_t Players::GetHairStyle(std::int32_t id) const {
+  return Read(id, [](const Player& p) { return p.hairStyle; });
+}
+std::int32_t Players::GetHairColour(std::int32_t id) const {
+  return Read(id, [](const Player& p) { return p.hairColour; });
+}
+std::int32_t Players::GetBootsGraphic(std::int32_t id) const {
+  return Read(id, [](const Player& p) { return p.equipment[kEquipmentBoots]; });
+}
+std::int32_t Players::GetArmourGraphic(std::int32_t id) const {
+  return Read(id, [](const Player& p) { return p.equipment[kEquipmentArmour]; });
+}
+std::int32_t Players::GetShieldGraphic(std::int32_t id) const {
+  return Read(id, [](const Player& p) { return p.equipment[kEquipmentShield]; });
+}
+std::int32_t Players::GetWeaponGraphic(std::int32_t id) const {
+  return Read(id, [](const Player& p) { return p.equipment[kEquipmentWeapon]; });
+}
+std::int32_t Players::GetInfoValue(std::int32_t id) const {
+  return Read(id, [](const Player& p) { return p.infoNumber; });
+}
+std::int32_t Players::GetCharacterId(std::int32_t id) const {
+  return Read(id, [](const Player& p) { return p.characterNumber; });
+}
+std::int32_t Players::GetSelectLock(std::int32_t id) const {
+  return Read(id, [](const Player& p) { return p.selectionState; });
+}
+bool Players::HasBalloon(std::int32_t id) const {
+  return Read(id, [](const Player& p) { return p.balloonShown; });
+}
+
+void Players::SetGender(std::int32_t id, std::int32_t gender) {
+  Change(id, [gender](Player& p) { p.gender = BoundGender(gender); });
+}
+void Players::SetSkin(std::int32_t id, std::int32_t skin) {
+  Change(id, [skin](Player& p) { p.skin = BoundSkin(skin); });
+}
+void Players::SetHairStyle(std::int32_t id, std::int32_t hairStyle) {
+  Change(id, [hairStyle](Player& p) { p.hairStyle = BoundHairStyle(hairStyle); });
+}
+void Players::SetHairColour(std::int32_t id, std::int32_t hairColour) {
+  Change(id, [hairColour](Player& p) { p.hairColour = BoundHairColour(hairColour); });
+}
+void Players::SetBootsGraphic(std::int32_t id, std::int32_t graphic) {
+  Change(id, [graphic](Player& p) { p.equipment[kEquipmentBoots] = graphic; });
+}
+void Players::SetArmourGraphic(std::int32_t id, std::int32_t graphic) {
+  Change(id, [graphic](Player& p) { p.equipment[kEquipmentArmour] = graphic; });
+}
+void Players::SetHatGraphic(std::int32_t id, std::int32_t graphic) {
+  Change(id, [graphic](Player& p) { p.equipment[kEquipmentHat] = graphic; });
+}
+void Players::SetShieldGraphic(std::int32_t id, std::int32_t graphic) {
+  Change(id, [graphic](Player& p) { p.equipment[kEquipmentShield] = graphic; });
+}
+void Players::SetWeaponGraphic(std::int32_t id, std::int32_t graphic) {
+  Change(id, [graphic](Player& p) { p.equipment[kEquipmentWeapon] = graphic; });
+}
+void Players::SetName(std::int32_t id, const std::string& name) {
+  Change(id, [&name](Player& p) { p.name = name; });
+}
+void Players::SetCharacterId(std::int32_t id, std::int32_t characterNumber) {
+  Change(id, [characterNumber](Player& p) { p.characterNumber = characterNumber; });
+}
+void Players::SetListValue(std::int32_t id, std::int32_t value) {
+  Change(id, [value](Player& p) { p.listValue = value; });
+}
+void Players::SetMarkerLevel(std::int32_t id, std::int32_t level) {
+  Change(id, [level](Player& p) { p.markerLevel = static_cast<std::int16_t>(level); });
+}
+void Players::SetSelectLock(std::int32_t id, std::int32_t state) {
+  Change(id, [state](Player& p) { p.selectionState = state; });
+}
+
+void Players::SetDirection(std::int32_t id, std::int32_t direction) {
+  Change(id, [direction](Player& p) {
+    p.EndBlinkingHeadLabel();
+    p.redraw = true;
+    p.facing = BoundDirection(direction);
+    p.sittingOnChair = false;
+    p.sittingOnFloor = false;
+  });
+}
+
+void Players::SetTemplatePosition(std::int32_t x, std::int32_t y) {
+  Change(kTemplateId, [x, y](Player& p) {
+    p.x = x;
+    p.y = y;
+  });
+}
+
+void Players::SetHeadLabel(std::int32_t id, const std::string& text, std::int32_t colour,
+                           bool blinks, std::int32_t ticks) {
+  Change(id, [&](Player& p) {
+    if (p.resources) p.resources->RenderHeadLabel(text, colour);
+    p.headLabelShown = true;
+    p.headLabelBlinks = blinks;
+    p.headLabelCountdown = ticks;
+  });
+}
+
+void Players::ClearHeadLabel(std::int32_t id) {
+  Change(id, [](Player& p) { p.headLabelShown = false; });
+}
+
+void Players::ShowBalloon(std::int32_t id, const std::string& message, std::int32_t colour) {
+  if (!services_.config.GetShowBaloons()) return;
+  Change(id, [&](Player& p) {
+    const std::string speaker = colour < 0 ? std::string() : p.name;
+    p.SetBalloon(services_.drawing, speaker, message, colour);
+  });
+}
+
+void Players::ResetSpriteState(std::int32_t id) {
+  Change(id, [](Player& p) {
+    p.compose = true;
+    p.poses.fill(false);
+  });
+}
+
+bool Players::TakeRedrawFlags() {
+  bool any = false;
+  for (Player& record : records_) {
+    any = any || record.redraw;
+    record.redraw = false;
+  }
+  return any;
+}
+
+void Players::SetHover(std::int32_t x, std::int32_t y) {
+  hoverX_ = x;
+  hoverY_ = y;
+}
+
+void Players::Sort() {
+  // Cells compare as unsigned numbers; the sort is stable, so characters on
+  // one cell keep their order.
+  std::stable_sort(records_.begin(), records_.end(), [](const Player& a, const Player& b) {
+    const auto ay = static_cast<std::uint32_t>(a.y), by = static_cast<std::uint32_t>(b.y);
+    if (ay != by) return ay < by;
+    return static_cast<std::uint32_t>(a.x) < static_cast<std::uint32_t>(b.x);
+  });
+}
+
+}  // namespace world

@@ -1,0 +1,174 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "graphics/character_drawing_service.h"
+#include "world/player.h"
+#include "world/world_services.h"
+
+namespace world {
+
+// What the character list calls outside the world model.
+struct PlayersServices {
+  graphics::CharacterDrawingService& drawing;
+  GameControllerService& gameController;
+  MainFormService& mainForm;
+  ConfigService& config;
+  ClientService& client;
+};
+
+// One character of the nearby-characters record, as the list adds it.
+struct CharacterEntry {
+  std::int32_t id = 0;
+  std::string name;
+  std::string secondText;
+  std::int32_t infoNumber = 0;
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::int32_t facing = 0;
+  std::int32_t recordValue = 0;
+  std::string tag;
+  std::int32_t gender = 0;
+  std::int32_t hairStyle = 0;
+  std::int32_t hairColour = 0;
+  std::int32_t skin = 0;
+  // In the order they arrive: four further values, boots, three further
+  // values, armour, one further value, hat, shield, weapon.
+  std::array<std::int32_t, kEquipmentCount> equipment{};
+  std::int32_t sitting = 0;  // 1 on a chair, 2 on the floor
+  std::int32_t hidden = 0;   // 1 hidden
+  std::int32_t entryKind = 0;
+};
+
+// The one list of character records: the characters of the current map (the
+// own one among them), the three characters of the selection screen and the
+// preview character. Operations find a record by id from the front; records
+// are handed out as copies. After each sort the list is in drawing order.
+class Players {
+ public:
+  static constexpr std::int32_t kTemplateId = 999999;
+  static constexpr std::array<std::int32_t, 3> kSelectionIds = {999991, 999992, 999993};
+  // Ids above this one are never removed for being out of range.
+  static constexpr std::int32_t kLastRangedId = 90000;
+
+  explicit Players(const PlayersServices& services);
+  Players(const Players&) = delete;
+  Players& operator=(const Players&) = delete;
+
+  void Clear();
+  void OnMapChange() {}
+  std::int32_t Count() const { return static_cast<std::int32_t>(records_.size()); }
+  bool Exists(std::int32_t id) const { return Find(id) != nullptr; }
+
+  // A listed id is left as it is.
+  void Add(const CharacterEntry& entry);
+  void AddTemplate(std::int32_t x, std::int32_t y);
+  void AddSelectionCharacters();
+
+  // Refused while the character's leave countdown runs.
+  void Remove(std::int32_t id);
+  void RemoveTemplate() { Remove(kTemplateId); }
+  // Drops, around the view centre cell, the characters whose leave countdown
+  // ran out and those found out of range on five calls in a row.
+  void RemoveOutOfRange(std::int32_t viewX, std::int32_t viewY);
+  static bool IsInRange(std::int32_t viewX, std::int32_t viewY, std::int32_t x, std::int32_t y);
+
+  // A default record for an id that is not listed.
+  Player GetById(std::int32_t id) const;
+  // A default record for a position outside the list.
+  Player GetAt(std::int32_t position) const;
+  std::int32_t GetIdAt(std::int32_t x, std::int32_t y) const;
+  bool IsVisibleAt(std::int32_t x, std::int32_t y) const;
+  bool IsCharacterAt(std::int32_t x, std::int32_t y) const;
+  std::string GetName(std::int32_t id) const;
+  std::string GetNameByCharacterId(std::int32_t characterNumber) const;
+  // The attenuation of a sound made by the character, by its distance in
+  // cells from the own character.
+  std::int32_t GetSoundVolume(std::int32_t id) const;
+
+  std::int32_t GetX(std::int32_t id) const;
+  std::int32_t GetY(std::int32_t id) const;
+  std::int32_t GetDirection(std::int32_t id) const;
+  std::int32_t GetGender(std::int32_t id) const;
+  std::int32_t GetSkin(std::int32_t id) const;
+  std::int32_t GetHairStyle(std::int32_t id) const;
+  std::int32_t GetHairColour(std::int32_t id) const;
+  std::int32_t GetBootsGraphic(std::int32_t id) const;
+  std::int32_t GetArmourGraphic(std::int32_t id) const;
+  std::int32_t GetShieldGraphic(std::int32_t id) const;
+  std::int32_t GetWeaponGraphic(std::int32_t id) const;
+  std::int32_t GetInfoValue(std::int32_t id) const;
+  std::int32_t GetCharacterId(std::int32_t id) const;
+  std::int32_t GetSelectLock(std::int32_t id) const;
+  bool HasBalloon(std::int32_t id) const;
+
+  // Looks take effect on screen after ResetSpriteState.
+  void SetGender(std::int32_t id, std::int32_t gender);
+  void SetSkin(std::int32_t id, std::int32_t skin);
+  void SetHairStyle(std::int32_t id, std::int32_t hairStyle);
+  void SetHairColour(std::int32_t id, std::int32_t hairColour);
+  void SetBootsGraphic(std::int32_t id, std::int32_t graphic);
+  void SetArmourGraphic(std::int32_t id, std::int32_t graphic);
+  void SetHatGraphic(std::int32_t id, std::int32_t graphic);
+  void SetShieldGraphic(std::int32_t id, std::int32_t graphic);
+  void SetWeaponGraphic(std::int32_t id, std::int32_t graphic);
+  void SetName(std::int32_t id, const std::string& name);
+  void SetCharacterId(std::int32_t id, std::int32_t characterNumber);
+  void SetListValue(std::int32_t id, std::int32_t value);
+  void SetMarkerLevel(std::int32_t id, std::int32_t level);
+  void SetSelectLock(std::int32_t id, std::int32_t state);
+  // Also ends any sitting.
+  void SetDirection(std::int32_t id, std::int32_t direction);
+  void SetTemplatePosition(std::int32_t x, std::int32_t y);
+  void SetTemplateGender(std::int32_t gender) { SetGender(kTemplateId, gender); }
+  void SetTemplateSkin(std::int32_t skin) { SetSkin(kTemplateId, skin); }
+  void SetTemplateHairStyle(std::int32_t hairStyle) { SetHairStyle(kTemplateId, hairStyle); }
+  void SetTemplateHairColour(std::int32_t hairColour) { SetHairColour(kTemplateId, hairColour); }
+
+  void SetHeadLabel(std::int32_t id, const std::string& text, std::int32_t colour, bool blinks,
+                    std::int32_t ticks);
+  void ClearHeadLabel(std::int32_t id);
+  // A negative colour shows the balloon without the speaker's name.
+  void ShowBalloon(std::int32_t id, const std::string& message, std::int32_t colour);
+  // Has the character's poses composed again.
+  void ResetSpriteState(std::int32_t id);
+  // Clears every record's redraw flag; true when any was set.
+  bool TakeRedrawFlags();
+  void SetHover(std::int32_t x, std::int32_t y);
+  // Ascending y, ties by ascending x; characters on the same cell keep their
+  // order.
+  void Sort();
+
+  // The pointer is over some character (after each logic tick).
+  bool HoverFound() const { return hoverFound_; }
+
+ private:
+  friend struct PlayersTestPeer;
+
+  Player* Find(std::int32_t id);
+  const Player* Find(std::int32_t id) const;
+  // Frees the record's drawing objects and erases it; the next record.
+  std::vector<Player>::iterator Erase(std::vector<Player>::iterator record);
+  // A field of the first record with the id, or the field's zero when absent.
+  template <typename Get>
+  auto Read(std::int32_t id, Get get) const {
+    const Player* record = Find(id);
+    return record ? get(*record) : decltype(get(*record)){};
+  }
+  // Changes the first record with the id; nothing when absent.
+  template <typename Apply>
+  void Change(std::int32_t id, Apply apply) {
+    if (Player* record = Find(id)) apply(*record);
+  }
+
+  PlayersServices services_;
+  bool hoverFound_ = false;
+  std::vector<Player> records_;
+  std::int32_t hoverX_ = 0;
+  std::int32_t hoverY_ = 0;
+};
+
+}  // namespace world
