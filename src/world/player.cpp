@@ -11,10 +11,10 @@ Player::Player(std::int32_t x, std::int32_t y, std::string name, std::int32_t ge
       name(std::move(name)),
       x(x),
       y(y),
-      skin(BoundSkin(skin)),
-      hairStyle(BoundHairStyle(hairStyle)),
-      hairColour(BoundHairColour(hairColour)),
-      gender(BoundGender(gender)) {}
+      skin(Bound(skin, kMaxSkin)),
+      hairStyle(Bound(hairStyle, kMaxHairStyle)),
+      hairColour(Bound(hairColour, kMaxHairColour)),
+      gender(Bound(gender, kMaxGender)) {}
 
 void Player::CreateResources(graphics::CharacterDrawingService& drawing) {
   resources = drawing.CreatePlayerResources();

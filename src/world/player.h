@@ -25,23 +25,9 @@ inline constexpr std::int32_t kMaxHairStyle = 249;
 inline constexpr std::int32_t kMaxHairColour = 9;
 inline constexpr std::int32_t kMaxMapCoordinate = 249;
 
-constexpr std::int32_t BoundDirection(std::int32_t value) {
-  return std::clamp(value, 0, kMaxDirection);
-}
-constexpr std::int32_t BoundGender(std::int32_t value) {
-  return std::clamp(value, 0, kMaxGender);
-}
-constexpr std::int32_t BoundSkin(std::int32_t value) {
-  return std::clamp(value, 0, kMaxSkin);
-}
-constexpr std::int32_t BoundHairStyle(std::int32_t value) {
-  return std::clamp(value, 0, kMaxHairStyle);
-}
-constexpr std::int32_t BoundHairColour(std::int32_t value) {
-  return std::clamp(value, 0, kMaxHairColour);
-}
-constexpr std::int32_t BoundMapCoordinate(std::int32_t value) {
-  return std::clamp(value, 0, kMaxMapCoordinate);
+// A value from outside held within 0 to its largest value.
+constexpr std::int32_t Bound(std::int32_t value, std::int32_t largest) {
+  return std::clamp(value, 0, largest);
 }
 
 // The flags that tell which poses of a character's strips are composed.

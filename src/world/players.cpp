@@ -9,21 +9,13 @@ namespace world {
 namespace {
 
 // Where each equipment number of a nearby-character record goes in the
-// record: the arriving order has three further values before the armour and
-// one after it, the record two and two.
-constexpr std::array<std::size_t, kEquipmentCount> kArrivalSlot = {0,
-                                                                   1,
-                                                                   2,
-                                                                   3,
-                                                                   kEquipmentBoots,
-                                                                   5,
-                                                                   6,
-                                                                   8,
-                                                                   kEquipmentArmour,
-                                                                   9,
-                                                                   kEquipmentHat,
-                                                                   kEquipmentShield,
-                                                                   kEquipmentWeapon};
+// record: the record keeps the armour (arriving eighth) in front of the one
+// further value that arrives before it.
+constexpr std::array<std::size_t, kEquipmentCount> kArrivalSlot = {0, 1, 2, 3,  4,  5, 6,
+                                                                   8, 7, 9, 10, 11, 12};
+static_assert(kArrivalSlot[4] == kEquipmentBoots && kArrivalSlot[8] == kEquipmentArmour &&
+              kArrivalSlot[10] == kEquipmentHat && kArrivalSlot[11] == kEquipmentShield &&
+              kArrivalSlot[12] == kEquipmentWeapon);
 
 struct ScreenPosition {
   std::int32_t x;
@@ -40,9 +32,13 @@ constexpr std::int32_t kOutOfRangePasses = 4;
 
 Players::Players(const PlayersServices& services) : services_(services) {}
 
+std::vector<Player>::iterator Players::FindRecord(std::int32_t id) {
+  return std::find_if(records_.begin(), records_.end(),
+                      [id](const Player& p) { return p.id == id; });
+}
+
 Player* Players::Find(std::int32_t id) {
-  auto record =
-      std::find_if(records_.begin(), records_.end(), [id](const Player& p) { return p.id == id; });
+  auto record = FindRecord(id);
   return record == records_.end() ? nullptr : &*record;
 }
 
@@ -66,13 +62,13 @@ void Players::Clear() {
 
 void Players::Add(const CharacterEntry& entry) {
   if (Exists(entry.id)) return;
-  Player record(BoundMapCoordinate(entry.x), BoundMapCoordinate(entry.y), entry.name, entry.gender,
-                entry.skin, entry.hairStyle, entry.hairColour, true);
+  Player record(Bound(entry.x, kMaxMapCoordinate), Bound(entry.y, kMaxMapCoordinate), entry.name,
+                entry.gender, entry.skin, entry.hairStyle, entry.hairColour, true);
   record.id = entry.id;
   record.secondText = entry.secondText;
   record.tag = entry.tag;
   record.infoNumber = entry.infoNumber;
-  record.facing = BoundDirection(entry.facing);
+  record.facing = Bound(entry.facing, kMaxDirection);
   record.recordValue = entry.recordValue;
   for (std::size_t i = 0; i < kEquipmentCount; ++i)
     record.equipment[kArrivalSlot[i]] = entry.equipment[i];
@@ -108,8 +104,7 @@ void Players::AddSelectionCharacters() {
 }
 
 void Players::Remove(std::int32_t id) {
-  auto record =
-      std::find_if(records_.begin(), records_.end(), [id](const Player& p) { return p.id == id; });
+  auto record = FindRecord(id);
   if (record == records_.end()) return;
   if (record->leaving && record->leaveCountdown > 0) return;
   GameControllerService& game = services_.gameController;
@@ -246,16 +241,16 @@ bool Players::HasBalloon(std::int32_t id) const {
 }
 
 void Players::SetGender(std::int32_t id, std::int32_t gender) {
-  Change(id, [gender](Player& p) { p.gender = BoundGender(gender); });
+  Change(id, [gender](Player& p) { p.gender = Bound(gender, kMaxGender); });
 }
 void Players::SetSkin(std::int32_t id, std::int32_t skin) {
-  Change(id, [skin](Player& p) { p.skin = BoundSkin(skin); });
+  Change(id, [skin](Player& p) { p.skin = Bound(skin, kMaxSkin); });
 }
 void Players::SetHairStyle(std::int32_t id, std::int32_t hairStyle) {
-  Change(id, [hairStyle](Player& p) { p.hairStyle = BoundHairStyle(hairStyle); });
+  Change(id, [hairStyle](Player& p) { p.hairStyle = Bound(hairStyle, kMaxHairStyle); });
 }
 void Players::SetHairColour(std::int32_t id, std::int32_t hairColour) {
-  Change(id, [hairColour](Player& p) { p.hairColour = BoundHairColour(hairColour); });
+  Change(id, [hairColour](Player& p) { p.hairColour = Bound(hairColour, kMaxHairColour); });
 }
 void Players::SetBootsGraphic(std::int32_t id, std::int32_t graphic) {
   Change(id, [graphic](Player& p) { p.equipment[kEquipmentBoots] = graphic; });
@@ -292,7 +287,7 @@ void Players::SetDirection(std::int32_t id, std::int32_t direction) {
   Change(id, [direction](Player& p) {
     p.EndBlinkingHeadLabel();
     p.redraw = true;
-    p.facing = BoundDirection(direction);
+    p.facing = Bound(direction, kMaxDirection);
     p.sittingOnChair = false;
     p.sittingOnFloor = false;
   });

@@ -148,6 +148,7 @@ class Players {
  private:
   friend struct PlayersTestPeer;
 
+  std::vector<Player>::iterator FindRecord(std::int32_t id);
   Player* Find(std::int32_t id);
   const Player* Find(std::int32_t id) const;
   // Frees the record's drawing objects and erases it; the next record.
