@@ -110,7 +110,7 @@ void Players::Remove(std::int32_t id) {
   GameControllerService& game = services_.gameController;
   if (game.IsPlayerMenuOpen() && game.PlayerMenuPlayerId() == id) game.ClosePlayerMenu();
   Erase(record);
-  services_.mainForm.SetViewportRedraw();
+  services_.raiseViewportRedraw();
 }
 
 void Players::RemoveOutOfRange(std::int32_t viewX, std::int32_t viewY) {
@@ -187,7 +187,7 @@ std::string Players::GetNameByCharacterId(std::int32_t characterNumber) const {
 std::int32_t Players::GetSoundVolume(std::int32_t id) const {
   const Player* record = Find(id);
   if (!record) return 0;
-  const std::int32_t own = services_.client.GetOwnId();
+  const std::int32_t own = services_.getOwnId();
   const std::int64_t distance = std::llabs(std::int64_t{record->x} - GetX(own)) +
                                 std::llabs(std::int64_t{record->y} - GetY(own));
   return static_cast<std::int32_t>(

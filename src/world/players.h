@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/config.h"
 #include "graphics/character_drawing_service.h"
 #include "world/player.h"
 #include "world/world_services.h"
@@ -15,9 +17,11 @@ namespace world {
 struct PlayersServices {
   graphics::CharacterDrawingService& drawing;
   GameControllerService& gameController;
-  MainFormService& mainForm;
-  ConfigService& config;
-  ClientService& client;
+  const core::Config& config;
+  // Raises the main window's viewport-redraw flag.
+  std::function<void()> raiseViewportRedraw;
+  // The own character's id, given by the server when the connection starts.
+  std::function<std::int32_t()> getOwnId;
 };
 
 // One character of the nearby-characters record, as the list adds it.

@@ -81,22 +81,4 @@ class FakeGameController : public GameControllerService {
   int closes = 0;
 };
 
-class FakeMainForm : public MainFormService {
- public:
-  void SetViewportRedraw() override { ++redraws; }
-  int redraws = 0;
-};
-
-class FakeConfig : public ConfigService {
- public:
-  bool GetShowBaloons() const override { return showBaloons; }
-  bool showBaloons = true;
-};
-
-class FakeClient : public ClientService {
- public:
-  std::int32_t GetOwnId() const override { return ownId; }
-  std::int32_t ownId = 0;
-};
-
 }  // namespace world

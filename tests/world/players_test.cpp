@@ -40,10 +40,11 @@ class PlayersTest : public testing::Test {
 
   FakeDrawing drawing;
   FakeGameController game;
-  FakeMainForm mainForm;
-  FakeConfig config;
-  FakeClient client;
-  Players players{{drawing, game, mainForm, config, client}};
+  // No settings file there: every setting has its default.
+  core::Config config{core::Config::Mode::Client, "/nonexistent/quarvel-world-test"};
+  int viewportRedraws = 0;
+  std::int32_t ownId = 0;
+  Players players{{drawing, game, config, [this] { ++viewportRedraws; }, [this] { return ownId; }}};
 };
 
 TEST_F(PlayersTest, AddBuildsTheRecordFromTheEntry) {
@@ -304,7 +305,7 @@ TEST_F(PlayersTest, ShowBalloonFollowsTheSettingAndTheColour) {
     players.Clear();
     drawing.log.balloons.clear();
     players.Add(Entry(7, 10, 20));
-    config.showBaloons = c.setting;
+    config.SetShowBaloons(c.setting);
     players.ShowBalloon(7, "hello there", c.colour);
     EXPECT_EQ(players.HasBalloon(7), c.wantBalloon) << c.colour;
     ASSERT_EQ(drawing.log.balloons.size(), c.wantBalloon ? 1u : 0u);
@@ -347,21 +348,21 @@ TEST_F(PlayersTest, RemoveFreesTheRecordAndClosesItsPlayerMenu) {
     game = FakeGameController{};
     game.menuOpen = c.menuOpen;
     game.menuId = c.menuId;
-    mainForm.redraws = 0;
+    viewportRedraws = 0;
 
     players.Remove(7);
     EXPECT_FALSE(players.Exists(7));
     EXPECT_EQ(Ids(), std::vector<std::int32_t>{8});
     EXPECT_EQ(game.closes, c.wantClosed ? 1 : 0);
-    EXPECT_EQ(mainForm.redraws, 1);
+    EXPECT_EQ(viewportRedraws, 1);
     EXPECT_EQ(drawing.log.liveResources, 1);
     EXPECT_EQ(drawing.log.liveBalloons, 0);
   }
   // An absent id: nothing at all.
-  mainForm.redraws = 0;
+  viewportRedraws = 0;
   players.Remove(7);
   EXPECT_EQ(players.Count(), 1);
-  EXPECT_EQ(mainForm.redraws, 0);
+  EXPECT_EQ(viewportRedraws, 0);
 }
 
 TEST_F(PlayersTest, RemoveWaitsForTheLeaveCountdown) {
@@ -565,11 +566,11 @@ TEST_F(PlayersTest, CellQueriesTakeTheFirstRecordOnTheCell) {
 TEST_F(PlayersTest, SoundVolumeFallsWithTheDistanceToTheOwnCharacter) {
   players.Add(Entry(1, 10, 10));
   players.Add(Entry(2, 13, 8));
-  client.ownId = 1;
+  ownId = 1;
   EXPECT_EQ(players.GetSoundVolume(2), -1000);
   EXPECT_EQ(players.GetSoundVolume(1), 0);
   // Without the own character listed, distances count from cell (0, 0).
-  client.ownId = 99;
+  ownId = 99;
   EXPECT_EQ(players.GetSoundVolume(2), -4200);
 }
 
