@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "protocol/map_distance.h"
+
 namespace world {
 namespace {
 
@@ -140,10 +142,7 @@ void Players::RemoveOutOfRange(std::int32_t viewX, std::int32_t viewY) {
 }
 
 bool Players::IsInRange(std::int32_t viewX, std::int32_t viewY, std::int32_t x, std::int32_t y) {
-  const std::int64_t distance =
-      std::llabs(std::int64_t{x} - viewX) + std::llabs(std::int64_t{y} - viewY);
-  // The view shows more cells towards its bottom corner.
-  return viewX < x && viewY < y ? distance <= 14 : distance <= 12;
+  return protocol::MapDistance::IsInRangeA(viewX, viewY, x, y);
 }
 
 Player Players::GetById(std::int32_t id) const {
