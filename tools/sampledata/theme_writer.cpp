@@ -1,0 +1,63 @@
+#include "sampledata/theme_writer.h"
+
+#include "sampledata/graphics_writer.h"
+
+namespace sampledata {
+
+namespace {
+
+constexpr const char* kFolder = "gfx/themes/";
+
+}  // namespace
+
+std::string ThemeIniText() {
+  // Header lines first: colour lines count only after six of them.
+  return "# Harbour: the theme of the sample data set\r\n"
+         "[THEME]\r\n"
+         "ThemeName=Harbour\r\n"
+         "ThemeDesc=Sea blues and sand for the sample data set\r\n"
+         "ThemeAuthor=Quarvel sample data\r\n"
+         "ThemeCoAuthor=Test equipment\r\n"
+         "ThemeVersion=1.00\r\n"
+         "TargetMajorVersion=0\r\n"
+         "TargetMinorVersion=3\r\n"
+         "\r\n"
+         "[COLOURS]\r\n"
+         "# red,green,blue or #RRGGBB\r\n"
+         "FontColorEdits=16,24,40\r\n"
+         "FontColorChatEdit=16,24,40\r\n"
+         "FontColorPopupEdits=#D8E4F0\r\n"
+         "FontColorMenu=#E8EEF4\r\n"
+         "FontColorMenuVersion=150,176,200\r\n"
+         "FontColorTopBar=#D0DCE8\r\n"
+         "FontColorBottomBar=24,32,48\r\n"
+         "FontColorPanel=#D0DCE8\r\n"
+         "FontColorPanelList=24,32,48\r\n"
+         "FontColorDialog=#DCE4EC\r\n"
+         "FontColorDialogSoft=176,188,200\r\n"
+         "FontColorDialogCaption=#F0E0B0\r\n"
+         "FontColorDialogLinkOver=#FFFFFF\r\n"
+         "FontColorDialogLink=160,200,232\r\n"
+         "FontColorPopupCaption=#F0E0B0\r\n"
+         "FontColorPopup=220,228,236\r\n"
+         "FontColorLockerItem=#7890A8\r\n"
+         "FontColorLockerItemHighlight=200,216,232\r\n"
+         "FontColorChatDefault=#000000\r\n"
+         "FontColorChatPrivate=200,176,120\r\n"
+         "FontColorChatSystem=#C8E8E0\r\n"
+         "FontColorChatWarning=232,96,72\r\n"
+         "FontColorChatGlobal=#C0D0D8\r\n"
+         "FontColorChatAdmin=224,208,150\r\n"
+         "FontColorChatTab=#000000\r\n"
+         "FontColorChatTabActive=255,255,255\r\n"
+         "FontColorChatTabHighlight=#A8D0E8\r\n";
+}
+
+void WriteTheme(const SampleFolder& folder) {
+  const std::string folderText = kFolder;
+  folder.Write(folderText + kThemeIniFile, ThemeIniText());
+  folder.Write(folderText + "harbour001.qgf", PlaceholderModule(1, 0x1E4A6E));
+  folder.Write(folderText + "harbour002.qgf", PlaceholderModule(2, 0xC8B482));
+}
+
+}  // namespace sampledata
