@@ -1,28 +1,28 @@
 #include "sampledata/sample_data_set.h"
 
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/config.h"
 #include "core/file_controller.h"
 #include "core/string_container.h"
 #include "platform/file_lookup.h"
 #include "platform/random_source.h"
+#include "sampledata/graphics_writer.h"
 #include "sampledata/text_writer.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 #include "support/working_directory.h"
-
-extern char** environ;
 
 namespace sampledata {
 namespace {
@@ -51,36 +51,12 @@ class SampleDataSetTest : public ::testing::Test {
 
 test_support::TempFolder* SampleDataSetTest::folder_ = nullptr;
 
-struct RunResult {
-  int exitCode = -1;
-  std::string output;
-};
-
-// Runs a program with its arguments (no shell) and collects its standard output.
-RunResult Run(std::vector<std::string> arguments) {
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return {};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipeFds[1]);
-  RunResult result;
-  char chunk[4096];
-  for (ssize_t n; (n = read(pipeFds[0], chunk, sizeof chunk)) > 0;)
-    result.output.append(chunk, static_cast<std::size_t>(n));
-  close(pipeFds[0]);
-  if (spawned != 0) return result;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
+// The words of a text separated by blanks.
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
 }
 
 std::uint32_t Le32(const std::string& bytes, std::size_t offset) {
@@ -95,6 +71,67 @@ std::uint32_t Be32(const std::string& bytes, std::size_t offset) {
   for (int i = 0; i < 4; ++i)
     value = (value << 8) | static_cast<unsigned char>(bytes.at(offset + i));
   return value;
+}
+
+std::uint32_t Le16(const std::string& bytes, std::size_t offset) {
+  return static_cast<unsigned char>(bytes.at(offset)) |
+         static_cast<unsigned char>(bytes.at(offset + 1)) << 8;
+}
+
+struct FoundBitmap {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::uint32_t bitsPerPixel = 0;
+  std::uint32_t size = 0;
+};
+
+// Walks a module's resource tree the way a loader does: headers, the resource
+// directory, then type 2 (bitmaps), the id and its first language. Any field
+// out of place throws std::out_of_range.
+std::optional<FoundBitmap> FindBitmap(const std::string& module, std::uint32_t id) {
+  if (module.substr(0, 2) != "MZ") return std::nullopt;
+  const std::uint32_t pe = Le32(module, 0x3C);
+  if (module.substr(pe, 4) != std::string("PE\0\0", 4)) return std::nullopt;
+  const std::uint32_t sections = Le16(module, pe + 6);
+  const std::uint32_t optionalSize = Le16(module, pe + 20);
+  const std::uint32_t optional = pe + 24;
+  if (Le16(module, optional) != 0x10B) return std::nullopt;
+  const std::uint32_t resourceRva = Le32(module, optional + 96 + 2 * 8);
+  std::optional<std::uint32_t> sectionStart;  // file offset of the resource RVA
+  for (std::uint32_t i = 0; i < sections; ++i) {
+    const std::uint32_t header = optional + optionalSize + 40 * i;
+    const std::uint32_t va = Le32(module, header + 12);
+    const std::uint32_t rawSize = Le32(module, header + 16);
+    if (resourceRva >= va && resourceRva < va + rawSize)
+      sectionStart = Le32(module, header + 20) + (resourceRva - va);
+  }
+  if (!sectionStart) return std::nullopt;
+  const std::uint32_t base = *sectionStart;
+  // The entry of a directory with the id (0: the first entry), as a directory offset.
+  auto entry = [&](std::uint32_t directory, std::uint32_t wanted) -> std::optional<std::uint32_t> {
+    const std::uint32_t count =
+        Le16(module, base + directory + 12) + Le16(module, base + directory + 14);
+    for (std::uint32_t i = 0; i < count; ++i) {
+      const std::uint32_t at = base + directory + 16 + 8 * i;
+      if (wanted == 0 || Le32(module, at) == wanted) return Le32(module, at + 4);
+    }
+    return std::nullopt;
+  };
+  const auto type = entry(0, 2);
+  if (!type || (*type & 0x80000000u) == 0) return std::nullopt;
+  const auto ids = entry(*type & 0x7FFFFFFF, id);
+  if (!ids || (*ids & 0x80000000u) == 0) return std::nullopt;
+  const auto leaf = entry(*ids & 0x7FFFFFFF, 0);
+  if (!leaf || (*leaf & 0x80000000u) != 0) return std::nullopt;
+  const std::uint32_t dataRva = Le32(module, base + *leaf);
+  const std::uint32_t dib = base + (dataRva - resourceRva);
+  FoundBitmap found;
+  found.size = Le32(module, base + *leaf + 4);
+  if (Le32(module, dib) != 40 || dib + found.size > module.size()) return std::nullopt;
+  found.width = static_cast<std::int32_t>(Le32(module, dib + 4));
+  found.height = static_cast<std::int32_t>(Le32(module, dib + 8));
+  found.bitsPerPixel = Le16(module, dib + 14);
+  return found;
 }
 
 TEST_F(SampleDataSetTest, PassesTheClientsPresenceCheck) {
@@ -142,63 +179,17 @@ TEST_F(SampleDataSetTest, EveryLanguageHoldsDistinctTextsAndPairs) {
 }
 
 TEST_F(SampleDataSetTest, SettingsFileSetsEveryKeyOnce) {
-  const char* keys[] = {"HOST",
-                        "PORT",
-                        "BUILDVERSION",
-                        "AUTOACCOUNTNAME",
-                        "DDRAWHARDWARE",
-                        "FULLSCREEN",
-                        "LIGHTING",
-                        "SKIPINTRO",
-                        "SKIPSOFTPAD",
-                        "PAGEFLIPPING",
-                        "BLOCKTRANSFER",
-                        "FORCEBUFFER",
-                        "STAYONTOP",
-                        "FORCECLIENTSIZE",
-                        "SIZEABLE",
-                        "SCALE",
-                        "POSITION",
-                        "STATICSPRITES",
-                        "STATICOBJECTS",
-                        "STATICTILES",
-                        "LANGUAGE",
-                        "KEYBOARD",
-                        "WASDKEYS",
-                        "ALWAYSGHOST",
-                        "FILTER",
-                        "FILTERALL",
-                        "THEMEFILE",
-                        "SOUND",
-                        "MUSIC",
-                        "SOUNDBUFFERS",
-                        "SHOWBALOONS",
-                        "SHOWBALOONNAME",
-                        "AUTOOPENINVENTORY",
-                        "EXTENDEDTOOLTIP",
-                        "ELEMENTALICONS",
-                        "HOTKEYNOTIFICATIONS",
-                        "STATUSWIDGET",
-                        "AUTODROPGAMEBARSDAMAGE",
-                        "AUTODROPGAMEBARSRECOVER",
-                        "AUTODROPGAMEBARSEXP",
-                        "MINIMAPMODE",
-                        "RADARPOSITION",
-                        "RADARCOORDS",
-                        "MINIMAPICONS",
-                        "MINIMAPGRID",
-                        "SHOWSHADOWS",
-                        "HEARWHISPER",
-                        "INTERACTION",
-                        "IDLEDISCONNECT",
-                        "LOGCHAT",
-                        "LOGFILE",
-                        "DEFAULTCOLOR",
-                        "NPCCOLOR",
-                        "GROUPCOLOR",
-                        "DEBUG",
-                        "SHOWGRIDCURSOR"};
-  ASSERT_EQ(std::size(keys), 56u);
+  const std::vector<std::string> keys = Words(
+      "HOST PORT BUILDVERSION AUTOACCOUNTNAME DDRAWHARDWARE FULLSCREEN LIGHTING SKIPINTRO "
+      "SKIPSOFTPAD PAGEFLIPPING BLOCKTRANSFER FORCEBUFFER STAYONTOP FORCECLIENTSIZE SIZEABLE "
+      "SCALE POSITION STATICSPRITES STATICOBJECTS STATICTILES LANGUAGE KEYBOARD WASDKEYS "
+      "ALWAYSGHOST FILTER FILTERALL THEMEFILE SOUND MUSIC SOUNDBUFFERS SHOWBALOONS "
+      "SHOWBALOONNAME AUTOOPENINVENTORY EXTENDEDTOOLTIP ELEMENTALICONS HOTKEYNOTIFICATIONS "
+      "STATUSWIDGET AUTODROPGAMEBARSDAMAGE AUTODROPGAMEBARSRECOVER AUTODROPGAMEBARSEXP "
+      "MINIMAPMODE RADARPOSITION RADARCOORDS MINIMAPICONS MINIMAPGRID SHOWSHADOWS HEARWHISPER "
+      "INTERACTION IDLEDISCONNECT LOGCHAT LOGFILE DEFAULTCOLOR NPCCOLOR GROUPCOLOR DEBUG "
+      "SHOWGRIDCURSOR");
+  ASSERT_EQ(keys.size(), 56u);
 
   std::map<std::string, std::vector<std::string>> values;
   const std::string text = Read("config/setup.ini");
@@ -218,13 +209,25 @@ TEST_F(SampleDataSetTest, SettingsFileSetsEveryKeyOnce) {
     values[key].push_back(line.substr(equals + 1));
   }
   EXPECT_EQ(values.size(), 56u);
-  for (const char* key : keys) {
+  for (const std::string& key : keys) {
     SCOPED_TRACE(key);
     ASSERT_EQ(values[key].size(), 1u);
-    if (std::string(key) != "AUTOACCOUNTNAME") EXPECT_FALSE(values[key][0].empty());
+    if (key != "AUTOACCOUNTNAME") {
+      EXPECT_FALSE(values[key][0].empty());
+    }
   }
-  EXPECT_EQ(values["HOST"][0], "127.0.0.1");
-  EXPECT_EQ(values["DEBUG"][0], "off");
+
+  // The client's own reader takes every line; only the empty account name
+  // sets nothing.
+  const core::Config config(core::Config::Mode::Client, folder_->Path());
+  EXPECT_TRUE(config.GetReadResult());
+  EXPECT_EQ(config.GetCountedFound(), core::Config::kCountedKeys);
+  EXPECT_EQ(config.GetOtherFound(), 5);
+  EXPECT_EQ(config.GetHost(), "127.0.0.1");
+  EXPECT_EQ(config.GetPort(), 8078);
+  EXPECT_FALSE(config.GetDebug());
+  EXPECT_EQ(config.GetAutoAccountName(), "");
+  EXPECT_EQ(config.GetThemeFile(), values["THEMEFILE"][0]);
 
   // The theme it names is there with both its modules.
   const std::string theme = values["THEMEFILE"][0];
@@ -245,44 +248,34 @@ TEST_F(SampleDataSetTest, ThemeSetsItsHeaderBeforeItsColours) {
     ASSERT_NE(at, std::string::npos);
     EXPECT_LT(at, firstColour);
   }
-  const char* slots[] = {"EDITS",          "CHATEDIT",      "POPUPEDITS",
-                         "MENU",           "MENUVERSION",   "TOPBAR",
-                         "BOTTOMBAR",      "PANEL",         "PANELLIST",
-                         "DIALOG",         "DIALOGSOFT",    "DIALOGCAPTION",
-                         "DIALOGLINKOVER", "DIALOGLINK",    "POPUPCAPTION",
-                         "POPUP",          "LOCKERITEM",    "LOCKERITEMHIGHLIGHT",
-                         "CHATDEFAULT",    "CHATPRIVATE",   "CHATSYSTEM",
-                         "CHATWARNING",    "CHATGLOBAL",    "CHATADMIN",
-                         "CHATTAB",        "CHATTABACTIVE", "CHATTABHIGHLIGHT"};
+  const std::vector<std::string> slots = Words(
+      "EDITS CHATEDIT POPUPEDITS MENU MENUVERSION TOPBAR BOTTOMBAR PANEL PANELLIST DIALOG "
+      "DIALOGSOFT DIALOGCAPTION DIALOGLINKOVER DIALOGLINK POPUPCAPTION POPUP LOCKERITEM "
+      "LOCKERITEMHIGHLIGHT CHATDEFAULT CHATPRIVATE CHATSYSTEM CHATWARNING CHATGLOBAL CHATADMIN "
+      "CHATTAB CHATTABACTIVE CHATTABHIGHLIGHT");
   std::string upper = ini;
   std::transform(upper.begin(), upper.end(), upper.begin(),
                  [](unsigned char c) { return std::toupper(c); });
-  for (const char* slot : slots)
-    EXPECT_NE(upper.find("\nFONTCOLOR" + std::string(slot) + "="), std::string::npos) << slot;
+  for (const std::string& slot : slots)
+    EXPECT_NE(upper.find("\nFONTCOLOR" + slot + "="), std::string::npos) << slot;
 }
 
 TEST_F(SampleDataSetTest, GraphicsModulesAreResourceModulesWithABitmap) {
   std::vector<std::string> modules;
-  for (int n = 1; n <= 25; ++n) modules.push_back(files_.GraphicsFilePath(n));
+  for (int n = 1; n <= 26; ++n) modules.push_back(files_.GraphicsFilePath(n));
   modules.push_back("gfx/themes/harbour001.qgf");
   modules.push_back("gfx/themes/harbour002.qgf");
   for (const std::string& module : modules) {
     SCOPED_TRACE(module);
     const std::string bytes = Read(module);
-    ASSERT_GT(bytes.size(), 0x200u);
-    EXPECT_EQ(bytes.substr(0, 2), "MZ");
-    const std::uint32_t pe = Le32(bytes, 0x3C);
-    EXPECT_EQ(bytes.substr(pe, 4), std::string("PE\0\0", 4));
+    const std::optional<FoundBitmap> bitmap = FindBitmap(bytes, kPlaceholderBitmapId);
+    ASSERT_TRUE(bitmap.has_value());
+    EXPECT_EQ(bitmap->width, 64);
+    EXPECT_EQ(bitmap->height, 32);
+    EXPECT_EQ(bitmap->bitsPerPixel, 24u);
+    EXPECT_EQ(bitmap->size, 40u + 64 * 3 * 32);
+    EXPECT_FALSE(FindBitmap(bytes, kPlaceholderBitmapId + 1).has_value());
   }
-
-  // A real toolchain's dump tool reads the resource tree, when it is installed.
-  const std::string dumper = "i686-w64-mingw32-objdump";
-  const RunResult dump = Run({dumper, "-p", (folder_->Path() / modules[0]).string()});
-  if (dump.exitCode == -1) GTEST_SKIP() << dumper << " is not installed";
-  ASSERT_EQ(dump.exitCode, 0);
-  EXPECT_NE(dump.output.find("file format pei-i386"), std::string::npos) << dump.output;
-  EXPECT_NE(dump.output.find("Entry: ID: 0x000002"), std::string::npos) << dump.output;  // bitmaps
-  EXPECT_NE(dump.output.find("Entry: ID: 0x000065"), std::string::npos) << dump.output;  // id 101
 }
 
 TEST_F(SampleDataSetTest, SoundsAreWavAndMusicIsStandardMidi) {
@@ -313,18 +306,24 @@ TEST_F(SampleDataSetTest, SoundsAreWavAndMusicIsStandardMidi) {
   }
 }
 
-TEST(SampleDataProgramTest, WritesTheSetIntoItsOneArgument) {
-  const std::string program = QUARVEL_BINARY_DIR "/tools/sampledata/sampledata";
-  test_support::TempFolder folder;
-  const fs::path target = folder.Path() / "new folder";
-  EXPECT_EQ(Run({program, target.string()}).exitCode, 0);
-  EXPECT_TRUE(fs::is_regular_file(target / "config/setup.ini"));
+// The generator program's exit code for the arguments, run in folder.
+std::optional<int> RunGenerator(const fs::path& folder, std::vector<std::string> arguments) {
+  testsupport::ChildProcess generator(QUARVEL_BINARY_DIR "/tools/sampledata/sampledata",
+                                      std::move(arguments), {}, folder);
+  return generator.WaitFor(std::chrono::seconds(60));
+}
 
-  EXPECT_EQ(Run({program}).exitCode, 2);
-  EXPECT_EQ(Run({program, "a", "b"}).exitCode, 2);
+TEST(SampleDataProgramTest, WritesTheSetIntoItsOneArgument) {
+  test_support::TempFolder folder;
+  EXPECT_EQ(RunGenerator(folder.Path(), {"new folder"}), 0);
+  EXPECT_TRUE(fs::is_regular_file(folder.Path() / "new folder/config/setup.ini"));
+
+  EXPECT_EQ(RunGenerator(folder.Path(), {}), 2);
+  EXPECT_EQ(RunGenerator(folder.Path(), {"a", "b"}), 2);
+  EXPECT_FALSE(fs::exists(folder.Path() / "a"));
   // A folder that cannot be made: a file stands in its way.
   folder.Write("blocked", "x");
-  EXPECT_EQ(Run({program, (folder.Path() / "blocked").string()}).exitCode, 1);
+  EXPECT_EQ(RunGenerator(folder.Path(), {"blocked"}), 1);
 }
 
 }  // namespace
