@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,10 +36,6 @@ std::vector<std::string> AllRequiredPaths(const FileController& files) {
   for (const auto& entry : files.RequiredFiles())
     paths.insert(paths.end(), entry.paths.begin(), entry.paths.end());
   return paths;
-}
-
-void WriteAll(const test_support::TempFolder& folder, const std::vector<std::string>& paths) {
-  for (const std::string& path : paths) folder.Write(path, "x");
 }
 
 TEST(FileControllerTest, RequiredListHoldsTheEightyThreeEntriesInCheckOrder) {
@@ -127,70 +124,66 @@ TEST(FileControllerTest, SoundFilesLieInTheFourSoundFolders) {
   }
 }
 
-TEST(FileControllerTest, CheckPassesWhenEveryFileIsPresent) {
-  test_support::TempFolder folder;
-  ScriptedRandom random({});
-  FileController files(random);
-  WriteAll(folder, AllRequiredPaths(files));
-  test_support::WorkingDirectory inside(folder.Path());
-  EXPECT_TRUE(files.Check());
-  EXPECT_EQ(files.ErrorText(), "");
-  EXPECT_EQ(files.FailingKind(), "");
-}
+class FileControllerCheckTest : public ::testing::Test {
+ protected:
+  // Writes every required file, its name upper-cased when asked, and makes
+  // the folder the working folder.
+  void WriteAllAndEnter(bool upperCase = false) {
+    for (std::string path : AllRequiredPaths(files_)) {
+      if (upperCase)
+        for (char& c : path)
+          if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      folder_.Write(path, "x");
+    }
+    inside_.emplace(folder_.Path());
+  }
 
-TEST(FileControllerTest, CheckReportsEachMissingFileWithItsKind) {
-  test_support::TempFolder folder;
-  ScriptedRandom random({});
-  FileController files(random);
-  WriteAll(folder, AllRequiredPaths(files));
-  test_support::WorkingDirectory inside(folder.Path());
-  for (const auto& entry : files.RequiredFiles()) {
+  test_support::TempFolder folder_;
+  ScriptedRandom random_{{}};
+  FileController files_{random_};
+  std::optional<test_support::WorkingDirectory> inside_;
+};
+
+TEST_F(FileControllerCheckTest, ReportsEachMissingFileWithItsKind) {
+  WriteAllAndEnter();
+  EXPECT_TRUE(files_.Check());
+  EXPECT_EQ(files_.ErrorText(), "");
+  EXPECT_EQ(files_.FailingKind(), "");
+  for (const auto& entry : files_.RequiredFiles()) {
     for (const std::string& path : entry.paths) {
       SCOPED_TRACE(path);
       std::filesystem::rename(path, path + ".away");
-      EXPECT_FALSE(files.Check());
-      EXPECT_EQ(files.ErrorText(), "Corrupt file : " + path);
-      EXPECT_EQ(files.FailingKind(), entry.kind);
+      EXPECT_FALSE(files_.Check());
+      EXPECT_EQ(files_.ErrorText(), "Corrupt file : " + path);
+      EXPECT_EQ(files_.FailingKind(), entry.kind);
       std::filesystem::rename(path + ".away", path);
     }
   }
-  EXPECT_TRUE(files.Check());
-  EXPECT_EQ(files.ErrorText(), "");
+  EXPECT_TRUE(files_.Check());
+  EXPECT_EQ(files_.ErrorText(), "");
   // The presence check never depends on the random source.
-  EXPECT_TRUE(random.bounds.empty());
+  EXPECT_TRUE(random_.bounds.empty());
 }
 
-TEST(FileControllerTest, CheckReportsTheFirstMissingEntryInOrder) {
-  test_support::TempFolder folder;
-  ScriptedRandom random({});
-  FileController files(random);
-  WriteAll(folder, AllRequiredPaths(files));
-  test_support::WorkingDirectory inside(folder.Path());
+TEST_F(FileControllerCheckTest, ReportsTheFirstMissingEntryInOrder) {
+  WriteAllAndEnter();
   std::filesystem::remove("gfx/gfx025.qgf");
   std::filesystem::remove("music/track001.mid");
-  EXPECT_FALSE(files.Check());
-  EXPECT_EQ(files.ErrorText(), "Corrupt file : gfx/gfx025.qgf");
-  EXPECT_EQ(files.FailingKind(), "G");
+  EXPECT_FALSE(files_.Check());
+  EXPECT_EQ(files_.ErrorText(), "Corrupt file : gfx/gfx025.qgf");
+  EXPECT_EQ(files_.FailingKind(), "G");
 
   // Started from another folder, the program file is the first one missed.
   test_support::TempFolder elsewhere;
   test_support::WorkingDirectory away(elsewhere.Path());
-  EXPECT_FALSE(files.Check());
-  EXPECT_EQ(files.ErrorText(), "Corrupt file : quarvel");
-  EXPECT_EQ(files.FailingKind(), "D");
+  EXPECT_FALSE(files_.Check());
+  EXPECT_EQ(files_.ErrorText(), "Corrupt file : quarvel");
+  EXPECT_EQ(files_.FailingKind(), "D");
 }
 
-TEST(FileControllerTest, CheckAcceptsNamesThatDifferOnlyInCase) {
-  test_support::TempFolder folder;
-  ScriptedRandom random({});
-  FileController files(random);
-  std::vector<std::string> paths = AllRequiredPaths(files);
-  for (std::string& path : paths)
-    for (char& c : path)
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  WriteAll(folder, paths);
-  test_support::WorkingDirectory inside(folder.Path());
-  EXPECT_TRUE(files.Check()) << files.ErrorText();
+TEST_F(FileControllerCheckTest, AcceptsNamesThatDifferOnlyInCase) {
+  WriteAllAndEnter(/*upperCase=*/true);
+  EXPECT_TRUE(files_.Check()) << files_.ErrorText();
 }
 
 }  // namespace
