@@ -18,6 +18,7 @@
 #include "core/string_container.h"
 #include "platform/file_lookup.h"
 #include "platform/random_source.h"
+#include "platform/resource_module.h"
 #include "sampledata/graphics_writer.h"
 #include "sampledata/text_writer.h"
 #include "support/child_process.h"
@@ -71,67 +72,6 @@ std::uint32_t Be32(const std::string& bytes, std::size_t offset) {
   for (int i = 0; i < 4; ++i)
     value = (value << 8) | static_cast<unsigned char>(bytes.at(offset + i));
   return value;
-}
-
-std::uint32_t Le16(const std::string& bytes, std::size_t offset) {
-  return static_cast<unsigned char>(bytes.at(offset)) |
-         static_cast<unsigned char>(bytes.at(offset + 1)) << 8;
-}
-
-struct FoundBitmap {
-  std::int32_t width = 0;
-  std::int32_t height = 0;
-  std::uint32_t bitsPerPixel = 0;
-  std::uint32_t size = 0;
-};
-
-// Walks a module's resource tree the way a loader does: headers, the resource
-// directory, then type 2 (bitmaps), the id and its first language. Any field
-// out of place throws std::out_of_range.
-std::optional<FoundBitmap> FindBitmap(const std::string& module, std::uint32_t id) {
-  if (module.substr(0, 2) != "MZ") return std::nullopt;
-  const std::uint32_t pe = Le32(module, 0x3C);
-  if (module.substr(pe, 4) != std::string("PE\0\0", 4)) return std::nullopt;
-  const std::uint32_t sections = Le16(module, pe + 6);
-  const std::uint32_t optionalSize = Le16(module, pe + 20);
-  const std::uint32_t optional = pe + 24;
-  if (Le16(module, optional) != 0x10B) return std::nullopt;
-  const std::uint32_t resourceRva = Le32(module, optional + 96 + 2 * 8);
-  std::optional<std::uint32_t> sectionStart;  // file offset of the resource RVA
-  for (std::uint32_t i = 0; i < sections; ++i) {
-    const std::uint32_t header = optional + optionalSize + 40 * i;
-    const std::uint32_t va = Le32(module, header + 12);
-    const std::uint32_t rawSize = Le32(module, header + 16);
-    if (resourceRva >= va && resourceRva < va + rawSize)
-      sectionStart = Le32(module, header + 20) + (resourceRva - va);
-  }
-  if (!sectionStart) return std::nullopt;
-  const std::uint32_t base = *sectionStart;
-  // The entry of a directory with the id (0: the first entry), as a directory offset.
-  auto entry = [&](std::uint32_t directory, std::uint32_t wanted) -> std::optional<std::uint32_t> {
-    const std::uint32_t count =
-        Le16(module, base + directory + 12) + Le16(module, base + directory + 14);
-    for (std::uint32_t i = 0; i < count; ++i) {
-      const std::uint32_t at = base + directory + 16 + 8 * i;
-      if (wanted == 0 || Le32(module, at) == wanted) return Le32(module, at + 4);
-    }
-    return std::nullopt;
-  };
-  const auto type = entry(0, 2);
-  if (!type || (*type & 0x80000000u) == 0) return std::nullopt;
-  const auto ids = entry(*type & 0x7FFFFFFF, id);
-  if (!ids || (*ids & 0x80000000u) == 0) return std::nullopt;
-  const auto leaf = entry(*ids & 0x7FFFFFFF, 0);
-  if (!leaf || (*leaf & 0x80000000u) != 0) return std::nullopt;
-  const std::uint32_t dataRva = Le32(module, base + *leaf);
-  const std::uint32_t dib = base + (dataRva - resourceRva);
-  FoundBitmap found;
-  found.size = Le32(module, base + *leaf + 4);
-  if (Le32(module, dib) != 40 || dib + found.size > module.size()) return std::nullopt;
-  found.width = static_cast<std::int32_t>(Le32(module, dib + 4));
-  found.height = static_cast<std::int32_t>(Le32(module, dib + 8));
-  found.bitsPerPixel = Le16(module, dib + 14);
-  return found;
 }
 
 TEST_F(SampleDataSetTest, PassesTheClientsPresenceCheck) {
@@ -260,21 +200,23 @@ TEST_F(SampleDataSetTest, ThemeSetsItsHeaderBeforeItsColours) {
     EXPECT_NE(upper.find("\nFONTCOLOR" + slot + "="), std::string::npos) << slot;
 }
 
-TEST_F(SampleDataSetTest, GraphicsModulesAreResourceModulesWithABitmap) {
+TEST_F(SampleDataSetTest, GraphicsModulesHoldTheirPlaceholderBitmap) {
   std::vector<std::string> modules;
-  for (int n = 1; n <= 26; ++n) modules.push_back(files_.GraphicsFilePath(n));
+  for (int n = 1; n <= kGraphicsFileCount; ++n) modules.push_back(files_.GraphicsFilePath(n));
   modules.push_back("gfx/themes/harbour001.qgf");
   modules.push_back("gfx/themes/harbour002.qgf");
-  for (const std::string& module : modules) {
-    SCOPED_TRACE(module);
-    const std::string bytes = Read(module);
-    const std::optional<FoundBitmap> bitmap = FindBitmap(bytes, kPlaceholderBitmapId);
-    ASSERT_TRUE(bitmap.has_value());
-    EXPECT_EQ(bitmap->width, 64);
-    EXPECT_EQ(bitmap->height, 32);
-    EXPECT_EQ(bitmap->bitsPerPixel, 24u);
-    EXPECT_EQ(bitmap->size, 40u + 64 * 3 * 32);
-    EXPECT_FALSE(FindBitmap(bytes, kPlaceholderBitmapId + 1).has_value());
+  for (const std::string& path : modules) {
+    SCOPED_TRACE(path);
+    const auto module = platform::ResourceModule::Load(folder_->Path() / path);
+    ASSERT_NE(module, nullptr);
+    const std::optional<platform::Surface> picture = module->LoadBitmap(kPlaceholderBitmapId);
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->Width(), 64);
+    EXPECT_EQ(picture->Height(), 32);
+    EXPECT_EQ(picture->GetPixel(0, 0), 0xFFFFFFu);
+    EXPECT_EQ(picture->GetPixel(1, 1), 0u);
+    EXPECT_NE(picture->GetPixel(10, 10), 0u);
+    EXPECT_FALSE(module->LoadBitmap(kPlaceholderBitmapId + 1).has_value());
   }
 }
 

@@ -1,19 +1,23 @@
 #include "sampledata/graphics_writer.h"
 
-#include "sampledata/bitmap.h"
-#include "sampledata/module_builder.h"
+#include "modulekit/dib_writer.h"
+#include "modulekit/resource_module_writer.h"
+#include "platform/surface.h"
 
 namespace sampledata {
 
 std::string PlaceholderModule(int fileNumber, std::uint32_t colour) {
-  Bitmap picture(64, 32);
-  picture.FillRect(2, 2, 60, 28, colour);
-  picture.Frame(0, 0, 64, 32, 0xFFFFFF);
+  using platform::Rect;
+  platform::Surface picture(64, 32);
+  picture.Fill(Rect::FromSize(0, 0, 64, 32), 0xFFFFFF);
+  picture.Fill(Rect::FromSize(1, 1, 62, 30), 0x000000);
+  picture.Fill(Rect::FromSize(2, 2, 60, 28), colour);
   for (int mark = 0; mark < fileNumber && mark < 28; ++mark)
-    picture.FillRect(4 + 2 * mark, 24, 1, 4, 0xFFFFFF);
-  ModuleBuilder module;
-  module.AddBitmap(kPlaceholderBitmapId, picture.ToDib());
-  return module.Build();
+    picture.Fill(Rect::FromSize(4 + 2 * mark, 24, 1, 4), 0xFFFFFF);
+  modulekit::ResourceModuleWriter module;
+  module.AddBitmap(kPlaceholderBitmapId, modulekit::EncodeDib(picture, {}));
+  const std::vector<std::uint8_t> bytes = module.Build();
+  return {bytes.begin(), bytes.end()};
 }
 
 void WriteGraphics(const SampleFolder& folder, const core::FileController& files) {
