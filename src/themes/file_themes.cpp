@@ -144,29 +144,18 @@ bool FileThemes::Load(const std::string& iniFileName) {
     errorText_ = "Wrong ini filename (" + iniFileName + ")";
     return false;
   }
-  // Each file in turn; the first one missing names the error. A module is
-  // given by the name it has on disk, which may differ in case.
-  const auto findPart = [&](std::string_view ending) {
-    return platform::FindFileCaseInsensitive(folder_ + base + std::string(ending));
+  // Each file in turn; the first one missing names the error. A module path
+  // is the name the file has on disk, which may differ in case.
+  const auto checkPart = [&](std::string_view ending, std::string* path) {
+    const std::string wanted = folder_ + base + std::string(ending);
+    const auto found = platform::FindFileCaseInsensitive(wanted);
+    if (path != nullptr) *path = found ? found->string() : wanted;
+    if (!found) errorText_ = "Missing theme " + std::string(ending);
+    return found.has_value();
   };
-  if (!findPart(kIniEnding)) {
-    errorText_ = "Missing theme " + std::string(kIniEnding);
+  if (!checkPart(kIniEnding, nullptr) || !checkPart(kModule1Ending, &module1Path_) ||
+      !checkPart(kModule2Ending, &module2Path_))
     return false;
-  }
-  module1Path_ = folder_ + base + std::string(kModule1Ending);
-  if (const auto found = findPart(kModule1Ending)) {
-    module1Path_ = found->string();
-  } else {
-    errorText_ = "Missing theme " + std::string(kModule1Ending);
-    return false;
-  }
-  module2Path_ = folder_ + base + std::string(kModule2Ending);
-  if (const auto found = findPart(kModule2Ending)) {
-    module2Path_ = found->string();
-  } else {
-    errorText_ = "Missing theme " + std::string(kModule2Ending);
-    return false;
-  }
   return ReadIni(iniFileName);
 }
 

@@ -2,32 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
 
-#include "support/child_process.h"
+#include "support/temp_folder.h"
 
 namespace core {
 namespace {
 
 using Mode = Config::Mode;
 
-void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-}
-
 // Reads the settings text as the file config/setup.ini of a fresh folder.
 Config ReadSettings(std::string_view text, Mode mode = Mode::Client) {
-  testsupport::TempFolder folder;
-  WriteFile(folder.Path() / "config" / "setup.ini", text);
+  test_support::TempFolder folder;
+  folder.Write("config/setup.ini", text);
   return Config(mode, folder.Path(), folder.Path() / "quarvel");
 }
 
 Config ReadNoFile(Mode mode = Mode::Client) {
-  testsupport::TempFolder folder;
+  test_support::TempFolder folder;
   return Config(mode, folder.Path(), folder.Path() / "quarvel");
 }
 
@@ -324,7 +318,7 @@ TEST(ConfigTest, SavedVolumesAreTheVolumesAsRead) {
 }
 
 TEST(ConfigTest, ProgramDirectoryAndScreenFolder) {
-  testsupport::TempFolder folder;
+  test_support::TempFolder folder;
   const std::filesystem::path program = folder.Path() / "bin" / "quarvel";
   std::filesystem::create_directories(program.parent_path());
   const Config without(Mode::Client, folder.Path(), program);
@@ -342,8 +336,8 @@ TEST(ConfigTest, ProgramDirectoryAndScreenFolder) {
 }
 
 TEST(ConfigTest, FindsTheFileWhateverTheCaseOfItsName) {
-  testsupport::TempFolder folder;
-  WriteFile(folder.Path() / "Config" / "SETUP.INI", "Scale=2");
+  test_support::TempFolder folder;
+  folder.Write("Config/SETUP.INI", "Scale=2");
   const Config config(Mode::Client, folder.Path(), folder.Path() / "quarvel");
   EXPECT_TRUE(config.GetReadResult());
   EXPECT_EQ(config.GetScale(), 2);
@@ -352,7 +346,7 @@ TEST(ConfigTest, FindsTheFileWhateverTheCaseOfItsName) {
 // Files that are no settings file at all: the reader stays inside its
 // buffer (the sanitizer build checks that) and keeps the defaults.
 TEST(ConfigTest, UnreadableAndMalformedFiles) {
-  testsupport::TempFolder folder;
+  test_support::TempFolder folder;
   std::filesystem::create_directories(folder.Path() / "config" / "setup.ini");
   const Config directory(Mode::Client, folder.Path(), folder.Path() / "quarvel");
   EXPECT_FALSE(directory.GetReadResult());

@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
 
-#include "support/child_process.h"
+#include "support/temp_folder.h"
 
 namespace themes {
 namespace {
@@ -29,29 +28,25 @@ class FileThemesTest : public testing::Test {
  protected:
   std::string Folder() const { return folder_.Path().string() + "/"; }
 
-  void WriteFile(const std::string& name, std::string_view bytes) const {
-    std::ofstream(folder_.Path() / name, std::ios::binary)
-        .write(bytes.data(), std::streamsize(bytes.size()));
-  }
   // The three files of a theme; the modules' contents do not matter here.
   void WriteTheme(const std::string& base, std::string_view ini, bool module1 = true,
                   bool module2 = true) const {
-    WriteFile(base + "000.ini", ini);
-    if (module1) WriteFile(base + "001.qgf", "MZ");
-    if (module2) WriteFile(base + "002.qgf", "MZ");
+    folder_.Write(base + "000.ini", ini);
+    if (module1) folder_.Write(base + "001.qgf", "MZ");
+    if (module2) folder_.Write(base + "002.qgf", "MZ");
   }
   FileThemes MakeReader(std::int16_t major = 0, std::int16_t minor = 3) const {
     return FileThemes(Folder(), major, minor);
   }
   // Reads ini text as a theme file; the reader is left as the read left it.
   FileThemes ReadText(std::string_view ini, std::int16_t major = 0, std::int16_t minor = 3) const {
-    WriteFile("probe000.ini", ini);
+    folder_.Write("probe000.ini", ini);
     FileThemes reader = MakeReader(major, minor);
     reader.ReadIni("probe000.ini");
     return reader;
   }
 
-  testsupport::TempFolder folder_;
+  test_support::TempFolder folder_;
 };
 
 TEST_F(FileThemesTest, LoadsAValidTheme) {
@@ -125,9 +120,9 @@ TEST_F(FileThemesTest, LoadRefusesNamesAndMissingFiles) {
 }
 
 TEST_F(FileThemesTest, FindsTheFilesWhateverTheCaseOfTheirNames) {
-  WriteFile("wood000.ini", kHeader);
-  WriteFile("Wood001.QGF", "MZ");
-  WriteFile("WOOD002.qgf", "MZ");
+  folder_.Write("wood000.ini", kHeader);
+  folder_.Write("Wood001.QGF", "MZ");
+  folder_.Write("WOOD002.qgf", "MZ");
   FileThemes reader = MakeReader();
   ASSERT_TRUE(reader.Load("wood000.ini"));
   EXPECT_EQ(reader.GetModule1Path(), Folder() + "Wood001.QGF");
@@ -294,10 +289,10 @@ TEST_F(FileThemesTest, ANumberTooLargeRefusesOnlyItsLine) {
 }
 
 TEST_F(FileThemesTest, AThemeNeverShowsThePreviousThemesTexts) {
-  WriteFile("full000.ini", std::string(kHeader) + "ThemeCoAuthor=Max Power\n");
-  WriteFile("thin000.ini",
-            "ThemeName=Thin Theme\nThemeName=Thin Theme\nThemeName=Thin Theme\n"
-            "ThemeName=Thin Theme\nThemeName=Thin Theme\nThemeName=Thin Theme\n");
+  folder_.Write("full000.ini", std::string(kHeader) + "ThemeCoAuthor=Max Power\n");
+  folder_.Write("thin000.ini",
+                "ThemeName=Thin Theme\nThemeName=Thin Theme\nThemeName=Thin Theme\n"
+                "ThemeName=Thin Theme\nThemeName=Thin Theme\nThemeName=Thin Theme\n");
   FileThemes reader = MakeReader();
   ASSERT_TRUE(reader.ReadIni("full000.ini"));
   EXPECT_FALSE(reader.ReadIni("thin000.ini"));
@@ -339,7 +334,7 @@ TEST_F(FileThemesTest, ScanListsCompleteValidThemes) {
   WriteTheme("half", kHeader, true, false);  // no second module
   WriteTheme("junk", "ThemeName=Junk\n");    // invalid
   WriteTheme("abc", kHeader);                // base too short
-  WriteFile("lone001.qgf", "MZ");
+  folder_.Write("lone001.qgf", "MZ");
   FileThemes reader = MakeReader();
   ASSERT_TRUE(reader.ScanFolder());
   EXPECT_FALSE(reader.IsFolderMissing());
