@@ -1,5 +1,6 @@
 #include "protocol/word_filter.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -44,17 +45,23 @@ std::string WordFilter::FilterWords(std::string_view text, bool filter, bool fil
   std::string copy(text);
   for (char& c : copy)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  // Which characters of the copy are inserted masks. A list word never
+  // matches across one: a word made of "*" would otherwise be found in its own
+  // mask again and again (for ever, or growing the text fourfold per word).
+  std::vector<bool> masked(copy.size(), false);
   bool replaced = false;
   for (const auto& word : words_) {
     if (word.empty() || copy.size() < word.size()) continue;
     std::size_t p = 0;
-    while (p < copy.size()) {
-      if (copy.compare(p, word.size(), word) == 0 && p + word.size() <= copy.size()) {
+    while (p + word.size() <= copy.size()) {
+      const auto from = masked.begin() + static_cast<std::ptrdiff_t>(p);
+      const auto to = from + static_cast<std::ptrdiff_t>(word.size());
+      if (copy.compare(p, word.size(), word) == 0 && std::find(from, to, true) == to) {
         copy.replace(p, word.size(), kMask);
         result.replace(p, word.size(), kMask);
+        const auto at = masked.erase(from, to);
+        masked.insert(at, kMask.size(), true);
         replaced = true;
-        // Go on after the mask: a list word made of "*" would otherwise be
-        // found again inside it, forever.
         p += kMask.size();
       } else {
         ++p;

@@ -44,9 +44,12 @@ TEST(WordFilterTest, ReplacesListWordsFoundInTheLowerCasedText) {
 
 TEST(WordFilterTest, AWordFoundInsideTheMaskDoesNotLoopForever) {
   const WordFilter filter = FilterOf({"bad", "*"});
-  // "bad" becomes "****"; each of those four stars then becomes "****" once.
-  EXPECT_EQ(filter.FilterWords("bad", true, false), std::string(16, '*'));
-  EXPECT_EQ(filter.FilterWords("x*y", true, false), "x****y");
+  // The mask that replaced "bad" is not searched again; a star the player
+  // typed is.
+  EXPECT_EQ(filter.FilterWords("bad", true, false), "****");
+  EXPECT_EQ(filter.FilterWords("x*y bad", true, false), "x****y ****");
+  const WordFilter stars = FilterOf({"*", "**", "*", "***"});
+  EXPECT_EQ(stars.FilterWords("**", true, false), "********");
 }
 
 TEST(WordFilterTest, StoredListLoadsUntilTheFirstEmptyWord) {
