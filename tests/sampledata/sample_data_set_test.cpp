@@ -19,6 +19,8 @@
 #include "platform/file_lookup.h"
 #include "platform/random_source.h"
 #include "platform/resource_module.h"
+#include "protocol/word_filter.h"
+#include "sampledata/data_file_writer.h"
 #include "sampledata/graphics_writer.h"
 #include "sampledata/text_writer.h"
 #include "support/child_process.h"
@@ -198,6 +200,15 @@ TEST_F(SampleDataSetTest, ThemeSetsItsHeaderBeforeItsColours) {
                  [](unsigned char c) { return std::toupper(c); });
   for (const std::string& slot : slots)
     EXPECT_NE(upper.find("\nFONTCOLOR" + slot + "="), std::string::npos) << slot;
+}
+
+TEST_F(SampleDataSetTest, WordFilterListLoadsItsWords) {
+  const std::string stored = Read(files_.DataFilePath(3));
+  EXPECT_EQ(stored.find("blorf"), std::string::npos);  // stored scrambled
+  protocol::WordFilter filter;
+  filter.LoadWordFilter(folder_->Path() / files_.DataFilePath(3));
+  EXPECT_EQ(filter.Words(), kSampleFilterWords);
+  EXPECT_EQ(filter.FilterWords("a Snarkle here", true, false), "a **** here");
 }
 
 TEST_F(SampleDataSetTest, GraphicsModulesHoldTheirPlaceholderBitmap) {

@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "protocol/word_filter.h"
+
 namespace sampledata {
 
 void WriteDataFiles(const SampleFolder& folder, const core::FileController& files) {
   for (int n : {1, 2})
     folder.Write(files.DataFilePath(n), "Quarvel sample data file " + std::to_string(n) + "\r\n");
-  // An empty word-filter list filters nothing.
-  folder.Write(files.DataFilePath(3), "");
+  folder.Write(files.DataFilePath(3), protocol::WordFilter::StoreWords(kSampleFilterWords));
   // No captcha picture: its reader refuses a file of the wrong length.
   folder.Write(files.DataFilePath(13), "");
 }
