@@ -1,7 +1,9 @@
 // Entry point of the game client.
 #include <SDL.h>
 
+#include "app/quarvel_assembly.h"
 #include "core/main_form.h"
+#include "core/sdl_devices.h"
 #include "platform/instance_lock.h"
 
 int main(int, char**) {
@@ -11,7 +13,9 @@ int main(int, char**) {
 
   SDL_SetHint(SDL_HINT_APP_NAME, "QuarvelOnline");
   {
-    core::TMainForm form;
+    app::QuarvelAssembly assembly;
+    core::SdlDevices devices;
+    core::TMainForm form(assembly, devices, {});
     form.Run();
   }
   SDL_Quit();

@@ -1,6 +1,9 @@
 #include "core/animation_controller.h"
 
 #include <algorithm>
+#include <string>
+
+#include "platform/trace.h"
 
 namespace core {
 
@@ -55,11 +58,17 @@ AnimationController::AnimationController(bool skipIntro, HubControllers controll
     state_ = kStateMenu;
     step_ = kSkippedIntroStep;
   }
+  platform::Trace::Line("state", std::to_string(state_));
 }
 
 void AnimationController::SetState(std::int32_t state) {
-  state_ = state;
+  ChangeState(state);
   step_ = 0;
+}
+
+void AnimationController::ChangeState(std::int32_t state) {
+  if (state != state_) platform::Trace::Line("state", std::to_string(state) + " step " + std::to_string(step_));
+  state_ = state;
 }
 
 void AnimationController::SetNameLengthLimit(std::int32_t limit) {
@@ -256,7 +265,7 @@ void AnimationController::RunIntroTimeline() {
   } else if (step_ == kIntroLastStep) {
     if (services_.sfx) services_.sfx->RequestMusic(1);
     // The step counter keeps counting from here.
-    state_ = kStateMenu;
+    ChangeState(kStateMenu);
     subState_ = kScreenMain;
     if (controllers_.menu) controllers_.menu->RaiseStartFlag();
     if (services_.graphics) services_.graphics->FreeIntroGraphics();

@@ -123,6 +123,7 @@ class AnimationController {
   void Step240();
 
  private:
+  void ChangeState(std::int32_t state);
   void SetTimedFlag(int index, std::int32_t steps);
   void RollCredits(CreditsRoll& roll);
   void RunIntroTimeline();

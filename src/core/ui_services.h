@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/geometry.h"
+
 namespace core {
 
 // The intro's two drawing requests, which its renderer takes.
@@ -103,6 +105,10 @@ class EditsService {
   virtual void RemoveAll() = 0;
   virtual void Focus(std::int32_t id) = 0;
   virtual void Tick() = 0;
+  // While there are boxes and input is enabled, gives the focus to the first
+  // box whose rectangle holds the point, both edges included; true when one
+  // took it.
+  virtual bool FocusClicked(platform::Point position) = 0;
 };
 
 }  // namespace core

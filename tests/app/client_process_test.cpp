@@ -6,21 +6,32 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <thread>
 
 #include "support/child_process.h"
+#include "support/temp_folder.h"
+#include "support/client_folder.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using testsupport::ChildProcess;
-using testsupport::TempFolder;
+using test_support::ChildProcess;
+using test_support::TempFolder;
 
 const std::filesystem::path kClient = QUARVEL_BINARY_DIR "/src/app/quarvel";
 
+// A working folder with every required file, so that start-up gets through.
+void PrepareFolder(const TempFolder& folder) {
+  test_support::WriteRequiredFiles(folder.Path());
+  std::filesystem::create_directories(folder.Path() / "config");
+  std::ofstream(folder.Path() / "config/setup.ini") << "SKIPINTRO=on\n";
+}
+
 std::unique_ptr<ChildProcess> StartClient(const TempFolder& folder) {
+  if (!std::filesystem::exists(folder.Path() / "config/setup.ini")) PrepareFolder(folder);
   return std::make_unique<ChildProcess>(kClient, std::vector<std::string>{},
-                                        testsupport::HeadlessEnvironment(folder.Path()),
+                                        test_support::HeadlessEnvironment(folder.Path()),
                                         folder.Path());
 }
 
@@ -86,6 +97,36 @@ TEST(ClientProcessTest, AThirdClientEndsAtOnce) {
     EXPECT_EQ(client->WaitFor(2s), 0);
     ExpectNoSanitizerReport(client->Stderr());
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ClientProcessTest, AMissingDataFileEndsStartupWithTheFileDialog) {
+  TempFolder folder;
+  auto client = std::make_unique<ChildProcess>(
+      kClient, std::vector<std::string>{}, test_support::HeadlessEnvironment(folder.Path()),
+      folder.Path());
+  const auto exitCode = client->WaitFor(10s);
+  ASSERT_TRUE(exitCode.has_value());
+  EXPECT_EQ(*exitCode, 0);
+  const std::string err = client->Stderr();
+  EXPECT_NE(err.find("Quarvel File Protection Error"), std::string::npos) << err;
+  EXPECT_NE(err.find("Corrupt file : quarvel"), std::string::npos) << err;
+  EXPECT_NE(err.find("trace: messagebox error"), std::string::npos) << err;
+}
+
+TEST(ClientProcessTest, TheIntroHandsOverToTheMenu) {
+  TempFolder folder;
+  PrepareFolder(folder);
+  std::ofstream(folder.Path() / "config/setup.ini") << "SKIPINTRO=off\n";
+  auto client = StartClient(folder);
+  ASSERT_TRUE(client->WaitForStderr("trace: state 2 step 19", 15s)) << client->Stderr();
+  EXPECT_NE(client->Stderr().find("trace: state 1"), std::string::npos);
+  client->Signal(SIGTERM);
+  EXPECT_EQ(client->WaitFor(2s), 0);
+  ExpectNoSanitizerReport(client->Stderr());
 }
 
 }  // namespace

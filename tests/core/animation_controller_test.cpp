@@ -97,6 +97,7 @@ struct FakeEdits final : EditsService {
   void RemoveAll() override { calls.push_back("remove all"); }
   void Focus(std::int32_t id) override { calls.push_back("focus " + std::to_string(id)); }
   void Tick() override {}
+  bool FocusClicked(platform::Point) override { return false; }
 };
 
 // Popups of the game controller, recording what was closed.

@@ -1,31 +1,86 @@
+// The main window's two loops running for real, one on the timer's thread,
+// one in the message loop; under ThreadSanitizer in CI.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
+#include "core/animation_controller.h"
+#include "core/config.h"
 #include "core/main_form.h"
+#include "core/sdl_devices.h"
+#include "support/child_process.h"
+#include "support/temp_folder.h"
+#include "support/client_folder.h"
 
 namespace core {
 namespace {
 
 using namespace std::chrono_literals;
 
+// Counts the work of both loops; the hub ticks on the logic thread.
+class CountingAssembly final : public ClientAssembly {
+ public:
+  int renders = 0;
+  int logicTicks = 0;
+  void Create(Singleton which, TMainForm& form) override {
+    if (which == Singleton::Hub)
+      hub_ = std::make_unique<AnimationController>(form.GetConfig().GetSkipIntro(),
+                                                   HubControllers{}, HubServices{});
+  }
+  void UseThemeModules(const std::string&, const std::string&) override {}
+  AnimationController* Hub() override { return hub_.get(); }
+  SfxControllerService* Sfx() override { return nullptr; }
+  MouserService* Mouser() override { return nullptr; }
+  EditsService* Edits() override { return nullptr; }
+  SocketEventService* SocketEvents() override { return nullptr; }
+  CoreRequestService* Requests() override { return nullptr; }
+  LoopWork BuildLoopWork(TMainForm&) override {
+    LoopWork work;
+    work.render = [this] { ++renders; };
+    work.keyboardTick = [this] { ++logicTicks; };
+    return work;
+  }
+  void Release() override {}
+
+ private:
+  std::unique_ptr<AnimationController> hub_;
+};
+
 TEST(MainFormLoopsTest, BothLoopsRunUntilTheCloseRequest) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  TMainForm form;
-  std::thread closer([] {
-    std::this_thread::sleep_for(1s);
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-  });
-  form.Run();
-  closer.join();
-  std::lock_guard lock(form.WorldMutex());
-  EXPECT_GT(form.RenderTickCount(), 0);
-  EXPECT_GT(form.LogicTickCount(), 0);
+  test_support::TempFolder folder;
+  test_support::WriteRequiredFiles(folder.Path());
+  std::filesystem::create_directories(folder.Path() / "config");
+  std::ofstream(folder.Path() / "config/setup.ini") << "SKIPINTRO=off\n";
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(folder.Path());
+
+  CountingAssembly assembly;
+  SdlDevices devices;
+  {
+    TMainForm form(assembly, devices, {});
+    ASSERT_TRUE(form.Started());
+    std::thread closer([] {
+      std::this_thread::sleep_for(5500ms);
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    });
+    form.Run();
+    closer.join();
+    std::lock_guard lock(form.WorldMutex());
+    EXPECT_GT(assembly.renders, 100);
+    EXPECT_GT(assembly.logicTicks, 300);
+    // The intro handed over to the menu at its 19th step, after about 4.6 s.
+    EXPECT_EQ(assembly.Hub()->GetState(), kStateMenu);
+  }
+  std::filesystem::current_path(previous);
 }
 
 }  // namespace

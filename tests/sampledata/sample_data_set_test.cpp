@@ -261,7 +261,7 @@ TEST_F(SampleDataSetTest, SoundsAreWavAndMusicIsStandardMidi) {
 
 // The generator program's exit code for the arguments, run in folder.
 std::optional<int> RunGenerator(const fs::path& folder, std::vector<std::string> arguments) {
-  testsupport::ChildProcess generator(QUARVEL_BINARY_DIR "/tools/sampledata/sampledata",
+  test_support::ChildProcess generator(QUARVEL_BINARY_DIR "/tools/sampledata/sampledata",
                                       std::move(arguments), {}, folder);
   return generator.WaitFor(std::chrono::seconds(60));
 }

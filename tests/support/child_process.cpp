@@ -13,7 +13,7 @@
 
 extern char** environ;
 
-namespace testsupport {
+namespace test_support {
 
 ChildProcess::ChildProcess(const std::filesystem::path& program, std::vector<std::string> arguments,
                            const std::map<std::string, std::string>& environment,
@@ -96,16 +96,6 @@ bool ChildProcess::WaitForStderr(const std::string& text, std::chrono::milliseco
   return false;
 }
 
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "quarvel_test_XXXXXX").string();
-  if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-}
-
 std::map<std::string, std::string> HeadlessEnvironment(const std::filesystem::path& runtimeFolder) {
   return {{"SDL_VIDEODRIVER", "dummy"},
           {"SDL_AUDIODRIVER", "dummy"},
@@ -114,4 +104,4 @@ std::map<std::string, std::string> HeadlessEnvironment(const std::filesystem::pa
           {"QUARVEL_TRACE", "1"}};
 }
 
-}  // namespace testsupport
+}  // namespace test_support

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace testsupport {
+namespace test_support {
 
 // A program started by a test, with its own environment additions, working
 // folder and captured stderr. The destructor kills it if it still runs.
@@ -38,19 +38,8 @@ class ChildProcess {
   std::filesystem::path stderrPath_;
 };
 
-// A fresh empty folder under the temporary folder, removed by the destructor.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 // The environment for a headless client: dummy video and audio, its own
 // runtime folder for the instance locks, traces on.
 std::map<std::string, std::string> HeadlessEnvironment(const std::filesystem::path& runtimeFolder);
 
-}  // namespace testsupport
+}  // namespace test_support

@@ -69,6 +69,14 @@ void Window::Centre() {
     SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
+void Window::SetAlwaysOnTop(bool on) {
+  if (window_) SDL_SetWindowAlwaysOnTop(window_.get(), on ? SDL_TRUE : SDL_FALSE);
+}
+
+void Window::SetResizable(bool on) {
+  if (window_) SDL_SetWindowResizable(window_.get(), on ? SDL_TRUE : SDL_FALSE);
+}
+
 Size Window::ScreenSize() const {
   SDL_DisplayMode mode{};
   const int display = window_ ? SDL_GetWindowDisplayIndex(window_.get()) : 0;
@@ -76,13 +84,16 @@ Size Window::ScreenSize() const {
   return {mode.w, mode.h};
 }
 
+bool Window::CreateRenderer() {
+  if (!window_) return false;
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+  return renderer_ != nullptr;
+}
+
 bool Window::Present(const Surface& surface, const Rect& source) {
   if (!window_ || surface.IsEmpty() || source.IsEmpty() || !source.Within(surface.Bounds()))
     return false;
-  if (!renderer_) {
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-    if (!renderer_) return false;
-  }
+  if (!CreateRenderer()) return false;
   const Size size{source.Width(), source.Height()};
   if (!texture_ || !(textureSize_ == size)) {
     texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_XRGB8888,

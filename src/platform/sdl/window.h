@@ -59,9 +59,13 @@ class Window {
   Size ClientSize() const;
   void SetPosition(Point topLeft);
   void Centre();
+  void SetAlwaysOnTop(bool on);
+  void SetResizable(bool on);
   Size ScreenSize() const;
   bool IsActive() const { return active_; }
 
+  // Makes the renderer that presents the off-screen surface.
+  bool CreateRenderer();
   // Draws source of the surface over the whole client area and shows it.
   bool Present(const Surface& surface, const Rect& source);
 

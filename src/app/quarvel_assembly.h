@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "core/animation_controller.h"
+#include "core/client_assembly.h"
+
+namespace app {
+
+// The client's composition root: it makes the objects above the core when
+// the start-up sequence asks for them and wires them together. An object
+// whose class does not exist yet is not made.
+class QuarvelAssembly final : public core::ClientAssembly {
+ public:
+  void Create(core::Singleton which, core::TMainForm& form) override;
+  void UseThemeModules(const std::string& first, const std::string& second) override;
+  core::AnimationController* Hub() override { return hub_.get(); }
+  core::SfxControllerService* Sfx() override { return nullptr; }
+  core::MouserService* Mouser() override { return nullptr; }
+  core::EditsService* Edits() override { return nullptr; }
+  core::SocketEventService* SocketEvents() override { return nullptr; }
+  core::CoreRequestService* Requests() override { return nullptr; }
+  core::LoopWork BuildLoopWork(core::TMainForm& form) override;
+  void Release() override;
+
+ private:
+  platform::SystemClock clock_;
+  std::unique_ptr<core::AnimationController> hub_;
+};
+
+}  // namespace app

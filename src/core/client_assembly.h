@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/game_loops.h"
+#include "platform/geometry.h"
+#include "platform/sdl/window.h"
+
+namespace core {
+
+class AnimationController;
+class CoreRequestService;
+class EditsService;
+class SfxControllerService;
+class TMainForm;
+
+// The singletons of the client that the start-up sequence creates, in the
+// order it creates them after the settings, the theme reader and the
+// language texts.
+enum class Singleton : std::uint8_t {
+  // Before the theme is loaded.
+  ChatLog,
+  LayoutStore,
+  Fonts,
+  ModuleStore,
+  BitmapCopier,
+  // After the devices.
+  SoundMapper,
+  MagicMapper,
+  WeaponMapper,
+  KeyBoard,
+  Mouser,
+  SfxController,
+  Hub,
+  GfxController,
+  MapController,
+  Blender,
+  Players,
+  Npcs,
+  Effects,
+  MapItems,
+  ItemValues,
+  NpcValues,
+  SkillValues,
+  ClassValues,
+  Edits,
+  EditCanvas,
+  // Menu graphics, menu background, character sheets and the text-box graphic.
+  PrepareGraphics,
+  Client,
+};
+
+// What the mouse handler takes from the main window (positions on the
+// 640x480 logical screen).
+class MouserService {
+ public:
+  virtual ~MouserService() = default;
+  virtual void StoreMove(platform::Point position) = 0;
+  virtual void MouseDown(platform::Point position, bool notLeft) = 0;
+  virtual void MouseUp() = 0;
+  // 1 up, 2 down.
+  virtual void Wheel(std::int32_t direction) = 0;
+  virtual void Play() = 0;
+};
+
+// The socket's events, handed to the connection.
+class SocketEventService {
+ public:
+  virtual ~SocketEventService() = default;
+  virtual void OnConnect() = 0;
+  virtual void OnRead() = 0;
+  virtual void OnDisconnect() = 0;
+  virtual void OnError() = 0;
+};
+
+// The client's composition root: it makes the objects of the subsystems
+// above the core when the start-up sequence asks for them, owns them, and
+// hands the main window the services it calls. An object whose class does
+// not exist yet is not made, and its service is empty.
+class ClientAssembly {
+ public:
+  virtual ~ClientAssembly() = default;
+  virtual void Create(Singleton which, TMainForm& form) = 0;
+  // The loaded theme's modules take the place of graphics files 1 and 2.
+  virtual void UseThemeModules(const std::string& first, const std::string& second) = 0;
+  virtual AnimationController* Hub() = 0;
+  virtual SfxControllerService* Sfx() = 0;
+  virtual MouserService* Mouser() = 0;
+  virtual EditsService* Edits() = 0;
+  virtual SocketEventService* SocketEvents() = 0;
+  virtual CoreRequestService* Requests() = 0;
+  // The work of the two loops, for the objects that exist; its render is
+  // the renderer of the current program state.
+  virtual LoopWork BuildLoopWork(TMainForm& form) = 0;
+  // Tears down what depends on the window before it goes.
+  virtual void Release() = 0;
+};
+
+}  // namespace core

@@ -1,0 +1,278 @@
+// The start-up sequence of the main window, against a recording composition
+// root and scripted devices, in a folder holding the required data files.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/animation_controller.h"
+#include "core/config.h"
+#include "core/file_controller.h"
+#include "core/main_form.h"
+#include "support/child_process.h"
+#include "support/temp_folder.h"
+#include "support/client_folder.h"
+
+namespace core {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordingAssembly final : public ClientAssembly {
+ public:
+  explicit RecordingAssembly(std::vector<std::string>& log) : log_(log) {}
+  void Create(Singleton which, TMainForm& form) override {
+    log_.push_back("create " + std::to_string(static_cast<int>(which)));
+    if (which == Singleton::Hub)
+      hub_ = std::make_unique<AnimationController>(form.GetConfig().GetSkipIntro(),
+                                                   HubControllers{}, HubServices{});
+  }
+  void UseThemeModules(const std::string& first, const std::string& second) override {
+    log_.push_back("theme " + first + " " + second);
+  }
+  AnimationController* Hub() override { return hub_.get(); }
+  SfxControllerService* Sfx() override { return nullptr; }
+  MouserService* Mouser() override { return nullptr; }
+  EditsService* Edits() override { return nullptr; }
+  SocketEventService* SocketEvents() override { return nullptr; }
+  CoreRequestService* Requests() override { return nullptr; }
+  LoopWork BuildLoopWork(TMainForm&) override {
+    log_.push_back("loops");
+    return {};
+  }
+  void Release() override { log_.push_back("release"); }
+
+ private:
+  std::vector<std::string>& log_;
+  std::unique_ptr<AnimationController> hub_;
+};
+
+class ScriptedDevices final : public DeviceFactory {
+ public:
+  explicit ScriptedDevices(std::vector<std::string>& log) : log_(log) {}
+  bool input = true;
+  std::vector<bool> soundDevices = {true};
+  bool draw = true;
+  bool surfaces = true;
+  bool CreateInput() override {
+    log_.push_back("input");
+    return input;
+  }
+  void ReleaseInput() override { log_.push_back("release input"); }
+  std::vector<std::string> EnumerateSoundDevices() override {
+    log_.push_back("enumerate sound");
+    return std::vector<std::string>(soundDevices.size(), "device");
+  }
+  bool CreateSoundDevice(std::size_t index) override {
+    log_.push_back("sound " + std::to_string(index));
+    return soundDevices[index];
+  }
+  void ReleaseSound() override { log_.push_back("release sound"); }
+  bool CreateDraw(platform::Window&) override {
+    log_.push_back("draw");
+    return draw;
+  }
+  bool CreateSurfaces(platform::Window&) override {
+    log_.push_back("surfaces");
+    return surfaces;
+  }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+class MainFormStartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    previous_ = fs::current_path();
+    fs::current_path(folder_.Path());
+    test_support::WriteRequiredFiles(folder_.Path());
+    WriteSettings("");
+  }
+  void TearDown() override { fs::current_path(previous_); }
+
+  static void WriteSettings(const std::string& extraLines) {
+    fs::create_directories("config");
+    std::ofstream("config/setup.ini") << "[client]\nSKIPINTRO=on\n" << extraLines;
+  }
+  static void WriteTheme(const std::string& base, const std::string& target) {
+    fs::create_directories("gfx/themes");
+    std::ofstream("gfx/themes/" + base + "000.ini")
+        << "ThemeName=" << base << "\nThemeDesc=Falling leaves\nThemeAuthor=Anonymous\nThemeVersion=1\n"
+        << "TargetMajorVersion=" << target.substr(0, 1)
+        << "\nTargetMinorVersion=" << target.substr(2) << "\n";
+    std::ofstream("gfx/themes/" + base + "001.qgf") << "m";
+    std::ofstream("gfx/themes/" + base + "002.qgf") << "m";
+  }
+
+  std::unique_ptr<TMainForm> Start() {
+    TMainForm::Options options;
+    options.startLoops = false;
+    options.showMessage = [this](platform::MessageKind kind, const std::string& text) {
+      dialogs_.push_back({kind, text});
+      log_.push_back("dialog");
+    };
+    return std::make_unique<TMainForm>(assembly_, devices_, options);
+  }
+
+  std::vector<std::string> CreatedNames() const {
+    std::vector<std::string> created;
+    for (const auto& line : log_)
+      if (line.rfind("create ", 0) == 0) created.push_back(line);
+    return created;
+  }
+
+  test_support::TempFolder folder_;
+  fs::path previous_;
+  std::vector<std::string> log_;
+  std::vector<std::pair<platform::MessageKind, std::string>> dialogs_;
+  RecordingAssembly assembly_{log_};
+  ScriptedDevices devices_{log_};
+};
+
+std::string Created(Singleton s) { return "create " + std::to_string(static_cast<int>(s)); }
+
+TEST_F(MainFormStartupTest, CreatesEverythingInOrderAndStarts) {
+  auto form = Start();
+  ASSERT_TRUE(form->Started());
+  EXPECT_TRUE(dialogs_.empty());
+  const std::vector<std::string> expected = {
+      Created(Singleton::ChatLog),     Created(Singleton::LayoutStore),
+      Created(Singleton::Fonts),       Created(Singleton::ModuleStore),
+      Created(Singleton::BitmapCopier), "input",
+      "enumerate sound",               "sound 0",
+      "draw",                          "surfaces",
+      Created(Singleton::SoundMapper), Created(Singleton::MagicMapper),
+      Created(Singleton::WeaponMapper), Created(Singleton::KeyBoard),
+      Created(Singleton::Mouser),      Created(Singleton::SfxController),
+      Created(Singleton::Hub),         Created(Singleton::GfxController),
+      Created(Singleton::MapController), Created(Singleton::Blender),
+      Created(Singleton::Players),     Created(Singleton::Npcs),
+      Created(Singleton::Effects),     Created(Singleton::MapItems),
+      Created(Singleton::ItemValues),  Created(Singleton::NpcValues),
+      Created(Singleton::SkillValues), Created(Singleton::ClassValues),
+      Created(Singleton::Edits),       Created(Singleton::EditCanvas),
+      Created(Singleton::PrepareGraphics), Created(Singleton::Client),
+      "loops"};
+  EXPECT_EQ(log_, expected);
+  EXPECT_EQ(form->GetConfig().GetSoundBuffers(), 6 + 1) << "default 6, counted up once";
+  ASSERT_NE(form->Loops(), nullptr);
+}
+
+TEST_F(MainFormStartupTest, AMissingFileEndsStartupWithTheFileDialogOnly) {
+  fs::remove("gfx/gfx025.qgf");
+  fs::remove("music/track001.mid");
+  auto form = Start();
+  EXPECT_FALSE(form->Started());
+  ASSERT_EQ(dialogs_.size(), 1u);
+  EXPECT_EQ(dialogs_[0].first, platform::MessageKind::Error);
+  EXPECT_NE(dialogs_[0].second.find("Corrupt file : gfx/gfx025.qgf\n\n"), std::string::npos);
+  EXPECT_EQ(dialogs_[0].second.find("could not start"), std::string::npos);
+  EXPECT_TRUE(CreatedNames().empty());
+}
+
+struct DeviceFailureCase {
+  const char* name;
+  void (*script)(ScriptedDevices&);
+  const char* reason;
+  std::vector<std::string> releases;
+};
+
+TEST_F(MainFormStartupTest, EachDeviceFailureShowsItsDialogAndEnds) {
+  const DeviceFailureCase cases[] = {
+      {"input", [](ScriptedDevices& d) { d.input = false; }, "keyboard or mouse",
+       {"release", "release input"}},
+      {"draw", [](ScriptedDevices& d) { d.draw = false; }, "(min v.7) runtime",
+       {"release", "release sound", "release input"}},
+      {"surfaces", [](ScriptedDevices& d) { d.surfaces = false; }, "surfaces could not",
+       {"release", "release sound", "release input"}},
+  };
+  for (const auto& c : cases) {
+    log_.clear();
+    dialogs_.clear();
+    devices_.input = devices_.draw = devices_.surfaces = true;
+    c.script(devices_);
+    auto form = Start();
+    EXPECT_FALSE(form->Started()) << c.name;
+    ASSERT_EQ(dialogs_.size(), 1u) << c.name;
+    EXPECT_NE(dialogs_[0].second.find("Quarvel could not start, because of error(s)\n\nReason: "),
+              std::string::npos);
+    EXPECT_NE(dialogs_[0].second.find(c.reason), std::string::npos) << c.name;
+    EXPECT_EQ(std::vector<std::string>(log_.end() - c.releases.size(), log_.end()), c.releases)
+        << c.name;
+    EXPECT_EQ(CreatedNames().size(), 5u) << c.name << ": nothing after the failing step";
+  }
+}
+
+TEST_F(MainFormStartupTest, NoSoundDeviceMeansSilenceWithoutADialog) {
+  WriteSettings("SOUND=50\n");
+  devices_.soundDevices = {false, true};
+  {
+    auto form = Start();
+    EXPECT_EQ(form->GetConfig().GetSound(), 50) << "the second device was taken";
+  }
+  log_.clear();
+  devices_.soundDevices = {false};
+  auto form = Start();
+  EXPECT_TRUE(form->Started());
+  EXPECT_TRUE(dialogs_.empty());
+  EXPECT_EQ(form->GetConfig().GetSound(), 0);
+  EXPECT_EQ(form->GetConfig().GetSavedSound(), 0);
+}
+
+TEST_F(MainFormStartupTest, SettingsStartupChanges) {
+  WriteSettings("SOUNDBUFFERS=4\nFULLSCREEN=on\nBUILDVERSION=31\n");
+  auto form = Start();
+  EXPECT_EQ(form->GetConfig().GetSoundBuffers(), 5);
+  EXPECT_FALSE(form->GetConfig().GetFullscreen());
+  EXPECT_EQ(form->GetVersion().revision, 31);
+}
+
+TEST_F(MainFormStartupTest, DebugShowsAWarningAndGoesOn) {
+  WriteSettings("DEBUG=on\nBUILDVERSION=31\n");
+  auto form = Start();
+  EXPECT_TRUE(form->Started());
+  ASSERT_EQ(dialogs_.size(), 1u);
+  EXPECT_EQ(dialogs_[0].first, platform::MessageKind::Warning);
+  EXPECT_EQ(dialogs_[0].second,
+            "Quarvel Online 0.3.29 J\n\nDEBUGMODE, Erase config.ini file to fix")
+      << "the header keeps the version before BUILDVERSION";
+}
+
+TEST_F(MainFormStartupTest, AnOutdatedThemeWarnsAndIsStillUsed) {
+  WriteTheme("Autumn", "0.2");
+  WriteSettings("THEMEFILE=Autumn000.ini\n");
+  auto form = Start();
+  EXPECT_TRUE(form->Started());
+  ASSERT_EQ(dialogs_.size(), 1u);
+  EXPECT_EQ(dialogs_[0].first, platform::MessageKind::Information);
+  EXPECT_NE(dialogs_[0].second.find("Installed theme [autumn ] is not up-to-date."),
+            std::string::npos);
+  EXPECT_NE(std::find(log_.begin(), log_.end(),
+                      "theme gfx/themes/Autumn001.qgf gfx/themes/Autumn002.qgf"),
+            log_.end());
+}
+
+TEST_F(MainFormStartupTest, SystemMenuCommandsChangeSettings) {
+  auto form = Start();
+  Config& config = form->GetConfig();
+  form->WMSysCommand(172);
+  EXPECT_EQ(config.GetScale(), 3);
+  form->WMSysCommand(176);
+  EXPECT_EQ(config.GetStatusWidget(), 2);
+  const bool wasd = config.GetWasdKeys();
+  form->WMSysCommand(193);
+  EXPECT_NE(config.GetWasdKeys(), wasd);
+  form->WMSysCommand(169);  // not ours: nothing
+  form->WMSysCommand(195);
+  EXPECT_EQ(config.GetScale(), 3);
+}
+
+}  // namespace
+}  // namespace core
