@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 
 #include "modulekit/dib_writer.h"
 #include "modulekit/resource_module_writer.h"
+#include "support/temp_folder.h"
 #include "support/test_pictures.h"
 
 namespace platform {
@@ -25,9 +25,6 @@ using testpictures::SamePixels;
 class ResourceModuleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("quarvel_resource_module_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
     eight_ = Picture(9, 4, Colours(50));
     wide_ = Picture(7, 3, Colours(20));
     writer_.AddBitmap(101, EncodeDib(eight_, {8}));
@@ -36,7 +33,6 @@ class ResourceModuleTest : public ::testing::Test {
     writer_.AddBitmap(7, EncodeDib(eight_, {8, DibCoding::RunLength}));
     bytes_ = writer_.Build(&layout_);
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
 
   void Put(std::size_t at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes_.at(at + i) = static_cast<std::uint8_t>(value >> (8 * i));
@@ -52,7 +48,8 @@ class ResourceModuleTest : public ::testing::Test {
     return std::find(std::begin(ids), std::end(ids), id) - std::begin(ids);
   }
 
-  std::filesystem::path folder_;
+  test_support::TempFolder temp_;
+  const std::filesystem::path& folder_ = temp_.Path();
   Surface eight_;
   Surface wide_;
   ResourceModuleWriter writer_;

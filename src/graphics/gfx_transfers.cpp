@@ -1,0 +1,133 @@
+#include "graphics/gfx_transfers.h"
+
+#include <algorithm>
+
+#include "core/config.h"
+
+namespace graphics {
+
+namespace {
+
+using platform::Pixel;
+using platform::Surface;
+
+// Windows colours keep red in the low byte; surfaces keep it in the third.
+Pixel FromColorRef(std::uint32_t colour) {
+  return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
+}
+
+// Copies from onto to with from's top-left corner at x, y, clipped to to (as
+// GDI clips to its device context), leaving out the skipped colour.
+void CopyClipped(Surface& to, int x, int y, const Surface& from, std::optional<Pixel> skip) {
+  const int left = std::max(0, -x);
+  const int top = std::max(0, -y);
+  const int right = std::min(from.Width(), to.Width() - x);
+  const int bottom = std::min(from.Height(), to.Height() - y);
+  for (int row = top; row < bottom; ++row) {
+    const Pixel* source = from.Row(row);
+    Pixel* target = to.Row(y + row) + x;
+    for (int col = left; col < right; ++col)
+      if (!skip || (source[col] & 0xFFFFFF) != *skip) target[col] = source[col];
+  }
+}
+
+// The piece of surface at x, y as large as size, read as GDI reads it;
+// pixels outside the surface stay black and are never written back.
+Surface CopyOut(const Surface& surface, int x, int y, int width, int height) {
+  Surface piece(width, height);
+  CopyClipped(piece, -x, -y, surface, std::nullopt);
+  return piece;
+}
+
+}  // namespace
+
+GfxTransfers::GfxTransfers(const core::Config& config) : config_(config) {}
+
+bool GfxTransfers::LoadBitmap(const platform::ResourceModule* module, std::int64_t id) {
+  width_ = 0;
+  height_ = 0;
+  std::optional<Surface> bitmap = module ? module->LoadBitmap(id) : std::nullopt;
+  if (!bitmap) {
+    width_ = -1;
+    height_ = -1;
+    loaded_ = false;
+    return false;
+  }
+  bitmap_ = std::move(*bitmap);
+  transparent_.reset();
+  width_ = bitmap_.Width();
+  height_ = bitmap_.Height();
+  loaded_ = true;
+  return true;
+}
+
+void GfxTransfers::PickTransparentColour(int x, int y) {
+  if (width_ < x || height_ < y) return;
+  // A point just outside the bitmap reads as GDI's invalid colour, all bits
+  // set, so it picks white.
+  const std::uint32_t colour =
+      bitmap_.Bounds().Contains({x, y}) ? bitmap_.GetPixel(x, y) : 0xFFFFFFFFu;
+  pickedRed_ = static_cast<std::uint8_t>(colour >> 16);
+  pickedGreen_ = static_cast<std::uint8_t>(colour >> 8);
+  pickedBlue_ = static_cast<std::uint8_t>(colour);
+  SetTransparentColour(pickedRed_ | (pickedGreen_ << 8) | (pickedBlue_ << 16));
+}
+
+void GfxTransfers::SetTransparentColour(std::uint32_t colour) {
+  transparent_ = FromColorRef(colour & 0xFFFFFF);
+}
+
+bool GfxTransfers::CreateSurface(Surface& surface, int width, int height) {
+  surface = Surface(width, height);
+  return !surface.IsEmpty();
+}
+
+bool GfxTransfers::BeginDraw(Surface& surface) {
+  if (!loaded_) return false;
+  if (surface.IsEmpty()) {
+    drawing_ = false;
+    target_ = nullptr;
+    byBlockTransfer_ = false;
+    return false;
+  }
+  target_ = &surface;
+  byBlockTransfer_ = config_.GetBlockTransfer();
+  drawing_ = true;
+  return true;
+}
+
+bool GfxTransfers::Draw(Surface& surface) {
+  return DrawAt(surface, 0, 0);
+}
+
+bool GfxTransfers::DrawAt(Surface& /*surface*/, int x, int y) {
+  if (!loaded_ || width_ <= 0 || !drawing_) return false;
+  Surface& target = *target_;
+  if (!byBlockTransfer_) {
+    // The canvas path: the bitmap drawn straight, its transparent colour left out.
+    CopyClipped(target, x, y, bitmap_, transparent_);
+  } else if (!transparent_) {
+    CopyClipped(target, x, y, bitmap_, std::nullopt);
+  } else {
+    // Block transfers: the area under the bitmap into a scratch bitmap, the
+    // bitmap onto it without its transparent colour, and the scratch back.
+    Surface scratch = CopyOut(target, x, y, width_, height_);
+    CopyClipped(scratch, 0, 0, bitmap_, transparent_);
+    CopyClipped(target, x, y, scratch, std::nullopt);
+  }
+  return true;
+}
+
+void GfxTransfers::SetPixel(int x, int y, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+  if (!loaded_ || width_ <= 0 || !drawing_) return;
+  target_->SetPixel(x, y, (Pixel{red} << 16) | (Pixel{green} << 8) | blue);
+}
+
+void GfxTransfers::EndDraw(Surface& /*surface*/) {
+  if (!drawing_) return;
+  target_ = nullptr;
+  byBlockTransfer_ = false;
+  drawing_ = false;
+}
+
+}  // namespace graphics
