@@ -1,6 +1,7 @@
 #include "app/quarvel_assembly.h"
 
 #include "core/config.h"
+#include "core/file_controller.h"
 #include "core/main_form.h"
 #include "core/string_container.h"
 
@@ -8,6 +9,12 @@ namespace app {
 
 void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
   switch (which) {
+    case core::Singleton::ModuleStore:
+      moduleStore_ = std::make_unique<graphics::GfxVault>(form.GetConfig(), form.GetFiles());
+      break;
+    case core::Singleton::BitmapCopier:
+      bitmapCopier_ = std::make_unique<graphics::GfxTransfers>(form.GetConfig());
+      break;
     case core::Singleton::Hub: {
       core::HubServices services;
       services.clock = &clock_;
@@ -23,10 +30,20 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
   }
 }
 
-void QuarvelAssembly::UseThemeModules(const std::string&, const std::string&) {}
+void QuarvelAssembly::UseThemeModules(const std::string& first, const std::string& second) {
+  if (!moduleStore_) return;
+  moduleStore_->SetPath(1, first);
+  moduleStore_->SetPath(2, second);
+}
 
-core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm&) { return {}; }
+core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm&) {
+  core::LoopWork work;
+  if (moduleStore_) work.moduleTick = [store = moduleStore_.get()] { store->Tick(); };
+  return work;
+}
 
-void QuarvelAssembly::Release() {}
+void QuarvelAssembly::Release() {
+  if (moduleStore_) moduleStore_->UnloadAll();
+}
 
 }  // namespace app

@@ -4,6 +4,8 @@
 
 #include "core/animation_controller.h"
 #include "core/client_assembly.h"
+#include "graphics/gfx_transfers.h"
+#include "graphics/gfx_vault.h"
 
 namespace app {
 
@@ -25,6 +27,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
 
  private:
   platform::SystemClock clock_;
+  std::unique_ptr<graphics::GfxVault> moduleStore_;
+  std::unique_ptr<graphics::GfxTransfers> bitmapCopier_;
   std::unique_ptr<core::AnimationController> hub_;
 };
 
