@@ -30,19 +30,26 @@ bool Exists(const fs::path& path) {
   return fs::exists(path, error);
 }
 
-// The entry of folder whose name matches name ignoring case, first in byte order.
-std::optional<fs::path> MatchInFolder(const fs::path& folder, const std::string& name) {
+// The names of folder's entries that match name ignoring case, in byte order.
+std::vector<std::string> NamesMatching(const fs::path& folder, const std::string& name) {
+  std::vector<std::string> names;
   std::error_code error;
   fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, error);
-  if (error) return std::nullopt;
-  std::optional<std::string> best;
+  if (error) return names;
   for (; it != fs::directory_iterator(); it.increment(error)) {
     if (error) break;
-    const std::string candidate = it->path().filename().string();
-    if (EqualIgnoringAsciiCase(candidate, name) && (!best || candidate < *best)) best = candidate;
+    std::string candidate = it->path().filename().string();
+    if (EqualIgnoringAsciiCase(candidate, name)) names.push_back(std::move(candidate));
   }
-  if (!best) return std::nullopt;
-  return folder / *best;
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The entry of folder whose name matches name ignoring case, first in byte order.
+std::optional<fs::path> MatchInFolder(const fs::path& folder, const std::string& name) {
+  const std::vector<std::string> names = NamesMatching(folder, name);
+  if (names.empty()) return std::nullopt;
+  return folder / names.front();
 }
 
 // Closes a file descriptor when it leaves scope.
@@ -80,6 +87,17 @@ std::optional<fs::path> FindFileCaseInsensitive(const fs::path& path) {
   }
   if (!Exists(found)) return std::nullopt;
   return found;
+}
+
+std::vector<fs::path> FindCaseVariants(const fs::path& path) {
+  std::vector<fs::path> variants;
+  const std::string name = path.filename().string();
+  if (name.empty()) return variants;
+  const fs::path parent = path.parent_path();
+  const std::optional<fs::path> folder = parent.empty() ? fs::path() : FindFileCaseInsensitive(parent);
+  if (!folder) return variants;
+  for (const std::string& match : NamesMatching(*folder, name)) variants.push_back(*folder / match);
+  return variants;
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {

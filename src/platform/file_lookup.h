@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -12,6 +13,12 @@ namespace platform {
 // a folder), or nothing when no match exists. Where several names differ only
 // in case, the exact one wins, else the first in byte order.
 std::optional<std::filesystem::path> FindFileCaseInsensitive(const std::filesystem::path& path);
+
+// Every entry of the path's folder (itself found ignoring case) whose name
+// equals the path's file name ignoring ASCII case, the exact one included, in
+// byte order; empty when there is none. Writers and deleters use it to reach
+// all the case variants of a name.
+std::vector<std::filesystem::path> FindCaseVariants(const std::filesystem::path& path);
 
 // Reads a whole regular file, found as FindFileCaseInsensitive finds it.
 // Nothing when it is missing, not a regular file or cannot be read.

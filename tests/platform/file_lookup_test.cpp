@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "support/temp_folder.h"
 #include "support/working_directory.h"
@@ -60,6 +61,19 @@ TEST(FileLookupTest, ExactNameWinsOverOtherCasesThenByteOrder) {
   folder.Write("SOUND.wav", "first in byte order");
   EXPECT_EQ(ReadWholeFile(folder.Path() / "sound.wav"), "exact");
   EXPECT_EQ(ReadWholeFile(folder.Path() / "Sound.Wav"), "first in byte order");
+}
+
+TEST(FileLookupTest, CaseVariantsAreEveryNameThatDiffersOnlyInCase) {
+  test_support::TempFolder folder;
+  folder.Write("Pub/dat001.qif", "a");
+  folder.Write("Pub/DAT001.QIF", "b");
+  folder.Write("Pub/dat001.qif.tmp", "c");
+  folder.Write("Pub/dat002.qif", "d");
+  const fs::path pub = folder.Path() / "Pub";
+  EXPECT_EQ(FindCaseVariants(folder.Path() / "pub" / "Dat001.qif"),
+            (std::vector<fs::path>{pub / "DAT001.QIF", pub / "dat001.qif"}));
+  EXPECT_TRUE(FindCaseVariants(folder.Path() / "pub" / "dat003.qif").empty());
+  EXPECT_TRUE(FindCaseVariants(folder.Path() / "nothing" / "dat001.qif").empty());
 }
 
 TEST(FileLookupTest, ReadsWholeRegularFilesOnly) {
