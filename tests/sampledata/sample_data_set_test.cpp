@@ -22,10 +22,15 @@
 #include "protocol/word_filter.h"
 #include "sampledata/data_file_writer.h"
 #include "sampledata/graphics_writer.h"
+#include "sampledata/table_writer.h"
 #include "sampledata/text_writer.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 #include "support/working_directory.h"
+#include "world/class_values.h"
+#include "world/item_values.h"
+#include "world/npc_values.h"
+#include "world/skill_values.h"
 
 namespace sampledata {
 namespace {
@@ -229,6 +234,45 @@ TEST_F(SampleDataSetTest, GraphicsModulesHoldTheirPlaceholderBitmap) {
     EXPECT_NE(picture->GetPixel(10, 10), 0u);
     EXPECT_FALSE(module->LoadBitmap(kPlaceholderBitmapId + 1).has_value());
   }
+}
+
+TEST_F(SampleDataSetTest, DataTablesLoadWithEveryKindOfRecord) {
+  const fs::path pub = folder_->Path() / "pub";
+  world::ItemValues items(pub, false);
+  world::NpcValues npcs(pub, false);
+  world::SkillValues skills(pub, false);
+  world::ClassValues classes(pub, false);
+  items.Load();
+  npcs.Load();
+  skills.Load();
+  classes.Load();
+  ASSERT_TRUE(items.Pieces().Loaded());
+  ASSERT_TRUE(npcs.Pieces().Loaded());
+  ASSERT_TRUE(skills.Pieces().Loaded());
+  ASSERT_TRUE(classes.Pieces().Loaded());
+  EXPECT_FALSE(items.Pieces().Damaged() || npcs.Pieces().Damaged() ||
+               skills.Pieces().Damaged() || classes.Pieces().Damaged());
+  EXPECT_EQ(items.Count(), static_cast<int>(SampleItems().size()));
+  EXPECT_EQ(npcs.Count(), static_cast<int>(SampleNpcs().size()));
+  EXPECT_EQ(skills.Count(), static_cast<int>(SampleSkills().size()));
+  EXPECT_EQ(classes.Count(), static_cast<int>(SampleClasses().size()));
+
+  std::set<int> itemTypes, npcTypes, skillKinds;
+  for (int id = 1; id <= items.Count(); ++id) itemTypes.insert(items.GetType(id));
+  for (int i = 0; i < npcs.Count(); ++i) npcTypes.insert(npcs.GetAt(i)->type);
+  for (int i = 0; i < skills.Count(); ++i) skillKinds.insert(skills.GetAt(i).kind);
+  for (int type = 0; type <= 29; ++type) EXPECT_TRUE(itemTypes.count(type)) << "item type " << type;
+  for (const int type : {1, 2, 4, 6, 7, 9, 10, 11, 12, 13, 14, 15})
+    EXPECT_TRUE(npcTypes.count(type)) << "NPC type " << type;
+  EXPECT_EQ(skillKinds, (std::set<int>{0, 1, 2, 3}));
+  // The skill book teaches a skill of the table, the key opens lock 1, and
+  // the classes form a tree.
+  const world::ItemValue* book = items.FindByName("primer");
+  ASSERT_NE(book, nullptr);
+  EXPECT_FALSE(skills.GetAt(book->specValue - 1).name.empty());
+  EXPECT_FALSE(items.GetKeyName(1).empty());
+  EXPECT_TRUE(classes.IsSameOrDerived(4, 2));
+  EXPECT_FALSE(classes.IsSameOrDerived(5, 2));
 }
 
 TEST_F(SampleDataSetTest, SoundsAreWavAndMusicIsStandardMidi) {

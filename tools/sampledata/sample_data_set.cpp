@@ -8,6 +8,7 @@
 #include "sampledata/sample_folder.h"
 #include "sampledata/settings_writer.h"
 #include "sampledata/sound_writer.h"
+#include "sampledata/table_writer.h"
 #include "sampledata/text_writer.h"
 #include "sampledata/theme_writer.h"
 
@@ -30,6 +31,7 @@ void WriteSampleDataSet(const std::filesystem::path& root) {
   WriteTheme(folder);
   WriteSounds(folder, files);
   WriteMusic(folder, files);
+  WriteTables(folder);
 }
 
 }  // namespace sampledata

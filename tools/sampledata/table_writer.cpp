@@ -1,0 +1,188 @@
+#include "sampledata/table_writer.h"
+
+#include <string>
+#include <utility>
+
+#include "sampledata/data_table_writer.h"
+#include "world/data_table_pieces.h"
+
+namespace sampledata {
+
+namespace {
+
+using world::ItemType;
+using world::NpcType;
+
+// Revisions of the sample tables; a server that wants the client to keep
+// them announces the same values.
+constexpr DataTableWriter::Revisions kRevisions{1, 1};
+
+struct ItemSketch {
+  const char* name;
+  ItemType type;
+  int graphic;
+  int specValue = 0;
+};
+
+constexpr ItemSketch kItems[] = {
+    {"Plain pebble", ItemType::General0, 1},
+    {"Wooden token", ItemType::General, 2},
+    {"Copper coin", ItemType::Currency, 3},
+    {"Red tonic", ItemType::Potion, 4},
+    {"Homing stone", ItemType::Teleport, 5},
+    {"Frog charm", ItemType::Transformation, 6},
+    {"Tutor's ledger", ItemType::ExpReward, 7, 500},
+    {"Primer of sparks", ItemType::SkillBook, 8, 2},
+    {"Harbour chart", ItemType::VisualDocument, 9, 1},
+    {"Rusty key", ItemType::Key, 10, 1},
+    {"Short blade", ItemType::Weapon, 11},
+    {"Plank shield", ItemType::Shield, 12},
+    {"Linen tunic", ItemType::Clothing, 13},
+    {"Felt cap", ItemType::Hat, 14},
+    {"Reed sandals", ItemType::Boots, 15},
+    {"Work gloves", ItemType::Gloves, 16},
+    {"Brass pin", ItemType::Accessory, 17},
+    {"Rope belt", ItemType::Belt, 18},
+    {"Shell necklace", ItemType::Necklace, 19},
+    {"Tin ring", ItemType::Ring, 20},
+    {"Bead bracelet", ItemType::Bracelet, 21},
+    {"Leather bracer", ItemType::Bracer, 22},
+    {"Mint tea", ItemType::Beverage, 23},
+    {"Glow dust", ItemType::Effect, 24},
+    {"Blue dye", ItemType::Hairdye, 25},
+    {"Herbal salve", ItemType::Medicine, 26},
+    {"Courage draught", ItemType::Buff, 27},
+    {"Sleep powder", ItemType::Debuff, 28},
+    {"Deed of titles", ItemType::TitleCertificate, 29},
+    {"Wooden comb", ItemType::Hairtool, 30},
+};
+
+world::ItemValue MakeItem(const ItemSketch& sketch) {
+  world::ItemValue item;
+  item.name = sketch.name;
+  item.type = static_cast<std::uint8_t>(sketch.type);
+  item.graphic = static_cast<std::uint16_t>(sketch.graphic);
+  item.specValue = sketch.specValue;
+  item.weight = 1;
+  item.size = 1;
+  return item;
+}
+
+world::NpcValue MakeNpc(const char* name, NpcType type, int graphic, int boss = 0) {
+  world::NpcValue npc;
+  npc.name = name;
+  npc.type = static_cast<std::uint16_t>(type);
+  npc.graphic = static_cast<std::uint16_t>(graphic);
+  npc.boss = static_cast<std::uint16_t>(boss);
+  return npc;
+}
+
+world::ClassValue MakeClass(const char* name, int parent) {
+  world::ClassValue value;
+  value.name = name;
+  value.parent = static_cast<std::uint8_t>(parent);
+  return value;
+}
+
+template <class Record>
+void WriteTable(const SampleFolder& folder, const std::vector<Record>& records) {
+  const world::DataTablePieces naming(folder.Root() / "pub", Record::kFormat, false);
+  const std::vector<std::string> pieces = DataTableWriter::Pieces(records, kRevisions);
+  for (std::size_t i = 0; i < pieces.size(); ++i)
+    folder.Write("pub/" + naming.PieceFileName(static_cast<int>(i + 1)), pieces[i]);
+}
+
+}  // namespace
+
+std::vector<world::ItemValue> SampleItems() {
+  std::vector<world::ItemValue> items;
+  for (const ItemSketch& sketch : kItems) items.push_back(MakeItem(sketch));
+  // A few that the tooltip and the equipment checks tell apart.
+  world::ItemValue& blade = items[static_cast<std::size_t>(ItemType::Weapon)];
+  blade.minDamage = 2;
+  blade.maxDamage = 5;
+  blade.levelRequirement = 1;
+  blade.classRequirement = 2;
+  items[static_cast<std::size_t>(ItemType::Clothing)].gender = 1;
+  items[static_cast<std::size_t>(ItemType::Shield)].armour = 3;
+  world::ItemValue sling = MakeItem({"Sling", ItemType::Weapon, 31});
+  sling.subtype = 1;
+  items.push_back(sling);
+  world::ItemValue pouch = MakeItem({"Pebble pouch", ItemType::Shield, 32});
+  pouch.subtype = 2;
+  items.push_back(pouch);
+  world::ItemValue dress = MakeItem({"Linen dress", ItemType::Clothing, 33});
+  dress.gender = 0;
+  items.push_back(dress);
+  return items;
+}
+
+std::vector<world::NpcValue> SampleNpcs() {
+  return {
+      MakeNpc("Marsh toad", NpcType::SpellTarget1, 1),
+      MakeNpc("Dock crab", NpcType::SpellTarget2, 2),
+      MakeNpc("Straw dummy", NpcType::Attackable4, 3),
+      MakeNpc("Tide king", NpcType::SpellTarget1, 4, 1),
+      MakeNpc("Grocer Ansel", NpcType::Shop, 5),
+      MakeNpc("Innkeeper Bree", NpcType::Inn, 6),
+      MakeNpc("Clerk Doran", NpcType::Bank, 7),
+      MakeNpc("Barber Ilse", NpcType::Barber, 8),
+      MakeNpc("Warden Hale", NpcType::Guild, 9),
+      MakeNpc("Sister Wren", NpcType::Priest, 10),
+      MakeNpc("Notary Quill", NpcType::LawOffice, 11),
+      MakeNpc("Tutor Mabe", NpcType::SkillMaster, 12),
+      MakeNpc("Old fisher", NpcType::Quest, 13),
+  };
+}
+
+std::vector<world::SkillValue> SampleSkills() {
+  struct SkillSketch {
+    const char* name;
+    const char* shout;
+    int kind;         // 0 heal, 1 attack, 2 bard, 3 discover
+    int targetType;   // 0 a clicked target, 1 the caster, 3 the party
+    int area;
+  };
+  const SkillSketch sketches[] = {
+      {"Mend", "Knit together!", 0, 1, 0},
+      {"Spark", "Crackle!", 1, 0, 0},
+      {"Sea shanty", "", 2, 1, 0},
+      {"Keen eye", "", 3, 1, 0},
+      {"Group mend", "Hold fast!", 0, 3, 0},
+      {"Squall", "Winds, rise!", 1, 0, 2},
+  };
+  std::vector<world::SkillValue> skills;
+  int icon = 1;
+  for (const SkillSketch& sketch : sketches) {
+    world::SkillValue skill;
+    skill.name = sketch.name;
+    skill.shout = sketch.shout;
+    skill.kind = sketch.kind;
+    skill.targetType = static_cast<std::uint8_t>(sketch.targetType);
+    skill.area = static_cast<std::uint8_t>(sketch.area);
+    skill.icon = static_cast<std::uint16_t>(icon);
+    skill.effect = static_cast<std::uint16_t>(icon++);
+    skill.castTime = 1;
+    skill.spCost = 2;
+    skill.minDamage = sketch.kind == 1 ? 3 : 0;
+    skill.maxDamage = sketch.kind == 1 ? 6 : 0;
+    skill.healAmount = sketch.kind == 0 ? 10 : 0;
+    skill.targetRestriction = 2;
+    skills.push_back(std::move(skill));
+  }
+  return skills;
+}
+
+std::vector<world::ClassValue> SampleClasses() {
+  return {MakeClass("Deckhand", 0), MakeClass("Sailor", 0), MakeClass("Bosun", 2),
+          MakeClass("Captain", 3), MakeClass("Cook", 1)};
+}
+
+void WriteTables(const SampleFolder& folder) {
+  WriteTable(folder, SampleItems());
+  WriteTable(folder, SampleNpcs());
+  WriteTable(folder, SampleSkills());
+  WriteTable(folder, SampleClasses());
+}
+
+}  // namespace sampledata
