@@ -94,7 +94,8 @@ std::vector<fs::path> FindCaseVariants(const fs::path& path) {
   const std::string name = path.filename().string();
   if (name.empty()) return variants;
   const fs::path parent = path.parent_path();
-  const std::optional<fs::path> folder = parent.empty() ? fs::path() : FindFileCaseInsensitive(parent);
+  const std::optional<fs::path> folder =
+      parent.empty() ? fs::path() : FindFileCaseInsensitive(parent);
   if (!folder) return variants;
   for (const std::string& match : NamesMatching(*folder, name)) variants.push_back(*folder / match);
   return variants;

@@ -11,8 +11,7 @@ namespace world {
 // The class table: one record per class id, read from the class pieces.
 class ClassValues : public DataTable<ClassValue> {
  public:
-  ClassValues(std::filesystem::path folder, bool keepRaw)
-      : DataTable(std::move(folder), keepRaw) {}
+  ClassValues(std::filesystem::path folder, bool keepRaw) : DataTable(std::move(folder), keepRaw) {}
 
   // The record at a 0-based index (callers pass id - 1), clamped into the
   // table; a neutral empty record (id 0) when the table holds none.

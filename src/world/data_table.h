@@ -77,7 +77,8 @@ void DataTable<Record>::LoadFrom(const PieceSource& source) {
     if (records_.empty()) {
       target = header->recordCount;
       // The count comes from the file: reserve no more than one piece holds.
-      records_.reserve(static_cast<std::size_t>(std::min(target, DataTablePieces::kMaxRecordsPerPiece)));
+      records_.reserve(
+          static_cast<std::size_t>(std::min(target, DataTablePieces::kMaxRecordsPerPiece)));
     }
     PieceReader reader(pieces_.Contents(), DataTablePieces::kHeaderSize);
     while (Count() < target && header->recordsRead < DataTablePieces::kMaxRecordsPerPiece) {

@@ -14,18 +14,34 @@ const ItemValue* ItemValues::ById(int id) const {
   return id >= 1 && id <= Count() ? &records_[static_cast<std::size_t>(id - 1)] : nullptr;
 }
 
-int ItemValues::GetGraphic(int id) const { return FieldById(id, &ItemValue::graphic); }
-int ItemValues::GetType(int id) const { return FieldById(id, &ItemValue::type); }
-int ItemValues::GetSubtype(int id) const { return FieldById(id, &ItemValue::subtype); }
-int ItemValues::GetSpecial(int id) const { return FieldById(id, &ItemValue::special); }
-int ItemValues::GetSpecValue(int id) const { return FieldById(id, &ItemValue::specValue); }
-int ItemValues::GetGenderValue(int id) const { return FieldById(id, &ItemValue::gender); }
+int ItemValues::GetGraphic(int id) const {
+  return FieldById(id, &ItemValue::graphic);
+}
+int ItemValues::GetType(int id) const {
+  return FieldById(id, &ItemValue::type);
+}
+int ItemValues::GetSubtype(int id) const {
+  return FieldById(id, &ItemValue::subtype);
+}
+int ItemValues::GetSpecial(int id) const {
+  return FieldById(id, &ItemValue::special);
+}
+int ItemValues::GetSpecValue(int id) const {
+  return FieldById(id, &ItemValue::specValue);
+}
+int ItemValues::GetGenderValue(int id) const {
+  return FieldById(id, &ItemValue::gender);
+}
 int ItemValues::GetClassRequirement(int id) const {
   return FieldById(id, &ItemValue::classRequirement);
 }
-int ItemValues::GetSize(int id) const { return FieldById(id, &ItemValue::size); }
+int ItemValues::GetSize(int id) const {
+  return FieldById(id, &ItemValue::size);
+}
 // Callers sum weights, so a missing item weighs nothing rather than -1.
-int ItemValues::GetWeight(int id) const { return FieldById(id, &ItemValue::weight, 0); }
+int ItemValues::GetWeight(int id) const {
+  return FieldById(id, &ItemValue::weight, 0);
+}
 
 const std::string& ItemValues::GetName(int id) const {
   const ItemValue* item = ById(id);

@@ -19,9 +19,9 @@ std::string NameSearch::Lower(std::string_view text) {
 }
 
 bool NameSearch::EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return LowerAscii(x) == LowerAscii(y);
+         });
 }
 
 bool NameSearch::ContainsLower(std::string_view name, std::string_view lowerText) {

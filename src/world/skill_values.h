@@ -13,8 +13,7 @@ namespace world {
 // skill pieces.
 class SkillValues : public DataTable<SkillValue> {
  public:
-  SkillValues(std::filesystem::path folder, bool keepRaw)
-      : DataTable(std::move(folder), keepRaw) {}
+  SkillValues(std::filesystem::path folder, bool keepRaw) : DataTable(std::move(folder), keepRaw) {}
 
   // The record at a 0-based index (callers pass id - 1), clamped into the
   // table; a neutral empty record (id 0) when the table holds none.

@@ -250,8 +250,8 @@ TEST_F(SampleDataSetTest, DataTablesLoadWithEveryKindOfRecord) {
   ASSERT_TRUE(npcs.Pieces().Loaded());
   ASSERT_TRUE(skills.Pieces().Loaded());
   ASSERT_TRUE(classes.Pieces().Loaded());
-  EXPECT_FALSE(items.Pieces().Damaged() || npcs.Pieces().Damaged() ||
-               skills.Pieces().Damaged() || classes.Pieces().Damaged());
+  EXPECT_FALSE(items.Pieces().Damaged() || npcs.Pieces().Damaged() || skills.Pieces().Damaged() ||
+               classes.Pieces().Damaged());
   EXPECT_EQ(items.Count(), static_cast<int>(SampleItems().size()));
   EXPECT_EQ(npcs.Count(), static_cast<int>(SampleNpcs().size()));
   EXPECT_EQ(skills.Count(), static_cast<int>(SampleSkills().size()));

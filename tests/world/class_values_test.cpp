@@ -31,7 +31,7 @@ TEST(ClassValuesTest, IsSameOrDerivedWalksTheParents) {
     bool met;
   };
   const Case cases[] = {
-      {0, 0, true}, {3, 0, true}, {0, 3, false}, {3, 3, true}, {3, 2, true},
+      {0, 0, true}, {3, 0, true},  {0, 3, false}, {3, 3, true},  {3, 2, true},
       {4, 2, true}, {2, 3, false}, {3, 1, false}, {1, 2, false},
   };
   for (const Case& c : cases) {

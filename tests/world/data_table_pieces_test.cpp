@@ -42,11 +42,11 @@ TEST(DataTablePiecesTest, PieceFileNames) {
     const char* name;
   };
   const Case cases[] = {
-      {items.Pieces(), 1, "dat001.qif"},    {items.Pieces(), 9, "dat009.qif"},
-      {items.Pieces(), 10, "dat010.qif"},   {items.Pieces(), 12, "dat012.qif"},
-      {items.Pieces(), 99, "dat099.qif"},   {items.Pieces(), 100, "dat0100.qif"},
-      {items.Pieces(), 0, "dat000.qif"},    {npcs.Pieces(), 1, "dtn001.qnf"},
-      {skills.Pieces(), 2, "dsl002.qsf"},   {classes.Pieces(), 1, "dat001.qcf"},
+      {items.Pieces(), 1, "dat001.qif"},  {items.Pieces(), 9, "dat009.qif"},
+      {items.Pieces(), 10, "dat010.qif"}, {items.Pieces(), 12, "dat012.qif"},
+      {items.Pieces(), 99, "dat099.qif"}, {items.Pieces(), 100, "dat0100.qif"},
+      {items.Pieces(), 0, "dat000.qif"},  {npcs.Pieces(), 1, "dtn001.qnf"},
+      {skills.Pieces(), 2, "dsl002.qsf"}, {classes.Pieces(), 1, "dat001.qcf"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.pieces.PieceFileName(c.piece), c.name);
 }
@@ -185,7 +185,7 @@ TEST(DataTablePiecesTest, DownloadWaitsForOnePiecePerFullPieceAndOneMore) {
     int itemPieces;   // also NPCs and skills: 900 to a piece
     int classPieces;  // 250 to a piece
   };
-  const Case cases[] = {{0, 1, 1},   {249, 1, 1}, {250, 1, 2},  {899, 1, 4},
+  const Case cases[] = {{0, 1, 1},   {249, 1, 1}, {250, 1, 2}, {899, 1, 4},
                         {900, 2, 4}, {901, 2, 4}, {1800, 3, 8}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.records);

@@ -81,17 +81,18 @@ TEST(ItemValuesTest, GetAtClampsAndAnEmptyTableGivesANeutralRecord) {
 }
 
 TEST(ItemValuesTest, FindByNameTakesTheFirstNameContainingTheText) {
-  const ItemValues table = Table({Item("Ax", ItemType::Weapon), Item("Battle axe", ItemType::Weapon),
-                                  Item("Axe", ItemType::Weapon), Item("Bread", ItemType::Potion)});
+  const ItemValues table =
+      Table({Item("Ax", ItemType::Weapon), Item("Battle axe", ItemType::Weapon),
+             Item("Axe", ItemType::Weapon), Item("Bread", ItemType::Potion)});
   struct Case {
     const char* text;
     int id;  // 0: none
   };
   const Case cases[] = {
-      {"AXE", 2},     // no exact-match pass: the later "Axe" loses
-      {"axe", 2},     {"BREAD", 4}, {"rea", 4},
-      {"Ax", 0},      // two letters find nothing, even an exact name
-      {"", 0},        {"sword", 0},
+      {"AXE", 2},  // no exact-match pass: the later "Axe" loses
+      {"axe", 2}, {"BREAD", 4},
+      {"rea", 4}, {"Ax", 0},  // two letters find nothing, even an exact name
+      {"", 0},    {"sword", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -101,10 +102,9 @@ TEST(ItemValuesTest, FindByNameTakesTheFirstNameContainingTheText) {
 }
 
 TEST(ItemValuesTest, KeyNamesComeOnlyFromKeys) {
-  const ItemValues table = Table({Item("Scroll 12", ItemType::VisualDocument, 12),
-                                  Item("Iron key", ItemType::Key, 3),
-                                  Item("Brass key", ItemType::Key, 12),
-                                  Item("Copper key", ItemType::Key, 12)});
+  const ItemValues table =
+      Table({Item("Scroll 12", ItemType::VisualDocument, 12), Item("Iron key", ItemType::Key, 3),
+             Item("Brass key", ItemType::Key, 12), Item("Copper key", ItemType::Key, 12)});
   EXPECT_EQ(table.GetKeyName(12), "Brass key");
   EXPECT_EQ(table.GetKeyName(3), "Iron key");
   EXPECT_EQ(table.GetKeyName(4), "");

@@ -13,11 +13,12 @@ namespace {
 using fixtures::Named;
 
 NpcValues Table(const std::vector<NpcValue>& npcs) {
-  return fixtures::LoadedFrom<NpcValues>(
-      {fixtures::OnePiece(npcs, static_cast<int>(npcs.size()))});
+  return fixtures::LoadedFrom<NpcValues>({fixtures::OnePiece(npcs, static_cast<int>(npcs.size()))});
 }
 
-int IdOf(const NpcValue* npc) { return npc == nullptr ? 0 : npc->id; }
+int IdOf(const NpcValue* npc) {
+  return npc == nullptr ? 0 : npc->id;
+}
 
 TEST(NpcValuesTest, GetAtHasNoRecordPastTheEnd) {
   const NpcValues table = Table({Named<NpcValue>("Rat"), Named<NpcValue>("Bat")});

@@ -53,7 +53,9 @@ TEST(PieceReaderTest, ReadsPastTheEndCountOnlyTheBytesThatExistAndStillAdvance) 
   EXPECT_EQ(reader.ReadText(4), "");
   EXPECT_EQ(reader.Position(), 11u);
 
-  PieceReader text("\x04" "ab");
+  PieceReader text(
+      "\x04"
+      "ab");
   std::string name;
   text.Names(name);
   EXPECT_EQ(name, "ab");
@@ -75,7 +77,8 @@ TEST(PieceReaderTest, TwoNamesReadBothLengthsFirst) {
 TEST(PieceReaderTest, NamesLongerThanFiftyAreFlaggedAndReadWhole) {
   for (const int length : {50, 51}) {
     SCOPED_TRACE(length);
-    const std::string bytes = std::string(1, static_cast<char>(length + 1)) + std::string(length, 'n');
+    const std::string bytes =
+        std::string(1, static_cast<char>(length + 1)) + std::string(length, 'n');
     PieceReader reader(bytes);
     std::string name;
     reader.Names(name);

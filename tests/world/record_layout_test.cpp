@@ -26,14 +26,14 @@ std::string PieceOfOne(const std::string& recordBytes) {
 TEST(RecordLayoutTest, ItemFieldsInPieceOrder) {
   const std::string bytes =
       Encoded({{1, 5}}) + "Sword" +
-      Encoded({{2, 1201}, {1, 10}, {1, 1}, {1, 5},                                   // graphic..special
-               {2, 300}, {2, 301}, {2, 12}, {2, 34}, {2, 56}, {2, 78}, {2, 90},     // hp..armour
-               {1, 7},                                                              // rd
-               {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6},                      // stat bonuses
-               {1, 11}, {1, 12}, {1, 13}, {1, 14}, {1, 15}, {1, 16},                // resistances
-               {3, 70000}, {1, 1}, {1, 9}, {2, 20}, {2, 3},                         // spec..class
-               {2, 21}, {2, 22}, {2, 23}, {2, 24}, {2, 25}, {2, 26},                // stat requirements
-               {1, 6}, {1, 40}, {1, 12}, {1, 2}, {1, 4}});                          // element..size
+      Encoded({{2, 1201}, {1, 10}, {1, 1}, {1, 5}}) +  // graphic..special
+      Encoded({{2, 300}, {2, 301}, {2, 12}, {2, 34}, {2, 56}, {2, 78}, {2, 90}}) +  // hp..armour
+      Encoded({{1, 7}}) +                                                           // rd
+      Encoded({{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}}) +                   // stat bonuses
+      Encoded({{1, 11}, {1, 12}, {1, 13}, {1, 14}, {1, 15}, {1, 16}}) +             // resistances
+      Encoded({{3, 70000}, {1, 1}, {1, 9}, {2, 20}, {2, 3}}) +                      // spec..class
+      Encoded({{2, 21}, {2, 22}, {2, 23}, {2, 24}, {2, 25}, {2, 26}}) +  // stat requirements
+      Encoded({{1, 6}, {1, 40}, {1, 12}, {1, 2}, {1, 4}});               // element..size
   ASSERT_EQ(bytes.size(), 59u + 5u);
   const ItemValues table = LoadedFrom<ItemValues>({PieceOfOne<ItemValue>(bytes)});
   ASSERT_TRUE(table.Pieces().Loaded());
@@ -72,9 +72,9 @@ TEST(RecordLayoutTest, ItemFieldsInPieceOrder) {
 TEST(RecordLayoutTest, NpcFieldsInPieceOrder) {
   const std::string bytes =
       Encoded({{1, 3}}) + "Rat" +
-      Encoded({{2, 500}, {1, 3}, {2, 1}, {2, 7}, {2, 6}, {2, 1000}, {3, 99999},
-               {2, 101}, {2, 102}, {2, 103}, {2, 104}, {2, 105}, {2, 106},
-               {1, 200}, {2, 4}, {2, 8}, {2, 5}, {2, 9}, {1, 77}, {3, 123456}});
+      Encoded({{2, 500}, {1, 3}, {2, 1}, {2, 7}, {2, 6}, {2, 1000}, {3, 99999}}) +
+      Encoded({{2, 101}, {2, 102}, {2, 103}, {2, 104}, {2, 105}, {2, 106}}) +
+      Encoded({{1, 200}, {2, 4}, {2, 8}, {2, 5}, {2, 9}, {1, 77}, {3, 123456}});
   ASSERT_EQ(bytes.size(), 40u + 3u);
   const NpcValues table = LoadedFrom<NpcValues>({PieceOfOne<NpcValue>(bytes)});
   ASSERT_TRUE(table.Pieces().Loaded());
@@ -103,13 +103,13 @@ TEST(RecordLayoutTest, NpcFieldsInPieceOrder) {
 TEST(RecordLayoutTest, SkillFieldsInPieceOrder) {
   const std::string bytes =
       Encoded({{1, 8}, {1, 5}}) + "Fireball" + "Burn!" +
-      Encoded({{2, 11}, {2, 12}, {2, 13}, {2, 14},      // icon, effect, tp, sp
-               {1, 5}, {1, 2}, {1, 3}, {3, 1},          // cast time, type, value 7, kind
-               {1, 6}, {2, 250},                        // element, element damage
-               {1, 2}, {1, 0}, {1, 9}, {1, 3},          // target restriction .. area
-               {2, 15}, {2, 16}, {2, 17}, {2, 18}, {2, 19}, {2, 20},
-               {1, 21}, {2, 22}, {2, 23}, {1, 24},
-               {2, 25}, {2, 26}, {2, 27}, {2, 28}, {2, 29}, {2, 30}});
+      Encoded({{2, 11}, {2, 12}, {2, 13}, {2, 14}}) +  // icon, effect, tp, sp
+      Encoded({{1, 5}, {1, 2}, {1, 3}, {3, 1}}) +      // cast time, type, value 7, kind
+      Encoded({{1, 6}, {2, 250}}) +                    // element, element damage
+      Encoded({{1, 2}, {1, 0}, {1, 9}, {1, 3}}) +      // target restriction..area
+      Encoded({{2, 15}, {2, 16}, {2, 17}, {2, 18}, {2, 19}, {2, 20}}) +  // value 15..armour
+      Encoded({{1, 21}, {2, 22}, {2, 23}, {1, 24}}) +  // rd, heal, value 23, value 24
+      Encoded({{2, 25}, {2, 26}, {2, 27}, {2, 28}, {2, 29}, {2, 30}});
   ASSERT_EQ(bytes.size(), 53u + 8u + 5u);
   const SkillValues table = LoadedFrom<SkillValues>({PieceOfOne<SkillValue>(bytes)});
   ASSERT_TRUE(table.Pieces().Loaded());
@@ -146,9 +146,9 @@ TEST(RecordLayoutTest, SkillFieldsInPieceOrder) {
 }
 
 TEST(RecordLayoutTest, ClassKeepsTheParentBeforeTheTypeInThePiece) {
-  const std::string bytes = Encoded({{1, 4}}) + "Mage" +
-                            Encoded({{1, 2}, {1, 7}, {2, 31}, {2, 32}, {2, 33}, {2, 34}, {2, 35},
-                                     {2, 36}});
+  const std::string bytes =
+      Encoded({{1, 4}}) + "Mage" +
+      Encoded({{1, 2}, {1, 7}, {2, 31}, {2, 32}, {2, 33}, {2, 34}, {2, 35}, {2, 36}});
   ASSERT_EQ(bytes.size(), 15u + 4u);
   const ClassValues table = LoadedFrom<ClassValues>({PieceOfOne<ClassValue>(bytes)});
   ASSERT_TRUE(table.Pieces().Loaded());

@@ -18,8 +18,8 @@ SkillValues Table(const std::vector<SkillValue>& skills) {
 }
 
 TEST(SkillValuesTest, FindByNameMatchesWholeNamesIgnoringCase) {
-  const SkillValues table = Table({Named<SkillValue>("Heal"), Named<SkillValue>("Fireball"),
-                                   Named<SkillValue>("FIREBALL")});
+  const SkillValues table = Table(
+      {Named<SkillValue>("Heal"), Named<SkillValue>("Fireball"), Named<SkillValue>("FIREBALL")});
   struct Case {
     const char* text;
     int id;

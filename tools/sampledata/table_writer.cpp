@@ -139,17 +139,14 @@ std::vector<world::SkillValue> SampleSkills() {
   struct SkillSketch {
     const char* name;
     const char* shout;
-    int kind;         // 0 heal, 1 attack, 2 bard, 3 discover
-    int targetType;   // 0 a clicked target, 1 the caster, 3 the party
+    int kind;        // 0 heal, 1 attack, 2 bard, 3 discover
+    int targetType;  // 0 a clicked target, 1 the caster, 3 the party
     int area;
   };
   const SkillSketch sketches[] = {
-      {"Mend", "Knit together!", 0, 1, 0},
-      {"Spark", "Crackle!", 1, 0, 0},
-      {"Sea shanty", "", 2, 1, 0},
-      {"Keen eye", "", 3, 1, 0},
-      {"Group mend", "Hold fast!", 0, 3, 0},
-      {"Squall", "Winds, rise!", 1, 0, 2},
+      {"Mend", "Knit together!", 0, 1, 0},   {"Spark", "Crackle!", 1, 0, 0},
+      {"Sea shanty", "", 2, 1, 0},           {"Keen eye", "", 3, 1, 0},
+      {"Group mend", "Hold fast!", 0, 3, 0}, {"Squall", "Winds, rise!", 1, 0, 2},
   };
   std::vector<world::SkillValue> skills;
   int icon = 1;
