@@ -79,7 +79,6 @@ class DataTablePieces {
   void ClearRawTexts() { rawTexts_.clear(); }
 
   bool Loaded() const { return loaded_; }
-  void ClearLoaded() { loaded_ = false; }
   bool Damaged() const { return damaged_; }
   bool Missing() const { return missing_; }
   bool DownloadPending() const { return downloadPending_; }
