@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/pixel_format.h"
 
 namespace platform {
 
@@ -27,6 +28,7 @@ class Surface {
   int Width() const { return width_; }
   int Height() const { return height_; }
   Rect Bounds() const { return {0, 0, width_, height_}; }
+  static constexpr PixelFormat Format() { return {32, 0xFF0000, 0x00FF00, 0x0000FF}; }
   bool IsEmpty() const { return pixels_.empty(); }
 
   Pixel* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }

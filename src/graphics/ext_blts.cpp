@@ -1,0 +1,155 @@
+#include "graphics/ext_blts.h"
+
+#include <algorithm>
+
+namespace graphics {
+
+namespace {
+
+using platform::Pixel;
+using platform::Rect;
+using platform::Surface;
+
+bool CanLock(const Surface& surface, const Rect& rect) {
+  return !surface.IsEmpty() && !rect.IsEmpty() && rect.Within(surface.Bounds());
+}
+
+// d + floor(a * (s - d) / 256) on every channel at once. Written as
+// (d * (256 - a) + s * a) >> 8, which is the same number and never negative,
+// so red and blue share one multiply without borrowing across channels.
+inline Pixel Mix(Pixel s, Pixel d, std::uint32_t a) {
+  const std::uint32_t na = 256 - a;
+  const std::uint32_t rb = ((d & 0xFF00FFu) * na + (s & 0xFF00FFu) * a) >> 8 & 0xFF00FFu;
+  const std::uint32_t g = ((d & 0x00FF00u) * na + (s & 0x00FF00u) * a) >> 8 & 0x00FF00u;
+  return rb | g;
+}
+
+inline Pixel Half(Pixel s, Pixel d) {
+  return (d >> 1 & 0x7F7F7Fu) + (s >> 1 & 0x7F7F7Fu);
+}
+
+inline bool IsBlack(Pixel p) {
+  return (p & 0xFFFFFFu) == 0;
+}
+
+// Runs op(source pixel, destination pixel) over the rows of a blend whose
+// rectangles have been checked; black source pixels keep the destination.
+template <typename Op>
+void BlendRows(int x, int y, Surface& destination, const Surface& source, const Rect& sourceRect,
+               Op op) {
+  const int w = sourceRect.Width();
+  for (int row = 0; row < sourceRect.Height(); ++row) {
+    const Pixel* from = source.Row(sourceRect.top + row) + sourceRect.left;
+    Pixel* to = destination.Row(y + row) + x;
+    for (int i = 0; i < w; ++i) {
+      const Pixel s = from[i];
+      const Pixel d = to[i];
+      // A select rather than a branch, so the loop stays straight-line code.
+      to[i] = IsBlack(s) ? d : op(s, d);
+    }
+  }
+}
+
+}  // namespace
+
+ExtBlts::ExtBlts(const Surface& offscreen) : ExtBlts(offscreen.Format()) {}
+
+ExtBlts::ExtBlts(const platform::PixelFormat& format) {
+  switch (format.bitsPerPixel) {
+    case 32:
+      format_ = kFormat32;
+      break;
+    case 24:
+      format_ = kFormat24;
+      break;
+    case 16:
+      format_ = kFormat16;
+      if (format.redMask == 0xF800 && format.greenMask == 0x07E0 && format.blueMask == 0x001F)
+        format_ = kFormat565;
+      else if (format.redMask == 0x7C00 && format.greenMask == 0x03E0 && format.blueMask == 0x001F)
+        format_ = kFormat555;
+      break;
+    default:
+      format_ = 0;
+  }
+  available_ = format_ != 0;
+  red_ = MeasureMask(format.redMask);
+  green_ = MeasureMask(format.greenMask);
+  blue_ = MeasureMask(format.blueMask);
+}
+
+ExtBlts::Mask ExtBlts::MeasureMask(std::uint32_t mask) {
+  Mask m;
+  while (m.shift < 32 && (mask >> m.shift & 1u) == 0) ++m.shift;
+  while (m.shift + m.width < 32 && (mask >> (m.shift + m.width) & 1u) != 0) ++m.width;
+  return m;
+}
+
+Pixel ExtBlts::PackColour(std::uint8_t red, std::uint8_t green, std::uint8_t blue) const {
+  // An empty mask has shift 32; shifting a 32-bit value that far is undefined,
+  // so the arithmetic runs in 64 bits and such a channel adds nothing.
+  const auto pack = [](std::uint8_t c, Mask m) -> std::uint64_t {
+    return ((std::uint64_t{c} << m.width) >> 8) << m.shift;
+  };
+  return static_cast<Pixel>(pack(red, red_) | pack(green, green_) | pack(blue, blue_));
+}
+
+std::uint32_t ExtBlts::ReadPixel(int x, int y, const Surface& surface) {
+  if (surface.Bounds().Contains({x, y})) lastSample_ = surface.Row(y)[x] & 0xFFFFFFu;
+  return lastSample_;
+}
+
+int ExtBlts::AlphaBlt(int x, int y, Surface& destination, const Surface& source,
+                      const Rect& sourceRect, int alpha) {
+  const std::uint32_t a = static_cast<std::uint32_t>(std::clamp(alpha, 0, 255));
+  const Rect target = Rect::FromSize(x, y, sourceRect.Width(), sourceRect.Height());
+  if (format_ != kFormat32 || !CanLock(source, sourceRect) || !CanLock(destination, target))
+    return 0;
+  BlendRows(x, y, destination, source, sourceRect, [a](Pixel s, Pixel d) { return Mix(s, d, a); });
+  return 0;
+}
+
+int ExtBlts::HalfBlend(int x, int y, Surface& destination, const Surface& source,
+                       const Rect& sourceRect) {
+  const Rect target = Rect::FromSize(x, y, sourceRect.Width(), sourceRect.Height());
+  if (format_ != kFormat32 || !CanLock(source, sourceRect) || !CanLock(destination, target))
+    return 0;
+  BlendRows(x, y, destination, source, sourceRect, Half);
+  return 0;
+}
+
+int ExtBlts::TintCorner(Surface& surface, int corner, int level, Pixel colour) {
+  if (level < 1) return -1;
+  level = std::min(level, 100);
+  if (corner < 1 || corner > 4) return 0;
+  const platform::Point at = kTintCorners[corner - 1];
+  const Rect square = Rect::FromSize(at.x, at.y, kTintSide, kTintSide);
+  if (format_ != kFormat32 || !CanLock(surface, square)) return 0;
+  for (int i = 0; i < kTintSide; ++i) {
+    Pixel* row = surface.Row(at.y + i) + at.x;
+    for (int j = 0; j < kTintSide; ++j) {
+      int reach = 0;  // how far inside the corner's triangle the pixel lies
+      switch (corner) {
+        case 1:
+          reach = kTintSide - i - j;
+          break;
+        case 2:
+          reach = j - i;
+          break;
+        case 3:
+          reach = i - j;
+          break;
+        default:
+          reach = i + j - kTintSide;
+      }
+      if (reach <= 0) continue;
+      // The factor is level * 2.55 / 120; taken as the exact fraction
+      // level * 255 / 12000 so that level 100 gives alpha 255 at the corner.
+      const int a = reach * level * 255 / 12000;
+      row[j] = Mix(colour, row[j], static_cast<std::uint32_t>(a));
+    }
+  }
+  return 0;
+}
+
+}  // namespace graphics

@@ -1,0 +1,141 @@
+#include "platform/sdl/font_cache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+
+#include "platform/text_encoding.h"
+
+namespace platform {
+
+namespace {
+
+constexpr unsigned kDotsPerInch = 96;
+
+struct SdlSurfaceCloser {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SdlSurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceCloser>;
+
+struct PatternCloser {
+  void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+using PatternPtr = std::unique_ptr<FcPattern, PatternCloser>;
+
+// d + (c - d) * a / 255, rounded, on each channel.
+Pixel Cover(Pixel d, Pixel c, std::uint32_t a) {
+  Pixel out = 0;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const std::uint32_t dc = d >> shift & 0xFF;
+    const std::uint32_t cc = c >> shift & 0xFF;
+    out |= ((cc * a + dc * (255 - a) + 127) / 255) << shift;
+  }
+  return out;
+}
+
+}  // namespace
+
+void FontCache::FontCloser::operator()(TTF_Font* font) const {
+  TTF_CloseFont(font);
+}
+
+FontCache::FontCache() : ready_(TTF_Init() == 0) {}
+
+FontCache::~FontCache() {
+  fonts_.clear();
+  if (ready_) TTF_Quit();
+}
+
+FontCache::FaceFile FontCache::FindFace(const std::string& face) {
+  FaceFile found;
+  PatternPtr pattern(FcPatternCreate());
+  if (!pattern) return found;
+  FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
+  FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
+  if (!FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern)) return found;
+  FcDefaultSubstitute(pattern.get());
+  FcResult result = FcResultNoMatch;
+  PatternPtr match(FcFontMatch(nullptr, pattern.get(), &result));
+  if (!match || result != FcResultMatch) return found;
+  FcChar8* file = nullptr;
+  if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || file == nullptr)
+    return found;
+  found.path = reinterpret_cast<const char*>(file);
+  int index = 0;
+  if (FcPatternGetInteger(match.get(), FC_INDEX, 0, &index) == FcResultMatch) found.index = index;
+  return found;
+}
+
+std::filesystem::path FontCache::FindFaceFile(const std::string& face) {
+  return FindFace(face).path;
+}
+
+TTF_Font* FontCache::Open(const std::string& face, int points) {
+  if (!ready_ || points < 1) return nullptr;
+  const auto key = std::make_pair(face, points);
+  if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
+  auto file = faceFiles_.find(face);
+  if (file == faceFiles_.end()) file = faceFiles_.emplace(face, FindFace(face)).first;
+  TTF_Font* font = nullptr;
+  if (!file->second.path.empty())
+    font = TTF_OpenFontIndexDPI(file->second.path.c_str(), points, file->second.index, kDotsPerInch,
+                                kDotsPerInch);
+  fonts_[key].reset(font);
+  return font;
+}
+
+Size FontCache::MeasureText(const std::string& face, int points, std::string_view text) {
+  TTF_Font* font = Open(face, points);
+  if (font == nullptr) return {};
+  if (text.empty()) return {0, TTF_FontHeight(font)};
+  int w = 0;
+  int h = 0;
+  if (TTF_SizeUTF8(font, Cp1252ToUtf8(text).c_str(), &w, &h) != 0) return {};
+  return {w, h};
+}
+
+void FontCache::DrawText(Surface& surface, int x, int y, const std::string& face, int points,
+                         bool underline, Pixel colour, std::string_view text,
+                         TextRendering rendering) {
+  TTF_Font* font = Open(face, points);
+  if (font == nullptr || text.empty() || surface.IsEmpty()) return;
+  const std::string utf8 = Cp1252ToUtf8(text);
+  const SDL_Color fore{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
+                       static_cast<Uint8>(colour), 255};
+  TTF_SetFontStyle(font, underline ? TTF_STYLE_UNDERLINE : TTF_STYLE_NORMAL);
+  SdlSurfacePtr glyphs(rendering == TextRendering::Solid
+                           ? TTF_RenderUTF8_Solid(font, utf8.c_str(), fore)
+                           : TTF_RenderUTF8_Blended(font, utf8.c_str(), fore));
+  TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+  if (!glyphs) return;
+
+  const Pixel ink = colour & 0xFFFFFFu;
+  const int firstRow = std::max(0, -y);
+  const int lastRow = std::min(glyphs->h, surface.Height() - y);
+  const int firstColumn = std::max(0, -x);
+  const int lastColumn = std::min(glyphs->w, surface.Width() - x);
+  const auto* bytes = static_cast<const Uint8*>(glyphs->pixels);
+  for (int row = firstRow; row < lastRow; ++row) {
+    const Uint8* line = bytes + static_cast<std::ptrdiff_t>(row) * glyphs->pitch;
+    Pixel* to = surface.Row(y + row) + x;
+    if (rendering == TextRendering::Solid) {
+      // One byte per pixel: 0 the background, anything else the text.
+      for (int column = firstColumn; column < lastColumn; ++column)
+        if (line[column] != 0) to[column] = ink;
+    } else {
+      // ARGB words whose alpha is the glyph coverage.
+      const auto* words = reinterpret_cast<const Uint32*>(line);
+      for (int column = firstColumn; column < lastColumn; ++column) {
+        const std::uint32_t a = words[column] >> 24;
+        if (a == 255)
+          to[column] = ink;
+        else if (a != 0)
+          to[column] = Cover(to[column], ink, a);
+      }
+    }
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/geometry.h"
+#include "platform/surface.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+
+// Solid text has no anti-aliasing, so no half-dark pixel ends up on a
+// colour-keyed surface; blended text is anti-aliased.
+enum class TextRendering { Solid, Blended };
+
+// Text output in place of GDI fonts: faces chosen by name through fontconfig
+// (which maps "Arial" and the other Windows faces to installed ones), sizes in
+// points at 96 dpi, opened once per face and size and kept. Texts come in as
+// Windows-1252 bytes and are converted to UTF-8 only here.
+class FontCache {
+ public:
+  FontCache();
+  ~FontCache();
+  FontCache(const FontCache&) = delete;
+  FontCache& operator=(const FontCache&) = delete;
+
+  // False when the font library could not start: nothing is then measured or drawn.
+  bool Ready() const { return ready_; }
+
+  // The font file fontconfig chooses for a face name; empty when none.
+  static std::filesystem::path FindFaceFile(const std::string& face);
+
+  // Width and height of the text's cell; 0, 0 when the face cannot be opened
+  // or the size is below 1 point.
+  Size MeasureText(const std::string& face, int points, std::string_view text);
+  // Draws the text with its cell's top-left corner at x, y, clipped to the
+  // surface, without a background.
+  void DrawText(Surface& surface, int x, int y, const std::string& face, int points, bool underline,
+                Pixel colour, std::string_view text, TextRendering rendering);
+
+ private:
+  struct FontCloser {
+    void operator()(TTF_Font* font) const;
+  };
+  struct FaceFile {
+    std::filesystem::path path;
+    int index = 0;
+  };
+  static FaceFile FindFace(const std::string& face);
+  TTF_Font* Open(const std::string& face, int points);
+
+  bool ready_ = false;
+  std::map<std::string, FaceFile> faceFiles_;
+  // Failed opens stay as null entries, so a missing face is looked up once.
+  std::map<std::pair<std::string, int>, std::unique_ptr<TTF_Font, FontCloser>> fonts_;
+};
+
+}  // namespace platform

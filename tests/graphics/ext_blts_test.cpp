@@ -1,0 +1,258 @@
+#include "graphics/ext_blts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace graphics {
+namespace {
+
+using platform::Pixel;
+using platform::Rect;
+using platform::Surface;
+
+Surface Filled(int w, int h, Pixel p) {
+  Surface s(w, h);
+  s.Clear(p);
+  return s;
+}
+
+// d + floor(a * (s - d) / 256) per channel, written out the long way.
+Pixel ReferenceAlpha(Pixel s, Pixel d, int a) {
+  Pixel out = 0;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const int sc = static_cast<int>(s >> shift & 0xFF);
+    const int dc = static_cast<int>(d >> shift & 0xFF);
+    const int diff = a * (sc - dc);
+    const int step = diff >= 0 ? diff / 256 : -((-diff + 255) / 256);
+    out |= static_cast<Pixel>(dc + step) << shift;
+  }
+  return out;
+}
+
+TEST(ExtBltsTest, PixelFormatAndPacking) {
+  struct Case {
+    const char* name;
+    platform::PixelFormat format;
+    int expectedFormat;
+    Pixel white, mixed;  // packed (255,255,255) and (0x80,0x40,0x20)
+  };
+  const Case cases[] = {
+      {"32", {32, 0xFF0000, 0xFF00, 0xFF}, 32, 0xFFFFFF, 0x804020},
+      {"24", {24, 0xFF0000, 0xFF00, 0xFF}, 24, 0xFFFFFF, 0x804020},
+      {"565", {16, 0xF800, 0x07E0, 0x001F}, 565, 0xFFFF, (16u << 11) | (16u << 5) | 4u},
+      {"555", {16, 0x7C00, 0x03E0, 0x001F}, 555, 0x7FFF, (16u << 10) | (8u << 5) | 4u},
+      {"other 16", {16, 0x0F00, 0x00F0, 0x000F}, 16, 0x0FFF, 0x0842},
+      {"8 bits", {8, 0, 0, 0}, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ExtBlts blender(c.format);
+    EXPECT_EQ(blender.Format(), c.expectedFormat);
+    EXPECT_EQ(blender.Available(), c.expectedFormat != 0);
+    EXPECT_EQ(blender.PackColour(255, 255, 255), c.white);
+    EXPECT_EQ(blender.PackColour(0x80, 0x40, 0x20), c.mixed);
+  }
+  EXPECT_EQ(ExtBlts(Surface(1, 1)).Format(), ExtBlts::kFormat32);
+}
+
+TEST(ExtBltsTest, AlphaBltPixelTable) {
+  struct Case {
+    const char* name;
+    Pixel source, destination;
+    int alpha;
+    Pixel expected;
+  };
+  const Case cases[] = {
+      {"alpha 0 keeps the destination", 0xFFFFFF, 0x123456, 0, 0x123456},
+      {"alpha 255 stops one short of a rising channel", 0xFFFFFF, 0x000000, 255, 0xFEFEFE},
+      {"alpha 255 reaches a falling channel", 0x000010, 0xFFFFFF, 255, 0x000010},
+      {"alpha above 255 counts as 255", 0xFFFFFF, 0x000000, 300, 0xFEFEFE},
+      {"negative alpha counts as 0", 0xFFFFFF, 0x123456, -5, 0x123456},
+      {"falling channels round down", 0x000010, 0xFFFFFF, 128, 0x7F7F87},
+      {"mixed channels", 0x804020, 0x102030, 100, 0x3B2C29},
+      {"black source is skipped", 0x000000, 0x123456, 255, 0x123456},
+      {"the unused byte does not make a colour", 0xFF000000, 0x123456, 255, 0x123456},
+  };
+  ExtBlts blender(Surface(1, 1));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Surface source = Filled(1, 1, c.source);
+    Surface destination = Filled(1, 1, c.destination);
+    EXPECT_EQ(blender.AlphaBlt(0, 0, destination, source, source.Bounds(), c.alpha), 0);
+    EXPECT_EQ(destination.GetPixel(0, 0), c.expected);
+  }
+}
+
+TEST(ExtBltsTest, AlphaBltMatchesTheChannelRuleForEveryAlpha) {
+  const Pixel pairs[][2] = {{0xFF00FF, 0x00FF00}, {0x010203, 0xFEFDFC}, {0x7F807F, 0x807F80},
+                            {0xFFFFFF, 0x000000}, {0x000001, 0xFFFFFF}, {0x3C5A96, 0xC8641E}};
+  ExtBlts blender(Surface(1, 1));
+  for (int alpha = 0; alpha <= 255; ++alpha) {
+    Surface source(6, 1);
+    Surface destination(6, 1);
+    for (int i = 0; i < 6; ++i) {
+      source.SetPixel(i, 0, pairs[i][0]);
+      destination.SetPixel(i, 0, pairs[i][1]);
+    }
+    blender.AlphaBlt(0, 0, destination, source, source.Bounds(), alpha);
+    for (int i = 0; i < 6; ++i)
+      ASSERT_EQ(destination.GetPixel(i, 0), ReferenceAlpha(pairs[i][0], pairs[i][1], alpha))
+          << "alpha " << alpha << " pair " << i;
+  }
+}
+
+TEST(ExtBltsTest, HalfBlendPixelTable) {
+  struct Case {
+    const char* name;
+    Pixel source, destination, expected;
+  };
+  const Case cases[] = {
+      {"white over black", 0xFFFFFF, 0x000000, 0x7F7F7F},
+      {"lowest bits are lost", 0x010101, 0x010101, 0x000000},
+      {"even channels", 0x808080, 0x404040, 0x606060},
+      {"channels stay apart", 0xFF0001, 0x01FF00, 0x7F7F00},
+      {"black source is skipped", 0x000000, 0x123456, 0x123456},
+  };
+  ExtBlts blender(Surface(1, 1));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Surface source = Filled(1, 1, c.source);
+    Surface destination = Filled(1, 1, c.destination);
+    EXPECT_EQ(blender.HalfBlend(0, 0, destination, source, source.Bounds()), 0);
+    EXPECT_EQ(destination.GetPixel(0, 0), c.expected);
+  }
+}
+
+TEST(ExtBltsTest, BlendsPlaceTheSourceRectangleAndRefuseWhatCannotBeLocked) {
+  Surface source(4, 2);
+  source.Clear(0xFFFFFF);
+  source.SetPixel(2, 1, 0);  // a key pixel inside the rectangle
+  struct Case {
+    const char* name;
+    int x, y;
+    Rect sourceRect;
+    bool draws;
+  };
+  const Case cases[] = {
+      {"inside", 1, 1, {1, 0, 3, 2}, true},
+      {"destination past the right", 5, 0, {0, 0, 2, 2}, false},
+      {"destination above", 0, -1, {0, 0, 2, 2}, false},
+      {"source past its surface", 0, 0, {3, 0, 5, 2}, false},
+      {"empty source rectangle", 0, 0, {2, 0, 2, 2}, false},
+  };
+  ExtBlts blender(Surface(1, 1));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int mode = 0; mode < 2; ++mode) {
+      Surface destination = Filled(6, 3, 0x000000);
+      if (mode == 0)
+        blender.HalfBlend(c.x, c.y, destination, source, c.sourceRect);
+      else
+        blender.AlphaBlt(c.x, c.y, destination, source, c.sourceRect, 255);
+      int changed = 0;
+      for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 6; ++x) changed += destination.GetPixel(x, y) != 0;
+      if (!c.draws) {
+        EXPECT_EQ(changed, 0);
+        continue;
+      }
+      // Source (1..2, 0..1) lands at (1..2, 1..2); source pixel (2, 1) is the key.
+      EXPECT_EQ(changed, 3);
+      EXPECT_NE(destination.GetPixel(1, 1), 0u);
+      EXPECT_NE(destination.GetPixel(2, 1), 0u);
+      EXPECT_NE(destination.GetPixel(1, 2), 0u);
+      EXPECT_EQ(destination.GetPixel(2, 2), 0u);
+    }
+  }
+}
+
+TEST(ExtBltsTest, BlendsDrawNothingOutsideThe32BitFormat) {
+  const Surface source = Filled(2, 2, 0xFFFFFF);
+  Surface destination = Filled(2, 2, 0x123456);
+  ExtBlts blender(platform::PixelFormat{16, 0xF800, 0x07E0, 0x001F});
+  blender.AlphaBlt(0, 0, destination, source, source.Bounds(), 200);
+  blender.HalfBlend(0, 0, destination, source, source.Bounds());
+  EXPECT_EQ(blender.TintCorner(destination, 1, 50, 0xAA0000), 0);
+  EXPECT_EQ(destination.GetPixel(1, 1), 0x123456u);
+}
+
+TEST(ExtBltsTest, ReadPixelGivesTheColourBytesAndKeepsTheLastSample) {
+  Surface surface(2, 2);
+  surface.SetPixel(1, 1, 0xFF123456);
+  ExtBlts blender(surface);
+  EXPECT_EQ(blender.ReadPixel(1, 1, surface), 0x123456u);
+  EXPECT_EQ(blender.ReadPixel(2, 0, surface), 0x123456u);  // cannot be locked
+  EXPECT_EQ(blender.ReadPixel(0, 0, surface), 0u);
+}
+
+class TintCornerTest : public ::testing::Test {
+ protected:
+  static constexpr Pixel kGround = 0x204060;
+  static constexpr Pixel kTint = 0xAA0000;
+  Surface screen_ = Filled(640, 480, kGround);
+  ExtBlts blender_{screen_};
+
+  // The pixel at row i, column j of a corner's square.
+  Pixel At(int corner, int i, int j) const {
+    const platform::Point at = ExtBlts::kTintCorners[corner - 1];
+    return screen_.GetPixel(at.x + j, at.y + i);
+  }
+  static Pixel Tinted(int alpha) { return ReferenceAlpha(kTint, kGround, alpha); }
+};
+
+TEST_F(TintCornerTest, LevelBelowOneChangesNothing) {
+  const Surface before = screen_;
+  EXPECT_EQ(blender_.TintCorner(screen_, 1, 0, kTint), -1);
+  EXPECT_EQ(std::vector<Pixel>(screen_.Pixels(), screen_.Pixels() + 640 * 480),
+            std::vector<Pixel>(before.Pixels(), before.Pixels() + 640 * 480));
+}
+
+TEST_F(TintCornerTest, TrianglesAndAlphas) {
+  struct Case {
+    int corner, level, i, j;
+    int alpha;  // -1: untouched
+  };
+  const Case cases[] = {
+      {1, 100, 0, 0, 255},    // the corner itself is fully tinted at level 100
+      {1, 100, 60, 60, -1},   // i + j = 120 lies on the edge of the triangle
+      {1, 100, 60, 59, 2},    // (120 - 119) * 2.125
+      {1, 50, 0, 0, 127},     // 120 * 1.0625 = 127.5
+      {1, 1, 0, 0, 2},        // 120 * 0.02125 = 2.55
+      {2, 100, 0, 119, 252},  // (119 - 0) * 2.125 = 252.875
+      {2, 100, 5, 5, -1},    {2, 100, 6, 5, -1},      {3, 100, 119, 0, 252},
+      {3, 100, 0, 1, -1},    {4, 100, 119, 119, 250},  // (238 - 120) * 2.125 = 250.75
+      {4, 100, 60, 60, -1},  {4, 100, 61, 60, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << "corner " << c.corner << " level " << c.level << " at " << c.i << "," << c.j);
+    screen_.Clear(kGround);
+    EXPECT_EQ(blender_.TintCorner(screen_, c.corner, c.level, kTint), 0);
+    EXPECT_EQ(At(c.corner, c.i, c.j), c.alpha < 0 ? kGround : Tinted(c.alpha));
+  }
+}
+
+TEST_F(TintCornerTest, LevelAboveHundredTintsAsHundredAndStaysInItsSquare) {
+  Surface hundred = Filled(640, 480, kGround);
+  blender_.TintCorner(hundred, 2, 100, kTint);
+  blender_.TintCorner(screen_, 2, 150, kTint);
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) {
+      ASSERT_EQ(screen_.GetPixel(x, y), hundred.GetPixel(x, y)) << x << "," << y;
+      const bool inSquare = x >= 509 && x < 629 && y >= 8 && y < 128;
+      if (!inSquare) {
+        ASSERT_EQ(screen_.GetPixel(x, y), kGround) << x << "," << y;
+      }
+    }
+}
+
+TEST_F(TintCornerTest, ASurfaceTooSmallForTheSquareIsLeftAlone) {
+  Surface small = Filled(100, 100, kGround);
+  EXPECT_EQ(blender_.TintCorner(small, 1, 100, kTint), 0);
+  EXPECT_EQ(small.GetPixel(9, 8), kGround);
+}
+
+}  // namespace
+}  // namespace graphics
