@@ -4,13 +4,85 @@
 #include <array>
 #include <fstream>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "platform/atomic_file.h"
 
 namespace platform {
 
 namespace {
 
-bool IsKey(Pixel p) { return (p & 0xFFFFFFu) == kColourKey; }
+bool IsKey(Pixel p) {
+  return (p & 0xFFFFFFu) == kColourKey;
+}
+
+// Sprite art mixes key and colour pixels in short runs, which a branch per
+// pixel mispredicts; several pixels at a time are selected with a mask
+// instead, eight where the processor has AVX2 and four with plain SSE2. The
+// strides and sizes are in pixels.
+void CopyKeyedPlain(const Pixel* source, std::ptrdiff_t fromStride, Pixel* target,
+                    std::ptrdiff_t toStride, int width, int height) {
+  for (int row = 0; row < height; ++row) {
+    const Pixel* from = source + row * fromStride;
+    Pixel* to = target + row * toStride;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i colourBits = _mm_set1_epi32(0xFFFFFF);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= width; i += 4) {
+      const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+      const __m128i key = _mm_cmpeq_epi32(_mm_and_si128(s, colourBits), zero);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                       _mm_or_si128(_mm_and_si128(key, d), _mm_andnot_si128(key, s)));
+    }
+#endif
+    for (; i < width; ++i) to[i] = IsKey(from[i]) ? to[i] : from[i];
+  }
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void CopyKeyedAvx2(const Pixel* source, std::ptrdiff_t fromStride,
+                                                   Pixel* target, std::ptrdiff_t toStride,
+                                                   int width, int height) {
+  const __m256i colourBits = _mm256_set1_epi32(0xFFFFFF);
+  const __m256i zero = _mm256_setzero_si256();
+  for (int row = 0; row < height; ++row) {
+    const Pixel* from = source + row * fromStride;
+    Pixel* to = target + row * toStride;
+    int i = 0;
+    for (; i + 16 <= width; i += 16) {
+      const __m256i s0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+      const __m256i s1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i + 8));
+      const __m256i d0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + i));
+      const __m256i d1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + i + 8));
+      const __m256i key0 = _mm256_cmpeq_epi32(_mm256_and_si256(s0, colourBits), zero);
+      const __m256i key1 = _mm256_cmpeq_epi32(_mm256_and_si256(s1, colourBits), zero);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), _mm256_blendv_epi8(s0, d0, key0));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i + 8),
+                          _mm256_blendv_epi8(s1, d1, key1));
+    }
+    for (; i + 8 <= width; i += 8) {
+      const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+      const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + i));
+      const __m256i key = _mm256_cmpeq_epi32(_mm256_and_si256(s, colourBits), zero);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), _mm256_blendv_epi8(s, d, key));
+    }
+    for (; i < width; ++i) to[i] = IsKey(from[i]) ? to[i] : from[i];
+  }
+}
+#endif
+
+void CopyKeyed(const Pixel* from, std::ptrdiff_t fromStride, Pixel* to, std::ptrdiff_t toStride,
+               int width, int height) {
+#if defined(__x86_64__)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) return CopyKeyedAvx2(from, fromStride, to, toStride, width, height);
+#endif
+  CopyKeyedPlain(from, fromStride, to, toStride, width, height);
+}
 
 void PutLE(std::vector<char>& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
@@ -43,21 +115,18 @@ bool Surface::CanCopy(int x, int y, const Surface& source, const Rect& sourceRec
 bool Surface::BltFast(int x, int y, const Surface& source, const Rect& sourceRect, BltKey key) {
   if (!CanCopy(x, y, source, sourceRect)) return false;
   const int w = sourceRect.Width();
-  for (int row = 0; row < sourceRect.Height(); ++row) {
-    const Pixel* from = source.Row(sourceRect.top + row) + sourceRect.left;
-    Pixel* to = Row(y + row) + x;
-    if (key == BltKey::None) {
-      std::copy_n(from, w, to);
-    } else {
-      for (int i = 0; i < w; ++i)
-        if (!IsKey(from[i])) to[i] = from[i];
-    }
+  const Pixel* from = source.Row(sourceRect.top) + sourceRect.left;
+  Pixel* to = Row(y) + x;
+  if (key == BltKey::SourceColourKey) {
+    CopyKeyed(from, source.Width(), to, width_, w, sourceRect.Height());
+    return true;
   }
+  for (int row = 0; row < sourceRect.Height(); ++row)
+    std::copy_n(from + std::ptrdiff_t{row} * source.Width(), w, to + std::ptrdiff_t{row} * width_);
   return true;
 }
 
-bool Surface::BltMirrored(int x, int y, const Surface& source, const Rect& sourceRect,
-                          BltKey key) {
+bool Surface::BltMirrored(int x, int y, const Surface& source, const Rect& sourceRect, BltKey key) {
   if (!CanCopy(x, y, source, sourceRect)) return false;
   const int w = sourceRect.Width();
   for (int row = 0; row < sourceRect.Height(); ++row) {

@@ -37,6 +37,19 @@ Pixel Cover(Pixel d, Pixel c, std::uint32_t a) {
 
 }  // namespace
 
+// fontconfig loses a few hundred bytes once while it parses the system's font
+// configuration; the leak checker of sanitized builds is told to expect it.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUARVEL_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(QUARVEL_ADDRESS_SANITIZER)
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+#endif
+
 void FontCache::FontCloser::operator()(TTF_Font* font) const {
   TTF_CloseFont(font);
 }

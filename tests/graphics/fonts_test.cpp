@@ -1,0 +1,214 @@
+#include "graphics/fonts.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace graphics {
+namespace {
+
+using platform::Pixel;
+using platform::Rect;
+using platform::RgbColour;
+using platform::Surface;
+
+// The face numbers resolve through fontconfig; these checks compare faces with
+// each other and with their measured cells, so they hold for whichever
+// installed files fontconfig picks (Liberation and DejaVu on our machines).
+class FontsTest : public ::testing::Test {
+ protected:
+  FontsTest() {
+    fonts_.SetSize(10);
+    fonts_.SetFace(0);
+    fonts_.SetColour(RgbColour(255, 0, 0));
+  }
+
+  static Rect Inked(const Surface& s, Pixel background) {
+    Rect box{s.Width(), s.Height(), 0, 0};
+    for (int y = 0; y < s.Height(); ++y)
+      for (int x = 0; x < s.Width(); ++x)
+        if (s.GetPixel(x, y) != background) {
+          box.left = std::min(box.left, x);
+          box.top = std::min(box.top, y);
+          box.right = std::max(box.right, x + 1);
+          box.bottom = std::max(box.bottom, y + 1);
+        }
+    return box.IsEmpty() ? Rect{} : box;
+  }
+  // Rows in which every pixel from x0 to x1 - 1 has the ink.
+  static int FullRows(const Surface& s, int x0, int x1, Pixel ink) {
+    int rows = 0;
+    for (int y = 0; y < s.Height(); ++y) {
+      bool full = true;
+      for (int x = x0; x < x1; ++x) full = full && s.GetPixel(x, y) == ink;
+      rows += full;
+    }
+    return rows;
+  }
+
+  Surface screen_{200, 60};
+  Fonts fonts_{true, screen_};
+};
+
+TEST_F(FontsTest, TextOnASpriteSurfaceIsSolidInTheTextColourInsideItsCell) {
+  Surface label(120, 30);
+  ASSERT_TRUE(fonts_.BeginTextOn(label));
+  const int w = fonts_.TextWidth("Tolvane 42");
+  const int h = fonts_.TextHeight("Tolvane 42");
+  EXPECT_EQ(fonts_.DrawText(4, 3, "Tolvane 42"), 1);
+  ASSERT_TRUE(fonts_.EndText());
+  ASSERT_GT(w, 0);
+  std::set<Pixel> values(label.Pixels(), label.Pixels() + 120 * 30);
+  // Red is 0x0000FF as a colour and 0xFF0000 as a pixel.
+  EXPECT_EQ(values, (std::set<Pixel>{0x000000, 0xFF0000}));
+  const Rect inked = Inked(label, 0);
+  ASSERT_FALSE(inked.IsEmpty());
+  EXPECT_TRUE(inked.Within(Rect::FromSize(4, 3, w, h)));
+}
+
+TEST_F(FontsTest, TextOnTheOffscreenSurfaceIsSmoothed) {
+  screen_.Clear(0x101010);
+  ASSERT_TRUE(fonts_.BeginTextOnScreen());
+  const int w = fonts_.TextWidth("Smooth");
+  const int h = fonts_.TextHeight("Smooth");
+  fonts_.DrawText(10, 10, "Smooth");
+  fonts_.EndText();
+  std::set<Pixel> values(screen_.Pixels(), screen_.Pixels() + 200 * 60);
+  EXPECT_GT(values.size(), 3u);
+  EXPECT_TRUE(values.count(0xFF0000));
+  EXPECT_TRUE(Inked(screen_, 0x101010).Within(Rect::FromSize(10, 10, w, h)));
+}
+
+TEST_F(FontsTest, UnderlineAppliesToOneTextOnly) {
+  Surface first(100, 30);
+  Surface second(100, 30);
+  fonts_.SetUnderline(true);
+  ASSERT_TRUE(fonts_.BeginTextOn(first));
+  const int w = fonts_.TextWidth("under");
+  fonts_.DrawText(0, 0, "under");
+  EXPECT_FALSE(fonts_.Underline());
+  fonts_.EndText();
+  ASSERT_TRUE(fonts_.BeginTextOn(second));
+  fonts_.DrawText(0, 0, "under");
+  fonts_.EndText();
+  EXPECT_GE(FullRows(first, 1, w - 1, 0xFF0000), 1);
+  EXPECT_EQ(FullRows(second, 1, w - 1, 0xFF0000), 0);
+}
+
+TEST_F(FontsTest, FaceOutsideTheThreeKeepsThePreviousFace) {
+  Surface s(10, 10);
+  ASSERT_TRUE(fonts_.BeginTextOn(s));
+  const char* text = "Measure the face of this text";
+  int widths[3];
+  for (std::uint8_t face = 0; face < 3; ++face) {
+    fonts_.SetFace(face);
+    widths[face] = fonts_.TextWidth(text);
+  }
+  // Arial and MS Sans Serif come from different files of different widths.
+  ASSERT_NE(widths[0], widths[1]);
+  for (std::uint8_t face = 0; face < 3; ++face) {
+    fonts_.SetFace(face);
+    fonts_.TextWidth(text);
+    fonts_.SetFace(3);
+    EXPECT_EQ(fonts_.TextWidth(text), widths[face]) << int{face};
+    fonts_.SetFace(200);
+    EXPECT_EQ(fonts_.TextWidth(text), widths[face]) << int{face};
+  }
+  fonts_.EndText();
+}
+
+TEST_F(FontsTest, MeasuringNeedsATextPass) {
+  EXPECT_EQ(fonts_.TextWidth("abc"), 0);
+  EXPECT_EQ(fonts_.TextHeight("abc"), 0);
+  ASSERT_TRUE(fonts_.BeginText(false));
+  EXPECT_GT(fonts_.TextWidth("abc"), 0);
+  EXPECT_GT(fonts_.TextHeight("abc"), 0);
+  fonts_.SetSize(20);
+  EXPECT_GT(fonts_.TextHeight("abc"), 20);
+  ASSERT_TRUE(fonts_.EndText());
+  EXPECT_EQ(fonts_.TextWidth("abc"), 0);
+}
+
+TEST_F(FontsTest, PassesThatCannotStartOrWereNeverBegun) {
+  EXPECT_FALSE(fonts_.EndText());  // nothing to release
+
+  Surface none;
+  fonts_.SetUnderline(true);
+  EXPECT_FALSE(fonts_.BeginTextOn(none));
+  EXPECT_EQ(fonts_.DrawText(0, 0, "x"), 0);
+  EXPECT_TRUE(fonts_.Underline());  // kept for the next text that is drawn
+  EXPECT_FALSE(fonts_.Canvas().HasSurface());
+  EXPECT_FALSE(fonts_.EndText());
+}
+
+TEST_F(FontsTest, DisabledTextDrawsOnlyWhenForced) {
+  Surface s(60, 20);
+  Fonts off(false, s);
+  off.SetSize(10);
+  off.SetColour(RgbColour(255, 255, 255));
+
+  off.SetUnderline(true);
+  EXPECT_TRUE(off.BeginText(false));
+  EXPECT_EQ(off.DrawText(0, 0, "hidden"), 1);
+  EXPECT_FALSE(off.Underline());
+  EXPECT_EQ(off.TextWidth("hidden"), 0);
+  EXPECT_TRUE(off.EndText());
+  EXPECT_EQ(Inked(s, 0), Rect{});
+
+  EXPECT_TRUE(off.BeginText(true));
+  EXPECT_GT(off.TextWidth("shown"), 0);
+  EXPECT_EQ(off.DrawText(0, 0, "shown"), 1);
+  EXPECT_TRUE(off.EndText());
+  EXPECT_NE(Inked(s, 0), Rect{});
+  // EndText cleared forced: the next pass is off again.
+  EXPECT_TRUE(off.BeginText(false));
+  EXPECT_EQ(off.TextWidth("shown"), 0);
+  EXPECT_TRUE(off.EndText());
+}
+
+TEST_F(FontsTest, PositionsAreSixteenBit) {
+  Surface a(60, 20);
+  Surface b(60, 20);
+  fonts_.BeginTextOn(a);
+  fonts_.DrawText(5, 2, "Wrap");
+  fonts_.EndText();
+  fonts_.BeginTextOn(b);
+  fonts_.DrawText(65536 + 5, 65536 + 2, "Wrap");
+  fonts_.EndText();
+  EXPECT_EQ(std::vector<Pixel>(a.Pixels(), a.Pixels() + 60 * 20),
+            std::vector<Pixel>(b.Pixels(), b.Pixels() + 60 * 20));
+}
+
+TEST_F(FontsTest, TheCanvasDrawsOnThePassSurface) {
+  Surface s(20, 20);
+  EXPECT_FALSE(fonts_.Canvas().HasSurface());
+  ASSERT_TRUE(fonts_.BeginTextOn(s));
+  platform::Canvas& canvas = fonts_.Canvas();
+  EXPECT_EQ(canvas.GetBrush().style, platform::BrushStyle::Clear);
+  canvas.SetPen({RgbColour(16, 16, 16), platform::PenStyle::Solid});
+  canvas.RoundRect({0, 0, 20, 20}, 10, 10);
+  fonts_.EndText();
+  EXPECT_FALSE(fonts_.Canvas().HasSurface());
+  EXPECT_EQ(s.GetPixel(10, 0), 0x101010u);
+  EXPECT_EQ(s.GetPixel(10, 10), 0u);  // a clear brush leaves the inside
+}
+
+TEST(FontsColourTest, HalveColour) {
+  struct Case {
+    platform::Colour colour, halved;
+  };
+  const Case cases[] = {{0x00FFFFFF, 0x007F7F7F},
+                        {0x00010101, 0x00000000},
+                        {0x00FF8040, 0x007F4020},
+                        {0xFF000000, 0x00000000}};
+  Surface s(1, 1);
+  Fonts fonts(true, s);
+  for (const auto& c : cases) {
+    fonts.SetColour(c.colour);
+    fonts.HalveColour();
+    EXPECT_EQ(fonts.Colour(), c.halved) << std::hex << c.colour;
+  }
+}
+
+}  // namespace
+}  // namespace graphics

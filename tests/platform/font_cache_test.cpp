@@ -1,0 +1,150 @@
+#include "platform/sdl/font_cache.h"
+
+#include <fontconfig/fontconfig.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace platform {
+namespace {
+
+constexpr Pixel kInk = 0x00C08040;
+constexpr Pixel kKey = 0;
+
+// Whether fontconfig knows a family by exactly this name (not a substitute).
+bool HasFamily(const std::string& family) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+  FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+  const bool found = fonts != nullptr && fonts->nfont > 0;
+  if (fonts != nullptr) FcFontSetDestroy(fonts);
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  return found;
+}
+
+// The tests draw with the installed Liberation and DejaVu faces, so their
+// expectations do not move with whatever else a machine has.
+class FontCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HasFamily("Liberation Sans") || !HasFamily("DejaVu Sans"))
+      GTEST_SKIP() << "fonts-liberation2 and fonts-dejavu-core are needed";
+    ASSERT_TRUE(cache_.Ready());
+  }
+
+  // Bounding box of the pixels that differ from the background.
+  static Rect Inked(const Surface& s, Pixel background) {
+    Rect box{s.Width(), s.Height(), 0, 0};
+    for (int y = 0; y < s.Height(); ++y)
+      for (int x = 0; x < s.Width(); ++x)
+        if (s.GetPixel(x, y) != background) {
+          box.left = std::min(box.left, x);
+          box.top = std::min(box.top, y);
+          box.right = std::max(box.right, x + 1);
+          box.bottom = std::max(box.bottom, y + 1);
+        }
+    return box.IsEmpty() ? Rect{} : box;
+  }
+
+  FontCache cache_;
+};
+
+TEST_F(FontCacheTest, WindowsFacesResolveThroughFontconfig) {
+  const auto liberation = FontCache::FindFaceFile("Liberation Sans");
+  ASSERT_FALSE(liberation.empty());
+  // fontconfig's metric aliases stand Liberation Sans in for Arial.
+  if (!HasFamily("Arial")) {
+    EXPECT_EQ(FontCache::FindFaceFile("Arial"), liberation);
+  }
+  for (const char* face : {"Arial", "MS Sans Serif", "Forte"})
+    EXPECT_TRUE(std::filesystem::exists(FontCache::FindFaceFile(face))) << face;
+}
+
+TEST_F(FontCacheTest, SizesArePointsAt96Dpi) {
+  // At 72 points and 96 dpi the em is 96 pixels; Liberation Sans's cell is
+  // ascent 0.905 plus descent 0.212 em.
+  const Size big = cache_.MeasureText("Liberation Sans", 72, "H");
+  EXPECT_NEAR(big.height, 107, 2);
+  const Size small = cache_.MeasureText("Liberation Sans", 8, "Hello");
+  EXPECT_GT(small.width, 0);
+  EXPECT_LT(small.height, big.height);
+  EXPECT_EQ(cache_.MeasureText("Liberation Sans", 8, "").width, 0);
+  EXPECT_EQ(cache_.MeasureText("Liberation Sans", 8, "").height, small.height);
+  EXPECT_EQ(cache_.MeasureText("Liberation Sans", 0, "Hello"), (Size{0, 0}));
+}
+
+TEST_F(FontCacheTest, TextIsWindows1252) {
+  // e-acute (0xE9) has the advance of its base letter; the euro sign (0x80)
+  // exists only once the byte is read as Windows-1252.
+  EXPECT_EQ(cache_.MeasureText("Liberation Sans", 12, "\xE9").width,
+            cache_.MeasureText("Liberation Sans", 12, "e").width);
+  EXPECT_GT(cache_.MeasureText("Liberation Sans", 12, "\x80").width, 0);
+  Surface s(40, 30);
+  cache_.DrawText(s, 2, 2, "Liberation Sans", 12, false, kInk, "\x80", TextRendering::Solid);
+  EXPECT_NE(Inked(s, kKey), Rect{});
+}
+
+TEST_F(FontCacheTest, SolidTextHasOnlyTheInkAndStaysInItsCell) {
+  Surface s(120, 40);
+  const Size cell = cache_.MeasureText("Liberation Sans", 10, "Quarvel jig");
+  cache_.DrawText(s, 5, 7, "Liberation Sans", 10, false, kInk, "Quarvel jig", TextRendering::Solid);
+  std::set<Pixel> values;
+  for (int i = 0; i < s.Width() * s.Height(); ++i) values.insert(s.Pixels()[i]);
+  EXPECT_EQ(values, (std::set<Pixel>{kKey, kInk}));
+  const Rect inked = Inked(s, kKey);
+  ASSERT_FALSE(inked.IsEmpty());
+  EXPECT_TRUE(inked.Within(Rect::FromSize(5, 7, cell.width, cell.height)));
+}
+
+TEST_F(FontCacheTest, BlendedTextIsSmoothAndStaysInItsCell) {
+  const Pixel ground = 0x202020;
+  Surface s(120, 40);
+  s.Clear(ground);
+  const Size cell = cache_.MeasureText("DejaVu Sans", 10, "Quarvel");
+  cache_.DrawText(s, 3, 4, "DejaVu Sans", 10, false, kInk, "Quarvel", TextRendering::Blended);
+  std::set<Pixel> values;
+  for (int i = 0; i < s.Width() * s.Height(); ++i) values.insert(s.Pixels()[i]);
+  EXPECT_GT(values.size(), 3u);  // edge pixels between ground and ink
+  EXPECT_TRUE(values.count(kInk));
+  EXPECT_TRUE(Inked(s, ground).Within(Rect::FromSize(3, 4, cell.width, cell.height)));
+}
+
+TEST_F(FontCacheTest, UnderlineDrawsOneFullRowInTheCell) {
+  const auto fullRows = [](const Surface& s, int from, int to) {
+    int rows = 0;
+    for (int y = 0; y < s.Height(); ++y) {
+      bool full = true;
+      for (int x = from; x < to; ++x) full = full && s.GetPixel(x, y) == kInk;
+      rows += full;
+    }
+    return rows;
+  };
+  const Size cell = cache_.MeasureText("Liberation Sans", 10, "under");
+  Surface plain(80, 30);
+  cache_.DrawText(plain, 0, 0, "Liberation Sans", 10, false, kInk, "under", TextRendering::Solid);
+  Surface underlined(80, 30);
+  cache_.DrawText(underlined, 0, 0, "Liberation Sans", 10, true, kInk, "under",
+                  TextRendering::Solid);
+  EXPECT_EQ(fullRows(plain, 1, cell.width - 1), 0);
+  EXPECT_GE(fullRows(underlined, 1, cell.width - 1), 1);
+  EXPECT_TRUE(Inked(underlined, kKey).Within(Rect::FromSize(0, 0, cell.width, cell.height)));
+  // The style does not stick to the cached font.
+  Surface after(80, 30);
+  cache_.DrawText(after, 0, 0, "Liberation Sans", 10, false, kInk, "under", TextRendering::Solid);
+  EXPECT_EQ(fullRows(after, 1, cell.width - 1), 0);
+}
+
+TEST_F(FontCacheTest, TextIsClippedToTheSurface) {
+  Surface s(10, 6);
+  for (const Point at : {Point{-20, -5}, Point{6, 3}, Point{-3000, 0}, Point{0, 3000}})
+    cache_.DrawText(s, at.x, at.y, "Liberation Sans", 14, true, kInk, "Wide text here",
+                    TextRendering::Blended);
+  cache_.DrawText(s, -4, -2, "Liberation Sans", 14, false, kInk, "Wq", TextRendering::Solid);
+  EXPECT_NE(Inked(s, kKey), Rect{});
+}
+
+}  // namespace
+}  // namespace platform
