@@ -89,10 +89,14 @@ struct OutOfBoundsCase {
 
 TEST(SurfaceTest, BltOutsideEitherSurfaceDrawsNothing) {
   const OutOfBoundsCase cases[] = {
-      {"negative x", -1, 0, {0, 0, 4, 2}},          {"negative y", 0, -1, {0, 0, 4, 2}},
-      {"past right", 3, 0, {0, 0, 4, 2}},           {"past bottom", 0, 2, {0, 0, 4, 2}},
-      {"source past right", 0, 0, {1, 0, 5, 2}},    {"source past bottom", 0, 0, {0, 1, 4, 3}},
-      {"source negative", 0, 0, {-1, 0, 3, 2}},     {"empty source rect", 0, 0, {2, 0, 2, 2}},
+      {"negative x", -1, 0, {0, 0, 4, 2}},
+      {"negative y", 0, -1, {0, 0, 4, 2}},
+      {"past right", 3, 0, {0, 0, 4, 2}},
+      {"past bottom", 0, 2, {0, 0, 4, 2}},
+      {"source past right", 0, 0, {1, 0, 5, 2}},
+      {"source past bottom", 0, 0, {0, 1, 4, 3}},
+      {"source negative", 0, 0, {-1, 0, 3, 2}},
+      {"empty source rect", 0, 0, {2, 0, 2, 2}},
       {"inverted source rect", 0, 0, {3, 0, 1, 2}},
   };
   const Surface source = MakeSource();
