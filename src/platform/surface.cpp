@@ -14,9 +14,7 @@ namespace platform {
 
 namespace {
 
-bool IsKey(Pixel p) {
-  return (p & 0xFFFFFFu) == kColourKey;
-}
+bool IsKey(Pixel p) { return (p & 0xFFFFFFu) == kColourKey; }
 
 // Sprite art mixes key and colour pixels in short runs, which a branch per
 // pixel mispredicts; several pixels at a time are selected with a mask
@@ -126,7 +124,8 @@ bool Surface::BltFast(int x, int y, const Surface& source, const Rect& sourceRec
   return true;
 }
 
-bool Surface::BltMirrored(int x, int y, const Surface& source, const Rect& sourceRect, BltKey key) {
+bool Surface::BltMirrored(int x, int y, const Surface& source, const Rect& sourceRect,
+                          BltKey key) {
   if (!CanCopy(x, y, source, sourceRect)) return false;
   const int w = sourceRect.Width();
   for (int row = 0; row < sourceRect.Height(); ++row) {
