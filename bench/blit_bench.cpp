@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "core/config.h"
 #include "graphics/ext_blts.h"
 #include "graphics/game_graphics.h"
 #include "platform/surface.h"
@@ -115,7 +116,9 @@ void BM_KeyedSpriteFrame(benchmark::State& state) {
     bool RequestInventoryImage(int) override { return false; }
     graphics::SurfaceImage GetInventoryImage(int) override { return {}; }
   } items;
-  graphics::GameGraphics view(screen, blender, items, {});
+  core::Config config(core::Config::Mode::Client, ".");
+  graphics::GfxTransfers transfers(config);
+  graphics::GameGraphics view(screen, blender, transfers, items, {});
   const Surface sprite = Picture(64, 32, 3);
   for (auto _ : state) {
     for (int y = -16; y < 300; y += 32)

@@ -7,15 +7,72 @@ namespace graphics {
 
 using platform::Surface;
 
-GameGraphics::GameGraphics(Surface& offscreen, ExtBlts& blender, InventoryImages& itemImages,
-                           std::function<void()> raiseViewportRedraw)
+GameGraphics::GameGraphics(Surface& offscreen, ExtBlts& blender, GfxTransfers& transfers,
+                           InventoryImages& itemImages, std::function<void()> raiseViewportRedraw)
     : offscreen_(offscreen),
       blender_(blender),
+      transfers_(transfers),
       itemImages_(itemImages),
       raiseViewportRedraw_(std::move(raiseViewportRedraw)),
       viewFill_(blender.PackColour(8, 8, 8)) {
   for (std::size_t i = 0; i < dialogs_.size(); ++i)
     dialogs_[i] = Surface(kDialogSurfaces[i].width, kDialogSurfaces[i].height);
+}
+
+bool GameGraphics::LoadInto(Surface& surface, const platform::ResourceModule* module,
+                            std::int64_t resource) {
+  if (!transfers_.LoadBitmap(module, resource) || !transfers_.BeginDraw(surface)) return false;
+  transfers_.Draw(surface);
+  transfers_.EndDraw(surface);
+  return true;
+}
+
+bool GameGraphics::LoadMessageBox(const platform::ResourceModule* module, std::int64_t resource) {
+  return LoadInto(dialogs_[kMessageBox], module, resource);
+}
+
+bool GameGraphics::LoadQuestionBox(const platform::ResourceModule* module, std::int64_t resource) {
+  return LoadInto(dialogs_[kQuestionBox], module, resource);
+}
+
+bool GameGraphics::LoadInputBox(const platform::ResourceModule* module, std::int64_t resource) {
+  return LoadInto(dialogs_[kInputBox], module, resource);
+}
+
+bool GameGraphics::LoadFormPopup(const platform::ResourceModule* module, std::int64_t resource) {
+  return LoadInto(dialogs_[kFormPopup], module, resource);
+}
+
+bool GameGraphics::LoadPopupMenu(const platform::ResourceModule* module, std::int64_t resource) {
+  return LoadInto(dialogs_[kPopupMenu], module, resource);
+}
+
+bool GameGraphics::LoadButtonSheet(const platform::ResourceModule* module, std::int64_t resource) {
+  return LoadInto(dialogs_[kButtonSheet], module, resource);
+}
+
+bool GameGraphics::LoadCaptchaBackground(const platform::ResourceModule* module,
+                                         std::int64_t resource) {
+  return LoadInto(dialogs_[kCaptchaBackground], module, resource);
+}
+
+bool GameGraphics::LoadVisualDocBackground(const platform::ResourceModule* module,
+                                           std::int64_t resource) {
+  return LoadInto(dialogs_[kVisualDocBackground], module, resource);
+}
+
+bool GameGraphics::LoadPaperdollBackground(const platform::ResourceModule* module,
+                                           std::int64_t resource) {
+  return LoadInto(dialogs_[kPaperdollBackground], module, resource);
+}
+
+bool GameGraphics::LoadHotkeyBar(const platform::ResourceModule* module, std::int64_t resource) {
+  return LoadInto(dialogs_[kHotkeyBar], module, resource);
+}
+
+bool GameGraphics::LoadBookBackground(const platform::ResourceModule* module,
+                                      std::int64_t resource) {
+  return LoadInto(dialogs_[kBookBackground], module, resource);
 }
 
 bool GameGraphics::InView(int x, int y, const Rect& sourceRect) {

@@ -5,8 +5,10 @@
 #include <functional>
 
 #include "graphics/ext_blts.h"
+#include "graphics/gfx_transfers.h"
 #include "graphics/inventory_images.h"
 #include "platform/geometry.h"
+#include "platform/resource_module.h"
 #include "platform/surface.h"
 
 namespace graphics {
@@ -46,20 +48,19 @@ class GameGraphics {
     int height;
     int graphicsFile;  // where the game loads it from
     int resource;
-    bool colourKeyed;
   };
   static constexpr std::array<DialogSurfaceSpec, kDialogSurfaceCount> kDialogSurfaces = {{
-      {290, 125, 1, 123, false},
-      {290, 189, 1, 125, false},
-      {265, 148, 2, 154, false},
-      {385, 420, 2, 157, false},
-      {284, 137, 2, 141, true},
-      {182, 290, 1, 115, true},
-      {225, 185, 2, 177, false},
-      {420, 290, 2, 176, false},
-      {405, 580, 2, 149, false},
-      {455, 170, 2, 172, false},
-      {405, 290, 2, 169, false},
+      {290, 125, 1, 123},
+      {290, 189, 1, 125},
+      {265, 148, 2, 154},
+      {385, 420, 2, 157},
+      {284, 137, 2, 141},
+      {182, 290, 1, 115},
+      {225, 185, 2, 177},
+      {420, 290, 2, 176},
+      {405, 580, 2, 149},
+      {455, 170, 2, 172},
+      {405, 290, 2, 169},
   }};
 
   // The fixed source rectangles of the dialog surfaces and window art.
@@ -93,8 +94,28 @@ class GameGraphics {
   static constexpr Rect kShortLineStripRect{0, 405, 215, 421};
 
   // raiseViewportRedraw asks the main window for another frame.
-  GameGraphics(platform::Surface& offscreen, ExtBlts& blender, InventoryImages& itemImages,
-               std::function<void()> raiseViewportRedraw);
+  GameGraphics(platform::Surface& offscreen, ExtBlts& blender, GfxTransfers& transfers,
+               InventoryImages& itemImages, std::function<void()> raiseViewportRedraw);
+
+  // Draws a bitmap of the module at 0, 0 into a fixed-size surface, which is
+  // not made anew; false when the bitmap cannot be had or drawn, and the
+  // surface then keeps what it held.
+  bool LoadInto(platform::Surface& surface, const platform::ResourceModule* module,
+                std::int64_t resource);
+  // One loader per dialog surface (the game's resources are in kDialogSurfaces).
+  bool LoadMessageBox(const platform::ResourceModule* module, std::int64_t resource);
+  bool LoadQuestionBox(const platform::ResourceModule* module, std::int64_t resource);
+  bool LoadInputBox(const platform::ResourceModule* module, std::int64_t resource);
+  bool LoadFormPopup(const platform::ResourceModule* module, std::int64_t resource);
+  // The pop-up menu and the button sheet are drawn with the black colour key,
+  // which every keyed blit here applies, loaded or not.
+  bool LoadPopupMenu(const platform::ResourceModule* module, std::int64_t resource);
+  bool LoadButtonSheet(const platform::ResourceModule* module, std::int64_t resource);
+  bool LoadCaptchaBackground(const platform::ResourceModule* module, std::int64_t resource);
+  bool LoadVisualDocBackground(const platform::ResourceModule* module, std::int64_t resource);
+  bool LoadPaperdollBackground(const platform::ResourceModule* module, std::int64_t resource);
+  bool LoadHotkeyBar(const platform::ResourceModule* module, std::int64_t resource);
+  bool LoadBookBackground(const platform::ResourceModule* module, std::int64_t resource);
 
   platform::Surface& Dialog(DialogSurface which) { return dialogs_[which]; }
   const platform::Surface& Dialog(DialogSurface which) const { return dialogs_[which]; }
@@ -151,6 +172,7 @@ class GameGraphics {
 
   platform::Surface& offscreen_;
   ExtBlts& blender_;
+  GfxTransfers& transfers_;
   InventoryImages& itemImages_;
   std::function<void()> raiseViewportRedraw_;
   std::array<platform::Surface, kDialogSurfaceCount> dialogs_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/config.h"
+#include "platform/colour.h"
 
 namespace graphics {
 
@@ -10,11 +11,6 @@ namespace {
 
 using platform::Pixel;
 using platform::Surface;
-
-// Windows colours keep red in the low byte; surfaces keep it in the third.
-Pixel FromColorRef(std::uint32_t colour) {
-  return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
-}
 
 // Copies from onto to with from's top-left corner at x, y, clipped to to (as
 // GDI clips to its device context), leaving out the skipped colour.
@@ -70,11 +66,11 @@ void GfxTransfers::PickTransparentColour(int x, int y) {
   pickedRed_ = static_cast<std::uint8_t>(colour >> 16);
   pickedGreen_ = static_cast<std::uint8_t>(colour >> 8);
   pickedBlue_ = static_cast<std::uint8_t>(colour);
-  SetTransparentColour(pickedRed_ | (pickedGreen_ << 8) | (pickedBlue_ << 16));
+  SetTransparentColour(platform::RgbColour(pickedRed_, pickedGreen_, pickedBlue_));
 }
 
 void GfxTransfers::SetTransparentColour(std::uint32_t colour) {
-  transparent_ = FromColorRef(colour & 0xFFFFFF);
+  transparent_ = platform::ColourToPixel(colour & 0xFFFFFF);
 }
 
 bool GfxTransfers::CreateSurface(Surface& surface, int width, int height) {
@@ -120,7 +116,7 @@ bool GfxTransfers::DrawAt(Surface& /*surface*/, int x, int y) {
 
 void GfxTransfers::SetPixel(int x, int y, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   if (!loaded_ || width_ <= 0 || !drawing_) return;
-  target_->SetPixel(x, y, (Pixel{red} << 16) | (Pixel{green} << 8) | blue);
+  target_->SetPixel(x, y, platform::ColourToPixel(platform::RgbColour(red, green, blue)));
 }
 
 void GfxTransfers::EndDraw(Surface& /*surface*/) {

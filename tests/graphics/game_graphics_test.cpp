@@ -5,6 +5,12 @@
 #include <algorithm>
 #include <map>
 
+#include "core/config.h"
+#include "modulekit/dib_writer.h"
+#include "modulekit/resource_module_writer.h"
+#include "support/temp_folder.h"
+#include "support/test_pictures.h"
+
 namespace graphics {
 namespace {
 
@@ -56,11 +62,14 @@ class GameGraphicsTest : public ::testing::Test {
     return box.IsEmpty() ? Rect{} : box;
   }
 
+  test_support::TempFolder folder_;
+  core::Config config_{core::Config::Mode::Client, folder_.Path()};
+  GfxTransfers transfers_{config_};
   Surface screen_{640, 480};
   ExtBlts blender_{screen_};
   FakeInventoryImages items_;
   int redraws_ = 0;
-  GameGraphics graphics_{screen_, blender_, items_, [this] { ++redraws_; }};
+  GameGraphics graphics_{screen_, blender_, transfers_, items_, [this] { ++redraws_; }};
 };
 
 TEST_F(GameGraphicsTest, VisibilityAndClipEdgeCases) {
@@ -168,6 +177,50 @@ TEST_F(GameGraphicsTest, DialogSurfacesAndFills) {
   }
   EXPECT_EQ(graphics_.BlackFill(), 0u);
   EXPECT_EQ(graphics_.ViewFill(), 0x080808u);
+}
+
+TEST_F(GameGraphicsTest, DialogLoadersDrawIntoTheirFixedSurfaces) {
+  using Loader = bool (GameGraphics::*)(const platform::ResourceModule*, std::int64_t);
+  const Loader loaders[] = {&GameGraphics::LoadMessageBox,
+                            &GameGraphics::LoadQuestionBox,
+                            &GameGraphics::LoadInputBox,
+                            &GameGraphics::LoadFormPopup,
+                            &GameGraphics::LoadPopupMenu,
+                            &GameGraphics::LoadButtonSheet,
+                            &GameGraphics::LoadCaptchaBackground,
+                            &GameGraphics::LoadVisualDocBackground,
+                            &GameGraphics::LoadPaperdollBackground,
+                            &GameGraphics::LoadHotkeyBar,
+                            &GameGraphics::LoadBookBackground};
+  // A bitmap smaller than any dialog surface, and one larger than all.
+  const Surface small = testpictures::Picture(30, 20, testpictures::Colours(9));
+  const Surface large = testpictures::Picture(500, 600, testpictures::Colours(9));
+  modulekit::ResourceModuleWriter writer;
+  writer.AddBitmap(7, modulekit::EncodeDib(small, {24}));
+  writer.AddBitmap(8, modulekit::EncodeDib(large, {24}));
+  const auto module = platform::ResourceModule::FromBytes(writer.Build());
+  ASSERT_NE(module, nullptr);
+
+  for (int i = 0; i < GameGraphics::kDialogSurfaceCount; ++i) {
+    SCOPED_TRACE(i);
+    Surface& surface = graphics_.Dialog(static_cast<GameGraphics::DialogSurface>(i));
+    surface.Clear(0x445566);
+    EXPECT_TRUE((graphics_.*loaders[i])(module.get(), 7));
+    // Drawn at 0, 0; the surface keeps its size and the rest of what it held.
+    EXPECT_EQ(surface.Width(), GameGraphics::kDialogSurfaces[i].width);
+    EXPECT_EQ(surface.GetPixel(29, 19), small.GetPixel(29, 19));
+    EXPECT_EQ(surface.GetPixel(30, 0), 0x445566u);
+
+    EXPECT_TRUE((graphics_.*loaders[i])(module.get(), 8));  // cut to the surface
+    EXPECT_EQ(surface.Height(), GameGraphics::kDialogSurfaces[i].height);
+    EXPECT_EQ(surface.GetPixel(surface.Width() - 1, surface.Height() - 1),
+              large.GetPixel(surface.Width() - 1, surface.Height() - 1));
+
+    surface.Clear(0x445566);
+    EXPECT_FALSE((graphics_.*loaders[i])(module.get(), 9));  // no such bitmap
+    EXPECT_FALSE((graphics_.*loaders[i])(nullptr, 7));       // no module
+    EXPECT_EQ(surface.GetPixel(0, 0), 0x445566u);
+  }
 }
 
 TEST(GameGraphicsRectsTest, SourceRectangles) {

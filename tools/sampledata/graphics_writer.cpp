@@ -1,5 +1,6 @@
 #include "sampledata/graphics_writer.h"
 
+#include "graphics/game_graphics.h"
 #include "modulekit/dib_writer.h"
 #include "modulekit/resource_module_writer.h"
 #include "platform/surface.h"
@@ -14,6 +15,10 @@ std::vector<SampleBitmap> ListSampleBitmaps() {
   // one placeholder for them.
   for (int file = 1; file <= kGraphicsFileCount; ++file)
     bitmaps.push_back({file, kPlaceholderBitmapId, 64, 32});
+  // The game screen's dialog surfaces, each the size of its bitmap.
+  for (const auto& dialog : graphics::GameGraphics::kDialogSurfaces)
+    bitmaps.push_back({dialog.graphicsFile, static_cast<std::uint32_t>(dialog.resource),
+                       dialog.width, dialog.height});
   return bitmaps;
 }
 
