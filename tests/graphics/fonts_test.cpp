@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "support/test_pictures.h"
+
 namespace graphics {
 namespace {
 
@@ -23,18 +25,6 @@ class FontsTest : public ::testing::Test {
     fonts_.SetColour(RgbColour(255, 0, 0));
   }
 
-  static Rect Inked(const Surface& s, Pixel background) {
-    Rect box{s.Width(), s.Height(), 0, 0};
-    for (int y = 0; y < s.Height(); ++y)
-      for (int x = 0; x < s.Width(); ++x)
-        if (s.GetPixel(x, y) != background) {
-          box.left = std::min(box.left, x);
-          box.top = std::min(box.top, y);
-          box.right = std::max(box.right, x + 1);
-          box.bottom = std::max(box.bottom, y + 1);
-        }
-    return box.IsEmpty() ? Rect{} : box;
-  }
   // Rows in which every pixel from x0 to x1 - 1 has the ink.
   static int FullRows(const Surface& s, int x0, int x1, Pixel ink) {
     int rows = 0;
@@ -61,7 +51,7 @@ TEST_F(FontsTest, TextOnASpriteSurfaceIsSolidInTheTextColourInsideItsCell) {
   std::set<Pixel> values(label.Pixels(), label.Pixels() + 120 * 30);
   // Red is 0x0000FF as a colour and 0xFF0000 as a pixel.
   EXPECT_EQ(values, (std::set<Pixel>{0x000000, 0xFF0000}));
-  const Rect inked = Inked(label, 0);
+  const Rect inked = testpictures::ChangedBox(label, 0);
   ASSERT_FALSE(inked.IsEmpty());
   EXPECT_TRUE(inked.Within(Rect::FromSize(4, 3, w, h)));
 }
@@ -76,7 +66,7 @@ TEST_F(FontsTest, TextOnTheOffscreenSurfaceIsSmoothed) {
   std::set<Pixel> values(screen_.Pixels(), screen_.Pixels() + 200 * 60);
   EXPECT_GT(values.size(), 3u);
   EXPECT_TRUE(values.count(0xFF0000));
-  EXPECT_TRUE(Inked(screen_, 0x101010).Within(Rect::FromSize(10, 10, w, h)));
+  EXPECT_TRUE(testpictures::ChangedBox(screen_, 0x101010).Within(Rect::FromSize(10, 10, w, h)));
 }
 
 TEST_F(FontsTest, UnderlineAppliesToOneTextOnly) {
@@ -153,13 +143,13 @@ TEST_F(FontsTest, DisabledTextDrawsOnlyWhenForced) {
   EXPECT_FALSE(off.Underline());
   EXPECT_EQ(off.TextWidth("hidden"), 0);
   EXPECT_TRUE(off.EndText());
-  EXPECT_EQ(Inked(s, 0), Rect{});
+  EXPECT_EQ(testpictures::ChangedBox(s, 0), Rect{});
 
   EXPECT_TRUE(off.BeginText(true));
   EXPECT_GT(off.TextWidth("shown"), 0);
   EXPECT_EQ(off.DrawText(0, 0, "shown"), 1);
   EXPECT_TRUE(off.EndText());
-  EXPECT_NE(Inked(s, 0), Rect{});
+  EXPECT_NE(testpictures::ChangedBox(s, 0), Rect{});
   // EndText cleared forced: the next pass is off again.
   EXPECT_TRUE(off.BeginText(false));
   EXPECT_EQ(off.TextWidth("shown"), 0);

@@ -48,19 +48,7 @@ class GameGraphicsTest : public ::testing::Test {
     s.SetPixel(0, 0, 0);
     return s;
   }
-  // The changed pixels of the screen as a bounding rectangle (empty when none).
-  Rect Changed() const {
-    Rect box{640, 480, 0, 0};
-    for (int y = 0; y < 480; ++y)
-      for (int x = 0; x < 640; ++x)
-        if (screen_.GetPixel(x, y) != kGround) {
-          box.left = std::min(box.left, x);
-          box.top = std::min(box.top, y);
-          box.right = std::max(box.right, x + 1);
-          box.bottom = std::max(box.bottom, y + 1);
-        }
-    return box.IsEmpty() ? Rect{} : box;
-  }
+  Rect Changed() const { return testpictures::ChangedBox(screen_, kGround); }
 
   test_support::TempFolder folder_;
   core::Config config_{core::Config::Mode::Client, folder_.Path()};

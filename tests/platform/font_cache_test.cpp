@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "support/test_pictures.h"
+
 namespace platform {
 namespace {
 
@@ -33,20 +35,6 @@ class FontCacheTest : public ::testing::Test {
     if (!HasFamily("Liberation Sans") || !HasFamily("DejaVu Sans"))
       GTEST_SKIP() << "fonts-liberation2 and fonts-dejavu-core are needed";
     ASSERT_TRUE(cache_.Ready());
-  }
-
-  // Bounding box of the pixels that differ from the background.
-  static Rect Inked(const Surface& s, Pixel background) {
-    Rect box{s.Width(), s.Height(), 0, 0};
-    for (int y = 0; y < s.Height(); ++y)
-      for (int x = 0; x < s.Width(); ++x)
-        if (s.GetPixel(x, y) != background) {
-          box.left = std::min(box.left, x);
-          box.top = std::min(box.top, y);
-          box.right = std::max(box.right, x + 1);
-          box.bottom = std::max(box.bottom, y + 1);
-        }
-    return box.IsEmpty() ? Rect{} : box;
   }
 
   FontCache cache_;
@@ -84,7 +72,7 @@ TEST_F(FontCacheTest, TextIsWindows1252) {
   EXPECT_GT(cache_.MeasureText("Liberation Sans", 12, "\x80").width, 0);
   Surface s(40, 30);
   cache_.DrawText(s, 2, 2, "Liberation Sans", 12, false, kInk, "\x80", TextRendering::Solid);
-  EXPECT_NE(Inked(s, kKey), Rect{});
+  EXPECT_NE(testpictures::ChangedBox(s, kKey), Rect{});
 }
 
 TEST_F(FontCacheTest, SolidTextHasOnlyTheInkAndStaysInItsCell) {
@@ -94,7 +82,7 @@ TEST_F(FontCacheTest, SolidTextHasOnlyTheInkAndStaysInItsCell) {
   std::set<Pixel> values;
   for (int i = 0; i < s.Width() * s.Height(); ++i) values.insert(s.Pixels()[i]);
   EXPECT_EQ(values, (std::set<Pixel>{kKey, kInk}));
-  const Rect inked = Inked(s, kKey);
+  const Rect inked = testpictures::ChangedBox(s, kKey);
   ASSERT_FALSE(inked.IsEmpty());
   EXPECT_TRUE(inked.Within(Rect::FromSize(5, 7, cell.width, cell.height)));
 }
@@ -109,7 +97,8 @@ TEST_F(FontCacheTest, BlendedTextIsSmoothAndStaysInItsCell) {
   for (int i = 0; i < s.Width() * s.Height(); ++i) values.insert(s.Pixels()[i]);
   EXPECT_GT(values.size(), 3u);  // edge pixels between ground and ink
   EXPECT_TRUE(values.count(kInk));
-  EXPECT_TRUE(Inked(s, ground).Within(Rect::FromSize(3, 4, cell.width, cell.height)));
+  EXPECT_TRUE(
+      testpictures::ChangedBox(s, ground).Within(Rect::FromSize(3, 4, cell.width, cell.height)));
 }
 
 TEST_F(FontCacheTest, UnderlineDrawsOneFullRowInTheCell) {
@@ -130,7 +119,8 @@ TEST_F(FontCacheTest, UnderlineDrawsOneFullRowInTheCell) {
                   TextRendering::Solid);
   EXPECT_EQ(fullRows(plain, 1, cell.width - 1), 0);
   EXPECT_GE(fullRows(underlined, 1, cell.width - 1), 1);
-  EXPECT_TRUE(Inked(underlined, kKey).Within(Rect::FromSize(0, 0, cell.width, cell.height)));
+  EXPECT_TRUE(testpictures::ChangedBox(underlined, kKey)
+                  .Within(Rect::FromSize(0, 0, cell.width, cell.height)));
   // The style does not stick to the cached font.
   Surface after(80, 30);
   cache_.DrawText(after, 0, 0, "Liberation Sans", 10, false, kInk, "under", TextRendering::Solid);
@@ -143,7 +133,7 @@ TEST_F(FontCacheTest, TextIsClippedToTheSurface) {
     cache_.DrawText(s, at.x, at.y, "Liberation Sans", 14, true, kInk, "Wide text here",
                     TextRendering::Blended);
   cache_.DrawText(s, -4, -2, "Liberation Sans", 14, false, kInk, "Wq", TextRendering::Solid);
-  EXPECT_NE(Inked(s, kKey), Rect{});
+  EXPECT_NE(testpictures::ChangedBox(s, kKey), Rect{});
 }
 
 }  // namespace

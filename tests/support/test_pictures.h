@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -45,6 +46,21 @@ inline Surface Picture(int width, int height, const std::vector<Pixel>& colours)
       s.SetPixel(x, y, colours[index]);
     }
   return s;
+}
+
+// The smallest rectangle holding every pixel that differs from background;
+// empty when none does.
+inline platform::Rect ChangedBox(const Surface& s, Pixel background) {
+  platform::Rect box{s.Width(), s.Height(), 0, 0};
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x)
+      if (s.GetPixel(x, y) != background) {
+        box.left = std::min(box.left, x);
+        box.top = std::min(box.top, y);
+        box.right = std::max(box.right, x + 1);
+        box.bottom = std::max(box.bottom, y + 1);
+      }
+  return box.IsEmpty() ? platform::Rect{} : box;
 }
 
 inline ::testing::AssertionResult SamePixels(const Surface& expected, const Surface& actual) {
