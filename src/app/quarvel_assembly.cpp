@@ -7,6 +7,10 @@
 
 namespace app {
 
+namespace {
+constexpr const char* kDataFolder = "pub";
+}
+
 void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
   switch (which) {
     case core::Singleton::ModuleStore:
@@ -24,6 +28,19 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
                                                          core::HubControllers{}, services);
       break;
     }
+    // The data tables start empty; the login loads them.
+    case core::Singleton::ItemValues:
+      itemValues_ = std::make_unique<world::ItemValues>(kDataFolder, false);
+      break;
+    case core::Singleton::NpcValues:
+      npcValues_ = std::make_unique<world::NpcValues>(kDataFolder, false);
+      break;
+    case core::Singleton::SkillValues:
+      skillValues_ = std::make_unique<world::SkillValues>(kDataFolder, false);
+      break;
+    case core::Singleton::ClassValues:
+      classValues_ = std::make_unique<world::ClassValues>(kDataFolder, false);
+      break;
     default:
       // The other singletons join as their subsystems are built.
       break;

@@ -6,6 +6,10 @@
 #include "core/client_assembly.h"
 #include "graphics/gfx_transfers.h"
 #include "graphics/gfx_vault.h"
+#include "world/class_values.h"
+#include "world/item_values.h"
+#include "world/npc_values.h"
+#include "world/skill_values.h"
 
 namespace app {
 
@@ -30,6 +34,10 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<graphics::GfxVault> moduleStore_;
   std::unique_ptr<graphics::GfxTransfers> bitmapCopier_;
   std::unique_ptr<core::AnimationController> hub_;
+  std::unique_ptr<world::ItemValues> itemValues_;
+  std::unique_ptr<world::NpcValues> npcValues_;
+  std::unique_ptr<world::SkillValues> skillValues_;
+  std::unique_ptr<world::ClassValues> classValues_;
 };
 
 }  // namespace app
