@@ -13,6 +13,9 @@ constexpr const char* kDataFolder = "pub";
 
 void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
   switch (which) {
+    case core::Singleton::Fonts:
+      fonts_ = std::make_unique<graphics::Fonts>(true, form.OffscreenSurface());
+      break;
     case core::Singleton::ModuleStore:
       moduleStore_ = std::make_unique<graphics::GfxVault>(form.GetConfig(), form.GetFiles());
       break;
@@ -28,6 +31,9 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
                                                          core::HubControllers{}, services);
       break;
     }
+    case core::Singleton::Blender:
+      blender_ = std::make_unique<graphics::ExtBlts>(form.OffscreenSurface());
+      break;
     // The data tables start empty; the login loads them.
     case core::Singleton::ItemValues:
       itemValues_ = std::make_unique<world::ItemValues>(kDataFolder, false);

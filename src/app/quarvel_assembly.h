@@ -4,6 +4,8 @@
 
 #include "core/animation_controller.h"
 #include "core/client_assembly.h"
+#include "graphics/ext_blts.h"
+#include "graphics/fonts.h"
 #include "graphics/gfx_transfers.h"
 #include "graphics/gfx_vault.h"
 #include "world/class_values.h"
@@ -31,9 +33,11 @@ class QuarvelAssembly final : public core::ClientAssembly {
 
  private:
   platform::SystemClock clock_;
+  std::unique_ptr<graphics::Fonts> fonts_;
   std::unique_ptr<graphics::GfxVault> moduleStore_;
   std::unique_ptr<graphics::GfxTransfers> bitmapCopier_;
   std::unique_ptr<core::AnimationController> hub_;
+  std::unique_ptr<graphics::ExtBlts> blender_;
   std::unique_ptr<world::ItemValues> itemValues_;
   std::unique_ptr<world::NpcValues> npcValues_;
   std::unique_ptr<world::SkillValues> skillValues_;
