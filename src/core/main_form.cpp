@@ -1,5 +1,6 @@
 #include "core/main_form.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -249,7 +250,40 @@ void TMainForm::MultimediaTimerProc() {
   if (started_ && loops_) loops_->LogicTick();
 }
 
-void TMainForm::RenderMainLoop() { RenderOffscreenToPrimary(); }
+void TMainForm::RenderMainLoop() {
+  if (systemMenu_.IsOpen()) {
+    RenderSystemMenu();
+    return;
+  }
+  RenderOffscreenToPrimary();
+}
+
+void TMainForm::RenderSystemMenu() {
+  // The menu is drawn over the picture for the presentation only: what it
+  // covers is put back afterwards, so the renderers never see it.
+  const platform::Rect bounds = systemMenu_.Bounds();
+  const platform::Rect covered = {std::max(bounds.left, 0), std::max(bounds.top, 0),
+                                  std::min(bounds.right, kScreenWidth),
+                                  std::min(bounds.bottom, kScreenHeight)};
+  platform::Surface saved(covered.Width(), covered.Height());
+  saved.BltFast(0, 0, offscreenSurface_, covered);
+  systemMenu_.Draw(offscreenSurface_);
+  present_ = 1;
+  RenderOffscreenToPrimary();
+  offscreenSurface_.BltFast(covered.left, covered.top, saved, saved.Bounds());
+}
+
+void TMainForm::OpenSystemMenu() {
+  if (!started_) return;
+  std::vector<platform::PopupMenu::Submenu> submenus;
+  for (const SystemMenu::Entry& entry : SystemMenu::Entries()) {
+    if (submenus.empty() || submenus.back().name != entry.submenu)
+      submenus.push_back({entry.submenu, {}});
+    submenus.back().items.push_back(
+        {entry.caption, entry.id, SystemMenu::IsChecked(entry, *config_)});
+  }
+  systemMenu_.Open(std::move(submenus), {0, 0}, menuFonts_);
+}
 
 void TMainForm::RenderOffscreenToPrimary() {
   if (present_ == 0) return;
@@ -344,7 +378,19 @@ void TMainForm::OnRestore() {
 
 void TMainForm::OnKeyDown(std::uint8_t key, platform::Modifiers modifiers) {
   std::unique_lock lock(worldMutex_);
-  if (!started_ || !modifiers.alt || key != platform::DIK_F4) return;
+  if (!started_) return;
+  if (systemMenu_.IsOpen()) {
+    // The open menu takes the keys; the game does not see them.
+    keyboard_.KeyUp(key);
+    if (const auto id = systemMenu_.KeyDown(key)) WMSysCommand(*id);
+    return;
+  }
+  if (key == platform::DIK_APPS || (key == platform::DIK_F10 && modifiers.shift)) {
+    keyboard_.KeyUp(key);
+    OpenSystemMenu();
+    return;
+  }
+  if (!modifiers.alt || key != platform::DIK_F4) return;
   // F10 and every other Alt combination do nothing here.
   AnimationController* hub = assembly_.Hub();
   const std::int32_t state = hub ? hub->GetState() : kStateMenu;
@@ -368,6 +414,10 @@ platform::Point TMainForm::ToScreen(platform::Point client) const {
 void TMainForm::OnMouseMove(platform::Point position, platform::Modifiers) {
   std::lock_guard lock(worldMutex_);
   if (!started_) return;
+  if (systemMenu_.IsOpen()) {
+    systemMenu_.Hover(ToScreen(position));
+    return;
+  }
   if (MouserService* mouser = assembly_.Mouser()) mouser->StoreMove(ToScreen(position));
 }
 
@@ -376,6 +426,10 @@ void TMainForm::OnMouseDown(platform::MouseButton button, platform::Point positi
   std::lock_guard lock(worldMutex_);
   if (!started_) return;
   const platform::Point screen = ToScreen(position);
+  if (systemMenu_.IsOpen()) {
+    if (const auto id = systemMenu_.Click(screen)) WMSysCommand(*id);
+    return;
+  }
   if (EditsService* edits = assembly_.Edits(); edits && edits->FocusClicked(screen)) {
     if (SfxControllerService* sfx = assembly_.Sfx()) sfx->PlayEffectFull(kClickSound);
   }

@@ -16,7 +16,9 @@
 #include "platform/keyboard.h"
 #include "platform/periodic_timer.h"
 #include "platform/random_source.h"
+#include "platform/sdl/font_cache.h"
 #include "platform/sdl/message_box.h"
+#include "platform/sdl/popup_menu.h"
 #include "platform/sdl/window.h"
 #include "platform/surface.h"
 
@@ -96,6 +98,9 @@ class TMainForm final : public platform::WindowEvents {
 
   // The window menu's commands (170 to 194).
   void WMSysCommand(std::int32_t id);
+  // Opens the window menu, with its check marks brought up to date.
+  void OpenSystemMenu();
+  bool SystemMenuOpen() const { return systemMenu_.IsOpen(); }
 
   // Window events, each taking the world lock.
   void OnRenderTick() override;
@@ -124,6 +129,7 @@ class TMainForm final : public platform::WindowEvents {
   void CreateDevices(bool& ok);
   void RenderMainLoop();
   void RenderOffscreenToPrimary();
+  void RenderSystemMenu();
   void PaintFullDelayed();
   void FormClose();
   void FormDestroy();
@@ -141,6 +147,8 @@ class TMainForm final : public platform::WindowEvents {
   platform::Surface offscreenSurface_;
   platform::PeriodicTimer multimediaTimer_;
   std::unique_ptr<GameLoops> loops_;
+  platform::FontCache menuFonts_;
+  platform::PopupMenu systemMenu_;
 
   std::unique_ptr<FileController> files_;
   std::unique_ptr<Config> config_;

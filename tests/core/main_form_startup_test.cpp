@@ -276,3 +276,41 @@ TEST_F(MainFormStartupTest, SystemMenuCommandsChangeSettings) {
 
 }  // namespace
 }  // namespace core
+
+namespace core {
+namespace {
+
+TEST_F(MainFormStartupTest, TheWindowMenuOpensByKeyAndSendsTheChosenCommand) {
+  auto form = Start();
+  form->OnKeyDown(platform::DIK_F10, {});
+  EXPECT_FALSE(form->SystemMenuOpen()) << "F10 alone does nothing";
+  form->OnKeyDown(platform::DIK_F10, {.shift = true});
+  ASSERT_TRUE(form->SystemMenuOpen());
+  form->OnKeyDown(platform::DIK_ESCAPE, {});
+  EXPECT_FALSE(form->SystemMenuOpen());
+
+  form->OnKeyDown(platform::DIK_APPS, {});
+  ASSERT_TRUE(form->SystemMenuOpen());
+  // Game, Minimap, Widget, Size: the fourth submenu, its second entry.
+  for (const std::uint8_t key : {platform::DIK_DOWN, platform::DIK_DOWN, platform::DIK_DOWN,
+                                 platform::DIK_RIGHT, platform::DIK_DOWN})
+    form->OnKeyDown(key, {});
+  EXPECT_EQ(form->GetConfig().GetScale(), 1);
+  form->OnKeyDown(platform::DIK_RETURN, {});
+  EXPECT_FALSE(form->SystemMenuOpen());
+  EXPECT_EQ(form->GetConfig().GetScale(), 2);
+  EXPECT_EQ(form->GetWindow().ClientSize(), (platform::Size{1280, 960}));
+}
+
+TEST_F(MainFormStartupTest, TheOpenMenuIsShownOverThePictureAndLeavesItAsItWas) {
+  auto form = Start();
+  form->OffscreenSurface().Clear(0x336699);
+  form->OnKeyDown(platform::DIK_APPS, {});
+  form->OnRenderTick();
+  for (int y = 0; y < TMainForm::kScreenHeight; y += 7)
+    for (int x = 0; x < TMainForm::kScreenWidth; x += 7)
+      ASSERT_EQ(form->OffscreenSurface().GetPixel(x, y), 0x336699u) << x << "," << y;
+}
+
+}  // namespace
+}  // namespace core
