@@ -28,6 +28,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   core::EditsService* Edits() override { return nullptr; }
   core::SocketEventService* SocketEvents() override { return nullptr; }
   core::CoreRequestService* Requests() override { return nullptr; }
+  core::DragImageService* DragImages() override { return nullptr; }
   core::LoopWork BuildLoopWork(core::TMainForm& form) override;
   void Release() override;
 

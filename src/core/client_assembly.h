@@ -64,6 +64,19 @@ class MouserService {
   virtual void Play() = 0;
 };
 
+// The drag images of the inventory, spell and skill panels, which the
+// presentation draws over the picture and takes away again.
+class DragImageService {
+ public:
+  enum class Panel : std::uint8_t { Inventory, Spells, Skills };
+  virtual ~DragImageService() = default;
+  // True when the panel asks for its drag image to be drawn again (cleared).
+  virtual bool TakeDragRedraw(Panel panel) = 0;
+  virtual void DrawDrag(Panel panel) = 0;
+  // Copies back what the drag image covered.
+  virtual void UndoDrag(Panel panel) = 0;
+};
+
 // The socket's events, handed to the connection.
 class SocketEventService {
  public:
@@ -90,6 +103,7 @@ class ClientAssembly {
   virtual EditsService* Edits() = 0;
   virtual SocketEventService* SocketEvents() = 0;
   virtual CoreRequestService* Requests() = 0;
+  virtual DragImageService* DragImages() = 0;
   // The work of the two loops, for the objects that exist; its render is
   // the renderer of the current program state.
   virtual LoopWork BuildLoopWork(TMainForm& form) = 0;

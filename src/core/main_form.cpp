@@ -251,11 +251,41 @@ void TMainForm::MultimediaTimerProc() {
 }
 
 void TMainForm::RenderMainLoop() {
-  if (systemMenu_.IsOpen()) {
+  RenderDrag();
+  if (systemMenu_.IsOpen())
     RenderSystemMenu();
-    return;
+  else
+    RenderOffscreenToPrimary();
+  RenderDragUndo();
+}
+
+void TMainForm::RenderDrag() {
+  dragDrawn_ = {};
+  DragImageService* drags = assembly_.DragImages();
+  AnimationController* hub = assembly_.Hub();
+  if (dragImage_ == 0 || drags == nullptr || hub == nullptr) return;
+  using Panel = DragImageService::Panel;
+  constexpr std::pair<Panel, std::int32_t> kPanels[] = {
+      {Panel::Inventory, kTabInventory}, {Panel::Spells, kTabSpells}, {Panel::Skills, kTabSkills}};
+  for (std::size_t i = 0; i < std::size(kPanels); ++i) {
+    const auto [panel, tab] = kPanels[i];
+    // A raised present flag already asks for the image: the panel's own
+    // request is then left for a later pass.
+    if ((present_ != 0 || drags->TakeDragRedraw(panel)) && hub->GetSubState() == tab) {
+      drags->DrawDrag(panel);
+      present_ = 1;
+      dragDrawn_[i] = true;
+    }
   }
-  RenderOffscreenToPrimary();
+}
+
+void TMainForm::RenderDragUndo() {
+  DragImageService* drags = assembly_.DragImages();
+  if (drags == nullptr) return;
+  using Panel = DragImageService::Panel;
+  constexpr Panel kOrder[] = {Panel::Inventory, Panel::Spells, Panel::Skills};
+  for (std::size_t i = 0; i < std::size(kOrder); ++i)
+    if (dragDrawn_[i]) drags->UndoDrag(kOrder[i]);
 }
 
 void TMainForm::RenderSystemMenu() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -128,6 +129,8 @@ class TMainForm final : public platform::WindowEvents {
   void ApplyWindowSize();
   void CreateDevices(bool& ok);
   void RenderMainLoop();
+  void RenderDrag();
+  void RenderDragUndo();
   void RenderOffscreenToPrimary();
   void RenderSystemMenu();
   void PaintFullDelayed();
@@ -164,6 +167,8 @@ class TMainForm final : public platform::WindowEvents {
   std::uint8_t viewportRedraw_ = 0;
   std::uint8_t present_ = 0;
   std::uint8_t dragImage_ = 0;
+  // Which drag image this pass drew: inventory, spells, skills.
+  std::array<bool, 3> dragDrawn_{};
   bool minimized_ = false;
   bool active_ = false;
   bool started_ = false;

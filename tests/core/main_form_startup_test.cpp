@@ -22,9 +22,66 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Requests and drag images, written to the same log as the assembly.
+class RecordingRequests final : public CoreRequestService {
+ public:
+  explicit RecordingRequests(std::vector<std::string>& log) : log_(log) {}
+  void SendAccount2(const std::string&, const std::string&) override { log_.push_back("account2"); }
+  void SendAccount6Basic(const std::array<std::string, 5>&) override {
+    log_.push_back("account6");
+  }
+  void SendRefresh1() override { log_.push_back("refresh"); }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+class RecordingDrags final : public DragImageService {
+ public:
+  explicit RecordingDrags(std::vector<std::string>& log) : log_(log) {}
+  std::array<bool, 3> asks{};
+  bool TakeDragRedraw(Panel panel) override {
+    log_.push_back("take " + std::to_string(static_cast<int>(panel)));
+    return std::exchange(asks[static_cast<int>(panel)], false);
+  }
+  void DrawDrag(Panel panel) override {
+    log_.push_back("draw " + std::to_string(static_cast<int>(panel)));
+  }
+  void UndoDrag(Panel panel) override {
+    log_.push_back("undo " + std::to_string(static_cast<int>(panel)));
+  }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+class RecordingMouser final : public MouserService {
+ public:
+  explicit RecordingMouser(std::vector<std::string>& log) : log_(log) {}
+  void StoreMove(platform::Point p) override { Log("move", p); }
+  void MouseDown(platform::Point p, bool notLeft) override {
+    Log(notLeft ? "down other" : "down left", p);
+  }
+  void MouseUp() override { log_.push_back("up"); }
+  void Wheel(std::int32_t direction) override {
+    log_.push_back("wheel " + std::to_string(direction));
+  }
+  void Play() override { log_.push_back("play"); }
+
+ private:
+  void Log(const std::string& what, platform::Point p) {
+    log_.push_back(what + " " + std::to_string(p.x) + "," + std::to_string(p.y));
+  }
+  std::vector<std::string>& log_;
+};
+
 class RecordingAssembly final : public ClientAssembly {
  public:
-  explicit RecordingAssembly(std::vector<std::string>& log) : log_(log) {}
+  explicit RecordingAssembly(std::vector<std::string>& log)
+      : log_(log), requests(log), drags(log), mouser(log) {}
+  RecordingRequests requests;
+  RecordingDrags drags;
+  RecordingMouser mouser;
   void Create(Singleton which, TMainForm& form) override {
     log_.push_back("create " + std::to_string(static_cast<int>(which)));
     if (which == Singleton::Hub)
@@ -36,13 +93,16 @@ class RecordingAssembly final : public ClientAssembly {
   }
   AnimationController* Hub() override { return hub_.get(); }
   SfxControllerService* Sfx() override { return nullptr; }
-  MouserService* Mouser() override { return nullptr; }
+  MouserService* Mouser() override { return &mouser; }
   EditsService* Edits() override { return nullptr; }
   SocketEventService* SocketEvents() override { return nullptr; }
-  CoreRequestService* Requests() override { return nullptr; }
+  CoreRequestService* Requests() override { return &requests; }
+  DragImageService* DragImages() override { return &drags; }
   LoopWork BuildLoopWork(TMainForm&) override {
     log_.push_back("loops");
-    return {};
+    LoopWork work;
+    work.render = [this] { log_.push_back("render"); };
+    return work;
   }
   void Release() override { log_.push_back("release"); }
 
@@ -300,6 +360,47 @@ TEST_F(MainFormStartupTest, TheWindowMenuOpensByKeyAndSendsTheChosenCommand) {
   EXPECT_FALSE(form->SystemMenuOpen());
   EXPECT_EQ(form->GetConfig().GetScale(), 2);
   EXPECT_EQ(form->GetWindow().ClientSize(), (platform::Size{1280, 960}));
+}
+
+TEST_F(MainFormStartupTest, MouseEventsReachTheMouseHandlerOnTheLogicalScreen) {
+  WriteSettings("SCALE=2\n");
+  auto form = Start();
+  ASSERT_EQ(form->GetWindow().ClientSize(), (platform::Size{1280, 960}));
+  log_.clear();
+  form->OnMouseMove({1279, 959}, {});
+  form->OnMouseDown(platform::MouseButton::Left, {200, 100}, {});
+  form->OnMouseDown(platform::MouseButton::Right, {3, 3}, {});
+  form->OnMouseUp(platform::MouseButton::Left, {0, 0}, {});
+  form->OnMouseWheel(1, {0, 0}, {});
+  form->OnMouseWheel(-2, {0, 0}, {});
+  EXPECT_EQ(log_, (std::vector<std::string>{"move 639,479", "down left 100,50", "down other 1,1",
+                                            "up", "wheel 1", "wheel 2"}));
+}
+
+TEST_F(MainFormStartupTest, RefreshCommandSendsItsRequest) {
+  auto form = Start();
+  log_.clear();
+  form->WMSysCommand(192);
+  EXPECT_EQ(log_, (std::vector<std::string>{"refresh"}));
+}
+
+TEST_F(MainFormStartupTest, DragImagesAreDrawnForThePresentationAndTakenAwayAfter) {
+  auto form = Start();
+  AnimationController& hub = *assembly_.Hub();
+  hub.SetState(kStateGame);
+  hub.SetSubState(kTabSpells);
+  form->SetDragImage(true);
+  assembly_.drags.asks = {false, true, false};
+  log_.clear();
+  form->OnRenderTick();
+  // The inventory's own request is asked and refused; the spell image is
+  // drawn, and then the present flag stands for the skills' request.
+  EXPECT_EQ(log_, (std::vector<std::string>{"render", "take 0", "take 1", "draw 1", "undo 1"}));
+
+  log_.clear();
+  form->SetDragImage(false);
+  form->OnRenderTick();
+  EXPECT_EQ(log_, (std::vector<std::string>{"render"}));
 }
 
 TEST_F(MainFormStartupTest, TheOpenMenuIsShownOverThePictureAndLeavesItAsItWas) {

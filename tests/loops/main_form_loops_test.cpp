@@ -39,6 +39,7 @@ class CountingAssembly final : public ClientAssembly {
   EditsService* Edits() override { return nullptr; }
   SocketEventService* SocketEvents() override { return nullptr; }
   CoreRequestService* Requests() override { return nullptr; }
+  DragImageService* DragImages() override { return nullptr; }
   LoopWork BuildLoopWork(TMainForm&) override {
     LoopWork work;
     work.render = [this] { ++renders; };
