@@ -1,0 +1,908 @@
+#include "config_tool/form1.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <initializer_list>
+#include <string_view>
+
+#include "config_tool/click_label.h"
+#include "config_tool/dialog_placement.h"
+#include "config_tool/form2.h"
+#include "config_tool/form3.h"
+#include "config_tool/scrambled_text.h"
+#include "config_tool/tolvane_defaults.h"
+#include "core/config.h"
+#include "platform/file_lookup.h"
+#include "platform/text_encoding.h"
+
+namespace config_tool {
+namespace {
+
+constexpr int kTitleKey = 83;
+constexpr auto kTitleText = ScrambleText(" Quarvel Configuration ", kTitleKey);
+
+constexpr int kClientWidth = 904;
+constexpr int kClientHeight = 544;
+constexpr int kHeaderHeight = 105;
+constexpr int kFooterHeight = 95;
+constexpr int kTearHintTicks = 120;  // 6 s of 50 ms ticks
+
+// Every check box that stands for one switch setting, with its status label.
+struct SwitchControl {
+  const char* check;
+  const char* lab;
+  bool (core::Config::*get)() const;
+};
+
+constexpr SwitchControl kSwitchControls[] = {
+    {"checkDdrawHardware", "labDdrawHardware", &core::Config::GetDDrawHardware},
+    {"checkSizeable", "labSizeable", &core::Config::GetSizeable},
+    {"checkStayOnTop", "labStayOnTop", &core::Config::GetStayOnTop},
+    {"checkForceClientSize", "labForceClientSize", &core::Config::GetForceClientSize},
+    {"checkWasd", "labWasd", &core::Config::GetWasdKeys},
+    {"checkAlwaysGhost", "labAlwaysGhost", &core::Config::GetAlwaysGhost},
+    {"checkElementalIcons", "labElementalIcons", &core::Config::GetElementalIcons},
+    {"checkExtendedTT", "labExtendedTT", &core::Config::GetExtendedTooltip},
+    {"checkAutoOpenInventory", "labAutoOpenInventory", &core::Config::GetAutoOpenInventory},
+    {"checkHotkeyNotications", "labHotkeyNotications", &core::Config::GetHotkeyNotifications},
+    {"checkIdleDisconnect", "labIdleDisconnect", &core::Config::GetIdleDisconnect},
+    {"checkAutoDropGamebarsDmg", "labAutoDropGamebarsDmg",
+     &core::Config::GetAutoDropGamebarsDamage},
+    {"checkAutoDropGamebarsRec", "labAutoDropGamebarsRec",
+     &core::Config::GetAutoDropGamebarsRecover},
+    {"checkAutoDropGamebarsExp", "labAutoDropGamebarsExp", &core::Config::GetAutoDropGamebarsExp},
+    {"checkMiniMapIcons", "labMiniMapIcons", &core::Config::GetMiniMapIcons},
+    {"checkMiniMapGrid", "labMiniMapGrid", &core::Config::GetMiniMapGrid},
+    {"checkRadarCoords", "labRadarCoords", &core::Config::GetRadarCoords},
+    {"checkBalloons", "labShowBalloons", &core::Config::GetShowBaloons},
+    {"checkBalloonName", "labShowBalloonName", &core::Config::GetShowBaloonName},
+    {"checkInteraction", "labInteract", &core::Config::GetInteraction},
+    {"checkHear", "labHear", &core::Config::GetHearWhisper},
+    {"checkLogChat", "labChatLog", &core::Config::GetLogChat},
+    {"checkFlip", "labFlip", &core::Config::GetPageFlipping},
+    {"checkShadows", "labShadows", &core::Config::GetShowShadows},
+    {"checkStaticSprites", "labStaticSprites", &core::Config::GetStaticSprites},
+    {"checkStaticObjects", "labStaticObjects", &core::Config::GetStaticObjects},
+    {"checkStaticTiles", "labStaticTiles", &core::Config::GetStaticTiles},
+    {"checkStaticBTransfer", "labStaticBTransfer", &core::Config::GetBlockTransfer},
+    {"checkForceBuffer", "labForceBuffer", &core::Config::GetForceBuffer},
+};
+
+const SwitchControl* FindSwitch(std::string_view check) {
+  for (const SwitchControl& row : kSwitchControls) {
+    if (check == row.check) return &row;
+  }
+  return nullptr;
+}
+
+QString FromBytes(const std::string& text) {
+  return QString::fromStdString(platform::Cp1252ToUtf8(text));
+}
+
+std::string ToBytes(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
+
+// The index of the item the box shows; an editable box whose text is no item
+// has none.
+int ListIndex(const QComboBox* box) {
+  if (!box->isEditable()) return box->currentIndex();
+  return box->findText(box->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+// An index from the settings that is not an item leaves the list without a
+// selection.
+void SetListIndex(QComboBox* box, std::int32_t index) {
+  box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
+}
+
+QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items, bool editable,
+                    const char* hint) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setEditable(editable);
+  if (editable) box->setInsertPolicy(QComboBox::NoInsert);
+  box->addItems(items);
+  if (hint != nullptr) box->setToolTip(QString::fromLatin1(hint));
+  return box;
+}
+
+QSpinBox* MakeSpin(QWidget* parent, const char* name, int minimum, int maximum, int value,
+                   const char* hint) {
+  auto* spin = new QSpinBox(parent);
+  spin->setObjectName(QString::fromLatin1(name));
+  spin->setRange(minimum, maximum);
+  spin->setValue(value);
+  if (hint != nullptr) spin->setToolTip(QString::fromLatin1(hint));
+  return spin;
+}
+
+ClickLabel* MakeClickLabel(QWidget* parent, const char* name, const QString& text,
+                           std::function<void()> onClick) {
+  auto* label = new ClickLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->SetOnClick(std::move(onClick));
+  return label;
+}
+
+QWidget* MakePage() {
+  auto* page = new QWidget;
+  auto* form = new QFormLayout(page);
+  form->setContentsMargins(24, 12, 24, 8);
+  form->setVerticalSpacing(3);
+  form->setHorizontalSpacing(24);
+  form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  return page;
+}
+
+// One row of a page: a caption and its controls from the left.
+void AddRow(QWidget* page, const QString& caption, std::initializer_list<QWidget*> controls) {
+  auto* row = new QHBoxLayout;
+  row->setSpacing(10);
+  for (QWidget* control : controls) row->addWidget(control);
+  row->addStretch();
+  static_cast<QFormLayout*>(page->layout())->addRow(caption, row);
+}
+
+QLabel* PlainLabel(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
+
+QRadioButton* MakeRadio(QWidget* parent, const char* name, QButtonGroup* group) {
+  auto* radio = new QRadioButton(parent);
+  radio->setObjectName(QString::fromLatin1(name));
+  group->addButton(radio);
+  return radio;
+}
+
+QPixmap LogoPicture() {
+  QPixmap logo(220, 72);
+  logo.fill(Qt::white);
+  QPainter painter(&logo);
+  QFont font(QStringLiteral("Serif"));
+  font.setPixelSize(44);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(QColor(0x3C, 0x50, 0x6E));
+  painter.drawText(logo.rect(), Qt::AlignCenter, QStringLiteral("Quarvel"));
+  return logo;
+}
+
+}  // namespace
+
+TForm1::TForm1(std::filesystem::path workingFolder, std::filesystem::path programFolder)
+    : workingFolder_(std::move(workingFolder)), programFolder_(std::move(programFolder)) {
+  if (programFolder_.empty()) {
+    programFolder_ = QCoreApplication::applicationDirPath().toStdString();
+  }
+  setFixedSize(kClientWidth, kClientHeight);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  QFont windowFont(QStringLiteral("MS Sans Serif"));
+  windowFont.setPixelSize(16);
+  setFont(windowFont);
+
+  form2_ = new TForm2(this);
+  form3_ = new TForm3(this);
+  BuildHeaderAndFooter();
+  PageControl1_ = new QTabWidget(this);
+  PageControl1_->setObjectName(QStringLiteral("PageControl1"));
+  PageControl1_->setDocumentMode(true);
+  PageControl1_->setStyleSheet(QStringLiteral("QTabBar::tab { height: 40px; }"));
+  PageControl1_->setGeometry(0, kHeaderHeight, kClientWidth,
+                             kClientHeight - kHeaderHeight - kFooterHeight);
+  PageControl1_->addTab(BuildConnectionTab(), QStringLiteral("  Connection  "));
+  PageControl1_->addTab(BuildSoundTab(), QStringLiteral("  Sound  "));
+  PageControl1_->addTab(BuildVideoTab(), QStringLiteral("  Video  "));
+  PageControl1_->addTab(BuildWindowTab(), QStringLiteral("  Window  "));
+  PageControl1_->addTab(BuildKeyboardTab(), QStringLiteral("  Keyboard  "));
+  PageControl1_->addTab(BuildGameplayTab(), QStringLiteral("  Gameplay  "));
+  PageControl1_->addTab(BuildMinimapTab(), QStringLiteral("  Minimap  "));
+  PageControl1_->addTab(BuildSocialTab(), QStringLiteral("  Social  "));
+  PageControl1_->addTab(BuildThemesTab(), QStringLiteral("  Themes  "));
+  PageControl1_->addTab(BuildAdvancedTab(), QStringLiteral("  Advanced  "));
+
+  timerInit_ = new QTimer(this);
+  timerInit_->setInterval(20);
+  connect(timerInit_, &QTimer::timeout, this, [this] { timerInitTimer(); });
+  timerUpdate_ = new QTimer(this);
+  timerUpdate_->setInterval(50);
+  connect(timerUpdate_, &QTimer::timeout, this, [this] { timerUpdateTimer(); });
+
+  FormCreate();
+  timerInit_->start();
+  timerUpdate_->start();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildHeaderAndFooter() {
+  header_ = new QFrame(this);
+  header_->setGeometry(0, 0, kClientWidth, kHeaderHeight);
+  header_->setAutoFillBackground(true);
+  header_->setPalette(QPalette(Qt::white));
+  auto* logo = new QLabel(header_);
+  logo->setObjectName(QStringLiteral("imageLogo"));
+  logo->setPixmap(LogoPicture());
+  logo->setGeometry(24, (kHeaderHeight - 72) / 2, 220, 72);
+  logo->setToolTip(QStringLiteral(" Quarvel Online "));
+  captionPanel_ = new QWidget(header_);
+  Label38_ = new QLabel(QStringLiteral("Configuration"), captionPanel_);
+  Label38_->setObjectName(QStringLiteral("Label38"));
+  QFont captionFont = font();
+  captionFont.setPixelSize(32);
+  Label38_->setFont(captionFont);
+  Label38_->adjustSize();
+  captionPanel_->resize(Label38_->size());
+  captionPanel_->move(kClientWidth - captionPanel_->width() - 40,
+                      (kHeaderHeight - captionPanel_->height()) / 2);
+
+  footer_ = new QFrame(this);
+  footer_->setGeometry(0, kClientHeight - kFooterHeight, kClientWidth, kFooterHeight);
+  footer_->setAutoFillBackground(true);
+  footer_->setPalette(QPalette(Qt::white));
+  SpeedButton1_ = new QPushButton(QStringLiteral("Save Configuration"), footer_);
+  SpeedButton1_->setObjectName(QStringLiteral("SpeedButton1"));
+  QFont bold = font();
+  bold.setBold(true);
+  SpeedButton1_->setFont(bold);
+  SpeedButton1_->setToolTip(QStringLiteral("save the current configuration"));
+  SpeedButton1_->setGeometry((kClientWidth - 240) / 2, (kFooterHeight - 40) / 2, 240, 40);
+  connect(SpeedButton1_, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+}
+
+QCheckBox* TForm1::AddSwitchRow(QWidget* page, const QString& caption, const char* checkName,
+                                const char* hint, QWidget* extra) {
+  const SwitchControl* row = FindSwitch(checkName);
+  auto* check = new QCheckBox(page);
+  check->setObjectName(QString::fromLatin1(checkName));
+  if (hint != nullptr) check->setToolTip(QString::fromLatin1(hint));
+  auto* lab = MakeClickLabel(page, row->lab, QStringLiteral(".."), [check] { check->toggle(); });
+  lab->setMinimumWidth(70);
+  if (extra != nullptr) {
+    AddRow(page, caption, {check, lab, extra});
+  } else {
+    AddRow(page, caption, {check, lab});
+  }
+  return check;
+}
+
+QWidget* TForm1::BuildConnectionTab() {
+  QWidget* page = MakePage();
+  QStringList hosts;
+  for (const std::string_view host : kBuiltInHosts) {
+    hosts << QString::fromLatin1(host.data(), static_cast<qsizetype>(host.size()));
+  }
+  comboHost_ = MakeList(page, "comboHost", hosts, true, "hostname or ip4 address");
+  comboHost_->setMinimumWidth(300);
+  AddRow(page, QStringLiteral("Server host / ip"), {comboHost_});
+  spinPort_ = MakeSpin(page, "spinPort", 1000, 10000, 8078, " default: 8078 ");
+  auto* label8 = MakeClickLabel(page, "Label8", QStringLiteral("default : 8078"),
+                                [this] { spinPort_->setValue(8078); });
+  label8->setToolTip(QStringLiteral(" click to set port to default 8078 "));
+  AddRow(page, QStringLiteral("Server port"), {spinPort_, label8});
+  return page;
+}
+
+QWidget* TForm1::BuildSoundTab() {
+  QWidget* page = MakePage();
+  auto volumeRow = [&](const char* checkName, const char* labName, const char* spinName,
+                       const QString& caption, const QString& setText, const char* checkHint,
+                       const char* spinHint, int initial, QCheckBox*& check, QSpinBox*& spin) {
+    check = new QCheckBox(page);
+    check->setObjectName(QString::fromLatin1(checkName));
+    check->setToolTip(QString::fromLatin1(checkHint));
+    QCheckBox* box = check;
+    auto* lab = MakeClickLabel(page, labName, QStringLiteral(".."), [box] { box->toggle(); });
+    lab->setMinimumWidth(70);
+    spin = MakeSpin(page, spinName, 0, 100, initial, spinHint);
+    AddRow(page, caption, {check, lab, PlainLabel(page, setText), spin, PlainLabel(page, "%")});
+  };
+  volumeRow("checkMusic", "labMusic", "spinMusic", QStringLiteral("Background music"),
+            QStringLiteral("set music volume to "), "enable or disable all music",
+            " music value volume 0 - 100 ", 50, checkMusic_, spinMusic_);
+  volumeRow("checkSound", "labSound", "spinSound", QStringLiteral("Sound effects"),
+            QStringLiteral("set sound volume to"), "enable or disable all sound",
+            " sound value volume 0 - 100 ", 0, checkSound_, spinSound_);
+  connect(checkMusic_, &QCheckBox::toggled, this, [this](bool on) { checkMusicClick(on); });
+  connect(checkSound_, &QCheckBox::toggled, this, [this](bool on) { checkSoundClick(on); });
+  spinSoundBuffers_ = MakeSpin(
+      page, "spinSoundBuffers", 2, 6, 6,
+      " number of simultanious sfx ( 2 - 6 ) lower this number if you experience sound-lag ");
+  AddRow(page, QStringLiteral("Sound buffers ( lag )"), {spinSoundBuffers_});
+  return page;
+}
+
+QWidget* TForm1::BuildVideoTab() {
+  QWidget* page = MakePage();
+  auto* mode = MakeClickLabel(page, "labDdrawHardware2", QStringLiteral("-hardware acceleration"), {});
+  labDdrawHardware2_ = mode;
+  QCheckBox* hardware =
+      AddSwitchRow(page, QStringLiteral("Directdraw mode"), "checkDdrawHardware",
+                   "enable or disable hardware support ( default on )", mode);
+  mode->SetOnClick([hardware] { hardware->toggle(); });
+  page->findChild<QLabel*>(QStringLiteral("labDdrawHardware"))->setText(QStringLiteral("enabled"));
+  connect(hardware, &QCheckBox::toggled, this, [this](bool on) { checkDdrawHardwareClick(on); });
+
+  auto* screenMode = new QButtonGroup(page);
+  radioWindow_ = MakeRadio(page, "radioWindow", screenMode);
+  radioFull_ = MakeRadio(page, "radioFull", screenMode);
+  radioWindow_->setChecked(true);
+  QRadioButton* window = radioWindow_;
+  QRadioButton* full = radioFull_;
+  AddRow(page, QStringLiteral("Screen mode"),
+         {radioWindow_,
+          MakeClickLabel(page, "Label5", QStringLiteral("windowed mode"), [window] { window->setChecked(true); }),
+          radioFull_,
+          MakeClickLabel(page, "Label4", QStringLiteral("play fullscreen"), [full] { full->setChecked(true); })});
+
+  auto* lighting = new QButtonGroup(page);
+  radioLightingLow_ = MakeRadio(page, "radioLightingLow", lighting);
+  radioLightingNormal_ = MakeRadio(page, "radioLightingNormal", lighting);
+  radioLightingBest_ = MakeRadio(page, "radioLightingBest", lighting);
+  radioLightingNormal_->setChecked(true);
+  QRadioButton* low = radioLightingLow_;
+  QRadioButton* normal = radioLightingNormal_;
+  QRadioButton* best = radioLightingBest_;
+  AddRow(page, QStringLiteral("Lighting effects"),
+         {radioLightingLow_,
+          MakeClickLabel(page, "Label35", QStringLiteral("low quality"), [low] { low->setChecked(true); }),
+          radioLightingNormal_,
+          MakeClickLabel(page, "Label61", QStringLiteral("normal quality"), [normal] { normal->setChecked(true); }),
+          radioLightingBest_,
+          MakeClickLabel(page, "Label62", QStringLiteral("best quality"), [best] { best->setChecked(true); })});
+
+  panelTearHint_ = new QFrame(page);
+  panelTearHint_->setObjectName(QStringLiteral("panelTearHint"));
+  panelTearHint_->setFrameShape(QFrame::Box);
+  auto* tearLayout = new QHBoxLayout(panelTearHint_);
+  auto* tearPicture = new QLabel(panelTearHint_);
+  tearPicture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+  tearLayout->addWidget(tearPicture);
+  auto* tearText = new QVBoxLayout;
+  tearText->addWidget(PlainLabel(panelTearHint_, QStringLiteral("Hardware Acceleration :")));
+  tearText->addWidget(PlainLabel(panelTearHint_, QStringLiteral("CAN CAUSE LINE/TREA LAG ON WIN10 +")));
+  tearLayout->addLayout(tearText);
+  static_cast<QFormLayout*>(page->layout())->addRow(panelTearHint_);
+  panelTearHint_->hide();
+  return page;
+}
+
+QWidget* TForm1::BuildWindowTab() {
+  QWidget* page = MakePage();
+  comboPosition_ =
+      MakeList(page, "comboPosition",
+               {QStringLiteral("screen center"), QStringLiteral("desktop center"), QStringLiteral("position")},
+               false, "center client on screen (default) or show on a custom x,y coordinate");
+  panelPosition_ = new QWidget(page);
+  panelPosition_->setObjectName(QStringLiteral("panelPosition"));
+  auto* positionLayout = new QHBoxLayout(panelPosition_);
+  positionLayout->setContentsMargins(0, 0, 0, 0);
+  spinPositionX_ = MakeSpin(panelPosition_, "spinPositionX", 0, 16000, 0,
+                            " x placement of window - max: 16000 ");
+  spinPositionY_ = MakeSpin(panelPosition_, "spinPositionY", 0, 4000, 0,
+                            " y placement of window - max: 4000 ");
+  positionLayout->addWidget(PlainLabel(panelPosition_, QStringLiteral("X")));
+  positionLayout->addWidget(spinPositionX_);
+  positionLayout->addWidget(PlainLabel(panelPosition_, QStringLiteral("Y")));
+  positionLayout->addWidget(spinPositionY_);
+  panelPosition_->hide();
+  AddRow(page, QStringLiteral("Window position"), {comboPosition_, panelPosition_});
+  spinScale_ = MakeSpin(page, "spinScale", 1, 4, 1,
+                        " default or 'best ratio' pixel scale of window, values 1-4 ");
+  AddRow(page, QStringLiteral("Window scale"), {spinScale_, PlainLabel(page, QStringLiteral("X"))});
+  AddSwitchRow(page, QStringLiteral("Sizeable client"), "checkSizeable", nullptr);
+  AddSwitchRow(page, QStringLiteral("Stay on top"), "checkStayOnTop", nullptr);
+  AddSwitchRow(page, QStringLiteral("Force client size"), "checkForceClientSize",
+               "enabled or disable clientWidth size/scale to ensure game borders ( ** might "
+               "break pixel-perfect scale )");
+  return page;
+}
+
+QWidget* TForm1::BuildKeyboardTab() {
+  QWidget* page = MakePage();
+  AddSwitchRow(page, QStringLiteral("Wasd Keys"), "checkWasd",
+               "chat keys need to unlock with uppercase or enter when enabled , alt+1 can toggle "
+               "the value ingame");
+  AddSwitchRow(page, QStringLiteral("Always ghost npc"), "checkAlwaysGhost",
+               "enable or disable ghost through npcs");
+  comboLanguage_ = MakeList(page, "comboLanguage",
+                            {QStringLiteral("english   "), QStringLiteral("dutch   "),
+                             QStringLiteral("swedish  "), QStringLiteral("portuguese")},
+                            true, "written language, quarvel client interface");
+  AddRow(page, QStringLiteral("Language"), {comboLanguage_});
+  comboKeyboard_ = MakeList(page, "comboKeyboard",
+                            {QStringLiteral("english   "), QStringLiteral("dutch   "),
+                             QStringLiteral("swedish  "), QStringLiteral("azerty")},
+                            true, "keyboard layout support, default: english");
+  AddRow(page, QStringLiteral("Keyboard layout"), {comboKeyboard_});
+  return page;
+}
+
+QWidget* TForm1::BuildGameplayTab() {
+  QWidget* page = MakePage();
+  AddSwitchRow(page, QStringLiteral("Elemental icons"), "checkElementalIcons",
+               "enable or disable elemental icons");
+  AddSwitchRow(page, QStringLiteral("Extended tooltip"), "checkExtendedTT",
+               "enable or disable extended ( multi-line ) tooltips");
+  AddSwitchRow(page, QStringLiteral("Auto-open inventory"), "checkAutoOpenInventory",
+               "enabled or disable auto-open inventory on paperdoll button click");
+  AddSwitchRow(page, QStringLiteral("Hotkey notifications"), "checkHotkeyNotications",
+               "enabled or disable overlayed notifications on hotkey");
+  AddSwitchRow(page, QStringLiteral("Idle disconnect"), "checkIdleDisconnect",
+               "enable or disable zzz..idle disconnect (1hr.)");
+  comboStatusWidget_ = MakeList(page, "comboStatusWidget",
+                                {QStringLiteral("clock"), QStringLiteral("counter"),
+                                 QStringLiteral("weight"), QStringLiteral("coords")},
+                                false, "change lower-right widget");
+  AddRow(page, QStringLiteral("Status widget"), {comboStatusWidget_});
+  AddSwitchRow(page, QStringLiteral("Drop bars on damage"), "checkAutoDropGamebarsDmg",
+               "enabled or disable auto-dropped hp/mp (top)gamebars on taking damage");
+  AddSwitchRow(page, QStringLiteral("Drop bars on recover"), "checkAutoDropGamebarsRec",
+               "enabled or disable auto-dropped hp/mp (top)gamebars on recovery");
+  AddSwitchRow(page, QStringLiteral("Drop bars on exp"), "checkAutoDropGamebarsExp",
+               "enabled or disable auto-dropped exp (top)gamebars on exp gain");
+  return page;
+}
+
+QWidget* TForm1::BuildMinimapTab() {
+  QWidget* page = MakePage();
+  comboMiniMapMode_ = MakeList(page, "comboMiniMapMode",
+                               {QStringLiteral("toggled"), QStringLiteral("overlayer v2"),
+                                QStringLiteral("radar")},
+                               false, "behaviour of TAB ( minimap ) button in game");
+  AddRow(page, QStringLiteral("Minimap mode"), {comboMiniMapMode_});
+  comboRadarPosition_ = MakeList(page, "comboRadarPosition",
+                                 {QStringLiteral("bottom left"), QStringLiteral("bottom right"),
+                                  QStringLiteral("upper left"), QStringLiteral("upper right")},
+                                 false, "position of the minimap radar in game");
+  AddRow(page, QStringLiteral("Radar position"), {comboRadarPosition_});
+  AddSwitchRow(page, QStringLiteral("Minimap icons"), "checkMiniMapIcons",
+               "enable or disable radar / mini map icons");
+  AddSwitchRow(page, QStringLiteral("Minimap grid"), "checkMiniMapGrid",
+               "enable or disable classic mini map gridlines");
+  AddSwitchRow(page, QStringLiteral("Radar coords"), "checkRadarCoords",
+               "enable or disable radar coordinates (x,y position)");
+  return page;
+}
+
+QWidget* TForm1::BuildSocialTab() {
+  QWidget* page = MakePage();
+  AddSwitchRow(page, QStringLiteral("Show chat balloons"), "checkBalloons",
+               "enable or disable all chat baloons");
+  AddSwitchRow(page, QStringLiteral("Show balloon name"), "checkBalloonName", nullptr);
+  const QStringList colours = {QStringLiteral("Dark"),   QStringLiteral("Red"),
+                               QStringLiteral("Green"),  QStringLiteral("Blue"),
+                               QStringLiteral("Purple"), QStringLiteral("Cyan"),
+                               QStringLiteral("Yellow")};
+  comboDefaultColor_ =
+      MakeList(page, "comboDefaultColor", colours, false, "chat balloon name color default");
+  AddRow(page, QStringLiteral("Name color- default"), {comboDefaultColor_});
+  comboGroupColor_ = MakeList(page, "comboGroupColor", colours, false,
+                              "chat balloon name color of all group chat");
+  AddRow(page, QStringLiteral("Name color- group"), {comboGroupColor_});
+  comboNpcColor_ =
+      MakeList(page, "comboNpcColor", colours, false, "chat balloon name color of all npc");
+  AddRow(page, QStringLiteral("Name color- npcs"), {comboNpcColor_});
+  AddSwitchRow(page, QStringLiteral("Interaction"), "checkInteraction",
+               "enable or disable trade transactions");
+  AddSwitchRow(page, QStringLiteral("Hear whispers"), "checkHear",
+               "enable or disable whispered chat");
+  comboLanguageFilter_ = MakeList(page, "comboLanguageFilter",
+                                  {QStringLiteral("No Filter"), QStringLiteral("Default Filter"),
+                                   QStringLiteral("Heavy Filter")},
+                                  false, "enable or disable chat filter");
+  AddRow(page, QStringLiteral("Language filter"), {comboLanguageFilter_});
+  editChatLog_ = new QLineEdit(page);
+  editChatLog_->setObjectName(QStringLiteral("editChatLog"));
+  editChatLog_->setToolTip(QStringLiteral("name of chatlog file, should not contain a path"));
+  editChatLog_->setMinimumWidth(240);
+  AddRow(page, QStringLiteral("Log chat file"), {editChatLog_});
+  AddSwitchRow(page, QStringLiteral("Log chat to file"), "checkLogChat",
+               "enable or disable interaction with other players");
+  return page;
+}
+
+QWidget* TForm1::BuildThemesTab() { return MakePage(); }
+
+QWidget* TForm1::BuildAdvancedTab() {
+  QWidget* page = MakePage();
+  AddSwitchRow(page, QStringLiteral("Page flipping"), "checkFlip", nullptr);
+  AddSwitchRow(page, QStringLiteral("Show shadows"), "checkShadows",
+               "some maps might render faster without shadows");
+  AddSwitchRow(page, QStringLiteral("Static sprites"), "checkStaticSprites",
+               "advanced options, only use if needed");
+  AddSwitchRow(page, QStringLiteral("Static objects"), "checkStaticObjects",
+               "advanced options, only use if needed");
+  AddSwitchRow(page, QStringLiteral("Static tiles"), "checkStaticTiles",
+               "advanced options, only use if needed");
+  AddSwitchRow(page, QStringLiteral("Block transfer"), "checkStaticBTransfer",
+               "advanced options, only use if needed");
+  AddSwitchRow(page, QStringLiteral("Force buffer"), "checkForceBuffer",
+               "force full buffer restore on all multitasking ( blackout restore )");
+  return page;
+}
+
+QCheckBox* TForm1::Check(const char* name) const {
+  return findChild<QCheckBox*>(QString::fromLatin1(name));
+}
+
+std::filesystem::path TForm1::SettingsFilePath() const {
+  // Write to the file (or folder) that exists, whatever the case of its name.
+  const std::filesystem::path file = workingFolder_ / "config" / "setup.ini";
+  if (const auto found = platform::FindFileCaseInsensitive(file)) return *found;
+  if (const auto folder = platform::FindFileCaseInsensitive(workingFolder_ / "config")) {
+    return *folder / "setup.ini";
+  }
+  return file;
+}
+
+bool TForm1::SettingsFileComplete() const {
+  return config_->GetReadResult() && config_->GetCountedFound() >= kCountedKeysNeeded;
+}
+
+void TForm1::FormCreate() {
+  titleText_ = FromBytes(UnscrambleText(kTitleText, kTitleKey));
+  statusEnabled_ = QStringLiteral("enabled");
+  statusDisabled_ = QStringLiteral("disabled");
+  config_ = std::make_unique<core::Config>(core::Config::Mode::ConfigurationProgram, workingFolder_);
+  firstShow_ = true;
+
+  if (SettingsFileComplete()) {
+    if (const auto text = platform::ReadWholeFile(SettingsFilePath())) {
+      outputFileTxt_.LoadText(*text);
+    }
+  }
+
+  const QString version = QString::fromLatin1(kVersionText.data(), kVersionText.size());
+  setWindowTitle(titleText_ + version + QStringLiteral(" ") +
+                 QStringLiteral("  ( %1 values ) %2 / %3 needed")
+                     .arg(config_->GetTotalFound())
+                     .arg(config_->GetCountedFound())
+                     .arg(kCountedKeysNeeded));
+  Label38_->setToolTip(titleText_ + version);
+
+  const core::Config& c = *config_;
+  Check("checkDdrawHardware")->setChecked(c.GetDDrawHardware());
+  if (c.GetFullscreen()) radioFull_->setChecked(true);
+  const std::int32_t lighting = c.GetLighting();
+  if (lighting <= 1) {
+    radioLightingLow_->setChecked(true);
+  } else if (lighting == 2) {
+    radioLightingNormal_->setChecked(true);
+  } else {
+    radioLightingBest_->setChecked(true);
+  }
+  comboHost_->setEditText(FromBytes(c.GetHost()));
+  spinPort_->setValue(c.GetPort());
+  Check("checkFlip")->setChecked(c.GetPageFlipping());
+  Check("checkShadows")->setChecked(c.GetShowShadows());
+  auto fillVolume = [](QCheckBox* check, QSpinBox* spin, std::int32_t volume) {
+    check->setChecked(volume != 0);
+    spin->setValue(volume != 0 ? volume : 0);
+  };
+  fillVolume(checkMusic_, spinMusic_, c.GetMusic());
+  fillVolume(checkSound_, spinSound_, c.GetSound());
+  spinSoundBuffers_->setValue(c.GetSoundBuffers());
+  spinScale_->setValue(c.GetScale());
+  for (const char* name : {"checkSizeable", "checkStayOnTop", "checkForceClientSize",
+                           "checkExtendedTT", "checkElementalIcons", "checkHotkeyNotications",
+                           "checkAutoDropGamebarsDmg", "checkAutoDropGamebarsRec",
+                           "checkAutoDropGamebarsExp", "checkAutoOpenInventory",
+                           "checkIdleDisconnect"}) {
+    Check(name)->setChecked((c.*FindSwitch(name)->get)());
+  }
+  SetListIndex(comboStatusWidget_, c.GetStatusWidget());
+  Check("checkWasd")->setChecked(c.GetWasdKeys());
+  SetListIndex(comboLanguage_, c.GetLanguage());
+  SetListIndex(comboKeyboard_, c.GetKeyboard());
+  Check("checkAlwaysGhost")->setChecked(c.GetAlwaysGhost());
+  SetListIndex(comboMiniMapMode_, c.GetMiniMapMode());
+  SetListIndex(comboRadarPosition_, c.GetRadarPosition());
+  for (const char* name : {"checkMiniMapIcons", "checkMiniMapGrid", "checkRadarCoords",
+                           "checkBalloons", "checkBalloonName"}) {
+    Check(name)->setChecked((c.*FindSwitch(name)->get)());
+  }
+  SetListIndex(comboDefaultColor_, c.GetDefaultColor());
+  SetListIndex(comboNpcColor_, c.GetNpcColor());
+  SetListIndex(comboGroupColor_, c.GetGroupColor());
+  comboLanguageFilter_->setCurrentIndex(!c.GetFilter() ? 0 : (c.GetFilterAll() ? 2 : 1));
+  Check("checkHear")->setChecked(c.GetHearWhisper());
+  Check("checkInteraction")->setChecked(c.GetInteraction());
+  Check("checkLogChat")->setChecked(c.GetLogChat());
+  editChatLog_->setText(FromBytes(c.GetLogFile()));
+  ShowPosition(c.GetPosition().x, c.GetPosition().y);
+  for (const char* name : {"checkStaticSprites", "checkStaticObjects", "checkStaticTiles",
+                           "checkStaticBTransfer", "checkForceBuffer"}) {
+    Check(name)->setChecked((c.*FindSwitch(name)->get)());
+  }
+
+  if (comboHost_->currentText().size() < 3) {
+    comboHost_->setCurrentIndex(0);
+    comboHost_->setEditText(comboHost_->itemText(0));
+  }
+  filled_ = true;
+  CopyHintsToLabels();
+}
+
+void TForm1::ShowPosition(std::int32_t x, std::int32_t y) {
+  panelPosition_->hide();
+  if (x == -1) {
+    comboPosition_->setCurrentIndex(0);
+  } else if (x == -2) {
+    comboPosition_->setCurrentIndex(1);
+  } else {
+    comboPosition_->setCurrentIndex(2);
+    spinPositionX_->setValue(x);
+    spinPositionY_->setValue(y);
+  }
+}
+
+std::string TForm1::PositionText() const {
+  const int index = comboPosition_->currentIndex();
+  if (index == 1) return "desktop";
+  if (index <= 0 || spinPositionX_->value() < 0 || spinPositionY_->value() < 0) return "center";
+  return std::to_string(spinPositionX_->value()) + "," + std::to_string(spinPositionY_->value());
+}
+
+std::string TForm1::ThemeFileText() const {
+  std::string theme = config_->GetThemeFile();
+  return theme.size() < 4 ? "default" : theme;
+}
+
+void TForm1::CopyHintsToLabels() {
+  for (QWidget* widget : findChildren<QWidget*>()) {
+    const bool isList = qobject_cast<QComboBox*>(widget) != nullptr;
+    auto* check = qobject_cast<QCheckBox*>(widget);
+    if (!isList && check == nullptr) continue;
+    QString hint = widget->toolTip();
+    if (hint.isEmpty()) continue;
+    if (!hint.startsWith(u' ')) hint.prepend(u' ');
+    if (!hint.endsWith(u' ')) hint.append(u' ');
+    widget->setToolTip(hint);
+    if (check == nullptr || !check->objectName().contains(QStringLiteral("check"))) continue;
+    QString labName = check->objectName();
+    labName.replace(QStringLiteral("check"), QStringLiteral("lab"));
+    if (auto* lab = findChild<QLabel*>(labName)) lab->setToolTip(hint);
+  }
+}
+
+void TForm1::ShowNotice(const QString& title, const QString& text, int kind) {
+  form2_->SetNotice(title, text, kind);
+  CentreOver(*form2_, *this, 0);
+  form2_->exec();
+}
+
+void TForm1::timerInitTimer() {
+  if (!isVisible()) return;
+  timerInit_->stop();
+  if (!firstShow_ || SettingsFileComplete()) return;
+  SpeedButton1_->setText(QStringLiteral("Generate New Config"));
+  SpeedButton1_->resize(340, SpeedButton1_->height());
+  firstShow_ = false;
+  const int found = config_->GetTotalFound();
+  const int counted = config_->GetCountedFound();
+  if (!config_->GetReadResult()) {
+    ShowNotice(QStringLiteral("No Config File Found"),
+               QStringLiteral("Wait a second! no configuration file found, this tool will "
+                              "generate a new file."),
+               TForm2::kError);
+  } else if (found == 0) {
+    ShowNotice(QStringLiteral("Configuration File Incomplete"),
+               QStringLiteral("Your configuration file contains none of the %1 needed values.")
+                   .arg(kCountedKeysNeeded),
+               TForm2::kError);
+    ShowNotice(QStringLiteral("Future Write Warning"),
+               QStringLiteral("Caution, tool will create a new configuration file."),
+               TForm2::kError);
+  } else {
+    ShowNotice(QStringLiteral("Configuration File Incomplete"),
+               QStringLiteral("Your configuration file is expired or missing new features. %1 "
+                              "values were found. %2 new value(s) is missing in your "
+                              "configuration file.")
+                   .arg(found)
+                   .arg(kCountedKeysNeeded - counted),
+               TForm2::kError);
+    ShowNotice(QStringLiteral("Future Write Notice"),
+               QStringLiteral("Tolvane will create a new configuration file using your old %1 "
+                              "values updated with the new values.")
+                   .arg(found),
+               TForm2::kError);
+  }
+}
+
+void TForm1::timerUpdateTimer() {
+  if (tearHintCountdown_ > 0) {
+    --tearHintCountdown_;
+    if (tearHintCountdown_ == 0) panelTearHint_->hide();
+  }
+  captionPanel_->move(width() - captionPanel_->width() - 40, captionPanel_->y());
+  SpeedButton1_->move(width() / 2 - SpeedButton1_->width() / 2, SpeedButton1_->y());
+
+  labDdrawHardware2_->setText(Check("checkDdrawHardware")->isChecked()
+                                  ? QStringLiteral("-hardware acceleration")
+                                  : QStringLiteral("-software emulation"));
+  auto volume = [this](QCheckBox* check, const char* labName, QSpinBox* spin) {
+    if (check->isChecked() && spin->value() == 0) check->setChecked(false);
+    findChild<QLabel*>(QString::fromLatin1(labName))
+        ->setText(check->isChecked() ? statusEnabled_ : statusDisabled_);
+    spin->setEnabled(check->isChecked());
+    if (!spin->isEnabled()) spin->setValue(0);
+  };
+  volume(checkMusic_, "labMusic", spinMusic_);
+  volume(checkSound_, "labSound", spinSound_);
+  for (const SwitchControl& row : kSwitchControls) {
+    findChild<QLabel*>(QString::fromLatin1(row.lab))
+        ->setText(Check(row.check)->isChecked() ? statusEnabled_ : statusDisabled_);
+  }
+  editChatLog_->setEnabled(Check("checkLogChat")->isChecked());
+  panelPosition_->setVisible(comboPosition_->currentIndex() == 2);
+}
+
+void TForm1::checkMusicClick(bool checked) {
+  if (checked) spinMusic_->setValue(100);
+}
+
+void TForm1::checkSoundClick(bool checked) {
+  if (checked) spinSound_->setValue(100);
+}
+
+void TForm1::checkDdrawHardwareClick(bool checked) {
+  if (!isVisible()) return;
+  if (checked) {
+    panelTearHint_->show();
+    tearHintCountdown_ = kTearHintTicks;
+  } else {
+    tearHintCountdown_ = 2;
+  }
+}
+
+void TForm1::SpeedButton1Click() {
+  repaint();
+  if (ToBytes(comboHost_->currentText()).size() <= 3) {
+    ShowNotice(QStringLiteral("Hostname Error"),
+               QStringLiteral("Hostname too short, please enter a valid hostname or Ip address."),
+               TForm2::kError);
+    return;
+  }
+  if (Check("checkLogChat")->isChecked()) {
+    const std::string name = ToBytes(editChatLog_->text());
+    if (name.size() < 4) {
+      ShowNotice(QStringLiteral("Chatlog File Error"),
+                 QStringLiteral("Enter a valid local filename of your chatlog."), TForm2::kError);
+      return;
+    }
+    std::string ending = name.substr(name.size() - 4);
+    for (char& ch : ending) {
+      if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    }
+    if (ending != ".TXT") {
+      ShowNotice(QStringLiteral("Chatlog File Error"),
+                 QStringLiteral("Enter a valid local filename of your chatlog containing .TXT"),
+                 TForm2::kError);
+      return;
+    }
+  } else {
+    editChatLog_->setText(QStringLiteral("chatlog.txt"));
+  }
+
+  if (!platform::FindFileCaseInsensitive(programFolder_ / "config")) {
+    ShowNotice(QStringLiteral("No Config Folder"),
+               QStringLiteral("Your /config was not found, client might be incomplete."),
+               TForm2::kError);
+    if (!std::filesystem::exists(workingFolder_ / kClientExecutable)) {
+      ShowNotice(QStringLiteral("No Client Found"),
+                 QStringLiteral("To fix: copy this tool in the same folder as %1")
+                     .arg(QString::fromLatin1(kClientExecutable.data(),
+                                              static_cast<qsizetype>(kClientExecutable.size()))),
+                 TForm2::kError);
+    }
+  }
+
+  WriteSettings();
+
+  const QString version = QString::fromLatin1(kVersionText.data(), kVersionText.size());
+  if (!outputFileTxt_.SaveTo(SettingsFilePath())) {
+    setWindowTitle(QStringLiteral(" Quarvel Configuration ") + version +
+                   QStringLiteral("  ( NOT saved )"));
+    ShowNotice(QStringLiteral("Settings Not Saved"),
+               QStringLiteral("Could not save because file locations are wrong."), TForm2::kError);
+    return;
+  }
+  setWindowTitle(QStringLiteral(" Quarvel Configuration ") + version + QStringLiteral("  ( saved )"));
+  ShowNotice(QStringLiteral("Settings Saved"),
+             QStringLiteral("Configuration has been saved. You have a nice day!"),
+             TForm2::kSuccess);
+}
+
+void TForm1::WriteSettings() {
+  SettingsFileWriter& out = outputFileTxt_;
+  auto writeSwitch = [&](std::string_view key, const char* checkName) {
+    out.WriteSwitch(key, Check(checkName)->isChecked());
+  };
+  out.WriteSetting("Host", ToBytes(comboHost_->currentText()), false);
+  out.WriteNumber("Port", spinPort_->value(), false);
+  out.WriteSetting("Music", SettingsFileWriter::VolumeText(checkMusic_->isChecked(), spinMusic_->value()),
+                   false);
+  out.WriteSetting("Sound", SettingsFileWriter::VolumeText(checkSound_->isChecked(), spinSound_->value()),
+                   false);
+  out.WriteNumber("SoundBuffers", spinSoundBuffers_->value(), false);
+  writeSwitch("DdrawHardware", "checkDdrawHardware");
+  out.WriteSwitch("Fullscreen", radioFull_->isChecked());
+  // One line per checked lighting button; the buttons are exclusive, so at most one.
+  if (radioLightingLow_->isChecked()) out.WriteSetting("Lighting", "1", false);
+  if (radioLightingNormal_->isChecked()) out.WriteSetting("Lighting", "2", false);
+  if (radioLightingBest_->isChecked()) out.WriteSetting("Lighting", "3", false);
+  out.WriteSetting("Position", PositionText(), false);
+  writeSwitch("Sizeable", "checkSizeable");
+  writeSwitch("StayOnTop", "checkStayOnTop");
+  writeSwitch("ForceClientSize", "checkForceClientSize");
+  out.WriteNumber("Scale", spinScale_->value(), false);
+  writeSwitch("WasdKeys", "checkWasd");
+  writeSwitch("AlwaysGhost", "checkAlwaysGhost");
+  out.WriteNumber("Language", ListIndex(comboLanguage_), false);
+  out.WriteNumber("Keyboard", ListIndex(comboKeyboard_), false);
+  out.WriteSetting("ThemeFile", ThemeFileText(), false);
+  writeSwitch("ExtendedTooltip", "checkExtendedTT");
+  writeSwitch("ElementalIcons", "checkElementalIcons");
+  writeSwitch("HotkeyNotifications", "checkHotkeyNotications");
+  writeSwitch("AutoDropGamebarsDamage", "checkAutoDropGamebarsDmg");
+  writeSwitch("AutoDropGamebarsRecover", "checkAutoDropGamebarsRec");
+  writeSwitch("AutoDropGamebarsExp", "checkAutoDropGamebarsExp");
+  writeSwitch("AutoOpenInventory", "checkAutoOpenInventory");
+  writeSwitch("IdleDisconnect", "checkIdleDisconnect");
+  out.WriteNumber("StatusWidget", ListIndex(comboStatusWidget_), false);
+  out.WriteNumber("MiniMapMode", ListIndex(comboMiniMapMode_), false);
+  out.WriteNumber("RadarPosition", ListIndex(comboRadarPosition_), false);
+  writeSwitch("MiniMapIcons", "checkMiniMapIcons");
+  writeSwitch("MiniMapGrid", "checkMiniMapGrid");
+  writeSwitch("RadarCoords", "checkRadarCoords");
+  writeSwitch("ShowBaloons", "checkBalloons");
+  writeSwitch("ShowBaloonName", "checkBalloonName");
+  out.WriteColour("DefaultColor", ListIndex(comboDefaultColor_));
+  out.WriteColour("GroupColor", ListIndex(comboGroupColor_));
+  out.WriteColour("NpcColor", ListIndex(comboNpcColor_));
+  switch (ListIndex(comboLanguageFilter_)) {
+    case 0:
+      out.WriteSwitch("Filter", false);
+      out.WriteSwitch("FilterAll", false);
+      break;
+    case 1:
+      out.WriteSwitch("Filter", true);
+      out.WriteSwitch("FilterAll", false);
+      break;
+    case 2:
+      out.WriteSwitch("Filter", true);
+      out.WriteSwitch("FilterAll", true);
+      break;
+    default:
+      break;
+  }
+  writeSwitch("HearWhisper", "checkHear");
+  writeSwitch("Interaction", "checkInteraction");
+  writeSwitch("LogChat", "checkLogChat");
+  out.WriteSetting("LogFile", ToBytes(editChatLog_->text()), false);
+  writeSwitch("Pageflipping", "checkFlip");
+  writeSwitch("ShowShadows", "checkShadows");
+  writeSwitch("StaticSprites", "checkStaticSprites");
+  writeSwitch("StaticObjects", "checkStaticObjects");
+  writeSwitch("StaticTiles", "checkStaticTiles");
+  writeSwitch("BlockTransfer", "checkStaticBTransfer");
+  writeSwitch("ForceBuffer", "checkForceBuffer");
+  out.WriteSetting("AutoAccountName", config_->GetAutoAccountName(), true);
+  out.WriteNumber("BuildVersion", config_->GetBuildVersion(), true);
+}
+
+}  // namespace config_tool

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace config_tool {
+
+// The settings file as a list of lines that a save edits in place: each
+// setting rewrites the line that already holds its key, so comments,
+// sections, blank lines, unknown keys and the order of lines stay as they
+// are. Nothing is ever added; a key without a line is not written.
+class SettingsFileWriter {
+ public:
+  // Starts with the built-in template.
+  SettingsFileWriter();
+
+  // The template's lines, with the default host and web site filled in.
+  static std::vector<std::string> TemplateLines();
+
+  // Replaces the lines by those of a file's bytes, split at CR LF, CR or LF;
+  // a final line break adds no empty line.
+  void LoadText(std::string_view text);
+  const std::vector<std::string>& Lines() const { return lines_; }
+
+  // Rewrites every line that sets `key` to `key as written` + "=" + value;
+  // with `drop`, a value of "-1" or "" removes those lines instead.
+  void WriteSetting(std::string_view key, std::string_view value, bool drop);
+  void WriteSwitch(std::string_view key, bool on);
+  void WriteNumber(std::string_view key, std::int32_t number, bool drop);
+  void WriteColour(std::string_view key, std::int32_t number);
+
+  // The value forms.
+  static std::string SwitchText(bool on) { return on ? "on" : "off"; }
+  static std::string ColourText(std::int32_t number);
+  static std::string VolumeText(bool checked, std::int32_t volume);
+
+  // Every line followed by CR LF.
+  std::string Text() const;
+  // Writes Text() to a temporary file beside path and renames it over path.
+  bool SaveTo(const std::filesystem::path& path) const;
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+}  // namespace config_tool
