@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     form.show();
     return QApplication::exec();
   } catch (const std::exception& error) {
-    QMessageBox::critical(nullptr, QApplication::applicationName(), QString::fromUtf8(error.what()));
+    QMessageBox::critical(nullptr, QApplication::applicationName(),
+                          QString::fromUtf8(error.what()));
     return 1;
   }
 }

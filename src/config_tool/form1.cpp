@@ -95,7 +95,9 @@ QString FromBytes(const std::string& text) {
   return QString::fromStdString(platform::Cp1252ToUtf8(text));
 }
 
-std::string ToBytes(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
+std::string ToBytes(const QString& text) {
+  return platform::Utf8ToCp1252(text.toStdString());
+}
 
 // The index of the item the box shows; an editable box whose text is no item
 // has none.
@@ -158,7 +160,9 @@ void AddRow(QWidget* page, const QString& caption, std::initializer_list<QWidget
   static_cast<QFormLayout*>(page->layout())->addRow(caption, row);
 }
 
-QLabel* PlainLabel(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
+QLabel* PlainLabel(QWidget* parent, const QString& text) {
+  return new QLabel(text, parent);
+}
 
 QRadioButton* MakeRadio(QWidget* parent, const char* name, QButtonGroup* group) {
   auto* radio = new QRadioButton(parent);
@@ -200,7 +204,8 @@ TForm1::TForm1(std::filesystem::path workingFolder, std::filesystem::path progra
   PageControl1_ = new QTabWidget(this);
   PageControl1_->setObjectName(QStringLiteral("PageControl1"));
   PageControl1_->setDocumentMode(true);
-  PageControl1_->setStyleSheet(QStringLiteral("QTabBar::tab { height: 40px; }"));
+  PageControl1_->setStyleSheet(
+      QStringLiteral("QTabBar::tab { height: 40px; padding: 0px; font-size: 15px; }"));
   PageControl1_->setGeometry(0, kHeaderHeight, kClientWidth,
                              kClientHeight - kHeaderHeight - kFooterHeight);
   PageControl1_->addTab(BuildConnectionTab(), QStringLiteral("  Connection  "));
@@ -327,11 +332,11 @@ QWidget* TForm1::BuildSoundTab() {
 
 QWidget* TForm1::BuildVideoTab() {
   QWidget* page = MakePage();
-  auto* mode = MakeClickLabel(page, "labDdrawHardware2", QStringLiteral("-hardware acceleration"), {});
+  auto* mode =
+      MakeClickLabel(page, "labDdrawHardware2", QStringLiteral("-hardware acceleration"), {});
   labDdrawHardware2_ = mode;
-  QCheckBox* hardware =
-      AddSwitchRow(page, QStringLiteral("Directdraw mode"), "checkDdrawHardware",
-                   "enable or disable hardware support ( default on )", mode);
+  QCheckBox* hardware = AddSwitchRow(page, QStringLiteral("Directdraw mode"), "checkDdrawHardware",
+                                     "enable or disable hardware support ( default on )", mode);
   mode->SetOnClick([hardware] { hardware->toggle(); });
   page->findChild<QLabel*>(QStringLiteral("labDdrawHardware"))->setText(QStringLiteral("enabled"));
   connect(hardware, &QCheckBox::toggled, this, [this](bool on) { checkDdrawHardwareClick(on); });
@@ -344,9 +349,11 @@ QWidget* TForm1::BuildVideoTab() {
   QRadioButton* full = radioFull_;
   AddRow(page, QStringLiteral("Screen mode"),
          {radioWindow_,
-          MakeClickLabel(page, "Label5", QStringLiteral("windowed mode"), [window] { window->setChecked(true); }),
-          radioFull_,
-          MakeClickLabel(page, "Label4", QStringLiteral("play fullscreen"), [full] { full->setChecked(true); })});
+          MakeClickLabel(page, "Label5", QStringLiteral("windowed mode"),
+                         [window] { window->setChecked(true); }),
+          radioFull_, MakeClickLabel(page, "Label4", QStringLiteral("play fullscreen"), [full] {
+            full->setChecked(true);
+          })});
 
   auto* lighting = new QButtonGroup(page);
   radioLightingLow_ = MakeRadio(page, "radioLightingLow", lighting);
@@ -358,11 +365,14 @@ QWidget* TForm1::BuildVideoTab() {
   QRadioButton* best = radioLightingBest_;
   AddRow(page, QStringLiteral("Lighting effects"),
          {radioLightingLow_,
-          MakeClickLabel(page, "Label35", QStringLiteral("low quality"), [low] { low->setChecked(true); }),
+          MakeClickLabel(page, "Label35", QStringLiteral("low quality"),
+                         [low] { low->setChecked(true); }),
           radioLightingNormal_,
-          MakeClickLabel(page, "Label61", QStringLiteral("normal quality"), [normal] { normal->setChecked(true); }),
+          MakeClickLabel(page, "Label61", QStringLiteral("normal quality"),
+                         [normal] { normal->setChecked(true); }),
           radioLightingBest_,
-          MakeClickLabel(page, "Label62", QStringLiteral("best quality"), [best] { best->setChecked(true); })});
+          MakeClickLabel(page, "Label62", QStringLiteral("best quality"),
+                         [best] { best->setChecked(true); })});
 
   panelTearHint_ = new QFrame(page);
   panelTearHint_->setObjectName(QStringLiteral("panelTearHint"));
@@ -373,7 +383,8 @@ QWidget* TForm1::BuildVideoTab() {
   tearLayout->addWidget(tearPicture);
   auto* tearText = new QVBoxLayout;
   tearText->addWidget(PlainLabel(panelTearHint_, QStringLiteral("Hardware Acceleration :")));
-  tearText->addWidget(PlainLabel(panelTearHint_, QStringLiteral("CAN CAUSE LINE/TREA LAG ON WIN10 +")));
+  tearText->addWidget(
+      PlainLabel(panelTearHint_, QStringLiteral("CAN CAUSE LINE/TREA LAG ON WIN10 +")));
   tearLayout->addLayout(tearText);
   static_cast<QFormLayout*>(page->layout())->addRow(panelTearHint_);
   panelTearHint_->hide();
@@ -384,7 +395,8 @@ QWidget* TForm1::BuildWindowTab() {
   QWidget* page = MakePage();
   comboPosition_ =
       MakeList(page, "comboPosition",
-               {QStringLiteral("screen center"), QStringLiteral("desktop center"), QStringLiteral("position")},
+               {QStringLiteral("screen center"), QStringLiteral("desktop center"),
+                QStringLiteral("position")},
                false, "center client on screen (default) or show on a custom x,y coordinate");
   panelPosition_ = new QWidget(page);
   panelPosition_->setObjectName(QStringLiteral("panelPosition"));
@@ -392,8 +404,8 @@ QWidget* TForm1::BuildWindowTab() {
   positionLayout->setContentsMargins(0, 0, 0, 0);
   spinPositionX_ = MakeSpin(panelPosition_, "spinPositionX", 0, 16000, 0,
                             " x placement of window - max: 16000 ");
-  spinPositionY_ = MakeSpin(panelPosition_, "spinPositionY", 0, 4000, 0,
-                            " y placement of window - max: 4000 ");
+  spinPositionY_ =
+      MakeSpin(panelPosition_, "spinPositionY", 0, 4000, 0, " y placement of window - max: 4000 ");
   positionLayout->addWidget(PlainLabel(panelPosition_, QStringLiteral("X")));
   positionLayout->addWidget(spinPositionX_);
   positionLayout->addWidget(PlainLabel(panelPosition_, QStringLiteral("Y")));
@@ -459,10 +471,10 @@ QWidget* TForm1::BuildGameplayTab() {
 
 QWidget* TForm1::BuildMinimapTab() {
   QWidget* page = MakePage();
-  comboMiniMapMode_ = MakeList(page, "comboMiniMapMode",
-                               {QStringLiteral("toggled"), QStringLiteral("overlayer v2"),
-                                QStringLiteral("radar")},
-                               false, "behaviour of TAB ( minimap ) button in game");
+  comboMiniMapMode_ =
+      MakeList(page, "comboMiniMapMode",
+               {QStringLiteral("toggled"), QStringLiteral("overlayer v2"), QStringLiteral("radar")},
+               false, "behaviour of TAB ( minimap ) button in game");
   AddRow(page, QStringLiteral("Minimap mode"), {comboMiniMapMode_});
   comboRadarPosition_ = MakeList(page, "comboRadarPosition",
                                  {QStringLiteral("bottom left"), QStringLiteral("bottom right"),
@@ -515,7 +527,9 @@ QWidget* TForm1::BuildSocialTab() {
   return page;
 }
 
-QWidget* TForm1::BuildThemesTab() { return MakePage(); }
+QWidget* TForm1::BuildThemesTab() {
+  return MakePage();
+}
 
 QWidget* TForm1::BuildAdvancedTab() {
   QWidget* page = MakePage();
@@ -557,7 +571,8 @@ void TForm1::FormCreate() {
   titleText_ = FromBytes(UnscrambleText(kTitleText, kTitleKey));
   statusEnabled_ = QStringLiteral("enabled");
   statusDisabled_ = QStringLiteral("disabled");
-  config_ = std::make_unique<core::Config>(core::Config::Mode::ConfigurationProgram, workingFolder_);
+  config_ =
+      std::make_unique<core::Config>(core::Config::Mode::ConfigurationProgram, workingFolder_);
   firstShow_ = true;
 
   if (SettingsFileComplete()) {
@@ -597,11 +612,11 @@ void TForm1::FormCreate() {
   fillVolume(checkSound_, spinSound_, c.GetSound());
   spinSoundBuffers_->setValue(c.GetSoundBuffers());
   spinScale_->setValue(c.GetScale());
-  for (const char* name : {"checkSizeable", "checkStayOnTop", "checkForceClientSize",
-                           "checkExtendedTT", "checkElementalIcons", "checkHotkeyNotications",
-                           "checkAutoDropGamebarsDmg", "checkAutoDropGamebarsRec",
-                           "checkAutoDropGamebarsExp", "checkAutoOpenInventory",
-                           "checkIdleDisconnect"}) {
+  for (const char* name :
+       {"checkSizeable", "checkStayOnTop", "checkForceClientSize", "checkExtendedTT",
+        "checkElementalIcons", "checkHotkeyNotications", "checkAutoDropGamebarsDmg",
+        "checkAutoDropGamebarsRec", "checkAutoDropGamebarsExp", "checkAutoOpenInventory",
+        "checkIdleDisconnect"}) {
     Check(name)->setChecked((c.*FindSwitch(name)->get)());
   }
   SetListIndex(comboStatusWidget_, c.GetStatusWidget());
@@ -821,7 +836,8 @@ void TForm1::SpeedButton1Click() {
                QStringLiteral("Could not save because file locations are wrong."), TForm2::kError);
     return;
   }
-  setWindowTitle(QStringLiteral(" Quarvel Configuration ") + version + QStringLiteral("  ( saved )"));
+  setWindowTitle(QStringLiteral(" Quarvel Configuration ") + version +
+                 QStringLiteral("  ( saved )"));
   ShowNotice(QStringLiteral("Settings Saved"),
              QStringLiteral("Configuration has been saved. You have a nice day!"),
              TForm2::kSuccess);
@@ -834,9 +850,11 @@ void TForm1::WriteSettings() {
   };
   out.WriteSetting("Host", ToBytes(comboHost_->currentText()), false);
   out.WriteNumber("Port", spinPort_->value(), false);
-  out.WriteSetting("Music", SettingsFileWriter::VolumeText(checkMusic_->isChecked(), spinMusic_->value()),
+  out.WriteSetting("Music",
+                   SettingsFileWriter::VolumeText(checkMusic_->isChecked(), spinMusic_->value()),
                    false);
-  out.WriteSetting("Sound", SettingsFileWriter::VolumeText(checkSound_->isChecked(), spinSound_->value()),
+  out.WriteSetting("Sound",
+                   SettingsFileWriter::VolumeText(checkSound_->isChecked(), spinSound_->value()),
                    false);
   out.WriteNumber("SoundBuffers", spinSoundBuffers_->value(), false);
   writeSwitch("DdrawHardware", "checkDdrawHardware");

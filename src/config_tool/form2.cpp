@@ -53,8 +53,14 @@ void TForm2::SetNotice(const QString& title, const QString& text, int kind) {
   label_->setText(text);
 }
 
-QString TForm2::MessageText() const { return label_->text(); }
-bool TForm2::ShowsErrorPicture() const { return !errorPicture_->isHidden(); }
-bool TForm2::ShowsSuccessPicture() const { return !successPicture_->isHidden(); }
+QString TForm2::MessageText() const {
+  return label_->text();
+}
+bool TForm2::ShowsErrorPicture() const {
+  return !errorPicture_->isHidden();
+}
+bool TForm2::ShowsSuccessPicture() const {
+  return !successPicture_->isHidden();
+}
 
 }  // namespace config_tool

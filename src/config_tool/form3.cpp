@@ -50,7 +50,11 @@ int TForm3::Ask(QWidget* owner, const QString& question, const QString& subLine)
   return exec();
 }
 
-QString TForm3::Question() const { return question_->text(); }
-QString TForm3::SubLine() const { return subLine_->text(); }
+QString TForm3::Question() const {
+  return question_->text();
+}
+QString TForm3::SubLine() const {
+  return subLine_->text();
+}
 
 }  // namespace config_tool

@@ -1,0 +1,145 @@
+#include "config_tool/settings_file_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace config_tool {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+SettingsFileWriter WriterWith(const std::string& text) {
+  SettingsFileWriter writer;
+  writer.LoadText(text);
+  return writer;
+}
+
+TEST(SettingsFileWriterTest, SplitsAtEveryLineBreakAndWritesCrLf) {
+  struct Case {
+    const char* text;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"a=1\r\nb=2\r\n", {"a=1", "b=2"}},
+      {"a=1\nb=2", {"a=1", "b=2"}},
+      {"a=1\rb=2\r", {"a=1", "b=2"}},
+      {"a=1\n\n\r\n#c\n", {"a=1", "", "", "#c"}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const SettingsFileWriter writer = WriterWith(c.text);
+    EXPECT_EQ(writer.Lines(), c.lines);
+  }
+  EXPECT_EQ(WriterWith("a=1\nb=2").Text(), "a=1\r\nb=2\r\n");
+  const std::string crLf = "# x\r\n\r\nHost=a.b\r\n\r\n";
+  EXPECT_EQ(WriterWith(crLf).Text(), crLf);
+}
+
+TEST(SettingsFileWriterTest, RewritesTheLinesOfAKeyInTheirOwnForm) {
+  struct Case {
+    const char* name;
+    Lines before;
+    const char* key;
+    const char* value;
+    bool drop;
+    Lines after;
+  };
+  const Case cases[] = {
+      {"key as written is kept",
+       {"# c", "host=old", "Port=1"},
+       "Host",
+       "new",
+       false,
+       {"# c", "host=new", "Port=1"}},
+      {"blanks in the key part are kept",
+       {"Sound Buffers = 4"},
+       "SoundBuffers",
+       "6",
+       false,
+       {"Sound Buffers =6"}},
+      {"text after the first = is replaced", {"Host=a=b"}, "HOST", "c", false, {"Host=c"}},
+      {"a duplicate is rewritten too",
+       {"Music=55", "x=1", "MUSIC=30"},
+       "Music",
+       "on",
+       false,
+       {"Music=on", "x=1", "MUSIC=on"}},
+      {"comments and sections are never rewritten",
+       {"#Host=a", "[Host=b]", " Host=c"},
+       "Host",
+       "d",
+       false,
+       {"#Host=a", "[Host=b]", " Host=d"}},
+      {"a line without = or of two characters takes no part",
+       {"Host", "H=", "Ho"},
+       "H",
+       "x",
+       false,
+       {"Host", "H=", "Ho"}},
+      {"a key with no line adds nothing", {"Port=1"}, "Host", "a", false, {"Port=1"}},
+      {"a longer key is another key",
+       {"HostName=a", "Hos=b"},
+       "Host",
+       "c",
+       false,
+       {"HostName=a", "Hos=b"}},
+      {"drop removes on -1",
+       {"a=1", "BuildVersion=0", "b=2"},
+       "BuildVersion",
+       "-1",
+       true,
+       {"a=1", "b=2"}},
+      {"drop removes on empty, every copy",
+       {"AutoAccountName=0", "AutoAccountName=x"},
+       "AutoAccountName",
+       "",
+       true,
+       {}},
+      {"drop keeps a real value",
+       {"BuildVersion=0"},
+       "BuildVersion",
+       "7",
+       true,
+       {"BuildVersion=7"}},
+      {"without drop -1 is written", {"NpcColor=9"}, "NpcColor", "-1", false, {"NpcColor=-1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SettingsFileWriter writer;
+    std::string text;
+    for (const std::string& line : c.before) text += line + "\n";
+    writer.LoadText(text);
+    writer.WriteSetting(c.key, c.value, c.drop);
+    EXPECT_EQ(writer.Lines(), c.after);
+  }
+}
+
+TEST(SettingsFileWriterTest, ValueForms) {
+  EXPECT_EQ(SettingsFileWriter::SwitchText(true), "on");
+  EXPECT_EQ(SettingsFileWriter::SwitchText(false), "off");
+  EXPECT_EQ(SettingsFileWriter::ColourText(0), "default");
+  EXPECT_EQ(SettingsFileWriter::ColourText(3), "3");
+  EXPECT_EQ(SettingsFileWriter::ColourText(-1), "-1");
+  struct Volume {
+    bool checked;
+    int volume;
+    const char* text;
+  };
+  for (const Volume& v : {Volume{true, 100, "on"}, Volume{true, 55, "55"}, Volume{true, 0, "off"},
+                          Volume{false, 55, "off"}, Volume{true, 1, "1"}}) {
+    EXPECT_EQ(SettingsFileWriter::VolumeText(v.checked, v.volume), v.text)
+        << v.checked << " " << v.volume;
+  }
+  SettingsFileWriter writer;
+  writer.LoadText("Lighting=2\nDefaultColor=3\nPort=1\n");
+  writer.WriteSwitch("lighting", true);
+  writer.WriteColour("DefaultColor", 0);
+  writer.WriteNumber("Port", 8078, false);
+  EXPECT_EQ(writer.Lines(), (Lines{"Lighting=on", "DefaultColor=default", "Port=8078"}));
+}
+
+}  // namespace
+}  // namespace config_tool

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "config_tool/form2.h"
+#include "config_tool/form3.h"
+
+namespace config_tool::testing {
+
+// One application for the whole test program, on the offscreen platform.
+inline void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "test_config_tool";
+  static char* argv[] = {name, nullptr};
+  static QApplication* application = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    return new QApplication(argc, argv);
+  }();
+  (void)application;
+}
+
+struct Notice {
+  QString title;
+  QString text;
+  bool errorPicture;
+  bool successPicture;
+};
+
+// Answers every modal message box while it lives, with "Okay", and keeps
+// what each one showed; a question is answered with `answer`.
+class NoticeRecorder {
+ public:
+  explicit NoticeRecorder(bool answerOkay = true) : answerOkay_(answerOkay) {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start();
+  }
+
+  const std::vector<Notice>& Notices() const { return notices_; }
+  std::vector<QString> Titles() const {
+    std::vector<QString> titles;
+    for (const Notice& notice : notices_) titles.push_back(notice.title);
+    return titles;
+  }
+  const std::vector<QString>& Questions() const { return questions_; }
+
+ private:
+  void Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* box = dynamic_cast<TForm2*>(modal)) {
+      notices_.push_back({box->windowTitle(), box->MessageText(), box->ShowsErrorPicture(),
+                          box->ShowsSuccessPicture()});
+      box->SpeedButton1Click();
+    } else if (auto* question = dynamic_cast<TForm3*>(modal)) {
+      questions_.push_back(question->Question());
+      if (answerOkay_) {
+        question->SpeedButton2Click();
+      } else {
+        question->SpeedButton1Click();
+      }
+    }
+  }
+
+  bool answerOkay_;
+  QTimer timer_;
+  std::vector<Notice> notices_;
+  std::vector<QString> questions_;
+};
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+inline std::string Fixture(const std::string& name) {
+  return ReadFile(std::filesystem::path(QUARVEL_SOURCE_DIR) / "tests/config_tool/data" / name);
+}
+
+}  // namespace config_tool::testing
