@@ -30,6 +30,7 @@
 #include "core/config.h"
 #include "platform/file_lookup.h"
 #include "platform/text_encoding.h"
+#include "themes/file_themes.h"
 
 namespace config_tool {
 namespace {
@@ -573,6 +574,8 @@ void TForm1::FormCreate() {
   statusDisabled_ = QStringLiteral("disabled");
   config_ =
       std::make_unique<core::Config>(core::Config::Mode::ConfigurationProgram, workingFolder_);
+  themes_ = std::make_unique<themes::FileThemes>((workingFolder_ / "gfx" / "themes").string() + "/",
+                                                 kRequiredThemeMajor, kRequiredThemeMinor);
   firstShow_ = true;
 
   if (SettingsFileComplete()) {

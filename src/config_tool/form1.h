@@ -23,6 +23,9 @@ class QTimer;
 namespace core {
 class Config;
 }
+namespace themes {
+class FileThemes;
+}
 
 namespace config_tool {
 
@@ -65,6 +68,7 @@ class TForm1 : public QWidget {
 
   const SettingsFileWriter& OutputFile() const { return outputFileTxt_; }
   core::Config& Settings() { return *config_; }
+  themes::FileThemes& Themes() { return *themes_; }
   TForm2& MessageDialog() { return *form2_; }
   TForm3& QuestionDialog() { return *form3_; }
   bool Filled() const { return filled_; }
@@ -100,6 +104,7 @@ class TForm1 : public QWidget {
   bool filled_ = false;
   std::int32_t tearHintCountdown_ = 0;
   std::unique_ptr<core::Config> config_;
+  std::unique_ptr<themes::FileThemes> themes_;
   // The lines of the settings file that a save rewrites.
   SettingsFileWriter outputFileTxt_;
 

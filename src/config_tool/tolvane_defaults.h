@@ -1,14 +1,15 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace config_tool {
 
 // Values the configuration program supplies itself.
 inline constexpr std::string_view kVersionText = "0.3";
-inline constexpr int kRequiredThemeMajor = 0;
-inline constexpr int kRequiredThemeMinor = 3;
+inline constexpr std::int16_t kRequiredThemeMajor = 0;
+inline constexpr std::int16_t kRequiredThemeMinor = 3;
 inline constexpr int kCountedKeysNeeded = 50;
 
 // The game hosts offered in the host box before any server list is fetched;
