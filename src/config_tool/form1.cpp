@@ -48,41 +48,76 @@ constexpr int kTearHintTicks = 120;  // 6 s of 50 ms ticks
 struct SwitchControl {
   const char* check;
   const char* lab;
+  const char* caption;
+  const char* hint;
   bool (core::Config::*get)() const;
 };
 
 constexpr SwitchControl kSwitchControls[] = {
-    {"checkDdrawHardware", "labDdrawHardware", &core::Config::GetDDrawHardware},
-    {"checkSizeable", "labSizeable", &core::Config::GetSizeable},
-    {"checkStayOnTop", "labStayOnTop", &core::Config::GetStayOnTop},
-    {"checkForceClientSize", "labForceClientSize", &core::Config::GetForceClientSize},
-    {"checkWasd", "labWasd", &core::Config::GetWasdKeys},
-    {"checkAlwaysGhost", "labAlwaysGhost", &core::Config::GetAlwaysGhost},
-    {"checkElementalIcons", "labElementalIcons", &core::Config::GetElementalIcons},
-    {"checkExtendedTT", "labExtendedTT", &core::Config::GetExtendedTooltip},
-    {"checkAutoOpenInventory", "labAutoOpenInventory", &core::Config::GetAutoOpenInventory},
-    {"checkHotkeyNotications", "labHotkeyNotications", &core::Config::GetHotkeyNotifications},
-    {"checkIdleDisconnect", "labIdleDisconnect", &core::Config::GetIdleDisconnect},
-    {"checkAutoDropGamebarsDmg", "labAutoDropGamebarsDmg",
+    {"checkDdrawHardware", "labDdrawHardware", "Directdraw mode",
+     "enable or disable hardware support ( default on )", &core::Config::GetDDrawHardware},
+    {"checkSizeable", "labSizeable", "Sizeable client", nullptr, &core::Config::GetSizeable},
+    {"checkStayOnTop", "labStayOnTop", "Stay on top", nullptr, &core::Config::GetStayOnTop},
+    {"checkForceClientSize", "labForceClientSize", "Force client size",
+     "enabled or disable clientWidth size/scale to ensure game borders ( ** might break "
+     "pixel-perfect scale )",
+     &core::Config::GetForceClientSize},
+    {"checkWasd", "labWasd", "Wasd Keys",
+     "chat keys need to unlock with uppercase or enter when enabled , alt+1 can toggle the value "
+     "ingame",
+     &core::Config::GetWasdKeys},
+    {"checkAlwaysGhost", "labAlwaysGhost", "Always ghost npc",
+     "enable or disable ghost through npcs", &core::Config::GetAlwaysGhost},
+    {"checkElementalIcons", "labElementalIcons", "Elemental icons",
+     "enable or disable elemental icons", &core::Config::GetElementalIcons},
+    {"checkExtendedTT", "labExtendedTT", "Extended tooltip",
+     "enable or disable extended ( multi-line ) tooltips", &core::Config::GetExtendedTooltip},
+    {"checkAutoOpenInventory", "labAutoOpenInventory", "Auto-open inventory",
+     "enabled or disable auto-open inventory on paperdoll button click",
+     &core::Config::GetAutoOpenInventory},
+    {"checkHotkeyNotications", "labHotkeyNotications", "Hotkey notifications",
+     "enabled or disable overlayed notifications on hotkey", &core::Config::GetHotkeyNotifications},
+    {"checkIdleDisconnect", "labIdleDisconnect", "Idle disconnect",
+     "enable or disable zzz..idle disconnect (1hr.)", &core::Config::GetIdleDisconnect},
+    {"checkAutoDropGamebarsDmg", "labAutoDropGamebarsDmg", "Drop bars on damage",
+     "enabled or disable auto-dropped hp/mp (top)gamebars on taking damage",
      &core::Config::GetAutoDropGamebarsDamage},
-    {"checkAutoDropGamebarsRec", "labAutoDropGamebarsRec",
+    {"checkAutoDropGamebarsRec", "labAutoDropGamebarsRec", "Drop bars on recover",
+     "enabled or disable auto-dropped hp/mp (top)gamebars on recovery",
      &core::Config::GetAutoDropGamebarsRecover},
-    {"checkAutoDropGamebarsExp", "labAutoDropGamebarsExp", &core::Config::GetAutoDropGamebarsExp},
-    {"checkMiniMapIcons", "labMiniMapIcons", &core::Config::GetMiniMapIcons},
-    {"checkMiniMapGrid", "labMiniMapGrid", &core::Config::GetMiniMapGrid},
-    {"checkRadarCoords", "labRadarCoords", &core::Config::GetRadarCoords},
-    {"checkBalloons", "labShowBalloons", &core::Config::GetShowBaloons},
-    {"checkBalloonName", "labShowBalloonName", &core::Config::GetShowBaloonName},
-    {"checkInteraction", "labInteract", &core::Config::GetInteraction},
-    {"checkHear", "labHear", &core::Config::GetHearWhisper},
-    {"checkLogChat", "labChatLog", &core::Config::GetLogChat},
-    {"checkFlip", "labFlip", &core::Config::GetPageFlipping},
-    {"checkShadows", "labShadows", &core::Config::GetShowShadows},
-    {"checkStaticSprites", "labStaticSprites", &core::Config::GetStaticSprites},
-    {"checkStaticObjects", "labStaticObjects", &core::Config::GetStaticObjects},
-    {"checkStaticTiles", "labStaticTiles", &core::Config::GetStaticTiles},
-    {"checkStaticBTransfer", "labStaticBTransfer", &core::Config::GetBlockTransfer},
-    {"checkForceBuffer", "labForceBuffer", &core::Config::GetForceBuffer},
+    {"checkAutoDropGamebarsExp", "labAutoDropGamebarsExp", "Drop bars on exp",
+     "enabled or disable auto-dropped exp (top)gamebars on exp gain",
+     &core::Config::GetAutoDropGamebarsExp},
+    {"checkMiniMapIcons", "labMiniMapIcons", "Minimap icons",
+     "enable or disable radar / mini map icons", &core::Config::GetMiniMapIcons},
+    {"checkMiniMapGrid", "labMiniMapGrid", "Minimap grid",
+     "enable or disable classic mini map gridlines", &core::Config::GetMiniMapGrid},
+    {"checkRadarCoords", "labRadarCoords", "Radar coords",
+     "enable or disable radar coordinates (x,y position)", &core::Config::GetRadarCoords},
+    {"checkBalloons", "labShowBalloons", "Show chat balloons", "enable or disable all chat baloons",
+     &core::Config::GetShowBaloons},
+    {"checkBalloonName", "labShowBalloonName", "Show balloon name", nullptr,
+     &core::Config::GetShowBaloonName},
+    {"checkInteraction", "labInteract", "Interaction", "enable or disable trade transactions",
+     &core::Config::GetInteraction},
+    {"checkHear", "labHear", "Hear whispers", "enable or disable whispered chat",
+     &core::Config::GetHearWhisper},
+    {"checkLogChat", "labChatLog", "Log chat to file",
+     "enable or disable interaction with other players", &core::Config::GetLogChat},
+    {"checkFlip", "labFlip", "Page flipping", nullptr, &core::Config::GetPageFlipping},
+    {"checkShadows", "labShadows", "Show shadows", "some maps might render faster without shadows",
+     &core::Config::GetShowShadows},
+    {"checkStaticSprites", "labStaticSprites", "Static sprites",
+     "advanced options, only use if needed", &core::Config::GetStaticSprites},
+    {"checkStaticObjects", "labStaticObjects", "Static objects",
+     "advanced options, only use if needed", &core::Config::GetStaticObjects},
+    {"checkStaticTiles", "labStaticTiles", "Static tiles", "advanced options, only use if needed",
+     &core::Config::GetStaticTiles},
+    {"checkStaticBTransfer", "labStaticBTransfer", "Block transfer",
+     "advanced options, only use if needed", &core::Config::GetBlockTransfer},
+    {"checkForceBuffer", "labForceBuffer", "Force buffer",
+     "force full buffer restore on all multitasking ( blackout restore )",
+     &core::Config::GetForceBuffer},
 };
 
 const SwitchControl* FindSwitch(std::string_view check) {
@@ -269,18 +304,17 @@ void TForm1::BuildHeaderAndFooter() {
   connect(SpeedButton1_, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
 }
 
-QCheckBox* TForm1::AddSwitchRow(QWidget* page, const QString& caption, const char* checkName,
-                                const char* hint, QWidget* extra) {
+QCheckBox* TForm1::AddSwitchRow(QWidget* page, const char* checkName, QWidget* extra) {
   const SwitchControl* row = FindSwitch(checkName);
   auto* check = new QCheckBox(page);
   check->setObjectName(QString::fromLatin1(checkName));
-  if (hint != nullptr) check->setToolTip(QString::fromLatin1(hint));
+  if (row->hint != nullptr) check->setToolTip(QString::fromLatin1(row->hint));
   auto* lab = MakeClickLabel(page, row->lab, QStringLiteral(".."), [check] { check->toggle(); });
   lab->setMinimumWidth(70);
   if (extra != nullptr) {
-    AddRow(page, caption, {check, lab, extra});
+    AddRow(page, QString::fromLatin1(row->caption), {check, lab, extra});
   } else {
-    AddRow(page, caption, {check, lab});
+    AddRow(page, QString::fromLatin1(row->caption), {check, lab});
   }
   return check;
 }
@@ -336,8 +370,7 @@ QWidget* TForm1::BuildVideoTab() {
   auto* mode =
       MakeClickLabel(page, "labDdrawHardware2", QStringLiteral("-hardware acceleration"), {});
   labDdrawHardware2_ = mode;
-  QCheckBox* hardware = AddSwitchRow(page, QStringLiteral("Directdraw mode"), "checkDdrawHardware",
-                                     "enable or disable hardware support ( default on )", mode);
+  QCheckBox* hardware = AddSwitchRow(page, "checkDdrawHardware", mode);
   mode->SetOnClick([hardware] { hardware->toggle(); });
   page->findChild<QLabel*>(QStringLiteral("labDdrawHardware"))->setText(QStringLiteral("enabled"));
   connect(hardware, &QCheckBox::toggled, this, [this](bool on) { checkDdrawHardwareClick(on); });
@@ -416,21 +449,16 @@ QWidget* TForm1::BuildWindowTab() {
   spinScale_ = MakeSpin(page, "spinScale", 1, 4, 1,
                         " default or 'best ratio' pixel scale of window, values 1-4 ");
   AddRow(page, QStringLiteral("Window scale"), {spinScale_, PlainLabel(page, QStringLiteral("X"))});
-  AddSwitchRow(page, QStringLiteral("Sizeable client"), "checkSizeable", nullptr);
-  AddSwitchRow(page, QStringLiteral("Stay on top"), "checkStayOnTop", nullptr);
-  AddSwitchRow(page, QStringLiteral("Force client size"), "checkForceClientSize",
-               "enabled or disable clientWidth size/scale to ensure game borders ( ** might "
-               "break pixel-perfect scale )");
+  AddSwitchRow(page, "checkSizeable");
+  AddSwitchRow(page, "checkStayOnTop");
+  AddSwitchRow(page, "checkForceClientSize");
   return page;
 }
 
 QWidget* TForm1::BuildKeyboardTab() {
   QWidget* page = MakePage();
-  AddSwitchRow(page, QStringLiteral("Wasd Keys"), "checkWasd",
-               "chat keys need to unlock with uppercase or enter when enabled , alt+1 can toggle "
-               "the value ingame");
-  AddSwitchRow(page, QStringLiteral("Always ghost npc"), "checkAlwaysGhost",
-               "enable or disable ghost through npcs");
+  AddSwitchRow(page, "checkWasd");
+  AddSwitchRow(page, "checkAlwaysGhost");
   comboLanguage_ = MakeList(page, "comboLanguage",
                             {QStringLiteral("english   "), QStringLiteral("dutch   "),
                              QStringLiteral("swedish  "), QStringLiteral("portuguese")},
@@ -446,27 +474,19 @@ QWidget* TForm1::BuildKeyboardTab() {
 
 QWidget* TForm1::BuildGameplayTab() {
   QWidget* page = MakePage();
-  AddSwitchRow(page, QStringLiteral("Elemental icons"), "checkElementalIcons",
-               "enable or disable elemental icons");
-  AddSwitchRow(page, QStringLiteral("Extended tooltip"), "checkExtendedTT",
-               "enable or disable extended ( multi-line ) tooltips");
-  AddSwitchRow(page, QStringLiteral("Auto-open inventory"), "checkAutoOpenInventory",
-               "enabled or disable auto-open inventory on paperdoll button click");
-  AddSwitchRow(page, QStringLiteral("Hotkey notifications"), "checkHotkeyNotications",
-               "enabled or disable overlayed notifications on hotkey");
-  AddSwitchRow(page, QStringLiteral("Idle disconnect"), "checkIdleDisconnect",
-               "enable or disable zzz..idle disconnect (1hr.)");
+  AddSwitchRow(page, "checkElementalIcons");
+  AddSwitchRow(page, "checkExtendedTT");
+  AddSwitchRow(page, "checkAutoOpenInventory");
+  AddSwitchRow(page, "checkHotkeyNotications");
+  AddSwitchRow(page, "checkIdleDisconnect");
   comboStatusWidget_ = MakeList(page, "comboStatusWidget",
                                 {QStringLiteral("clock"), QStringLiteral("counter"),
                                  QStringLiteral("weight"), QStringLiteral("coords")},
                                 false, "change lower-right widget");
   AddRow(page, QStringLiteral("Status widget"), {comboStatusWidget_});
-  AddSwitchRow(page, QStringLiteral("Drop bars on damage"), "checkAutoDropGamebarsDmg",
-               "enabled or disable auto-dropped hp/mp (top)gamebars on taking damage");
-  AddSwitchRow(page, QStringLiteral("Drop bars on recover"), "checkAutoDropGamebarsRec",
-               "enabled or disable auto-dropped hp/mp (top)gamebars on recovery");
-  AddSwitchRow(page, QStringLiteral("Drop bars on exp"), "checkAutoDropGamebarsExp",
-               "enabled or disable auto-dropped exp (top)gamebars on exp gain");
+  AddSwitchRow(page, "checkAutoDropGamebarsDmg");
+  AddSwitchRow(page, "checkAutoDropGamebarsRec");
+  AddSwitchRow(page, "checkAutoDropGamebarsExp");
   return page;
 }
 
@@ -482,20 +502,16 @@ QWidget* TForm1::BuildMinimapTab() {
                                   QStringLiteral("upper left"), QStringLiteral("upper right")},
                                  false, "position of the minimap radar in game");
   AddRow(page, QStringLiteral("Radar position"), {comboRadarPosition_});
-  AddSwitchRow(page, QStringLiteral("Minimap icons"), "checkMiniMapIcons",
-               "enable or disable radar / mini map icons");
-  AddSwitchRow(page, QStringLiteral("Minimap grid"), "checkMiniMapGrid",
-               "enable or disable classic mini map gridlines");
-  AddSwitchRow(page, QStringLiteral("Radar coords"), "checkRadarCoords",
-               "enable or disable radar coordinates (x,y position)");
+  AddSwitchRow(page, "checkMiniMapIcons");
+  AddSwitchRow(page, "checkMiniMapGrid");
+  AddSwitchRow(page, "checkRadarCoords");
   return page;
 }
 
 QWidget* TForm1::BuildSocialTab() {
   QWidget* page = MakePage();
-  AddSwitchRow(page, QStringLiteral("Show chat balloons"), "checkBalloons",
-               "enable or disable all chat baloons");
-  AddSwitchRow(page, QStringLiteral("Show balloon name"), "checkBalloonName", nullptr);
+  AddSwitchRow(page, "checkBalloons");
+  AddSwitchRow(page, "checkBalloonName");
   const QStringList colours = {QStringLiteral("Dark"),   QStringLiteral("Red"),
                                QStringLiteral("Green"),  QStringLiteral("Blue"),
                                QStringLiteral("Purple"), QStringLiteral("Cyan"),
@@ -509,10 +525,8 @@ QWidget* TForm1::BuildSocialTab() {
   comboNpcColor_ =
       MakeList(page, "comboNpcColor", colours, false, "chat balloon name color of all npc");
   AddRow(page, QStringLiteral("Name color- npcs"), {comboNpcColor_});
-  AddSwitchRow(page, QStringLiteral("Interaction"), "checkInteraction",
-               "enable or disable trade transactions");
-  AddSwitchRow(page, QStringLiteral("Hear whispers"), "checkHear",
-               "enable or disable whispered chat");
+  AddSwitchRow(page, "checkInteraction");
+  AddSwitchRow(page, "checkHear");
   comboLanguageFilter_ = MakeList(page, "comboLanguageFilter",
                                   {QStringLiteral("No Filter"), QStringLiteral("Default Filter"),
                                    QStringLiteral("Heavy Filter")},
@@ -523,8 +537,7 @@ QWidget* TForm1::BuildSocialTab() {
   editChatLog_->setToolTip(QStringLiteral("name of chatlog file, should not contain a path"));
   editChatLog_->setMinimumWidth(240);
   AddRow(page, QStringLiteral("Log chat file"), {editChatLog_});
-  AddSwitchRow(page, QStringLiteral("Log chat to file"), "checkLogChat",
-               "enable or disable interaction with other players");
+  AddSwitchRow(page, "checkLogChat");
   return page;
 }
 
@@ -534,19 +547,13 @@ QWidget* TForm1::BuildThemesTab() {
 
 QWidget* TForm1::BuildAdvancedTab() {
   QWidget* page = MakePage();
-  AddSwitchRow(page, QStringLiteral("Page flipping"), "checkFlip", nullptr);
-  AddSwitchRow(page, QStringLiteral("Show shadows"), "checkShadows",
-               "some maps might render faster without shadows");
-  AddSwitchRow(page, QStringLiteral("Static sprites"), "checkStaticSprites",
-               "advanced options, only use if needed");
-  AddSwitchRow(page, QStringLiteral("Static objects"), "checkStaticObjects",
-               "advanced options, only use if needed");
-  AddSwitchRow(page, QStringLiteral("Static tiles"), "checkStaticTiles",
-               "advanced options, only use if needed");
-  AddSwitchRow(page, QStringLiteral("Block transfer"), "checkStaticBTransfer",
-               "advanced options, only use if needed");
-  AddSwitchRow(page, QStringLiteral("Force buffer"), "checkForceBuffer",
-               "force full buffer restore on all multitasking ( blackout restore )");
+  AddSwitchRow(page, "checkFlip");
+  AddSwitchRow(page, "checkShadows");
+  AddSwitchRow(page, "checkStaticSprites");
+  AddSwitchRow(page, "checkStaticObjects");
+  AddSwitchRow(page, "checkStaticTiles");
+  AddSwitchRow(page, "checkStaticBTransfer");
+  AddSwitchRow(page, "checkForceBuffer");
   return page;
 }
 

@@ -87,8 +87,7 @@ class TForm1 : public QWidget {
   QWidget* BuildAdvancedTab();
   // A check box with its status label (from the switch table) and an extra
   // control in one row.
-  QCheckBox* AddSwitchRow(QWidget* page, const QString& caption, const char* checkName,
-                          const char* hint, QWidget* extra = nullptr);
+  QCheckBox* AddSwitchRow(QWidget* page, const char* checkName, QWidget* extra = nullptr);
   void FormCreate();
   bool SettingsFileComplete() const;
   std::filesystem::path SettingsFilePath() const;
