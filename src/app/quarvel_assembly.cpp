@@ -4,6 +4,8 @@
 #include "core/file_controller.h"
 #include "core/main_form.h"
 #include "core/string_container.h"
+#include "ui/credits_controller.h"
+#include "ui/intro_controller.h"
 
 namespace app {
 
@@ -27,8 +29,11 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       services.clock = &clock_;
       services.text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
       services.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
+      core::HubControllers controllers;
+      controllers.intro = std::make_unique<ui::IntroController>();
+      controllers.credits = std::make_unique<ui::CreditsController>(&form.GetThemes());
       hub_ = std::make_unique<core::AnimationController>(form.GetConfig().GetSkipIntro(),
-                                                         core::HubControllers{}, services);
+                                                         std::move(controllers), services);
       break;
     }
     case core::Singleton::Blender:
