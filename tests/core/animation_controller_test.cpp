@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/mock_sfx.h"
+
 #include <map>
 
 namespace core {
@@ -37,19 +39,6 @@ class MockRequests : public CoreRequestService {
   MOCK_METHOD(void, SendAccount2, (const std::string&, const std::string&), (override));
   MOCK_METHOD(void, SendAccount6Basic, ((const std::array<std::string, 5>&)), (override));
   MOCK_METHOD(void, SendRefresh1, (), (override));
-};
-
-class MockSfx : public SfxControllerService {
- public:
-  MOCK_METHOD(void, PlayEffectFull, (std::int32_t), (override));
-  MOCK_METHOD(void, RequestMusic, (std::int32_t), (override));
-  MOCK_METHOD(bool, TakeMusicRequest, (), (override));
-  MOCK_METHOD(std::int32_t, GetRequestedTrack, (), (const, override));
-  MOCK_METHOD(void, PlayMusic, (std::int32_t), (override));
-  MOCK_METHOD(bool, IsMusicPlaying, (), (const, override));
-  MOCK_METHOD(bool, IsMusicPauseOver, (), (const, override));
-  MOCK_METHOD(void, StartMusicPause, (), (override));
-  MOCK_METHOD(void, Tick240, (), (override));
 };
 
 class MockGraphics : public GfxControllerService {

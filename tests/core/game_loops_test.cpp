@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/mock_sfx.h"
+
 #include <map>
 #include <string>
 
@@ -13,19 +15,6 @@ namespace {
 
 using ::testing::NiceMock;
 using ::testing::Return;
-
-class MockSfx : public SfxControllerService {
- public:
-  MOCK_METHOD(void, PlayEffectFull, (std::int32_t), (override));
-  MOCK_METHOD(void, RequestMusic, (std::int32_t), (override));
-  MOCK_METHOD(bool, TakeMusicRequest, (), (override));
-  MOCK_METHOD(std::int32_t, GetRequestedTrack, (), (const, override));
-  MOCK_METHOD(void, PlayMusic, (std::int32_t), (override));
-  MOCK_METHOD(bool, IsMusicPlaying, (), (const, override));
-  MOCK_METHOD(bool, IsMusicPauseOver, (), (const, override));
-  MOCK_METHOD(void, StartMusicPause, (), (override));
-  MOCK_METHOD(void, Tick240, (), (override));
-};
 
 // Records on which counter value each piece of work ran.
 struct Recorder {
