@@ -1,5 +1,7 @@
 #include "protocol/packet_builder.h"
 
+#include <string.h>
+
 #include "protocol/number_code.h"
 #include "protocol/packet_scrambler.h"
 
@@ -10,6 +12,12 @@ std::string PacketBuilder::BuildPacket(std::uint8_t key, std::uint8_t action, st
   if (action == 0 || family == 0) return {};
   const std::int32_t previous = counter_;
   counter_ = counter_ >= 9 ? 0 : counter_ + 1;
+  // The clear payload may hold a password: it is wiped as soon as the frame
+  // is built (or given up), not left for the next frame to overwrite.
+  struct WipeOnExit {
+    std::string& bytes;
+    ~WipeOnExit() { explicit_bzero(bytes.data(), bytes.size()); }
+  } wipe{scratch_};
   try {
     // The sequence number is taken as unsigned, as every encoded number is;
     // a start that a server set negative thus writes all of its digits.

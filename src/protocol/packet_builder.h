@@ -38,7 +38,7 @@ class PacketBuilder {
  private:
   std::int32_t sequenceStart_ = 0;
   std::int32_t counter_ = 0;
-  std::string scratch_;  // the clear payload, reused from frame to frame
+  std::string scratch_;  // the clear payload, reused from frame to frame, wiped after each
 };
 
 }  // namespace protocol
