@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/file_controller.h"
-#include "core/sound_service.h"
+#include "core/mock_sfx.h"
 #include "core/string_container.h"
 #include "core/ui_services.h"
 #include "platform/random_source.h"
@@ -420,19 +420,6 @@ class FakeGoldDrop final : public GoldDropConfirmation {
   std::int16_t step = 4;  // drops of 5,000 gold or more ask first
 };
 
-class MockSfx : public core::SfxControllerService {
- public:
-  MOCK_METHOD(void, PlayEffectFull, (std::int32_t), (override));
-  MOCK_METHOD(void, RequestMusic, (std::int32_t), (override));
-  MOCK_METHOD(bool, TakeMusicRequest, (), (override));
-  MOCK_METHOD(std::int32_t, GetRequestedTrack, (), (const, override));
-  MOCK_METHOD(void, PlayMusic, (std::int32_t), (override));
-  MOCK_METHOD(bool, IsMusicPlaying, (), (const, override));
-  MOCK_METHOD(bool, IsMusicPauseOver, (), (const, override));
-  MOCK_METHOD(void, StartMusicPause, (), (override));
-  MOCK_METHOD(void, Tick240, (), (override));
-};
-
 class MockGame : public core::GameControllerService {
  public:
   MOCK_METHOD(bool, MessageBoxOpen, (), (const, override));
@@ -466,7 +453,7 @@ class GoldDropTest : public PacketOperatorTest {
   test_support::WorkingDirectory inside_;
   core::StringContainer texts_;
   FakeGoldDrop confirmation_;
-  ::testing::StrictMock<MockSfx> sfx_;
+  ::testing::StrictMock<core::MockSfx> sfx_;
   ::testing::StrictMock<MockGame> game_;
 };
 
