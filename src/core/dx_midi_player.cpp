@@ -9,7 +9,9 @@ bool Dx_MidiPlayer::Open() {
   return created_;
 }
 
-bool Dx_MidiPlayer::CreateDevice() { return device_.Open(); }
+bool Dx_MidiPlayer::CreateDevice() {
+  return device_.Open();
+}
 
 std::int32_t Dx_MidiPlayer::MasterLevel(std::int32_t percentage) {
   const std::int32_t v = std::clamp(percentage, 0, 100);
@@ -29,16 +31,24 @@ void Dx_MidiPlayer::Play(const std::string& path) {
   if (LoadSegment()) PlaySegment();
 }
 
-bool Dx_MidiPlayer::LoadSegment() { return created_ && device_.Load(trackFile_); }
+bool Dx_MidiPlayer::LoadSegment() {
+  return created_ && device_.Load(trackFile_);
+}
 
-void Dx_MidiPlayer::PlaySegment() { device_.Play(); }
+void Dx_MidiPlayer::PlaySegment() {
+  device_.Play();
+}
 
-void Dx_MidiPlayer::StopSegment() { device_.Stop(); }
+void Dx_MidiPlayer::StopSegment() {
+  device_.Stop();
+}
 
 void Dx_MidiPlayer::Stop() {
   if (IsPlaying()) StopSegment();
 }
 
-bool Dx_MidiPlayer::IsPlaying() const { return created_ && device_.IsPlaying(); }
+bool Dx_MidiPlayer::IsPlaying() const {
+  return created_ && device_.IsPlaying();
+}
 
 }  // namespace core

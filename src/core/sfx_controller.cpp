@@ -81,15 +81,15 @@ void SfxController::PlayOnNextBuffer(const std::string& path, std::int32_t v) {
   const std::int32_t level = ScaleVolume(v, effectVolume_);
   if (effectVolume_ <= 0 || IsMinimized()) return;
   ++nextEffectBuffer_;
-  if (nextEffectBuffer_ > services_.config.GetSoundBuffers()) nextEffectBuffer_ = kFirstEffectBuffer;
+  if (nextEffectBuffer_ > services_.config.GetSoundBuffers())
+    nextEffectBuffer_ = kFirstEffectBuffer;
   for (std::int32_t buffer = nextEffectBuffer_; buffer <= kLastEffectBuffer; ++buffer) {
     if (PlayOnBuffer(buffer, path, level)) return;
     nextEffectBuffer_ = static_cast<std::uint8_t>(buffer + 1);
   }
 }
 
-bool SfxController::PlayOnBuffer(std::int32_t buffer, const std::string& path,
-                                 std::int32_t level) {
+bool SfxController::PlayOnBuffer(std::int32_t buffer, const std::string& path, std::int32_t level) {
   lastEffectBuffer_ = 0;
   if (buffer < kFirstEffectBuffer || buffer > kLastEffectBuffer) return false;
   platform::SoundBuffer& sound = Buffer(buffer);
@@ -132,7 +132,9 @@ void SfxController::FadeOutAmbient() {
   ambientFadingOut_ = 1;
 }
 
-void SfxController::ApplyAmbientLevel() { Buffer(kAmbientBuffer).SetVolume(ambientLevel_); }
+void SfxController::ApplyAmbientLevel() {
+  Buffer(kAmbientBuffer).SetVolume(ambientLevel_);
+}
 
 void SfxController::FreeAmbientWhenSilent() {
   if (ambientLevel_ > kAmbientSilent) return;

@@ -176,27 +176,29 @@ std::string RegistryStore::Serialize(const Sections& sections) {
   return out;
 }
 
-RegistryStore::Sections RegistryStore::ReadSections() const {
-  const std::optional<std::string> text = ReadWholeFile(file_);
+RegistryStore::Sections RegistryStore::ReadSections(const fs::path& file) {
+  const std::optional<std::string> text = ReadWholeFile(file);
   return text ? Parse(*text) : Sections();
 }
 
 std::unique_ptr<RegistryStore::Key> RegistryStore::OpenKey(std::string_view path) const {
-  Sections sections = ReadSections();
-  const auto it = std::find_if(sections.begin(), sections.end(),
-                               [&](const Section& section) { return SameName(section.name, path); });
+  Sections sections = ReadSections(file_);
+  const auto it = std::find_if(sections.begin(), sections.end(), [&](const Section& section) {
+    return SameName(section.name, path);
+  });
   const bool existed = it != sections.end();
   Key::Values values = existed ? std::move(it->values) : Key::Values();
-  return std::unique_ptr<Key>(new Key(*this, std::string(path), existed, std::move(values)));
+  return std::unique_ptr<Key>(new Key(file_, std::string(path), existed, std::move(values)));
 }
 
-bool RegistryStore::Merge(const std::string& path, const Key::Values& written) const {
+bool RegistryStore::Merge(const fs::path& file, const std::string& path,
+                          const Key::Values& written) {
   std::error_code error;
-  fs::create_directories(file_.parent_path(), error);
-  const FileLock lock(fs::path(file_.string() + ".lock"));
+  fs::create_directories(file.parent_path(), error);
+  const FileLock lock(fs::path(file.string() + ".lock"));
   if (!lock.Locked()) return false;
   // The file as it stands now: another client may have written since the key was opened.
-  Sections sections = ReadSections();
+  Sections sections = ReadSections(file);
   auto it = std::find_if(sections.begin(), sections.end(),
                          [&](const Section& section) { return SameName(section.name, path); });
   if (it == sections.end()) {
@@ -204,7 +206,7 @@ bool RegistryStore::Merge(const std::string& path, const Key::Values& written) c
     it = sections.end() - 1;
   }
   for (const auto& [name, text] : written) SetValue(it->values, name, text);
-  return WriteFileAtomically(file_, Serialize(sections));
+  return WriteFileAtomically(file, Serialize(sections));
 }
 
 std::optional<std::string> RegistryStore::Key::ReadString(std::string_view name) const {
@@ -223,7 +225,7 @@ bool RegistryStore::Key::Close() {
   if (closed_) return true;
   closed_ = true;
   if (existed_ && written_.empty()) return true;
-  return store_.Merge(path_, written_);
+  return Merge(file_, path_, written_);
 }
 
 }  // namespace platform

@@ -48,10 +48,13 @@ class RegistryStore {
    private:
     friend class RegistryStore;
     using Values = std::vector<std::pair<std::string, std::string>>;
-    Key(const RegistryStore& store, std::string path, bool existed, Values values)
-        : store_(store), path_(std::move(path)), existed_(existed), values_(std::move(values)) {}
+    Key(std::filesystem::path file, std::string path, bool existed, Values values)
+        : file_(std::move(file)),
+          path_(std::move(path)),
+          existed_(existed),
+          values_(std::move(values)) {}
 
-    const RegistryStore& store_;
+    std::filesystem::path file_;
     std::string path_;
     bool existed_;
     bool closed_ = false;
@@ -75,8 +78,9 @@ class RegistryStore {
 
   static Sections Parse(std::string_view text);
   static std::string Serialize(const Sections& sections);
-  Sections ReadSections() const;
-  bool Merge(const std::string& path, const Key::Values& written) const;
+  static Sections ReadSections(const std::filesystem::path& file);
+  static bool Merge(const std::filesystem::path& file, const std::string& path,
+                    const Key::Values& written);
 
   std::filesystem::path file_;
 };

@@ -5,7 +5,9 @@
 
 namespace platform {
 
-double LevelToGain(std::int32_t level) { return std::pow(10.0, level / 2000.0); }
+double LevelToGain(std::int32_t level) {
+  return std::pow(10.0, level / 2000.0);
+}
 
 int LevelToMixerVolume(std::int32_t level, int maxVolume) {
   const long volume = std::lround(LevelToGain(level) * maxVolume);

@@ -13,7 +13,9 @@ constexpr int kSampleFrames = 1024;
 
 AudioOutput::AudioOutput(std::string deviceName) : deviceName_(std::move(deviceName)) {}
 
-AudioOutput::~AudioOutput() { Close(); }
+AudioOutput::~AudioOutput() {
+  Close();
+}
 
 bool AudioOutput::Open() {
   if (open_) return true;

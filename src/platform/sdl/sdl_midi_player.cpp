@@ -18,7 +18,9 @@ void SdlMidiPlayer::MusicDeleter::operator()(Mix_Music* music) const {
 SdlMidiPlayer::SdlMidiPlayer(AudioOutput& output, std::string soundFont)
     : output_(output), soundFont_(std::move(soundFont)) {}
 
-SdlMidiPlayer::~SdlMidiPlayer() { music_.reset(); }
+SdlMidiPlayer::~SdlMidiPlayer() {
+  music_.reset();
+}
 
 bool SdlMidiPlayer::Open() {
   if (open_) return true;
@@ -44,12 +46,16 @@ bool SdlMidiPlayer::Load(const std::string& path) {
   return music_ != nullptr;
 }
 
-bool SdlMidiPlayer::Play() { return music_ && Mix_PlayMusic(music_.get(), 0) == 0; }
+bool SdlMidiPlayer::Play() {
+  return music_ && Mix_PlayMusic(music_.get(), 0) == 0;
+}
 
 void SdlMidiPlayer::Stop() {
   if (music_) Mix_HaltMusic();
 }
 
-bool SdlMidiPlayer::IsPlaying() const { return music_ && Mix_PlayingMusic() != 0; }
+bool SdlMidiPlayer::IsPlaying() const {
+  return music_ && Mix_PlayingMusic() != 0;
+}
 
 }  // namespace platform

@@ -28,7 +28,9 @@ void SdlSoundBuffer::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
 SdlSoundBuffer::SdlSoundBuffer(AudioOutput& output, int channel)
     : output_(output), channel_(channel) {}
 
-SdlSoundBuffer::~SdlSoundBuffer() { Release(); }
+SdlSoundBuffer::~SdlSoundBuffer() {
+  Release();
+}
 
 bool SdlSoundBuffer::CreateFromFile(const std::string& path) {
   Release();
@@ -97,7 +99,9 @@ void SdlSoundBuffer::Stop() {
   if (chunk_) Mix_HaltChannel(channel_);
 }
 
-bool SdlSoundBuffer::IsPlaying() const { return chunk_ && Mix_Playing(channel_) != 0; }
+bool SdlSoundBuffer::IsPlaying() const {
+  return chunk_ && Mix_Playing(channel_) != 0;
+}
 
 void SdlSoundBuffer::Release() {
   chunk_.reset();
