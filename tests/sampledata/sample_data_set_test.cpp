@@ -22,6 +22,7 @@
 #include "protocol/word_filter.h"
 #include "sampledata/data_file_writer.h"
 #include "sampledata/graphics_writer.h"
+#include "sampledata/sound_writer.h"
 #include "sampledata/table_writer.h"
 #include "sampledata/text_writer.h"
 #include "support/child_process.h"
@@ -277,9 +278,12 @@ TEST_F(SampleDataSetTest, DataTablesLoadWithEveryKindOfRecord) {
 
 TEST_F(SampleDataSetTest, SoundsAreWavAndMusicIsStandardMidi) {
   test_support::WorkingDirectory inside(folder_->Path());
-  std::vector<std::string> sounds = {files_.EffectPath(1), files_.InstrumentPath(1)};
-  for (int variant = 1; variant <= 4; ++variant)
-    sounds.push_back(files_.EffectPath2Variant(1, variant));
+  const std::vector<std::string> sounds = SoundPaths(files_);
+  // Every family the sound controller plays from, the ambient loops and the instruments.
+  for (const std::string& kept : {files_.EffectPath(61), files_.EffectPath2Variant(7, 4),
+                                  files_.EffectPath3(1), files_.EffectPath4(28),
+                                  files_.AmbientPath(1), files_.InstrumentPath(50)})
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), kept), sounds.end()) << kept;
   for (const std::string& sound : sounds) {
     SCOPED_TRACE(sound);
     const std::string bytes = Read(sound);
@@ -291,9 +295,12 @@ TEST_F(SampleDataSetTest, SoundsAreWavAndMusicIsStandardMidi) {
     EXPECT_EQ(Le32(bytes, 40), bytes.size() - 44);
     EXPECT_GT(Le32(bytes, 40), 0u);
   }
-  for (int n = 1; n <= 41; ++n) {
-    SCOPED_TRACE(n);
-    const std::string bytes = Read(files_.MusicPath(n));
+  std::vector<std::string> music;
+  for (int n = 1; n <= 41; ++n) music.push_back(files_.MusicPath(n));
+  for (int n = 1; n <= 20; ++n) music.push_back(files_.MusicPath2(n));
+  for (const std::string& track : music) {
+    SCOPED_TRACE(track);
+    const std::string bytes = Read(track);
     ASSERT_GE(bytes.size(), 22u);
     EXPECT_EQ(bytes.substr(0, 4), "MThd");
     EXPECT_EQ(Be32(bytes, 4), 6u);

@@ -62,6 +62,9 @@ std::string MelodyMidi(int track) {
 
 void WriteMusic(const SampleFolder& folder, const core::FileController& files) {
   for (int n = 1; n <= kMusicTrackCount; ++n) folder.Write(files.MusicPath(n), MelodyMidi(n));
+  // The songs are melodies of their own, numbered on from the tracks.
+  for (int n = 1; n <= kJukeboxSongCount; ++n)
+    folder.Write(files.MusicPath2(n), MelodyMidi(kMusicTrackCount + n));
 }
 
 }  // namespace sampledata

@@ -1,0 +1,145 @@
+// The sound controller on the real mixer, with SDL's dummy audio driver:
+// generated WAV and MIDI files are loaded, played and freed.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <array>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "core/program_state.h"
+#include "core/sfx_controller.h"
+#include "platform/sdl/audio_output.h"
+#include "platform/sdl/sdl_midi_player.h"
+#include "platform/sdl/sdl_sound_buffer.h"
+#include "sampledata/music_writer.h"
+#include "sampledata/sample_folder.h"
+#include "sampledata/sound_writer.h"
+#include "support/temp_folder.h"
+#include "support/working_directory.h"
+
+namespace core {
+namespace {
+
+// Waits (at most a few seconds) until the condition holds.
+bool Eventually(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+class SfxControllerSdlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const sampledata::SampleFolder sample(folder_.Path());
+    sample.Write(files_.EffectPath(1), sampledata::ToneWav(880, 60));
+    sample.Write(files_.InstrumentPath(1), sampledata::PluckWav(440, 400));
+    sample.Write(files_.AmbientPath(1), sampledata::LoopWav(80, 180));
+    sample.Write(files_.MusicPath(1), sampledata::MelodyMidi(1));
+    folder_.Write(files_.EffectPath(2), "RIFF, but no sound in it");
+  }
+
+  std::unique_ptr<SfxController> Make(platform::AudioOutput& output) {
+    for (int channel = 0; channel < platform::AudioOutput::kChannels; ++channel)
+      buffers_[channel] = std::make_unique<platform::SdlSoundBuffer>(output, channel);
+    midi_ = std::make_unique<platform::SdlMidiPlayer>(output, platform::kTimGm6mbSoundFont);
+    std::array<platform::SoundBuffer*, 7> buffers{};
+    for (std::size_t i = 0; i < buffers.size(); ++i) buffers[i] = buffers_[i].get();
+    SfxServices services{config_,   files_, buffers, *midi_, [] { return false; },
+                         [] { return kStateGame; }, [] { return platform::Point{}; }, [] {}};
+    return std::make_unique<SfxController>(std::move(services), 100, 100);
+  }
+
+  test_support::TempFolder folder_;
+  test_support::WorkingDirectory inside_{folder_.Path()};
+  Config config_{Config::Mode::Client, folder_.Path(), folder_.Path() / "quarvel"};
+  platform::SeededRandom random_{1};
+  FileController files_{random_};
+  std::array<std::unique_ptr<platform::SdlSoundBuffer>, 7> buffers_;
+  std::unique_ptr<platform::SdlMidiPlayer> midi_;
+};
+
+TEST_F(SfxControllerSdlTest, PlaysEffectsNotesAmbientAndMusicOnTheDummyDevice) {
+  platform::AudioOutput output("");
+  auto sfx = Make(output);
+  ASSERT_TRUE(output.IsOpen()) << "the music device opened the mixer";
+  ASSERT_TRUE(sfx->MidiPlayer().IsCreated());
+  config_.SetSoundBuffers(7);
+
+  sfx->PlayEffectFull(1);
+  ASSERT_EQ(sfx->LastEffectBuffer(), 2);
+  platform::SdlSoundBuffer& effect = *buffers_[1];
+  EXPECT_TRUE(effect.IsPlaying());
+  ASSERT_TRUE(Eventually([&] { return !effect.IsPlaying(); })) << "a 60 ms sound ends";
+  sfx->Tick240();
+  EXPECT_FALSE(effect.IsCreated()) << "freed once finished";
+
+  // A note restarts its sound resampled, still playing.
+  sfx->PlayNote(1, 5);
+  platform::SdlSoundBuffer& note = *buffers_[sfx->LastEffectBuffer() - 1];
+  EXPECT_TRUE(note.IsPlaying());
+  EXPECT_TRUE(note.SetFrequency(5 * 3600 + 22000));
+  EXPECT_TRUE(note.IsPlaying());
+  EXPECT_FALSE(note.SetFrequency(99));
+  EXPECT_FALSE(note.SetVolume(1));
+  EXPECT_TRUE(note.SetVolume(-10000));
+  note.Stop();
+  EXPECT_FALSE(note.IsPlaying());
+
+  // A file that is no WAV, and a missing one, play nowhere.
+  sfx->PlayEffectFull(2);
+  EXPECT_EQ(sfx->LastEffectBuffer(), 0);
+  sfx->PlayEffectFull(3);
+  EXPECT_EQ(sfx->LastEffectBuffer(), 0);
+
+  sfx->PlayAmbient(1, 3);
+  EXPECT_EQ(sfx->AmbientSound(), 1);
+  EXPECT_TRUE(buffers_[0]->IsPlaying());
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(buffers_[0]->IsPlaying()) << "the loop goes on";
+
+  sfx->RequestMusic(1);
+  ASSERT_TRUE(sfx->TakeMusicRequest());
+  sfx->PlayMusic(sfx->GetRequestedTrack());
+  EXPECT_TRUE(sfx->IsMusicPlaying());
+  sfx->SetMusicVolume(0);
+  for (int tick = 0; tick < SfxController::kMusicStopDelay; ++tick) sfx->Tick240();
+  EXPECT_FALSE(sfx->IsMusicPlaying());
+  sfx->SetMusicVolume(100);
+  sfx->PlayMusic(2);
+  EXPECT_FALSE(sfx->IsMusicPlaying()) << "track 2 is missing";
+}
+
+TEST_F(SfxControllerSdlTest, WithoutADeviceEverythingIsSilent) {
+  platform::AudioOutput output("no such device");
+  auto sfx = Make(output);
+  EXPECT_FALSE(output.IsOpen());
+  EXPECT_FALSE(sfx->MidiPlayer().IsCreated());
+  EXPECT_EQ(config_.GetMusic(), 0);
+  sfx->PlayEffectFull(1);
+  EXPECT_EQ(sfx->LastEffectBuffer(), 0);
+  sfx->PlayAmbient(1, 0);
+  EXPECT_EQ(sfx->AmbientSound(), 0);
+  sfx->PlayMusic(1);
+  EXPECT_FALSE(sfx->IsMusicPlaying());
+  sfx->Tick240();
+}
+
+TEST_F(SfxControllerSdlTest, NoMusicWithoutTheSoundFont) {
+  platform::AudioOutput output("");
+  ASSERT_TRUE(output.Open());
+  platform::SdlMidiPlayer midi(output, (folder_.Path() / "missing.sf2").string());
+  EXPECT_FALSE(midi.Open());
+  EXPECT_FALSE(midi.Load(files_.MusicPath(1)));
+  EXPECT_FALSE(midi.Play());
+}
+
+}  // namespace
+}  // namespace core
