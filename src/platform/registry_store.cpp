@@ -30,13 +30,15 @@ bool SameName(std::string_view a, std::string_view b) {
          });
 }
 
-// Control bytes, the escape character and the given specials become %XX.
-std::string Escape(std::string_view text, std::string_view specials) {
+// The escape character and the given specials become %XX; with controls,
+// so do the control bytes.
+std::string Escape(std::string_view text, std::string_view specials, bool controls = true) {
   std::string out;
   out.reserve(text.size());
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F || c == '%' || specials.find(c) != std::string_view::npos) {
+    if ((controls && (byte < 0x20 || byte == 0x7F)) || c == '%' ||
+        specials.find(c) != std::string_view::npos) {
       out += '%';
       out += kHex[byte >> 4];
       out += kHex[byte & 0x0F];
@@ -132,18 +134,7 @@ fs::path RegistryStore::DefaultPath() {
 }
 
 std::string RegistryStore::EscapeKeyPart(std::string_view part) {
-  std::string out;
-  for (const char c : part) {
-    if (c == '\\' || c == '%') {
-      const auto byte = static_cast<unsigned char>(c);
-      out += '%';
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0x0F];
-    } else {
-      out += c;
-    }
-  }
-  return out;
+  return Escape(part, "\\", false);
 }
 
 RegistryStore::Sections RegistryStore::Parse(std::string_view text) {

@@ -2,12 +2,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 #include "support/working_directory.h"
 
@@ -109,16 +109,9 @@ TEST_F(FFileLogTest, StaysClosedWhenOffOrOutsideTheWorkingFolder) {
 }
 
 TEST(FFileLogStampTest, ShortDateAndLongTimeOfTheUsersLocale) {
-  const char* old = getenv("LC_ALL");
-  const std::string saved = old ? old : "";
-  setenv("LC_ALL", "C", 1);
+  const test_support::ScopedEnvironment locale("LC_ALL", "C");
   EXPECT_THAT(FFileLog::LocalTimeStamp(),
               ::testing::MatchesRegex("[0-9]{2}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}"));
-  if (old) {
-    setenv("LC_ALL", saved.c_str(), 1);
-  } else {
-    unsetenv("LC_ALL");
-  }
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // generated WAV and MIDI files are loaded, played and freed.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <array>
 #include <chrono>
@@ -18,6 +17,7 @@
 #include "sampledata/music_writer.h"
 #include "sampledata/sample_folder.h"
 #include "sampledata/sound_writer.h"
+#include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 #include "support/working_directory.h"
 
@@ -37,7 +37,6 @@ bool Eventually(const std::function<bool()>& condition) {
 class SfxControllerSdlTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     const sampledata::SampleFolder sample(folder_.Path());
     sample.Write(files_.EffectPath(1), sampledata::ToneWav(880, 60));
     sample.Write(files_.InstrumentPath(1), sampledata::PluckWav(440, 400));
@@ -52,11 +51,18 @@ class SfxControllerSdlTest : public ::testing::Test {
     midi_ = std::make_unique<platform::SdlMidiPlayer>(output, platform::kTimGm6mbSoundFont);
     std::array<platform::SoundBuffer*, 7> buffers{};
     for (std::size_t i = 0; i < buffers.size(); ++i) buffers[i] = buffers_[i].get();
-    SfxServices services{config_,   files_, buffers, *midi_, [] { return false; },
-                         [] { return kStateGame; }, [] { return platform::Point{}; }, [] {}};
+    SfxServices services{config_,
+                         files_,
+                         buffers,
+                         *midi_,
+                         [] { return false; },
+                         [] { return kStateGame; },
+                         [] { return platform::Point{}; },
+                         [] {}};
     return std::make_unique<SfxController>(std::move(services), 100, 100);
   }
 
+  test_support::ScopedEnvironment audioDriver_{"SDL_AUDIODRIVER", "dummy"};
   test_support::TempFolder folder_;
   test_support::WorkingDirectory inside_{folder_.Path()};
   Config config_{Config::Mode::Client, folder_.Path(), folder_.Path() / "quarvel"};

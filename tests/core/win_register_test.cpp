@@ -1,25 +1,22 @@
 #include "core/win_register.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/file_lookup.h"
+#include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 
 namespace core {
 namespace {
 
 std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return platform::ReadWholeFile(path).value_or("");
 }
 
 class WinRegisterTest : public ::testing::Test {
@@ -142,9 +139,7 @@ TEST_F(WinRegisterTest, ANameFromTheServerStaysOneCharacterSection) {
 // opening, writing and closing it many times; no value may be lost.
 TEST(WinRegisterProcessesTest, TwoClientsWritingAtOnceLoseNothing) {
   test_support::TempFolder folder;
-  const char* old = getenv("XDG_CONFIG_HOME");
-  const std::string saved = old ? old : "";
-  setenv("XDG_CONFIG_HOME", folder.Path().c_str(), 1);
+  const test_support::ScopedEnvironment config("XDG_CONFIG_HOME", folder.Path().string());
   const std::filesystem::path file = platform::RegistryStore::DefaultPath();
   EXPECT_EQ(file, folder.Path() / "quarvel" / "registry.ini");
 
@@ -198,11 +193,6 @@ TEST(WinRegisterProcessesTest, TwoClientsWritingAtOnceLoseNothing) {
         EXPECT_EQ(reg.ReadInteger(client * 1000 + round), round) << client << " " << round;
     }
     reg.CloseSection();
-  }
-  if (old) {
-    setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-  } else {
-    unsetenv("XDG_CONFIG_HOME");
   }
 }
 

@@ -1,24 +1,21 @@
 #include "platform/registry_store.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <string>
 
+#include "platform/file_lookup.h"
+#include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 
 namespace platform {
 namespace {
 
 std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return ReadWholeFile(path).value_or("");
 }
 
 // The section heads of the file, in order.
@@ -126,26 +123,18 @@ TEST_F(RegistryStoreTest, AnEditedFileIsReadForWhatMakesSense) {
 }
 
 TEST(RegistryStorePathTest, LivesUnderTheConfigFolder) {
-  const char* oldConfig = getenv("XDG_CONFIG_HOME");
-  const char* oldHome = getenv("HOME");
-  const std::string savedConfig = oldConfig ? oldConfig : "";
-  const std::string savedHome = oldHome ? oldHome : "";
-
-  setenv("XDG_CONFIG_HOME", "/somewhere/config", 1);
-  EXPECT_EQ(RegistryStore::DefaultPath(), "/somewhere/config/quarvel/registry.ini");
-  // A relative folder is ignored, as the base-directory rules say.
-  setenv("XDG_CONFIG_HOME", "relative", 1);
-  setenv("HOME", "/home/someone", 1);
-  EXPECT_EQ(RegistryStore::DefaultPath(), "/home/someone/.config/quarvel/registry.ini");
-  unsetenv("XDG_CONFIG_HOME");
-  EXPECT_EQ(RegistryStore::DefaultPath(), "/home/someone/.config/quarvel/registry.ini");
-
-  if (oldConfig) setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
-  if (oldHome) {
-    setenv("HOME", savedHome.c_str(), 1);
-  } else {
-    unsetenv("HOME");
+  const test_support::ScopedEnvironment home("HOME", "/home/someone");
+  {
+    const test_support::ScopedEnvironment config("XDG_CONFIG_HOME", "/somewhere/config");
+    EXPECT_EQ(RegistryStore::DefaultPath(), "/somewhere/config/quarvel/registry.ini");
   }
+  {
+    // A relative folder is ignored, as the base-directory rules say.
+    const test_support::ScopedEnvironment config("XDG_CONFIG_HOME", "relative");
+    EXPECT_EQ(RegistryStore::DefaultPath(), "/home/someone/.config/quarvel/registry.ini");
+  }
+  const test_support::ScopedEnvironment config("XDG_CONFIG_HOME", std::nullopt);
+  EXPECT_EQ(RegistryStore::DefaultPath(), "/home/someone/.config/quarvel/registry.ini");
 }
 
 TEST(RegistryStoreEscapeTest, AKeyPartCannotAddALevel) {

@@ -280,9 +280,9 @@ TEST_F(SampleDataSetTest, SoundsAreWavAndMusicIsStandardMidi) {
   test_support::WorkingDirectory inside(folder_->Path());
   const std::vector<std::string> sounds = SoundPaths(files_);
   // Every family the sound controller plays from, the ambient loops and the instruments.
-  for (const std::string& kept : {files_.EffectPath(61), files_.EffectPath2Variant(7, 4),
-                                  files_.EffectPath3(1), files_.EffectPath4(28),
-                                  files_.AmbientPath(1), files_.InstrumentPath(50)})
+  for (const std::string& kept :
+       {files_.EffectPath(61), files_.EffectPath2Variant(7, 4), files_.EffectPath3(1),
+        files_.EffectPath4(28), files_.AmbientPath(1), files_.InstrumentPath(50)})
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), kept), sounds.end()) << kept;
   for (const std::string& sound : sounds) {
     SCOPED_TRACE(sound);

@@ -58,9 +58,8 @@ std::string ToneWav(double frequency, int milliseconds) {
 }
 
 std::string LoopWav(int lowFrequency, int highFrequency) {
-  return MonoWav(kSampleRate, [&](int i) {
-    return 0.6 * Sine(lowFrequency, i) + 0.3 * Sine(highFrequency, i);
-  });
+  return MonoWav(kSampleRate,
+                 [&](int i) { return 0.6 * Sine(lowFrequency, i) + 0.3 * Sine(highFrequency, i); });
 }
 
 std::string PluckWav(double frequency, int milliseconds) {
@@ -93,8 +92,7 @@ void WriteSounds(const SampleFolder& folder, const core::FileController& files) 
   // Weapon hits: low thuds, the variants a little apart.
   for (int n = 1; n <= kSecondFamilySounds; ++n)
     for (int variant = 1; variant <= 4; ++variant)
-      folder.Write(files.EffectPath2Variant(n, variant),
-                   ToneWav(Pitch(110, n) + 12 * variant, 90));
+      folder.Write(files.EffectPath2Variant(n, variant), ToneWav(Pitch(110, n) + 12 * variant, 90));
   // Server cues: middle tones, a little longer.
   for (int n = 1; n <= kThirdFamilySounds; ++n)
     folder.Write(files.EffectPath3(n), ToneWav(Pitch(330, n), 200));
