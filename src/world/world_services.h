@@ -17,4 +17,15 @@ class GameControllerService {
   virtual void ClosePlayerMenu() = 0;
 };
 
+// The sound controller's music, as the map starts and stops it.
+class MapMusicService {
+ public:
+  virtual ~MapMusicService() = default;
+  // Queues a music track; the render loop starts it.
+  virtual void RequestMusic(std::int32_t track) = 0;
+  virtual bool IsMusicPlaying() const = 0;
+  // Stops the track and forgets the map's music (MapController::ClearMusic).
+  virtual void StopMusic() = 0;
+};
+
 }  // namespace world
