@@ -81,8 +81,10 @@ void MapController::Apply(const MapFileData& map) {
   ClearMap();
   layers_[0].Fill(static_cast<std::uint16_t>(header.fillTile));
 
-  for (std::int32_t npcId : map.spawnNpcIds)
-    if (services_.npcBossValue(npcId) != 0) bossSpawn_ = true;
+  for (std::int32_t npcId : map.spawnNpcIds) {
+    const NpcValue* npc = services_.npcs.GetAt(npcId - 1);
+    if (npc != nullptr && npc->boss != 0) bossSpawn_ = true;
+  }
   for (const auto& door : map.doors) AddDoor(door.x, door.y, door.key);
   for (const auto& chest : map.chests) SetChestKey(chest.x, chest.y, chest.key);
   for (const auto& spec : map.specs) ApplySpec(spec.x, spec.y, spec.d);

@@ -10,6 +10,7 @@
 #include "platform/geometry.h"
 #include "world/map_file.h"
 #include "world/map_grid.h"
+#include "world/npc_values.h"
 #include "world/players.h"
 #include "world/world_services.h"
 
@@ -64,9 +65,8 @@ struct MapServices {
   const Players& players;
   // The own character's id, given by the server when the connection starts.
   std::function<std::int32_t()> getOwnId;
-  // The boss value of the NPC with this id in the NPC table; 0 for an id the
-  // table lacks.
-  std::function<std::int32_t(std::int32_t npcId)> npcBossValue;
+  // The NPC table tells which spawns are bosses.
+  const NpcValues& npcs;
   // The folder of the map files ("./maps").
   std::filesystem::path mapsFolder;
 };

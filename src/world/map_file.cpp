@@ -1,6 +1,6 @@
 #include "world/map_file.h"
 
-#include <format>
+#include <string>
 
 #include "protocol/number_code.h"
 #include "protocol/text_services.h"
@@ -153,7 +153,9 @@ bool ReadSections(Cursor& cursor, MapFileData& map) {
 
 std::filesystem::path MapFile::PathOf(const std::filesystem::path& mapsFolder,
                                       std::int32_t mapNumber) {
-  return mapsFolder / std::format("{:05}.qmf", mapNumber);
+  std::string number = std::to_string(mapNumber);
+  if (number.size() < 5) number.insert(0, 5 - number.size(), '0');
+  return mapsFolder / (number + ".qmf");
 }
 
 std::optional<MapFileData> MapFile::Read(std::string_view bytes) {

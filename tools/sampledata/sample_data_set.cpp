@@ -4,6 +4,7 @@
 #include "platform/random_source.h"
 #include "sampledata/data_file_writer.h"
 #include "sampledata/graphics_writer.h"
+#include "sampledata/map_writer.h"
 #include "sampledata/music_writer.h"
 #include "sampledata/sample_folder.h"
 #include "sampledata/settings_writer.h"
@@ -32,6 +33,7 @@ void WriteSampleDataSet(const std::filesystem::path& root) {
   WriteSounds(folder, files);
   WriteMusic(folder, files);
   WriteTables(folder);
+  WriteMaps(folder);
 }
 
 }  // namespace sampledata
