@@ -22,15 +22,20 @@
 #include "protocol/word_filter.h"
 #include "sampledata/data_file_writer.h"
 #include "sampledata/graphics_writer.h"
+#include "sampledata/map_writer.h"
 #include "sampledata/sound_writer.h"
 #include "sampledata/table_writer.h"
 #include "sampledata/text_writer.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 #include "support/working_directory.h"
+#include "world/character_fakes.h"
 #include "world/class_values.h"
 #include "world/item_values.h"
+#include "world/map_controller.h"
+#include "world/map_file.h"
 #include "world/npc_values.h"
+#include "world/players.h"
 #include "world/skill_values.h"
 
 namespace sampledata {
@@ -274,6 +279,66 @@ TEST_F(SampleDataSetTest, DataTablesLoadWithEveryKindOfRecord) {
   EXPECT_FALSE(items.GetKeyName(1).empty());
   EXPECT_TRUE(classes.IsSameOrDerived(4, 2));
   EXPECT_FALSE(classes.IsSameOrDerived(5, 2));
+}
+
+class SilentMusic : public world::MapMusicService {
+ public:
+  void RequestMusic(std::int32_t track) override { requests.push_back(track); }
+  bool IsMusicPlaying() const override { return false; }
+  void StopMusic() override {}
+  std::vector<std::int32_t> requests;
+};
+
+TEST_F(SampleDataSetTest, MapsLoadWithTheirSpecialCells) {
+  world::NpcValues npcs(folder_->Path() / "pub", false);
+  npcs.Load();
+  SilentMusic music;
+  world::FakeDrawing drawing;
+  world::FakeGameController game;
+  const core::Config config(core::Config::Mode::Client, folder_->Path());
+  world::Players players({drawing, game, config, [] {}, [] { return 1; }});
+  world::MapController map({music, players, [] { return 1; }, npcs, folder_->Path() / "maps"});
+
+  for (const auto& [number, sketch] : SampleMaps()) {
+    SCOPED_TRACE(number);
+    ASSERT_TRUE(world::MapFile::Read(Read(world::MapFile::PathOf("maps", number))));
+    map.LoadMap(number);
+    EXPECT_EQ(map.MapName(), sketch.name);
+    EXPECT_EQ(map.Width(), sketch.width);
+    EXPECT_EQ(map.Layer(0).At(1, 1), sketch.fillTile);
+    EXPECT_TRUE(map.IsBlocked(0, 0)) << "a wall in the corner";
+    EXPECT_FALSE(map.Warps().empty());
+    EXPECT_FALSE(map.Signs().empty());
+    EXPECT_FALSE(map.Specs().empty());
+    // Every warp leads to a map of the set.
+    for (const world::MapWarp& warp : map.Warps())
+      EXPECT_TRUE(fs::exists(world::MapFile::PathOf(folder_->Path() / "maps", warp.targetMap)));
+    // Graphics stand on several layers besides the ground.
+    int layersUsed = 0;
+    for (int layer = 1; layer < 9; ++layer) {
+      const auto cells = map.Layer(layer).Cells();
+      layersUsed += std::any_of(cells.begin(), cells.end(), [](auto g) { return g != 0; });
+    }
+    EXPECT_GE(layersUsed, 2);
+  }
+  EXPECT_EQ(music.requests, (std::vector<std::int32_t>{1, 2}));
+
+  // The harbour: a locked door, a chest, seats, a board, a jukebox, a void
+  // corner; the cave has a boss and a warp that asks for a level.
+  map.LoadMap(1);
+  EXPECT_EQ(map.DoorKeyAt(0, 7), 1);
+  EXPECT_EQ(map.DoorKeyAt(15, 3), 0);
+  EXPECT_EQ(map.ObjectValueAt(3, 3), 0);
+  EXPECT_EQ(map.SpecAt(10, 4), 1);
+  EXPECT_EQ(map.SpecAt(11, 4), 6);
+  EXPECT_EQ(map.SpecAt(8, 10), 19);
+  EXPECT_EQ(map.SpecAt(9, 10), 27);
+  EXPECT_EQ(map.EdgeGrid(world::MapController::kEdgeXPlus).At(14, 14), 1);
+  EXPECT_FALSE(map.HasSpecialNpc());
+  map.LoadMap(2);
+  EXPECT_TRUE(map.HasSpecialNpc());
+  EXPECT_TRUE(map.MinimapDisabled());
+  EXPECT_EQ(map.WarpLevelAt(2, 2), 5);
 }
 
 TEST_F(SampleDataSetTest, SoundsAreWavAndMusicIsStandardMidi) {
