@@ -66,7 +66,11 @@ void BM_LoadFullMap(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * h.bytes.size()));
 }
-BENCHMARK(BM_LoadFullMap)->ArgName("everyCellSpecified")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFullMap)
+    ->ArgName("everyCellSpecified")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ReadFullMapFile(benchmark::State& state) {
   Harness h(FullMap(false));

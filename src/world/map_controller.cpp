@@ -42,11 +42,15 @@ Entry* FirstAt(std::vector<Entry>& list, std::int32_t x, std::int32_t y) {
   return const_cast<Entry*>(FirstAt(std::as_const(list), x, y));
 }
 
-constexpr bool InGrid(std::int32_t x, std::int32_t y) { return MapGrid<std::uint8_t>::Contains(x, y); }
+constexpr bool InGrid(std::int32_t x, std::int32_t y) {
+  return MapGrid<std::uint8_t>::Contains(x, y);
+}
 
 }  // namespace
 
-MapController::MapController(const MapServices& services) : services_(services) { ClearMap(); }
+MapController::MapController(const MapServices& services) : services_(services) {
+  ClearMap();
+}
 
 std::filesystem::path MapController::MapPath(std::int32_t mapNumber) const {
   return MapFile::PathOf(services_.mapsFolder, mapNumber);
@@ -216,8 +220,8 @@ void MapController::AddSpec(std::int32_t x, std::int32_t y, std::int32_t listedV
 void MapController::AddWarp(std::int32_t x, std::int32_t y, std::int32_t targetMap,
                             std::int32_t level, std::int32_t targetX, std::int32_t targetY) {
   if (!InGrid(x, y)) return;
-  warps_.push_back({static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y), targetMap,
-                    level, static_cast<std::int16_t>(targetX), static_cast<std::int16_t>(targetY)});
+  warps_.push_back({static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y), targetMap, level,
+                    static_cast<std::int16_t>(targetX), static_cast<std::int16_t>(targetY)});
 }
 
 void MapController::AddSign(std::int32_t x, std::int32_t y, const std::string& text) {

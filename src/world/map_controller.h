@@ -29,7 +29,7 @@ struct MapDoor {
   std::uint16_t y = 0;
   std::uint16_t key = 0;  // 0: no key needed
   std::int16_t open = 0;
-  std::int32_t savedGraphic = 0;  // the wall graphic the cell had before the door opened
+  std::int32_t savedGraphic = 0;   // the wall graphic the cell had before the door opened
   std::int32_t openCountdown = 0;  // in 120 ms map ticks
 };
 

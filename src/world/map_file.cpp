@@ -27,9 +27,7 @@ class Cursor {
     rest_.remove_prefix(count);
     return field;
   }
-  std::int32_t Number(std::size_t width) {
-    return protocol::NumberCode::DecodeNumber(Take(width));
-  }
+  std::int32_t Number(std::size_t width) { return protocol::NumberCode::DecodeNumber(Take(width)); }
   // A field that no whole file can hold ends the reading like a cut.
   void Reject() {
     cut_ = true;
@@ -131,8 +129,8 @@ bool ReadSections(Cursor& cursor, MapFileData& map) {
     auto& entries = map.layers[layer];
     const bool layerRead = ReadRows(cursor, [&](std::int32_t x, std::int32_t y) {
       // 1-byte numbers decode to -1 to 254, which an int16 holds.
-      entries.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
-                         cursor.Number(2)});
+      entries.push_back(
+          {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), cursor.Number(2)});
     });
     if (!layerRead) return false;
   }
@@ -145,7 +143,8 @@ bool ReadSections(Cursor& cursor, MapFileData& map) {
     // Only a stray 0 byte decodes to a negative length: no sign text has one.
     if (length < 0) return cursor.Reject();
     const std::string_view stored = cursor.Take(static_cast<std::size_t>(length));
-    if (!cursor.Cut()) map.signs.push_back({x, y, protocol::TextServices::UnscrambleString(stored)});
+    if (!cursor.Cut())
+      map.signs.push_back({x, y, protocol::TextServices::UnscrambleString(stored)});
   });
 }
 

@@ -74,9 +74,9 @@ TEST_F(MapLoadTest, SpecificationsSetWallBlockAndList) {
     bool listed;
   };
   const Row rows[] = {
-      {0, 0, kSet1, kSet0, false},    {1, 16, kKeep, kSet1, true},   {17, 17, kKeep, kKeep, false},
-      {18, 18, kSet1, kSet0, false},  {19, 19, kKeep, kKeep, false}, {20, 28, kKeep, kSet1, true},
-      {29, 36, kKeep, kKeep, true},   {37, 60, kKeep, kKeep, false},
+      {0, 0, kSet1, kSet0, false},   {1, 16, kKeep, kSet1, true},   {17, 17, kKeep, kKeep, false},
+      {18, 18, kSet1, kSet0, false}, {19, 19, kKeep, kKeep, false}, {20, 28, kKeep, kSet1, true},
+      {29, 36, kKeep, kKeep, true},  {37, 60, kKeep, kKeep, false},
   };
   MapSketch sketch = Room(70, 10);
   for (int d = 0; d <= 60; ++d) {
@@ -283,11 +283,13 @@ TEST_F(MapLoadTest, MusicFollowsTheMusicControl) {
     sketch.music = c.track;
     sketch.musicControl = c.control;
     Load(sketch);
-    EXPECT_EQ(music.requests, c.requested ? std::vector<std::int32_t>{c.track}
-                                          : std::vector<std::int32_t>{});
+    EXPECT_EQ(music.requests,
+              c.requested ? std::vector<std::int32_t>{c.track} : std::vector<std::int32_t>{});
     EXPECT_EQ(music.stops, c.stops);
     EXPECT_EQ(map.MusicControl(), c.controlAfter);
-    if (c.requested) EXPECT_EQ(map.CurrentMusic(), c.track);
+    if (c.requested) {
+      EXPECT_EQ(map.CurrentMusic(), c.track);
+    }
   }
 }
 

@@ -97,8 +97,9 @@ TEST(MapFileTest, ReadsEverySection) {
   EXPECT_EQ(map->signs[0].x, 2);
   EXPECT_EQ(map->signs[0].y, 3);
   // The plain text: the title's length as a 1-byte number, title, message.
-  EXPECT_EQ(map->signs[0].text, "\x05"
-                                "DockNo swimming");
+  EXPECT_EQ(map->signs[0].text,
+            "\x05"
+            "DockNo swimming");
 }
 
 TEST(MapFileTest, HeaderFieldsLieAtTheirOffsets) {
@@ -119,7 +120,9 @@ TEST(MapFileTest, NameIsCutAt23CharactersOrAtByte255) {
     std::string plain;
   } cases[] = {
       {"Lantern row", "Lantern row"},
-      {"Long\xFF" "after", "Long"},
+      {"Long\xFF"
+       "after",
+       "Long"},
       {"ABCDEFGHIJKLMNOPQRSTUVWX", "ABCDEFGHIJKLMNOPQRSTUVW"},
       {"", ""},
   };

@@ -22,14 +22,14 @@ class MapQueriesTest : public MapFixture {
     map.specs = {
         {1, 1, 0},                // wall
         {3, 1, 11},               // blocked, listed 10
-        {4, 1, 10}, {4, 1, 11},   // listed 9 first: passable
+        {4, 1, 10},  {4, 1, 11},  // listed 9 first: passable
         {5, 1, 12},               // listed 11: passable
-        {6, 1, 11}, {6, 1, 10},   // listed 10 first: blocked
+        {6, 1, 11},  {6, 1, 10},  // listed 10 first: blocked
         {7, 1, 30},               // listed, neither wall nor block
         {8, 1, 18},               // void
         {9, 1, 8},                // closed door
         {22, 5, 0},               // a wall beyond the map's width
-        {10, 3, 3}, {10, 3, 6},   // seats listed 2 and 5
+        {10, 3, 3},  {10, 3, 6},  // seats listed 2 and 5
         {15, 5, 22},              // message board 2 (listed 21)
     };
     map.chests = {{2, 2, 7}};
@@ -48,12 +48,22 @@ TEST_F(MapQueriesTest, BlockingAndWalls) {
     bool blocked;
     bool wall;
   } cases[] = {
-      {1, 1, true, true},     {2, 1, false, false},  {3, 1, true, true},
-      {4, 1, false, true},    {5, 1, false, true},   {6, 1, true, true},
-      {7, 1, false, false},   {8, 1, true, true},    {9, 1, true, true},
+      {1, 1, true, true},
+      {2, 1, false, false},
+      {3, 1, true, true},
+      {4, 1, false, true},
+      {5, 1, false, true},
+      {6, 1, true, true},
+      {7, 1, false, false},
+      {8, 1, true, true},
+      {9, 1, true, true},
       // Outside the map nothing blocks, even a wall the grid holds.
-      {22, 5, false, false},  {21, 0, false, false}, {0, 21, false, false},
-      {-1, 0, false, false},  {0, -1, false, false}, {100000, 3, false, false},
+      {22, 5, false, false},
+      {21, 0, false, false},
+      {0, 21, false, false},
+      {-1, 0, false, false},
+      {0, -1, false, false},
+      {100000, 3, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
@@ -93,7 +103,12 @@ TEST_F(MapQueriesTest, ChairsAnswerFromTheOwnCharactersSide) {
   };
   const Side kBelow{0, 1}, kLeft{-1, 0}, kRight{1, 0}, kAbove{0, -1};
   const std::vector<Side> seats[7] = {
-      {kBelow}, {kLeft}, {kRight}, {kAbove}, {kBelow, kRight}, {kLeft, kAbove},
+      {kBelow},
+      {kLeft},
+      {kRight},
+      {kAbove},
+      {kBelow, kRight},
+      {kLeft, kAbove},
       {kBelow, kLeft, kRight, kAbove},
   };
   MapSketch sketch = Fixture();

@@ -288,7 +288,9 @@ MapSketch TideCave() {
 
 }  // namespace
 
-std::vector<std::pair<int, MapSketch>> SampleMaps() { return {{1, Harbour()}, {2, TideCave()}}; }
+std::vector<std::pair<int, MapSketch>> SampleMaps() {
+  return {{1, Harbour()}, {2, TideCave()}};
+}
 
 void WriteMaps(const SampleFolder& folder) {
   // The client's own path rule, so the two always agree.
