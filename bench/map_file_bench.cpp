@@ -6,15 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "core/config.h"
 #include "platform/file_lookup.h"
 #include "sampledata/map_writer.h"
 #include "support/temp_folder.h"
-#include "world/character_fakes.h"
 #include "world/map_controller.h"
 #include "world/map_file.h"
-#include "world/npc_values.h"
-#include "world/players.h"
+#include "world/map_harness.h"
 
 namespace {
 
@@ -34,35 +31,21 @@ sampledata::MapSketch FullMap(bool everyCellSpecified) {
   return map;
 }
 
-class SilentMusic : public world::MapMusicService {
- public:
-  void RequestMusic(std::int32_t) override {}
-  bool IsMusicPlaying() const override { return false; }
-  void StopMusic() override {}
-};
-
 // A map model over a folder holding one map file.
 struct Harness {
-  explicit Harness(const sampledata::MapSketch& sketch) {
-    bytes = sampledata::EncodeMapFile(sketch);
+  explicit Harness(const sampledata::MapSketch& sketch) : bytes(sampledata::EncodeMapFile(sketch)) {
     folder.Write("maps/00001.qmf", bytes);
   }
   std::string bytes;
   test_support::TempFolder folder;
-  SilentMusic music;
-  world::FakeDrawing drawing;
-  world::FakeGameController game;
-  core::Config config{core::Config::Mode::Client, folder.Path()};
-  world::Players players{{drawing, game, config, [] {}, [] { return 1; }}};
-  world::NpcValues npcs{folder.Path(), false};
-  world::MapController map{{music, players, [] { return 1; }, npcs, folder.Path() / "maps"}};
+  world::MapHarness model{folder.Path() / "maps"};
 };
 
 void BM_LoadFullMap(benchmark::State& state) {
   Harness h(FullMap(state.range(0) != 0));
   for (auto _ : state) {
-    h.map.LoadMap(1);
-    benchmark::DoNotOptimize(h.map.Layer(8).At(249, 249));
+    h.model.map.LoadMap(1);
+    benchmark::DoNotOptimize(h.model.map.Layer(8).At(249, 249));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * h.bytes.size()));
 }

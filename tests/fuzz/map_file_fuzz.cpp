@@ -4,34 +4,18 @@
 #include <cstdint>
 #include <string>
 
-#include "core/config.h"
 #include "support/temp_folder.h"
-#include "world/character_fakes.h"
 #include "world/map_controller.h"
 #include "world/map_file.h"
-#include "world/npc_values.h"
-#include "world/players.h"
+#include "world/map_harness.h"
 
 namespace {
-
-class SilentMusic : public world::MapMusicService {
- public:
-  void RequestMusic(std::int32_t) override {}
-  bool IsMusicPlaying() const override { return false; }
-  void StopMusic() override {}
-};
 
 // One model for the whole run, as the client keeps one; its files go away
 // when the fuzzer exits.
 struct Harness {
   test_support::TempFolder folder;
-  SilentMusic music;
-  world::FakeDrawing drawing;
-  world::FakeGameController game;
-  core::Config config{core::Config::Mode::Client, folder.Path()};
-  world::Players players{{drawing, game, config, [] {}, [] { return 1; }}};
-  world::NpcValues npcs{folder.Path(), false};
-  world::MapController map{{music, players, [] { return 1; }, npcs, folder.Path() / "maps"}};
+  world::MapHarness model{folder.Path() / "maps"};
 };
 
 Harness& TheHarness() {
@@ -56,9 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Harness& h = TheHarness();
   h.folder.Write("maps/00001.qmf", bytes);
-  h.map.LoadMap(1);
-  h.map.ReadHeaderId(1);
-  world::MapController& map = h.map;
+  h.model.map.LoadMap(1);
+  h.model.map.ReadHeaderId(1);
+  world::MapController& map = h.model.map;
   if (map.Width() < 0 || map.Width() > world::kMapLargestCoordinate) __builtin_trap();
   if (map.Height() < 0 || map.Height() > world::kMapLargestCoordinate) __builtin_trap();
   CheckInGrid(map.Specs());

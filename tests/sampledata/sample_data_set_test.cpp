@@ -29,13 +29,12 @@
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 #include "support/working_directory.h"
-#include "world/character_fakes.h"
 #include "world/class_values.h"
 #include "world/item_values.h"
 #include "world/map_controller.h"
 #include "world/map_file.h"
+#include "world/map_harness.h"
 #include "world/npc_values.h"
-#include "world/players.h"
 #include "world/skill_values.h"
 
 namespace sampledata {
@@ -281,23 +280,11 @@ TEST_F(SampleDataSetTest, DataTablesLoadWithEveryKindOfRecord) {
   EXPECT_FALSE(classes.IsSameOrDerived(5, 2));
 }
 
-class SilentMusic : public world::MapMusicService {
- public:
-  void RequestMusic(std::int32_t track) override { requests.push_back(track); }
-  bool IsMusicPlaying() const override { return false; }
-  void StopMusic() override {}
-  std::vector<std::int32_t> requests;
-};
-
 TEST_F(SampleDataSetTest, MapsLoadWithTheirSpecialCells) {
   world::NpcValues npcs(folder_->Path() / "pub", false);
   npcs.Load();
-  SilentMusic music;
-  world::FakeDrawing drawing;
-  world::FakeGameController game;
-  const core::Config config(core::Config::Mode::Client, folder_->Path());
-  world::Players players({drawing, game, config, [] {}, [] { return 1; }});
-  world::MapController map({music, players, [] { return 1; }, npcs, folder_->Path() / "maps"});
+  world::MapHarness model(folder_->Path() / "maps", std::move(npcs));
+  world::MapController& map = model.map;
 
   for (const auto& [number, sketch] : SampleMaps()) {
     SCOPED_TRACE(number);
@@ -321,7 +308,7 @@ TEST_F(SampleDataSetTest, MapsLoadWithTheirSpecialCells) {
     }
     EXPECT_GE(layersUsed, 2);
   }
-  EXPECT_EQ(music.requests, (std::vector<std::int32_t>{1, 2}));
+  EXPECT_EQ(model.music.requests, (std::vector<std::int32_t>{1, 2}));
 
   // The harbour: a locked door, a chest, seats, a board, a jukebox, a void
   // corner; the cave has a boss and a warp that asks for a level.
@@ -378,7 +365,7 @@ TEST_F(SampleDataSetTest, SoundsAreWavAndMusicIsStandardMidi) {
 // The generator program's exit code for the arguments, run in folder.
 std::optional<int> RunGenerator(const fs::path& folder, std::vector<std::string> arguments) {
   test_support::ChildProcess generator(QUARVEL_BINARY_DIR "/tools/sampledata/sampledata",
-                                      std::move(arguments), {}, folder);
+                                       std::move(arguments), {}, folder);
   return generator.WaitFor(std::chrono::seconds(60));
 }
 

@@ -6,36 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "core/config.h"
 #include "platform/file_lookup.h"
 #include "sampledata/map_writer.h"
 #include "support/temp_folder.h"
 #include "table_fixtures.h"
-#include "world/character_fakes.h"
 #include "world/map_controller.h"
 #include "world/map_file.h"
+#include "world/map_harness.h"
 #include "world/npc_values.h"
 #include "world/players.h"
 
 namespace world {
-
-// The sound controller's music as the map sees it: stopping forgets the
-// map's music, as the real one does.
-class FakeMusic : public MapMusicService {
- public:
-  void RequestMusic(std::int32_t track) override { requests.push_back(track); }
-  bool IsMusicPlaying() const override { return playing; }
-  void StopMusic() override {
-    ++stops;
-    playing = false;
-    if (map != nullptr) map->ClearMusic();
-  }
-
-  MapController* map = nullptr;
-  bool playing = false;
-  std::vector<std::int32_t> requests;
-  int stops = 0;
-};
 
 // A map model over a temporary maps folder, with a character list holding
 // the own character and an NPC table whose NPC 4 is a boss.
@@ -44,7 +25,7 @@ class MapFixture : public testing::Test {
   static constexpr std::int32_t kOwnId = 77;
   static constexpr std::int32_t kBossNpc = 4;
 
-  MapFixture() { music.map = &map; }
+  MapFixture() { harness.ownId = kOwnId; }
 
   static NpcValues MakeNpcs() {
     std::vector<NpcValue> npcs = fixtures::NamedRecords<NpcValue>(5);
@@ -77,13 +58,10 @@ class MapFixture : public testing::Test {
   }
 
   test_support::TempFolder folder;
-  FakeMusic music;
-  FakeDrawing drawing;
-  FakeGameController game;
-  core::Config config{core::Config::Mode::Client, "/nonexistent/quarvel-map-test"};
-  Players players{{drawing, game, config, [] {}, [] { return kOwnId; }}};
-  NpcValues npcs = MakeNpcs();
-  MapController map{{music, players, [] { return kOwnId; }, npcs, MapsFolder()}};
+  MapHarness harness{MapsFolder(), MakeNpcs()};
+  MapController& map = harness.map;
+  FakeMusic& music = harness.music;
+  Players& players = harness.players;
 };
 
 }  // namespace world
