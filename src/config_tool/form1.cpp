@@ -8,8 +8,12 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,18 +29,18 @@
 #include "config_tool/dialog_placement.h"
 #include "config_tool/form2.h"
 #include "config_tool/form3.h"
-#include "config_tool/scrambled_text.h"
+#include "config_tool/form4.h"
+#include "config_tool/kept_texts.h"
+#include "config_tool/qt_text.h"
+#include "config_tool/server_list.h"
 #include "config_tool/tolvane_defaults.h"
 #include "core/config.h"
 #include "platform/file_lookup.h"
-#include "platform/text_encoding.h"
+#include "platform/resource_module.h"
 #include "themes/file_themes.h"
 
 namespace config_tool {
 namespace {
-
-constexpr int kTitleKey = 83;
-constexpr auto kTitleText = ScrambleText(" Quarvel Configuration ", kTitleKey);
 
 constexpr int kClientWidth = 904;
 constexpr int kClientHeight = 544;
@@ -125,14 +129,6 @@ const SwitchControl* FindSwitch(std::string_view check) {
     if (check == row.check) return &row;
   }
   return nullptr;
-}
-
-QString FromBytes(const std::string& text) {
-  return QString::fromStdString(platform::Cp1252ToUtf8(text));
-}
-
-std::string ToBytes(const QString& text) {
-  return platform::Utf8ToCp1252(text.toStdString());
 }
 
 // The index of the item the box shows; an editable box whose text is no item
@@ -252,7 +248,7 @@ TForm1::TForm1(std::filesystem::path workingFolder, std::filesystem::path progra
   PageControl1_->addTab(BuildGameplayTab(), QStringLiteral("  Gameplay  "));
   PageControl1_->addTab(BuildMinimapTab(), QStringLiteral("  Minimap  "));
   PageControl1_->addTab(BuildSocialTab(), QStringLiteral("  Social  "));
-  PageControl1_->addTab(BuildThemesTab(), QStringLiteral("  Themes  "));
+  themesPage_ = PageControl1_->addTab(BuildThemesTab(), QStringLiteral("  Themes  "));
   PageControl1_->addTab(BuildAdvancedTab(), QStringLiteral("  Advanced  "));
 
   timerInit_ = new QTimer(this);
@@ -263,6 +259,12 @@ TForm1::TForm1(std::filesystem::path workingFolder, std::filesystem::path progra
   connect(timerUpdate_, &QTimer::timeout, this, [this] { timerUpdateTimer(); });
 
   FormCreate();
+  form4_ = new TForm4(*themes_, workingFolder_, this);
+  serverListUrl_ = QUrl(
+      QString::fromLatin1(kServerListUrl.data(), static_cast<qsizetype>(kServerListUrl.size())));
+  network_ = new QNetworkAccessManager(this);
+  connect(PageControl1_, &QTabWidget::currentChanged, this,
+          [this](int index) { PageControl1Change(index); });
   timerInit_->start();
   timerUpdate_->start();
 }
@@ -327,7 +329,19 @@ QWidget* TForm1::BuildConnectionTab() {
   }
   comboHost_ = MakeList(page, "comboHost", hosts, true, "hostname or ip4 address");
   comboHost_->setMinimumWidth(300);
-  AddRow(page, QStringLiteral("Server host / ip"), {comboHost_});
+  connect(comboHost_, &QComboBox::editTextChanged, this, [this] { comboHostChange(); });
+  connectServerlistButton_ = new QPushButton(QStringLiteral("server list"), page);
+  connectServerlistButton_->setObjectName(QStringLiteral("connectServerlistButton"));
+  connectServerlistButton_->setToolTip(
+      QStringLiteral(" click to add known servers from  the online serverlist "));
+  connect(connectServerlistButton_, &QPushButton::clicked, this,
+          [this] { connectServerlistButtonClick(); });
+  serverCountLabel_ = MakeClickLabel(page, "serverCountLabel", QStringLiteral("( 0 )"),
+                                     [this] { serverCountLabelClick(); });
+  serverCountLabel_->setToolTip(QStringLiteral(" click to view online servers "));
+  serverCountLabel_->hide();
+  AddRow(page, QStringLiteral("Server host / ip"),
+         {comboHost_, connectServerlistButton_, serverCountLabel_});
   spinPort_ = MakeSpin(page, "spinPort", 1000, 10000, 8078, " default: 8078 ");
   auto* label8 = MakeClickLabel(page, "Label8", QStringLiteral("default : 8078"),
                                 [this] { spinPort_->setValue(8078); });
@@ -542,7 +556,65 @@ QWidget* TForm1::BuildSocialTab() {
 }
 
 QWidget* TForm1::BuildThemesTab() {
-  return MakePage();
+  QWidget* page = MakePage();
+  auto* form = static_cast<QFormLayout*>(page->layout());
+  auto named = [](QLabel* label, const char* name) {
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+  };
+  auto bold = [](QLabel* label) {
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+  };
+  auto openPicker = [this] { SpeedButtonThemeClick(); };
+
+  // The panel's labels are placed by hand: the outdated label follows the
+  // name, the "v" stands left of the version.
+  auto* panelTheme = MakeClickLabel(page, "panelTheme", QString(), openPicker);
+  panelTheme->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panelTheme->setFixedSize(480, 36);
+  labelThemeName_ =
+      bold(named(new QLabel(QStringLiteral("theme.id"), panelTheme), "labelThemeName"));
+  labelThemeName_->move(10, 8);
+  labelThemeOutdated_ =
+      named(new QLabel(QStringLiteral("not up-to-date"), panelTheme), "labelThemeOutdated");
+  labelThemeOutdated_->setStyleSheet(QStringLiteral("color: #D6D6D6;"));
+  labelThemeOutdated_->hide();
+  labelThemeVersion_ =
+      bold(named(new QLabel(QStringLiteral("1.00"), panelTheme), "labelThemeVersion"));
+  labelThemeVersion_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  labelThemeVersion_->setFixedWidth(60);
+  labelThemeVersion_->move(panelTheme->width() - 70, 8);
+  labelThemeV_ = named(new QLabel(QStringLiteral("v"), panelTheme), "labelThemeV");
+  labelThemeV_->adjustSize();
+  labelThemeV_->move(labelThemeVersion_->x() - labelThemeV_->width() - 10, 8);
+  auto* label63 = named(new QLabel(QStringLiteral("Installed theme"), page), "Label63");
+  label63->setToolTip(QStringLiteral(" overload the user interface with a custom ui theme "));
+  form->addRow(label63, panelTheme);
+
+  labelThemeAutor_ = bold(named(new QLabel(QStringLiteral("autor.id"), page), "labelThemeAutor"));
+  form->addRow(named(new QLabel(QStringLiteral("theme author"), page), "Label69"),
+               labelThemeAutor_);
+
+  auto* preview = MakeClickLabel(page, "imageThemePreview", QString(), openPicker);
+  preview->setFixedSize(305, 97);
+  imageThemePreview_ = preview;
+  labelNoTheme_ = named(new QLabel(QStringLiteral("( no preview )"), page), "labelNoTheme");
+  labelNoTheme_->hide();
+  auto* previewRow = new QHBoxLayout;
+  previewRow->addWidget(imageThemePreview_);
+  previewRow->addWidget(labelNoTheme_);
+  previewRow->addStretch();
+  form->addRow(QString(), previewRow);
+
+  auto* change = new QPushButton(QStringLiteral("change theme"), page);
+  change->setObjectName(QStringLiteral("SpeedButtonTheme"));
+  change->setToolTip(QStringLiteral(" browse installed themes "));
+  connect(change, &QPushButton::clicked, this, openPicker);
+  AddRow(page, QString(), {change});
+  return page;
 }
 
 QWidget* TForm1::BuildAdvancedTab() {
@@ -576,7 +648,7 @@ bool TForm1::SettingsFileComplete() const {
 }
 
 void TForm1::FormCreate() {
-  titleText_ = FromBytes(UnscrambleText(kTitleText, kTitleKey));
+  titleText_ = FromBytes(UnscrambleText(kept_texts::kTitle, kept_texts::kTitleKey));
   statusEnabled_ = QStringLiteral("enabled");
   statusDisabled_ = QStringLiteral("disabled");
   config_ =
@@ -749,6 +821,12 @@ void TForm1::timerInitTimer() {
 }
 
 void TForm1::timerUpdateTimer() {
+  if (!labelThemeOutdated_->isHidden() && ++blinkCounter_ > 20) {
+    blinkCounter_ = 0;
+    outdatedSilver_ = !outdatedSilver_;
+    labelThemeOutdated_->setStyleSheet(outdatedSilver_ ? QStringLiteral("color: #C0C0C0;")
+                                                       : QStringLiteral("color: #D6D6D6;"));
+  }
   if (tearHintCountdown_ > 0) {
     --tearHintCountdown_;
     if (tearHintCountdown_ == 0) panelTearHint_->hide();
@@ -931,6 +1009,195 @@ void TForm1::WriteSettings() {
   writeSwitch("ForceBuffer", "checkForceBuffer");
   out.WriteSetting("AutoAccountName", config_->GetAutoAccountName(), true);
   out.WriteNumber("BuildVersion", config_->GetBuildVersion(), true);
+}
+
+void TForm1::connectServerlistButtonClick() {
+  const QString question =
+      FromBytes(UnscrambleText(kept_texts::kServerListQuestion, kept_texts::kServerListKey));
+  const QString subLine =
+      FromBytes(UnscrambleText(kept_texts::kServerListSubLine, kept_texts::kServerListKey));
+  if (form3_->Ask(this, question, subLine) != QDialog::Accepted) return;
+  StartServerListDownload();
+  connectServerlistButton_->hide();
+}
+
+void TForm1::StartServerListDownload() {
+  if (!filled_) return;
+  QNetworkReply* reply = network_->get(QNetworkRequest(serverListUrl_));
+  connect(reply, &QNetworkReply::finished, this, [this, reply] { ServerListArrived(reply); });
+}
+
+void TForm1::ServerListArrived(QNetworkReply* reply) {
+  reply->deleteLater();
+  const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  // Only a whole answer with status 200 is a list; an error page is not.
+  if (status.isValid() && status.toInt() != 200) {
+    ShowNotice(QStringLiteral("Server List Not Loaded"),
+               QStringLiteral("The server list was not found (status %1).").arg(status.toInt()),
+               TForm2::kError);
+    return;
+  }
+  if (reply->error() != QNetworkReply::NoError) {
+    ShowNotice(QStringLiteral("Server List Not Loaded"), reply->errorString(), TForm2::kError);
+    return;
+  }
+  ParseServerList(reply->readAll().toStdString());
+}
+
+void TForm1::ParseServerList(const std::string& body) {
+  if (!body.empty()) {
+    const std::vector<ServerEntry> entries = config_tool::ParseServerList(body);
+    // The typed host stays; only the list behind it is replaced.
+    const QString host = comboHost_->currentText();
+    comboHost_->clear();
+    serverHosts_.clear();
+    serverPorts_.clear();
+    for (const ServerEntry& entry : entries) {
+      comboHost_->addItem(
+          QString::fromLatin1(entry.host.data(), static_cast<qsizetype>(entry.host.size())));
+      serverHosts_.push_back(entry.host);
+      serverPorts_.push_back(entry.port);
+    }
+    comboHost_->setEditText(host);
+  }
+  serverCountLabel_->setText(QStringLiteral("( %1 )").arg(comboHost_->count()));
+  serverCountLabel_->show();
+}
+
+void TForm1::comboHostChange() {
+  const std::string host = ToBytes(comboHost_->currentText());
+  for (std::size_t i = 0; i < serverHosts_.size(); ++i) {
+    if (serverHosts_[i] == host) {
+      spinPort_->setValue(std::stoi(serverPorts_[i]));
+      return;
+    }
+  }
+}
+
+void TForm1::serverCountLabelClick() {
+  comboHost_->showPopup();
+}
+
+void TForm1::PageControl1Change(int index) {
+  if (index == themesPage_) ShowInstalledTheme();
+}
+
+void TForm1::ShowInstalledTheme() {
+  const std::string name = config_->GetThemeFile();
+  labelThemeOutdated_->hide();
+  if (themes_->Load(name)) {
+    labelThemeName_->setText(FromBytes(themes_->GetName()));
+    labelThemeAutor_->setText(FromBytes(themes_->GetAuthor()));
+    labelThemeVersion_->setText(FromBytes(themes_->GetVersionText()));
+    labelThemeName_->adjustSize();
+    labelThemeAutor_->adjustSize();
+    SetThemeHint(labelThemeName_->text(), FromBytes(themes_->GetDescription()),
+                 themes_->GetTargetMajor(), themes_->GetTargetMinor());
+    const auto& coAuthors = themes_->GetCoAuthors();
+    SetAuthorHint(labelThemeName_->text(), FromBytes(themes_->GetAuthor()), FromBytes(coAuthors[0]),
+                  FromBytes(coAuthors[1]), FromBytes(coAuthors[2]));
+    if (themes_->IsOutdated()) {
+      labelThemeOutdated_->adjustSize();
+      labelThemeOutdated_->move(labelThemeName_->x() + labelThemeName_->width() + 12,
+                                labelThemeName_->y());
+      labelThemeOutdated_->show();
+    }
+  } else {
+    // The built-in look: its name without the blanks and control characters
+    // around it.
+    QString defaultName =
+        FromBytes(UnscrambleText(kept_texts::kDefaultThemeName, kept_texts::kDefaultThemeKey));
+    while (!defaultName.isEmpty() && defaultName.front().unicode() <= 32) defaultName.remove(0, 1);
+    while (!defaultName.isEmpty() && defaultName.back().unicode() <= 32) defaultName.chop(1);
+    labelThemeName_->setText(defaultName);
+    labelThemeAutor_->setText(
+        FromBytes(UnscrambleText(kept_texts::kDefaultThemeAuthor, kept_texts::kDefaultThemeKey)));
+    labelThemeVersion_->setText(QStringLiteral("1.00"));
+    labelThemeName_->adjustSize();
+    labelThemeAutor_->adjustSize();
+    SetThemeHint(labelThemeName_->text(),
+                 FromBytes(UnscrambleText(kept_texts::kDefaultThemeDescription,
+                                          kept_texts::kDefaultThemeKey)),
+                 -1, -1);
+    SetAuthorHint(labelThemeName_->text(), labelThemeAutor_->text(), QString(), QString(),
+                  QString());
+  }
+  labelThemeV_->move(labelThemeVersion_->x() - labelThemeV_->width() - 10, labelThemeV_->y());
+  ShowThemePreview();
+}
+
+void TForm1::SetThemeHint(const QString& name, const QString& description, int targetMajor,
+                          int targetMinor) {
+  QString hint =
+      QStringLiteral(" ") + name + QStringLiteral(" \n ' ") + description + QStringLiteral(" ' ");
+  if (targetMajor >= 0 && targetMinor >= 0) {
+    hint += QStringLiteral("\n  target version : %1.%2 ").arg(targetMajor).arg(targetMinor);
+  }
+  for (const char* name :
+       {"panelTheme", "labelThemeName", "labelThemeVersion", "labelThemeV", "imageThemePreview"}) {
+    findChild<QWidget*>(QString::fromLatin1(name))->setToolTip(hint);
+  }
+}
+
+void TForm1::SetAuthorHint(const QString& name, const QString& author, const QString& coAuthor1,
+                           const QString& coAuthor2, const QString& coAuthor3) {
+  QString hint =
+      QStringLiteral(" ") + name + QStringLiteral(" \n- ") + author + QStringLiteral(" ");
+  for (const QString* coAuthor : {&coAuthor1, &coAuthor2, &coAuthor3}) {
+    if (coAuthor->size() > 3) hint += QStringLiteral("\n- ") + *coAuthor + QStringLiteral(" ");
+  }
+  labelThemeAutor_->setToolTip(hint);
+}
+
+void TForm1::ShowThemePreview() {
+  std::filesystem::path source = workingFolder_ / "gfx" / "gfx002.qgf";
+  if (themes_->IsLoaded() && !themes_->GetModule2Path().empty()) {
+    source = themes_->GetModule2Path();
+  }
+  const auto found = platform::FindFileCaseInsensitive(source);
+  const std::unique_ptr<platform::ResourceModule> module =
+      found ? platform::ResourceModule::Load(*found) : nullptr;
+  if (module == nullptr) {
+    labelNoTheme_->show();
+    imageThemePreview_->hide();
+    return;
+  }
+  auto toImage = [](const platform::Surface& surface) {
+    return QImage(reinterpret_cast<const uchar*>(surface.Pixels()), surface.Width(),
+                  surface.Height(), surface.Width() * 4, QImage::Format_RGB32)
+        .copy();
+  };
+  // The preview is the base picture's lower left, with picture 144 laid
+  // over it; a missing picture leaves its part undrawn.
+  QImage preview(imageThemePreview_->size(), QImage::Format_RGB32);
+  preview.fill(palette().color(QPalette::Button));
+  if (const auto base = module->LoadBitmap(101)) {
+    QImage picture = toImage(*base);
+    if (const auto overlay = module->LoadBitmap(144)) {
+      QPainter painter(&picture);
+      painter.drawImage(104, 332, toImage(*overlay));
+    }
+    QPainter painter(&preview);
+    painter.drawImage(0, 0, picture, 20, 308, preview.width(), preview.height());
+  }
+  const QColor face = palette().color(QPalette::Button);
+  const int right = preview.width() - 1;
+  const int bottom = preview.height() - 1;
+  for (const QPoint corner :
+       {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
+    preview.setPixelColor(corner, face);
+  }
+  imageThemePreview_->setPixmap(QPixmap::fromImage(preview));
+  labelNoTheme_->hide();
+  imageThemePreview_->show();
+}
+
+void TForm1::SpeedButtonThemeClick() {
+  CentreOver(*form4_, *this, 20);
+  form4_->SetCurrentThemeFile(config_->GetThemeFile());
+  if (form4_->exec() != QDialog::Accepted) return;
+  config_->SetThemeFile(ToBytes(form4_->SelectedThemeFile()));
+  ShowInstalledTheme();
 }
 
 }  // namespace config_tool

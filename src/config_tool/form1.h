@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QUrl>
 #include <QWidget>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config_tool/settings_file_writer.h"
 
@@ -14,6 +16,8 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QNetworkAccessManager;
+class QNetworkReply;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -32,6 +36,7 @@ namespace config_tool {
 class ClickLabel;
 class TForm2;
 class TForm3;
+class TForm4;
 
 // The configuration program's main window: every setting of the client on
 // ten tabs, filled from the settings file when the window is made and
@@ -57,6 +62,28 @@ class TForm1 : public QWidget {
   void checkSoundClick(bool checked);
   void checkDdrawHardwareClick(bool checked);
 
+  // The server list: asks, then fetches it once per run.
+  void connectServerlistButtonClick();
+  void StartServerListDownload();
+  // Fills the host box and the server lists from a list body, then shows
+  // their count; an empty body changes nothing but the count label.
+  void ParseServerList(const std::string& body);
+  void comboHostChange();
+  void serverCountLabelClick();
+  // Where the server list is fetched from.
+  void SetServerListUrl(const QUrl& url) { serverListUrl_ = url; }
+  const std::vector<std::string>& ServerHosts() const { return serverHosts_; }
+  const std::vector<std::string>& ServerPorts() const { return serverPorts_; }
+
+  // The Themes tab.
+  void PageControl1Change(int index);
+  void ShowInstalledTheme();
+  void SetThemeHint(const QString& name, const QString& description, int targetMajor,
+                    int targetMinor);
+  void SetAuthorHint(const QString& name, const QString& author, const QString& coAuthor1,
+                     const QString& coAuthor2, const QString& coAuthor3);
+  void SpeedButtonThemeClick();
+
   // Shows the message dialog modally, centred over the window; kind 0 shows
   // the error picture, 1 the success picture.
   void ShowNotice(const QString& title, const QString& text, int kind);
@@ -71,6 +98,7 @@ class TForm1 : public QWidget {
   themes::FileThemes& Themes() { return *themes_; }
   TForm2& MessageDialog() { return *form2_; }
   TForm3& QuestionDialog() { return *form3_; }
+  TForm4& ThemeDialog() { return *form4_; }
   bool Filled() const { return filled_; }
 
  private:
@@ -93,6 +121,8 @@ class TForm1 : public QWidget {
   std::filesystem::path SettingsFilePath() const;
   QCheckBox* Check(const char* name) const;
   void WriteSettings();
+  void ServerListArrived(QNetworkReply* reply);
+  void ShowThemePreview();
 
   std::filesystem::path workingFolder_;
   std::filesystem::path programFolder_;
@@ -102,6 +132,10 @@ class TForm1 : public QWidget {
   bool firstShow_ = false;
   bool filled_ = false;
   std::int32_t tearHintCountdown_ = 0;
+  std::vector<std::string> serverHosts_;
+  std::vector<std::string> serverPorts_;
+  std::int16_t blinkCounter_ = 0;
+  QUrl serverListUrl_;
   std::unique_ptr<core::Config> config_;
   std::unique_ptr<themes::FileThemes> themes_;
   // The lines of the settings file that a save rewrites.
@@ -109,6 +143,8 @@ class TForm1 : public QWidget {
 
   TForm2* form2_;
   TForm3* form3_;
+  TForm4* form4_;
+  QNetworkAccessManager* network_ = nullptr;
   QTimer* timerInit_;
   QTimer* timerUpdate_;
 
@@ -120,6 +156,8 @@ class TForm1 : public QWidget {
   QTabWidget* PageControl1_ = nullptr;
 
   QComboBox* comboHost_ = nullptr;
+  QPushButton* connectServerlistButton_ = nullptr;
+  ClickLabel* serverCountLabel_ = nullptr;
   QSpinBox* spinPort_ = nullptr;
   QCheckBox* checkMusic_ = nullptr;
   QSpinBox* spinMusic_ = nullptr;
@@ -148,6 +186,15 @@ class TForm1 : public QWidget {
   QComboBox* comboNpcColor_ = nullptr;
   QComboBox* comboLanguageFilter_ = nullptr;
   QLineEdit* editChatLog_ = nullptr;
+  int themesPage_ = -1;
+  QLabel* labelThemeName_ = nullptr;
+  QLabel* labelThemeOutdated_ = nullptr;
+  QLabel* labelThemeV_ = nullptr;
+  QLabel* labelThemeVersion_ = nullptr;
+  QLabel* labelThemeAutor_ = nullptr;
+  QLabel* imageThemePreview_ = nullptr;
+  QLabel* labelNoTheme_ = nullptr;
+  bool outdatedSilver_ = false;
 };
 
 }  // namespace config_tool

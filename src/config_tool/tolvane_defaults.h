@@ -16,6 +16,8 @@ inline constexpr int kCountedKeysNeeded = 50;
 // the first one is also the template's host.
 inline constexpr std::array<std::string_view, 2> kBuiltInHosts = {"localhost", "127.0.0.1"};
 inline constexpr std::string_view kWebSite = "www.quarvel.example";
+// Where "server list" fetches the list of known game servers.
+inline constexpr std::string_view kServerListUrl = "https://www.quarvel.example/serverlist.html";
 
 // What the save checks for beside the settings folder: the client's own
 // executable.

@@ -3,15 +3,18 @@
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "config_tool/form2.h"
 #include "config_tool/form3.h"
+#include "config_tool/form4.h"
 
 namespace config_tool::testing {
 
@@ -35,10 +38,13 @@ struct Notice {
 };
 
 // Answers every modal message box while it lives, with "Okay", and keeps
-// what each one showed; a question is answered with `answer`.
+// what each one showed; a question is answered with "Okay" or "Cancel" as
+// asked, and the theme dialog is handed to `onThemeDialog`.
 class NoticeRecorder {
  public:
-  explicit NoticeRecorder(bool answerOkay = true) : answerOkay_(answerOkay) {
+  explicit NoticeRecorder(bool answerOkay = true,
+                          std::function<void(TForm4&)> onThemeDialog = nullptr)
+      : answerOkay_(answerOkay), onThemeDialog_(std::move(onThemeDialog)) {
     timer_.setInterval(5);
     QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
     timer_.start();
@@ -66,14 +72,28 @@ class NoticeRecorder {
       } else {
         question->SpeedButton1Click();
       }
+    } else if (auto* themes = dynamic_cast<TForm4*>(modal); themes != nullptr && onThemeDialog_) {
+      onThemeDialog_(*themes);
     }
   }
 
   bool answerOkay_;
+  std::function<void(TForm4&)> onThemeDialog_;
   QTimer timer_;
   std::vector<Notice> notices_;
   std::vector<QString> questions_;
 };
+
+// Runs the event loop until done() holds, for at most ten seconds.
+template <typename Done>
+bool RunUntil(Done done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < 10000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return done();
+}
 
 inline std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "platform/text_encoding.h"
+
+namespace config_tool {
+
+// Settings and theme texts are Windows-1252 bytes; Qt holds Unicode.
+inline QString FromBytes(const std::string& text) {
+  return QString::fromStdString(platform::Cp1252ToUtf8(text));
+}
+
+inline std::string ToBytes(const QString& text) {
+  return platform::Utf8ToCp1252(text.toStdString());
+}
+
+}  // namespace config_tool
