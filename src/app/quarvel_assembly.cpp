@@ -1,5 +1,8 @@
 #include "app/quarvel_assembly.h"
 
+#include <chrono>
+#include <thread>
+
 #include "core/config.h"
 #include "core/file_controller.h"
 #include "core/main_form.h"
@@ -15,6 +18,18 @@ constexpr const char* kDataFolder = "pub";
 
 void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
   switch (which) {
+    case core::Singleton::ChatLog:
+      chatLog_ = std::make_unique<core::FFileLog>(form.GetConfig().GetLogChat(),
+                                                  form.GetConfig().GetLogFile());
+      break;
+    case core::Singleton::LayoutStore:
+      registryStore_ =
+          std::make_unique<platform::RegistryStore>(platform::RegistryStore::DefaultPath());
+      layoutStore_ = std::make_unique<core::WinRegister>(*registryStore_);
+      break;
+    case core::Singleton::SfxController:
+      CreateSound(form);
+      break;
     case core::Singleton::Fonts:
       fonts_ = std::make_unique<graphics::Fonts>(true, form.OffscreenSurface());
       break;
@@ -58,6 +73,43 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
   }
 }
 
+void QuarvelAssembly::CreateSound(core::TMainForm& form) {
+  core::Config& config = form.GetConfig();
+  audio_ = std::make_unique<platform::AudioOutput>(devices_.SoundDeviceName());
+  // Effects need the mixer open; music opens it by itself when it plays.
+  if (config.GetSound() > 0) audio_->Open();
+  std::array<platform::SoundBuffer*, 7> buffers{};
+  for (std::size_t i = 0; i < soundBuffers_.size(); ++i) {
+    soundBuffers_[i] = std::make_unique<platform::SdlSoundBuffer>(*audio_, static_cast<int>(i));
+    buffers[i] = soundBuffers_[i].get();
+  }
+  midi_ = std::make_unique<platform::SdlMidiPlayer>(*audio_);
+  core::SfxServices services{config, form.GetFiles(), buffers, *midi_, {}, {}, {}, {}};
+  services.isMinimized = [&form] { return form.IsMinimized(); };
+  services.getState = [this] { return hub_ ? hub_->GetState() : core::kStateMenu; };
+  sfx_ = std::make_unique<core::SfxController>(std::move(services), config.GetSound(),
+                                               config.GetMusic());
+}
+
+void QuarvelAssembly::ReleaseSound() {
+  // Stop every buffer, then wait (at most about a second in all) for them to
+  // fall silent before they are released.
+  for (auto& buffer : soundBuffers_)
+    if (buffer) buffer->Stop();
+  int polls = 1000;
+  for (auto& buffer : soundBuffers_) {
+    while (buffer && buffer->IsPlaying() && polls-- > 0)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  sfx_.reset();
+  for (auto& buffer : soundBuffers_) {
+    if (buffer) buffer->Release();
+    buffer.reset();
+  }
+  midi_.reset();
+  audio_.reset();
+}
+
 void QuarvelAssembly::UseThemeModules(const std::string& first, const std::string& second) {
   if (!moduleStore_) return;
   moduleStore_->SetPath(1, first);
@@ -71,6 +123,8 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm&) {
 }
 
 void QuarvelAssembly::Release() {
+  if (chatLog_) chatLog_->Close();
+  ReleaseSound();
   if (moduleStore_) moduleStore_->UnloadAll();
 }
 

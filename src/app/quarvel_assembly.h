@@ -4,6 +4,10 @@
 
 #include "core/animation_controller.h"
 #include "core/client_assembly.h"
+#include "core/f_file_log.h"
+#include "core/sdl_devices.h"
+#include "core/sfx_controller.h"
+#include "core/win_register.h"
 #include "graphics/ext_blts.h"
 #include "graphics/fonts.h"
 #include "graphics/gfx_transfers.h"
@@ -12,6 +16,10 @@
 #include "world/item_values.h"
 #include "world/npc_values.h"
 #include "world/skill_values.h"
+#include "platform/registry_store.h"
+#include "platform/sdl/audio_output.h"
+#include "platform/sdl/sdl_midi_player.h"
+#include "platform/sdl/sdl_sound_buffer.h"
 
 namespace app {
 
@@ -20,10 +28,14 @@ namespace app {
 // whose class does not exist yet is not made.
 class QuarvelAssembly final : public core::ClientAssembly {
  public:
+  // The sound device the devices chose at start-up plays the sound.
+  explicit QuarvelAssembly(const core::SdlDevices& devices) : devices_(devices) {}
+  ~QuarvelAssembly() override { Release(); }
+
   void Create(core::Singleton which, core::TMainForm& form) override;
   void UseThemeModules(const std::string& first, const std::string& second) override;
   core::AnimationController* Hub() override { return hub_.get(); }
-  core::SfxControllerService* Sfx() override { return nullptr; }
+  core::SfxControllerService* Sfx() override { return sfx_.get(); }
   core::MouserService* Mouser() override { return nullptr; }
   core::EditsService* Edits() override { return nullptr; }
   core::SocketEventService* SocketEvents() override { return nullptr; }
@@ -33,7 +45,18 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void Release() override;
 
  private:
+  void CreateSound(core::TMainForm& form);
+  void ReleaseSound();
+
+  const core::SdlDevices& devices_;
   platform::SystemClock clock_;
+  std::unique_ptr<platform::RegistryStore> registryStore_;
+  std::unique_ptr<core::WinRegister> layoutStore_;
+  std::unique_ptr<core::FFileLog> chatLog_;
+  std::unique_ptr<platform::AudioOutput> audio_;
+  std::array<std::unique_ptr<platform::SdlSoundBuffer>, 7> soundBuffers_;
+  std::unique_ptr<platform::SdlMidiPlayer> midi_;
+  std::unique_ptr<core::SfxController> sfx_;
   std::unique_ptr<graphics::Fonts> fonts_;
   std::unique_ptr<graphics::GfxVault> moduleStore_;
   std::unique_ptr<graphics::GfxTransfers> bitmapCopier_;

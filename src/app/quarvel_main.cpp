@@ -13,8 +13,8 @@ int main(int, char**) {
 
   SDL_SetHint(SDL_HINT_APP_NAME, "QuarvelOnline");
   {
-    app::QuarvelAssembly assembly;
     core::SdlDevices devices;
+    app::QuarvelAssembly assembly(devices);
     core::TMainForm form(assembly, devices, {});
     form.Run();
   }

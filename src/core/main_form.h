@@ -89,6 +89,7 @@ class TMainForm final : public platform::WindowEvents {
   }
   // True while the window is active and not minimized: the keyboard is read only then.
   bool isActive() const { return active_ && !minimized_; }
+  bool IsMinimized() const { return minimized_; }
   void CountDrawError();
   std::int64_t CounterStartTime() const { return counterStartTime_; }
 
