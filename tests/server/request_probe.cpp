@@ -1,0 +1,145 @@
+// Calls the client's request builders by name, one request line on stdin at
+// a time, and answers with the frames they sent, so that the test server's
+// own reading of requests can be checked against them. Bytes travel as hex,
+// "-" standing for no bytes; arguments are "n:<number>" or "t:<hex>".
+#include <cstdint>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/machine_identity.h"
+#include "protocol/action_throttle.h"
+#include "protocol/packet_builder.h"
+#include "protocol/packet_operator.h"
+#include "protocol/packet_operator_calls.h"
+#include "protocol/request_sink.h"
+
+using namespace protocol;
+
+namespace {
+
+std::string FromHex(const std::string& hex) {
+  std::string bytes;
+  if (hex == "-") return bytes;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  return bytes;
+}
+
+std::string ToHex(std::string_view bytes) {
+  if (bytes.empty()) return "-";
+  static const char* digits = "0123456789abcdef";
+  std::string hex;
+  for (char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    hex.push_back(digits[b >> 4]);
+    hex.push_back(digits[b & 15]);
+  }
+  return hex;
+}
+
+class ProbeClock final : public platform::Clock {
+ public:
+  std::int64_t SteadyMilliseconds() const override { return steadyMs; }
+  std::int64_t UnixSeconds() const override { return 0; }
+  std::int32_t CentisecondsOfDay() const override { return centiseconds; }
+  std::int64_t steadyMs = 0;
+  std::int32_t centiseconds = 0;
+};
+
+class ProbeMachine final : public platform::MachineIdentity {
+ public:
+  std::uint32_t VolumeSerial() const override { return serial; }
+  std::string ComputerName() const override { return name; }
+  std::uint32_t serial = 0;
+  std::string name;
+};
+
+// The connection as far as the builders see it: every request becomes a
+// scrambled frame with its sequence byte.
+class FrameSink final : public RequestSink {
+ public:
+  void Send(PacketAction action, PacketFamily family, std::string_view fields) override {
+    const std::string frame =
+        builder.BuildPacket(key, action, static_cast<std::uint8_t>(family), fields);
+    if (!frame.empty()) frames.push_back(frame);
+  }
+  std::int32_t GetSessionId() const override { return session; }
+
+  PacketBuilder builder;
+  std::uint8_t key = 1;
+  std::int32_t session = 0;
+  std::vector<std::string> frames;
+};
+
+struct Probe {
+  ProbeClock clock;
+  ProbeMachine machine;
+  FrameSink sink;
+  ActionThrottle throttle{clock};
+  PacketOperator requests{sink, throttle, clock, machine};
+};
+
+std::string Answer(const std::string& op, std::istream& in, Probe& probe) {
+  if (op == "keys") {  // keys KEY START: a new connection
+    int key = 0, start = 0;
+    in >> key >> start;
+    probe.sink.key = static_cast<std::uint8_t>(key);
+    probe.sink.builder.SetSequenceStart(start);
+    probe.sink.builder.ResetSequence();
+    return "ok";
+  }
+  if (op == "session") {
+    in >> probe.sink.session;
+    return "ok";
+  }
+  if (op == "clock") {  // clock CENTISECONDS: the time of day, a second later
+    in >> probe.clock.centiseconds;
+    probe.clock.steadyMs += 1000;
+    return "ok";
+  }
+  if (op == "act") return probe.throttle.CanAct() ? "1" : "0";
+  if (op == "machine") {  // machine NAME SERIAL
+    std::string name;
+    in >> name >> probe.machine.serial;
+    probe.machine.name = FromHex(name);
+    return "ok";
+  }
+  if (op == "call") {  // call NAME ARGS...: the frames sent, or "none"
+    std::string name;
+    in >> name;
+    const auto& calls = calls::PacketOperatorCalls();
+    const auto call = calls.find(name);
+    if (call == calls.end()) return "unknown";
+    calls::CallArgs args;
+    for (std::string word; in >> word;) {
+      if (word.rfind("n:", 0) == 0)
+        args.emplace_back(static_cast<std::int32_t>(std::stol(word.substr(2))));
+      else
+        args.emplace_back(FromHex(word.substr(2)));
+    }
+    probe.sink.frames.clear();
+    call->second(probe.requests, args);
+    if (probe.sink.frames.empty()) return "none";
+    std::string out;
+    for (const auto& frame : probe.sink.frames) out += (out.empty() ? "" : " ") + ToHex(frame);
+    return out;
+  }
+  return "unknown";
+}
+
+}  // namespace
+
+int main() {
+  Probe probe;
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    std::istringstream in(line);
+    std::string op;
+    in >> op;
+    std::cout << Answer(op, in, probe) << std::endl;  // the test waits for each line
+  }
+  return 0;
+}
