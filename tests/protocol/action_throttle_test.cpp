@@ -2,22 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/fake_clock.h"
+
 namespace protocol {
 namespace {
 
-class FakeClock final : public platform::Clock {
- public:
-  std::int64_t SteadyMilliseconds() const override { return steadyMs; }
-  std::int64_t UnixSeconds() const override { return 0; }
-  std::int32_t CentisecondsOfDay() const override { return dayCs; }
-  // Both clocks move together.
-  void Advance(std::int64_t ms) {
-    steadyMs += ms;
-    dayCs = static_cast<std::int32_t>((dayCs + ms / 10) % 8'640'000);
-  }
-  std::int64_t steadyMs = 1'000'000;
-  std::int32_t dayCs = 4'512'345;
-};
+using test_support::FakeClock;
 
 TEST(ActionThrottleTest, SpacesCommittedActions44CentisecondsApart) {
   FakeClock clock;

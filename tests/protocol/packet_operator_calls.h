@@ -19,7 +19,9 @@ using CallArg = std::variant<std::int32_t, std::string>;
 using CallArgs = std::vector<CallArg>;
 using Call = std::function<void(PacketOperator&, const CallArgs&)>;
 
-inline std::int32_t N(const CallArgs& a, std::size_t i) { return std::get<std::int32_t>(a.at(i)); }
+inline std::int32_t N(const CallArgs& a, std::size_t i) {
+  return std::get<std::int32_t>(a.at(i));
+}
 inline const std::string& T(const CallArgs& a, std::size_t i) {
   return std::get<std::string>(a.at(i));
 }

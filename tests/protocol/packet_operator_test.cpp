@@ -15,6 +15,7 @@
 #include "platform/random_source.h"
 #include "protocol/gold_drop_confirmation.h"
 #include "protocol/packet_operator_calls.h"
+#include "support/fake_clock.h"
 #include "support/recording_request_sink.h"
 #include "support/temp_folder.h"
 #include "support/working_directory.h"
@@ -24,6 +25,7 @@ namespace {
 
 using calls::CallArgs;
 using calls::PacketOperatorCalls;
+using test_support::FakeClock;
 using test_support::RecordingRequestSink;
 
 std::string B(std::initializer_list<int> bytes) {
@@ -31,15 +33,6 @@ std::string B(std::initializer_list<int> bytes) {
   for (int b : bytes) s.push_back(static_cast<char>(b));
   return s;
 }
-
-class FakeClock final : public platform::Clock {
- public:
-  std::int64_t SteadyMilliseconds() const override { return steadyMs; }
-  std::int64_t UnixSeconds() const override { return 0; }
-  std::int32_t CentisecondsOfDay() const override { return centiseconds; }
-  std::int64_t steadyMs = 1'000'000;
-  std::int32_t centiseconds = 0;
-};
 
 class FakeMachine final : public platform::MachineIdentity {
  public:
@@ -59,9 +52,9 @@ class PacketOperatorTest : public ::testing::Test {
   PacketOperatorTest() : throttle_(clock_), operator_(sink_, throttle_, clock_, machine_) {
     sink_.sessionId = kSession;
     // The throttle accepts an action at kStamp; the builders run a little later.
-    clock_.centiseconds = kStamp;
+    clock_.dayCs = kStamp;
     EXPECT_TRUE(throttle_.CanAct());
-    clock_.centiseconds = kTimeOfDay;
+    clock_.dayCs = kTimeOfDay;
   }
 
   void Call(const std::string& name, const CallArgs& args) {

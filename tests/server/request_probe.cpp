@@ -8,46 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
 #include "platform/machine_identity.h"
+#include "probe_hex.h"
 #include "protocol/action_throttle.h"
 #include "protocol/packet_builder.h"
 #include "protocol/packet_operator.h"
 #include "protocol/packet_operator_calls.h"
 #include "protocol/request_sink.h"
+#include "support/fake_clock.h"
 
 using namespace protocol;
 
 namespace {
 
-std::string FromHex(const std::string& hex) {
-  std::string bytes;
-  if (hex == "-") return bytes;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-    bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-  return bytes;
-}
-
-std::string ToHex(std::string_view bytes) {
-  if (bytes.empty()) return "-";
-  static const char* digits = "0123456789abcdef";
-  std::string hex;
-  for (char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    hex.push_back(digits[b >> 4]);
-    hex.push_back(digits[b & 15]);
-  }
-  return hex;
-}
-
-class ProbeClock final : public platform::Clock {
- public:
-  std::int64_t SteadyMilliseconds() const override { return steadyMs; }
-  std::int64_t UnixSeconds() const override { return 0; }
-  std::int32_t CentisecondsOfDay() const override { return centiseconds; }
-  std::int64_t steadyMs = 0;
-  std::int32_t centiseconds = 0;
-};
+using probe::FromHex;
+using probe::ToHex;
 
 class ProbeMachine final : public platform::MachineIdentity {
  public:
@@ -75,7 +50,7 @@ class FrameSink final : public RequestSink {
 };
 
 struct Probe {
-  ProbeClock clock;
+  test_support::FakeClock clock;
   ProbeMachine machine;
   FrameSink sink;
   ActionThrottle throttle{clock};
@@ -96,7 +71,7 @@ std::string Answer(const std::string& op, std::istream& in, Probe& probe) {
     return "ok";
   }
   if (op == "clock") {  // clock CENTISECONDS: the time of day, a second later
-    in >> probe.clock.centiseconds;
+    in >> probe.clock.dayCs;
     probe.clock.steadyMs += 1000;
     return "ok";
   }
