@@ -1,0 +1,146 @@
+#pragma once
+
+// What the message handlers call of the subsystems below them. Where a class
+// exists it is used as it is; the small interfaces here stand for the ones
+// that the handlers reach through their own narrow view.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/geometry.h"
+
+namespace core {
+class AnimationController;
+class SfxControllerService;
+}  // namespace core
+namespace themes {
+class FileThemes;
+}
+namespace world {
+class Players;
+}
+
+namespace dispatch {
+
+// The connection client: ids and keys the replies set, the handshake values
+// they check, the flags that choose the next disconnect message, the
+// failed-login counter and the one shared token reader.
+class ConnectionService {
+ public:
+  virtual ~ConnectionService() = default;
+  virtual bool IsAccepted() const = 0;
+  virtual std::int32_t GetChallenge() const = 0;
+  virtual std::int32_t GetServerAnswer() const = 0;
+  virtual void SetSessionId(std::int32_t id) = 0;
+  virtual void SetSequenceStart(std::int32_t start) = 0;
+  virtual std::int32_t GetFailedLogins() const = 0;
+  virtual void SetFailedLogins(std::int32_t count) = 0;
+  virtual void SetBanned(bool on) = 0;
+  // Reasons 3 to 6: pair 13, pair 14, "Login Refused", "Server Busy".
+  virtual void SetReasonFlag(int n, bool on) = 0;
+  virtual void BeginRead(std::string_view text, char delimiter) = 0;
+  virtual std::string ReadToken() = 0;
+  virtual std::string ReadRest() = 0;
+};
+
+// The requests the handlers send themselves.
+class RequestService {
+ public:
+  virtual ~RequestService() = default;
+  // Connection 240 with "k": the answer to every ping.
+  virtual void SendConnection240() = 0;
+};
+
+// The menu screens' model, as the account, login and character replies drive
+// it.
+class MenuService {
+ public:
+  virtual ~MenuService() = default;
+  // Replaces any open box. Types: 1, 4 and 5 one button, 2 the progress box
+  // of the delayed account request, 3 two buttons.
+  virtual void ShowMessage(std::int32_t type, const std::string& title,
+                           const std::string& text) = 0;
+  virtual void CloseMessageBox() = 0;
+  virtual void OpenPrompt(std::int32_t kind) = 0;
+  virtual void ClosePrompt() = 0;
+  virtual platform::Point PromptPosition() const = 0;
+  virtual void EnterRecoverStep(std::int32_t step) = 0;
+  virtual void EnterSignupCodeScreen(std::int32_t step) = 0;
+  // The flags that let the confirm buttons act.
+  virtual void SetAccountConfirm(bool on) = 0;
+  virtual void SetLoginConfirm(bool on) = 0;
+  virtual void SetPasswordConfirm(bool on) = 0;
+  virtual void SetCreateConfirm(bool on) = 0;
+  virtual void SetSignupCodeStep(std::int32_t step) = 0;
+  // Character creation: skins below the count may be chosen; the number of
+  // hair styles offered.
+  virtual void SetSkinCount(std::uint16_t count) = 0;
+  virtual void SetHairStyleCount(std::uint16_t count) = 0;
+  virtual void SetSoftPadAccountName(const std::string& text) = 0;
+  virtual void SetSoftPadPassword(const std::string& text) = 0;
+  virtual void SetSelectedSlot(std::int32_t slot) = 0;
+  virtual void SetCharacterAwaitingDeletion(std::int32_t characterNumber) = 0;
+};
+
+// The text boxes.
+class EditsService {
+ public:
+  virtual ~EditsService() = default;
+  // Typing on and off: while off, typed keys reach no box.
+  virtual void SetInputEnabled(bool enabled) = 0;
+  virtual void RemoveAll() = 0;
+  // The new box takes the focus.
+  virtual void Add(std::int32_t id, std::int32_t group, std::int32_t x, std::int32_t y,
+                   std::int32_t width, std::int32_t height) = 0;
+  virtual void Focus(std::int32_t id) = 0;
+  virtual void SetText(std::int32_t id, const std::string& text) = 0;
+  virtual std::string GetText(std::int32_t id) const = 0;
+  virtual void SetFilter(std::int32_t id, std::int32_t level) = 0;
+  virtual void SetMaxLength(std::int32_t id, std::int32_t length) = 0;
+  // R | G << 8 | B << 16.
+  virtual void SetColor(std::int32_t id, std::uint32_t colour) = 0;
+  virtual void SetCaseRule(std::int32_t id, std::int32_t rule) = 0;
+  virtual void SetAllowSpace(std::int32_t id, bool allowed) = 0;
+  virtual void SetOptionByte(std::int32_t id, std::int32_t value) = 0;
+  virtual void SetDrawBackground(std::int32_t id, bool on) = 0;
+};
+
+// The graphics controller's menu pictures.
+class MenuGraphicsService {
+ public:
+  virtual ~MenuGraphicsService() = default;
+  virtual void LoadMenuBackground(bool random) = 0;
+  // Background, frame and the list panel of the login screens.
+  virtual void LoadMenuListScreen2() = 0;
+  // The selection screen: background with the three character panels.
+  virtual void LoadMenuScreenTriple() = 0;
+  // The create-character prompt's picture.
+  virtual void LoadMenuBox120() = 0;
+};
+
+// The spell effects on the map.
+class EffectsService {
+ public:
+  virtual ~EffectsService() = default;
+  virtual void Clear() = 0;
+};
+
+// Everything a handler reaches. A missing object leaves out what it would do.
+struct DispatchServices {
+  ConnectionService* client = nullptr;
+  RequestService* requests = nullptr;
+  core::AnimationController* hub = nullptr;
+  MenuService* menu = nullptr;
+  EditsService* edits = nullptr;
+  MenuGraphicsService* graphics = nullptr;
+  EffectsService* effects = nullptr;
+  core::SfxControllerService* sfx = nullptr;
+  world::Players* players = nullptr;
+  const themes::FileThemes* theme = nullptr;
+  // A language text pair's first line (false) or second line (true).
+  std::function<std::string(std::int32_t, bool)> pairedText;
+};
+
+}  // namespace dispatch

@@ -1,0 +1,160 @@
+#include "dispatch/family_table.h"
+
+#include "dispatch/account_replies.h"
+#include "dispatch/character_replies.h"
+#include "dispatch/connection_upkeep.h"
+#include "dispatch/login_replies.h"
+
+namespace dispatch {
+
+namespace {
+
+// Actions in the order the dispatcher tests them; a null handler is an action
+// whose handling is not built yet.
+constexpr ActionRow kWelcome[] = {{240, nullptr}, {241, nullptr}, {242, nullptr}, {243, nullptr}, {244, nullptr}, {3, nullptr}};
+constexpr ActionRow kLogin[] = {{220, &LoginReplies::Login220}, {3, &LoginReplies::Login3}, {9, &LoginReplies::Login9}, {6, &LoginReplies::Login6}, {2, &LoginReplies::Login2}, {5, &LoginReplies::Login5}};
+constexpr ActionRow kAccount[] = {{220, &AccountReplies::Account220}, {2, &AccountReplies::Account2}, {3, &AccountReplies::Account3}};
+constexpr ActionRow kCaptcha[] = {{13, nullptr}, {5, nullptr}, {14, nullptr}};
+constexpr ActionRow kBook[] = {{3, nullptr}};
+constexpr ActionRow kPaperdoll[] = {{3, nullptr}, {240, nullptr}, {5, nullptr}, {35, nullptr}, {4, nullptr}};
+constexpr ActionRow kItem[] = {{7, nullptr}, {4, nullptr}, {26, nullptr}, {28, nullptr}, {27, nullptr}, {24, nullptr}, {25, nullptr}, {5, nullptr}, {3, nullptr}, {16, nullptr}, {2, nullptr}};
+constexpr ActionRow kCharacter[] = {{8, &CharacterReplies::Character8}, {3, &CharacterReplies::Character3}};
+constexpr ActionRow kAttack[] = {{250, nullptr}, {8, nullptr}};
+constexpr ActionRow kStatusEvent[] = {{33, nullptr}, {18, nullptr}, {8, nullptr}, {5, nullptr}, {3, nullptr}};
+constexpr ActionRow kSpellEvent[] = {{5, nullptr}, {8, nullptr}, {10, nullptr}, {16, nullptr}, {21, nullptr}, {17, nullptr}, {31, nullptr}};
+constexpr ActionRow kJukebox[] = {{8, nullptr}, {10, nullptr}, {3, nullptr}, {5, nullptr}, {13, nullptr}, {15, nullptr}};
+constexpr ActionRow kSoundCue[] = {{8, nullptr}};
+constexpr ActionRow kSpell[] = {{250, nullptr}, {1, nullptr}, {33, nullptr}, {31, nullptr}, {30, nullptr}, {3, nullptr}, {8, nullptr}};
+constexpr ActionRow kFace[] = {{8, nullptr}};
+constexpr ActionRow kSit[] = {{3, nullptr}, {14, nullptr}, {8, nullptr}, {4, nullptr}};
+constexpr ActionRow kChair[] = {{3, nullptr}, {14, nullptr}, {8, nullptr}, {4, nullptr}};
+constexpr ActionRow kPlayerEvent[] = {{3, nullptr}, {17, nullptr}, {8, nullptr}, {5, nullptr}, {4, nullptr}};
+constexpr ActionRow kPlayerLookup[] = {{18, nullptr}, {3, nullptr}, {4, nullptr}, {5, nullptr}, {240, nullptr}, {241, nullptr}, {242, nullptr}};
+constexpr ActionRow kRangeRequest[] = {{3, nullptr}};
+constexpr ActionRow kNpcSpell[] = {{3, nullptr}, {16, nullptr}, {2, nullptr}};
+constexpr ActionRow kBossBar[] = {{240, nullptr}};
+constexpr ActionRow kNpcUpdate[] = {{3, nullptr}, {16, nullptr}, {2, nullptr}, {5, nullptr}, {8, nullptr}, {34, nullptr}, {25, nullptr}};
+constexpr ActionRow kWalk[] = {{3, nullptr}, {8, nullptr}, {13, nullptr}, {14, nullptr}};
+constexpr ActionRow kAnnounce[] = {{16, nullptr}, {24, nullptr}, {10, nullptr}, {2, nullptr}};
+constexpr ActionRow kTalk[] = {{16, nullptr}, {3, nullptr}, {20, nullptr}, {13, nullptr}, {17, nullptr}, {5, nullptr}, {250, nullptr}, {23, nullptr}, {1, nullptr}, {18, nullptr}, {22, nullptr}, {15, nullptr}, {8, nullptr}};
+constexpr ActionRow kEmote[] = {{8, nullptr}};
+constexpr ActionRow kConnection[] = {{8, &ConnectionUpkeep::Connection8}};
+constexpr ActionRow kRefresh[] = {{3, nullptr}};
+constexpr ActionRow kInn[] = {{1, nullptr}, {2, nullptr}, {4, nullptr}, {3, nullptr}, {13, nullptr}};
+constexpr ActionRow kBank[] = {{3, nullptr}, {13, nullptr}};
+constexpr ActionRow kBarber[] = {{13, nullptr}, {5, nullptr}};
+constexpr ActionRow kLaw[] = {{3, nullptr}, {13, nullptr}};
+constexpr ActionRow kPriest[] = {{3, nullptr}, {13, nullptr}, {1, nullptr}};
+constexpr ActionRow kGuild[] = {{28, nullptr}, {12, nullptr}, {11, nullptr}, {9, nullptr}, {29, nullptr}, {20, nullptr}, {21, nullptr}, {3, nullptr}, {2, nullptr}, {5, nullptr}, {6, nullptr}, {1, nullptr}, {13, nullptr}};
+constexpr ActionRow kBoard[] = {{13, nullptr}, {8, nullptr}};
+constexpr ActionRow kShop[] = {{6, nullptr}, {12, nullptr}, {11, nullptr}, {13, nullptr}};
+constexpr ActionRow kTrade[] = {{10, nullptr}, {3, nullptr}, {17, nullptr}, {5, nullptr}, {16, nullptr}, {14, nullptr}, {13, nullptr}, {1, nullptr}};
+constexpr ActionRow kParty[] = {{33, nullptr}, {4, nullptr}, {7, nullptr}, {18, nullptr}, {14, nullptr}, {6, nullptr}, {1, nullptr}, {3, nullptr}, {5, nullptr}};
+constexpr ActionRow kDoor[] = {{13, nullptr}, {14, nullptr}};
+constexpr ActionRow kLocker[] = {{16, nullptr}, {11, nullptr}, {13, nullptr}, {3, nullptr}, {27, nullptr}};
+constexpr ActionRow kChest[] = {{16, nullptr}, {13, nullptr}, {5, nullptr}, {3, nullptr}, {27, nullptr}, {14, nullptr}};
+constexpr ActionRow kStatSkill[] = {{3, nullptr}, {25, nullptr}, {9, nullptr}, {4, nullptr}, {2, nullptr}, {8, nullptr}, {13, nullptr}};
+constexpr ActionRow kInfo[] = {{2, nullptr}, {3, nullptr}, {20, nullptr}, {18, nullptr}, {4, nullptr}, {5, nullptr}};
+constexpr ActionRow kCommand[] = {{2, nullptr}, {13, nullptr}, {14, nullptr}, {241, nullptr}};
+constexpr ActionRow kQuest[] = {{21, nullptr}, {34, nullptr}, {18, nullptr}};
+constexpr ActionRow kWarp[] = {{6, nullptr}, {8, nullptr}, {5, nullptr}, {1, nullptr}};
+
+// Families in the order the dispatcher tests them.
+constexpr std::array<FamilyRow, 47> kFamilies = {{
+    {5, "Welcome", kWelcome},
+    {4, "Login", kLogin},
+    {2, "Account", kAccount},
+    {249, "Captcha", kCaptcha},
+    {51, "Book", kBook},
+    {30, "Paperdoll", kPaperdoll},
+    {14, "Item", kItem},
+    {3, "Character", kCharacter},
+    {11, "Attack", kAttack},
+    {42, "StatusEvent", kStatusEvent},
+    {31, "SpellEvent", kSpellEvent},
+    {21, "Jukebox", kJukebox},
+    {40, "SoundCue", kSoundCue},
+    {12, "Spell", kSpell},
+    {7, "Face", kFace},
+    {41, "Sit", kSit},
+    {8, "Chair", kChair},
+    {23, "PlayerEvent", kPlayerEvent},
+    {22, "PlayerLookup", kPlayerLookup},
+    {29, "RangeRequest", kRangeRequest},
+    {44, "NpcSpell", kNpcSpell},
+    {52, "BossBar", kBossBar},
+    {26, "NpcUpdate", kNpcUpdate},
+    {6, "Walk", kWalk},
+    {45, "Announce", kAnnounce},
+    {18, "Talk", kTalk},
+    {9, "Emote", kEmote},
+    {1, "Connection", kConnection},
+    {25, "Refresh", kRefresh},
+    {49, "Inn", kInn},
+    {36, "Bank", kBank},
+    {38, "Barber", kBarber},
+    {47, "Law", kLaw},
+    {46, "Priest", kPriest},
+    {39, "Guild", kGuild},
+    {43, "Board", kBoard},
+    {13, "Shop", kShop},
+    {32, "Trade", kTrade},
+    {24, "Party", kParty},
+    {34, "Door", kDoor},
+    {37, "Locker", kLocker},
+    {33, "Chest", kChest},
+    {16, "StatSkill", kStatSkill},
+    {48, "Info", kInfo},
+    {35, "Command", kCommand},
+    {50, "Quest", kQuest},
+    {19, "Warp", kWarp},
+}};
+
+// The family byte's row in kFamilies, or kNoRow.
+constexpr std::uint8_t kNoRow = 0xFF;
+constexpr std::array<std::uint8_t, 256> kRowOfFamily = [] {
+  std::array<std::uint8_t, 256> rows{};
+  rows.fill(kNoRow);
+  for (std::size_t i = 0; i < kFamilies.size(); ++i)
+    rows[kFamilies[i].family] = static_cast<std::uint8_t>(i);
+  return rows;
+}();
+
+constexpr std::array<InitPseudoMessage, 9> kInitPseudoMessages = {{
+    {4, 8, 19},     // Warp 8: the map file of a warp
+    {5, 240, 5},    // Welcome 240: a map file
+    {6, 241, 5},    // Welcome 241: an item data piece
+    {7, 242, 5},    // Welcome 242: an NPC data piece
+    {8, 243, 5},    // Welcome 243: a skill data piece
+    {12, 244, 5},   // Welcome 244: a class data piece
+    {9, 18, 22},    // PlayerLookup 18: the player list
+    {10, 6, 19},    // Warp 6: a new file of the current map
+    {11, 3, 22},    // PlayerLookup 3: the online names
+}};
+
+}  // namespace
+
+std::span<const FamilyRow> FamilyTable::Families() { return kFamilies; }
+
+const FamilyRow* FamilyTable::FindFamily(std::uint8_t family) {
+  const std::uint8_t row = kRowOfFamily[family];
+  return row == kNoRow ? nullptr : &kFamilies[row];
+}
+
+MessageHandler FamilyTable::Find(std::uint8_t family, std::uint8_t action) {
+  const FamilyRow* row = FindFamily(family);
+  if (!row) return nullptr;
+  for (const ActionRow& entry : row->actions)
+    if (entry.action == action) return entry.handler;
+  return nullptr;
+}
+
+std::span<const InitPseudoMessage> FamilyTable::InitPseudoMessages() { return kInitPseudoMessages; }
+
+const InitPseudoMessage* FamilyTable::FindInitCode(std::uint8_t code) {
+  for (const InitPseudoMessage& entry : kInitPseudoMessages)
+    if (entry.code == code) return &entry;
+  return nullptr;
+}
+
+}  // namespace dispatch
