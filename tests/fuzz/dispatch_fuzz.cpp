@@ -1,0 +1,44 @@
+// Server messages of every family through the dispatcher, several in a row
+// against the same client state, and bulk data of every init code.
+//
+// Input: records of [selector, action, length, fields...]. The selector
+// picks a family of the dispatch table (or, above the table, takes the byte
+// as a raw family); the action byte picks one of that family's actions or,
+// from bit 7 on, stands as a raw action.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "dispatch/dispatch_fixture.h"
+#include "dispatch/family_table.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view input(reinterpret_cast<const char*>(data), size);
+  dispatch::test::DispatchFixture f;
+  f.players.AddSelectionCharacters();
+  dispatch::PacketProcessor processor(f.services);
+  const auto families = dispatch::FamilyTable::Families();
+  while (input.size() >= 3) {
+    const auto selector = static_cast<std::uint8_t>(input[0]);
+    auto action = static_cast<std::uint8_t>(input[1]);
+    const auto length = static_cast<std::size_t>(static_cast<std::uint8_t>(input[2])) * 4;
+    input.remove_prefix(3);
+    const std::string_view fields = input.substr(0, length);
+    input.remove_prefix(fields.size());
+    if (selector == 255) {
+      f.client.accepted = action & 1;
+      processor.DispatchInitData(action >> 1, fields);
+      continue;
+    }
+    std::uint8_t family = selector;
+    if (selector < 2 * families.size()) {
+      const dispatch::FamilyRow& row = families[selector % families.size()];
+      family = row.family;
+      if (action < 128) action = row.actions[action % row.actions.size()].action;
+      // Half the time the server proves itself.
+      f.client.SetAnswerMatches(selector < families.size());
+    }
+    processor.Dispatch(action, family, fields);
+  }
+  return 0;
+}
