@@ -1,0 +1,62 @@
+"""The menu replies' layouts, read back byte by byte with the server's codec."""
+
+import unittest
+
+from loopback import codec, menu_replies as m
+
+
+class CharacterListLayout(unittest.TestCase):
+    def test_entry_holds_number_looks_and_graphics_at_their_places(self):
+        entry = m.Character("aria", 70001, list_value=3, gender=1, hair_style=4, hair_colour=2,
+                            skin=5, marker=1, boots=101, armour=202, hat=303, shield=404,
+                            weapon=505).entry()
+        self.assertEqual(len(entry), 20)
+        self.assertNotIn(codec.SEP, entry)
+        self.assertEqual(codec.decode_number(entry[0:4]), 70001)
+        self.assertEqual([codec.decode_number(entry[i:i + 1]) for i in range(4, 10)],
+                         [3, 1, 4, 2, 5, 1])
+        self.assertEqual([codec.decode_number(entry[i:i + 2]) for i in range(10, 20, 2)],
+                         [101, 202, 303, 404, 505])
+
+    def test_record_is_count_then_name_and_entry_tokens(self):
+        characters = [m.Character("aria", 1), m.Character("brom", 2)]
+        tokens = m.character_list(characters).split(bytes([codec.SEP]))
+        self.assertEqual(codec.decode_number(tokens[0]), 2)
+        self.assertEqual(tokens[1], b"aria")
+        self.assertEqual(tokens[3], b"brom")
+        self.assertEqual(codec.decode_number(tokens[4][0:4]), 2)
+
+
+class Replies(unittest.TestCase):
+    def test_each_reply_has_its_family_action_and_code(self):
+        cases = [
+            (m.account_settings(300, True), 220, 2, [(0, 2, 300), (2, 1, 1)]),
+            (m.account_settings(40000, False), 220, 2, [(0, 2, 40000), (2, 1, 0)]),
+            (m.signup_answer(1), 2, 2, [(0, 2, 1)]),
+            (m.account_reply(12, 9), 3, 2, [(0, 2, 12), (2, 1, 9)]),
+            (m.creation_limits(6, 20, 14), 220, 4, [(0, 2, 6), (2, 2, 20), (4, 1, 14)]),
+            (m.login_reply(m.LOGIN_WRONG_PASSWORD), 3, 4, [(0, 2, 2)]),
+            (m.recover_found(1), 9, 4, [(0, 2, 1)]),
+            (m.recover_code_checked(0), 2, 4, [(0, 2, 0)]),
+            (m.recover_done(1), 5, 4, [(0, 2, 1)]),
+            (m.character_reply(12), 3, 3, [(0, 2, 12)]),
+            (m.confirm_deletion(44, 70002), 8, 3, [(0, 2, 44), (2, 4, 70002)]),
+        ]
+        for (action, family, fields), want_action, want_family, numbers in cases:
+            self.assertEqual((action, family), (want_action, want_family))
+            for at, width, value in numbers:
+                self.assertEqual(codec.decode_number(fields[at:at + width]), value)
+
+    def test_login_ok_and_character_replies_carry_the_list_from_byte_3(self):
+        characters = [m.Character("aria", 1)]
+        for _, _, fields in (m.login_reply(m.LOGIN_OK, characters),
+                             m.character_reply(m.CHARACTER_CREATED, characters)):
+            self.assertEqual(fields[2:], m.character_list(characters))
+
+    def test_recover_address_is_the_second_token(self):
+        _, _, fields = m.recover_sent(2, "m@example.org")
+        self.assertEqual(fields.split(bytes([codec.SEP]))[1], b"m@example.org")
+
+
+if __name__ == "__main__":
+    unittest.main()
