@@ -1,5 +1,7 @@
 #include "dispatch/connection_upkeep.h"
 
+#include "protocol/packet_operator.h"
+
 namespace dispatch {
 
 void ConnectionUpkeep::Connection8(const DispatchServices& services, const Message& message) {

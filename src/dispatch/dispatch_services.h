@@ -15,6 +15,9 @@ namespace core {
 class AnimationController;
 class SfxControllerService;
 }  // namespace core
+namespace protocol {
+class PacketOperator;
+}
 namespace themes {
 class FileThemes;
 }
@@ -43,14 +46,6 @@ class ConnectionService {
   virtual void BeginRead(std::string_view text, char delimiter) = 0;
   virtual std::string ReadToken() = 0;
   virtual std::string ReadRest() = 0;
-};
-
-// The requests the handlers send themselves.
-class RequestService {
- public:
-  virtual ~RequestService() = default;
-  // Connection 240 with "k": the answer to every ping.
-  virtual void SendConnection240() = 0;
 };
 
 // The menu screens' model, as the account, login and character replies drive
@@ -130,7 +125,7 @@ class EffectsService {
 // Everything a handler reaches. A missing object leaves out what it would do.
 struct DispatchServices {
   ConnectionService* client = nullptr;
-  RequestService* requests = nullptr;
+  protocol::PacketOperator* requests = nullptr;
   core::AnimationController* hub = nullptr;
   MenuService* menu = nullptr;
   EditsService* edits = nullptr;

@@ -15,9 +15,13 @@
 #include "core/animation_controller.h"
 #include "core/config.h"
 #include "core/sound_service.h"
+#include "platform/machine_identity.h"
 #include "dispatch/dispatch_services.h"
 #include "dispatch/packet_processor.h"
 #include "protocol/handshake.h"
+#include "protocol/packet_operator.h"
+#include "protocol/request_sink.h"
+#include "support/fake_clock.h"
 #include "protocol/number_code.h"
 #include "protocol/token_reader.h"
 #include "world/character_fakes.h"
@@ -88,13 +92,25 @@ class FakeConnection : public ConnectionService {
   Log& log_;
 };
 
-class FakeRequests : public RequestService {
+// Where the real request builders hand their requests.
+class LoggingRequestSink : public protocol::RequestSink {
  public:
-  explicit FakeRequests(Log& log) : log_(log) {}
-  void SendConnection240() override { log_.push_back("send Connection240 k"); }
+  explicit LoggingRequestSink(Log& log) : log_(log) {}
+  void Send(protocol::PacketAction action, protocol::PacketFamily family,
+            std::string_view fields) override {
+    log_.push_back("send " + std::to_string(static_cast<int>(family)) + " " +
+                   std::to_string(action) + " '" + std::string(fields) + "'");
+  }
+  std::int32_t GetSessionId() const override { return 0; }
 
  private:
   Log& log_;
+};
+
+class FakeMachine final : public platform::MachineIdentity {
+ public:
+  std::uint32_t VolumeSerial() const override { return 1; }
+  std::string ComputerName() const override { return "box"; }
 };
 
 class FakeEdits : public EditsService {
@@ -262,7 +278,11 @@ struct DispatchFixture {
 
   Log log;
   FakeConnection client{log};
-  FakeRequests requests{log};
+  LoggingRequestSink sink{log};
+  test_support::FakeClock clock;
+  FakeMachine machine;
+  protocol::ActionThrottle throttle{clock};
+  protocol::PacketOperator requests{sink, throttle, clock, machine};
   FakeEdits edits{log};
   FakeMenu menu{log, edits};
   FakeGraphics graphics{log};

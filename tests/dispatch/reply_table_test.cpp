@@ -36,9 +36,9 @@ const std::string kPromptOpened = "add box 12 2 213 88 132 20";
 
 std::vector<Row> Rows() {
   return {
-      {"Connection 8", kConnection, 8, Num(300, 2) + Num(5, 1), {"sequence 295", "send Connection240 k"}},
+      {"Connection 8", kConnection, 8, Num(300, 2) + Num(5, 1), {"sequence 295", "send 1 240 'k'"}},
       {"Connection 8 negative start", kConnection, 8, Num(3, 2) + Num(10, 1),
-       {"sequence -7", "send Connection240 k"}},
+       {"sequence -7", "send 1 240 'k'"}},
       {"Account 2 code 0", kAccount, 2, Num(0, 2),
        {"message 1 'Too many Signups' 'Too many signup attempts on this email, Please try again "
         "tomorrow'",
@@ -183,7 +183,7 @@ TEST(ReplyTable, EveryCutOfEveryMessageIsHandledAndTheNextOneToo) {
       f.Dispatch(row.family, row.action, row.fields.substr(0, length));
       f.Dispatch(kConnection, 8, Num(20, 2) + Num(1, 1));
       ASSERT_FALSE(f.log.empty());
-      EXPECT_EQ(f.log.back(), "send Connection240 k") << row.name << " cut at " << length;
+      EXPECT_EQ(f.log.back(), "send 1 240 'k'") << row.name << " cut at " << length;
     }
   }
 }
@@ -194,7 +194,7 @@ TEST(ReplyTable, EmptyRepliesDoOnlyWhatCodeZeroDoes) {
     Log expected;
   };
   const Empty cases[] = {
-      {kConnection, 8, {"sequence 0", "send Connection240 k"}},
+      {kConnection, 8, {"sequence 0", "send 1 240 'k'"}},
       {kAccount, 3, {}},
       {kLogin, 3, {}},
       {kCharacter, 3, {}},
