@@ -58,5 +58,33 @@ class Replies(unittest.TestCase):
         self.assertEqual(fields.split(bytes([codec.SEP]))[1], b"m@example.org")
 
 
+class ServeLogin(unittest.TestCase):
+    def run_login(self, messages):
+        sent, logged = [], []
+        queue = list(messages)
+        ok = m.serve_login(lambda: queue.pop(0) if queue else None,
+                           lambda *message: sent.append(message),
+                           lambda *words: logged.append(" ".join(map(str, words))))
+        return ok, sent, logged
+
+    def test_known_account_gets_limits_then_its_characters(self):
+        sep = bytes([codec.SEP])
+        ok, sent, logged = self.run_login([(1, 4, b"aria" + sep + b"s3cret" + sep)])
+        self.assertTrue(ok)
+        self.assertEqual(sent, [m.creation_limits(6, 20, 14),
+                                m.login_reply(m.LOGIN_OK, m.LOGIN_CHARACTERS)])
+        self.assertEqual(logged, ["login account aria", "character list sent 2"])
+        self.assertNotIn("s3cret", " ".join(logged))
+
+    def test_other_account_is_refused_and_a_wrong_request_is_reported(self):
+        sep = bytes([codec.SEP])
+        _, sent, _ = self.run_login([(1, 4, b"zed" + sep + b"pw" + sep)])
+        self.assertEqual(sent[-1], m.login_reply(m.LOGIN_UNKNOWN_ACCOUNT))
+        ok, sent, logged = self.run_login([(240, 1, b"k")])
+        self.assertFalse(ok)
+        self.assertEqual(sent, [])
+        self.assertTrue(logged[0].startswith("bad"))
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -132,3 +132,41 @@ def character_reply(code, characters=None):
 def confirm_deletion(session_id, number):
     """Character 8: asks the player to confirm deleting that character."""
     return 8, CHARACTER, _num(session_id, 2) + _num(number, 4)
+
+
+# --- a login served to a real client -------------------------------------------
+
+# The account the login script knows, with its two characters.
+LOGIN_ACCOUNT = b"aria"
+LOGIN_CHARACTERS = [
+    Character("aria", 70001, list_value=3, gender=1, hair_style=4, hair_colour=2, skin=5,
+              marker=1, boots=101, armour=202, hat=303, shield=404, weapon=505),
+    Character("brom", 70002, list_value=9, hair_style=7, hair_colour=9, skin=3, marker=2),
+]
+
+
+def serve_login(next_message, send, log):
+    """Waits for Login 1 and answers it: the creation limits, then the login
+    reply with the account's characters, or code 1 for another account.
+
+    next_message() gives the client's next (action, family, fields) or None;
+    send(action, family, fields) writes one message to the client. The
+    password is read past, never logged.
+    """
+    message = next_message()
+    if message is None:
+        log("bad login never came")
+        return False
+    action, family, fields = message
+    if (action, family) != (1, LOGIN):
+        log("bad login expected, got", action, family)
+        return False
+    account = fields.split(bytes([codec.SEP]))[0]
+    log("login account", account.decode("latin-1"))
+    send(*creation_limits(6, 20, 14))
+    if account != LOGIN_ACCOUNT:
+        send(*login_reply(LOGIN_UNKNOWN_ACCOUNT))
+        return True
+    send(*login_reply(LOGIN_OK, LOGIN_CHARACTERS))
+    log("character list sent", len(LOGIN_CHARACTERS))
+    return True
