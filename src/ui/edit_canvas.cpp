@@ -65,6 +65,10 @@ void EditCanvas::DrawGroup(std::int32_t group) {
   if (caretShown_) DrawCaret();
 }
 
+void EditCanvas::DrawCaret() {
+  offscreen_.BltFast(caretX_, caretY_, surface_, kCaret, platform::BltKey::SourceColourKey);
+}
+
 void EditCanvas::DrawBackgrounds(std::int32_t group) {
   constexpr auto kKey = platform::BltKey::SourceColourKey;
   for (edits_.First(); !edits_.AtEnd(); edits_.Next()) {
