@@ -220,7 +220,8 @@ std::string EditCanvas::DrawMultiLine(const Edit& box, const std::string& shown,
   from = std::max(from, 0);
   to = std::min(to, lineCount - 1);
   for (std::int32_t i = from; i <= to; ++i)
-    fonts_.DrawText(box.x + 5, box.y + 3 + (i - from) * step, lineList_[static_cast<std::size_t>(i)]);
+    fonts_.DrawText(box.x + 5, box.y + 3 + (i - from) * step,
+                    lineList_[static_cast<std::size_t>(i)]);
   edits_.SetTopLine(box.id, from);
   edits_.SetLineCount(box.id, lineCount);
   edits_.SetVisibleLines(box.id, visibleLines);

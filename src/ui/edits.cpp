@@ -17,13 +17,25 @@ constexpr std::string_view kFilterTokens = "#$%&!_+-*^@";
 constexpr std::string_view kStrengthTokens = "!_+-*^@&";
 constexpr std::string_view kCheckTokens = "!_+-*^@&#$";
 
-bool IsUpper(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+bool IsUpper(unsigned char c) {
+  return c >= 'A' && c <= 'Z';
+}
 // From "a" to 127: what the strength meter and the check count as lower case.
-bool IsLowerOrAbove(unsigned char c) { return c >= 'a' && c <= 127; }
-bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(unsigned char c) { return IsUpper(c) || (c >= 'a' && c <= 'z'); }
-char ToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-char ToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+bool IsLowerOrAbove(unsigned char c) {
+  return c >= 'a' && c <= 127;
+}
+bool IsDigit(unsigned char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsLetter(unsigned char c) {
+  return IsUpper(c) || (c >= 'a' && c <= 'z');
+}
+char ToUpper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+char ToLower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool HasAny(std::string_view text, bool (*test)(unsigned char)) {
   return std::any_of(text.begin(), text.end(),
@@ -117,8 +129,8 @@ void Edits::Add(std::int32_t id, std::int32_t group, std::int32_t x, std::int32_
 }
 
 void Edits::Remove(std::int32_t id) {
-  const auto it = std::find_if(boxes_.begin(), boxes_.end(),
-                               [id](const Edit& box) { return box.id == id; });
+  const auto it =
+      std::find_if(boxes_.begin(), boxes_.end(), [id](const Edit& box) { return box.id == id; });
   if (it == boxes_.end()) return;
   if (it->notify) textChanged_ = true;
   boxes_.erase(it);
@@ -167,7 +179,8 @@ bool Edits::FilterAdmits(std::int32_t level, unsigned char c) {
   if (level < kFilterPrintable || level > kFilterLetters || c >= 128) return false;
   if (IsLetter(c)) return true;
   if (level <= kFilterAlphanumeric && IsDigit(c)) return true;
-  if (level <= kFilterWithTokens && kFilterTokens.find(static_cast<char>(c)) != std::string_view::npos)
+  if (level <= kFilterWithTokens &&
+      kFilterTokens.find(static_cast<char>(c)) != std::string_view::npos)
     return true;
   if (level <= kFilterWithPeriod && c == '.') return true;
   return level == kFilterPrintable && c >= 33 && c <= 126;

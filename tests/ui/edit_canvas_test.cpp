@@ -30,7 +30,9 @@ constexpr Pixel kEnd = 0xA05030;
 constexpr Pixel kCaretInk = 0xF0F0F0;
 constexpr Pixel kFrame = 0x808000;
 constexpr Pixel kTrack = 0x00C000;
-constexpr Pixel BarColour(int row) { return 0x100000 * static_cast<Pixel>(row / 2 + 1) | 0xFF; }
+constexpr Pixel BarColour(int row) {
+  return 0x100000 * static_cast<Pixel>(row / 2 + 1) | 0xFF;
+}
 constexpr platform::Colour kTextColour = platform::RgbColour(250, 250, 250);
 
 // The box graphic as a theme would draw it, with each piece in its own colour
@@ -199,7 +201,8 @@ TEST_F(EditCanvasTest, TheStrengthMeterShowsFourPixelsAPointFromTheBandsRow) {
     const int barX = 300 + 242 - 46;
     const int barY = 100 + 20 - 3;
     const int bar = 4 * row.strength;
-    EXPECT_TRUE(AllOf({barX, barY, barX + bar, barY + 1}, BarColour(2 * std::min(row.strength / 2, 5))))
+    EXPECT_TRUE(
+        AllOf({barX, barY, barX + bar, barY + 1}, BarColour(2 * std::min(row.strength / 2, 5))))
         << row.password;
     EXPECT_TRUE(AllOf({barX + bar, barY, barX + 40, barY + 1}, kTrack)) << row.password;
     // The frame is blended faintly over the ground at alpha 25.
@@ -241,8 +244,7 @@ TEST_F(EditCanvasTest, TheCaretFollowsTheTextOfTheFocusedBox) {
 
   // No caret in the hidden phase, with input off, or in a disabled box.
   for (const auto& hide : std::vector<std::function<void()>>{
-           [&] { edits_.Tick(); },
-           [&] { edits_.SetInputEnabled(false); },
+           [&] { edits_.Tick(); }, [&] { edits_.SetInputEnabled(false); },
            [&] { edits_.SetEnabled(2, false); }}) {
     edits_.SetInputEnabled(true);
     edits_.SetEnabled(2, true);
@@ -282,8 +284,7 @@ TEST_F(EditCanvasTest, TheLengthCounterShowsForTwoSlowTicksAfterTyping) {
   const std::string counter = "3/16";
   const Rect counterArea = Rect::FromSize(300 + 242 - 55 - Width(counter), 100, Width(counter), 20);
   // The strength word of 3 letters, centred 27 pixels from the right edge.
-  const Rect wordArea =
-      Rect::FromSize(300 + 242 - 27 - Width("weak") / 2, 100, Width("weak"), 20);
+  const Rect wordArea = Rect::FromSize(300 + 242 - 27 - Width("weak") / 2, 100, Width("weak"), 20);
   auto inked = [&](const Rect& area) {
     for (int y = area.top; y < area.bottom; ++y)
       for (int x = area.left; x < area.right; ++x)

@@ -75,8 +75,8 @@ TEST_F(EditsTest, TypedTextPassesTheFilterAndTheBlankRules) {
       {"no leading blank", [](Edits& e) { e.SetNoLeadingSpace(1); }, "  a b", "a b"},
       {"no double blank", [](Edits& e) { e.SetNoDoubleSpace(1); }, "a  b ", "a b "},
       {"length", [](Edits& e) { e.SetMaxLength(1, 3); }, "abcdef", "abc"},
-      {"no filter takes everything but the number code's bytes", [](Edits&) {},
-       "a\xE9\xFE\xFF~\r", "a\xE9~\r"},
+      {"no filter takes everything but the number code's bytes", [](Edits&) {}, "a\xE9\xFE\xFF~\r",
+       "a\xE9~\r"},
   };
   for (const Case& row : cases) {
     Edits edits(kColour);
@@ -94,11 +94,11 @@ TEST_F(EditsTest, CaseRulesApplyToTheWholeTextAfterEachTypedText) {
     std::string expected;
   };
   const Case cases[] = {
-      {kCaseNone, "aBc", "aBc"},     {kCaseUpper, "ab1c", "AB1C"},
-      {kCaseUpperCode, "x7y", "X7Y"}, {kCaseLower, "AbC", "abc"},
+      {kCaseNone, "aBc", "aBc"},       {kCaseUpper, "ab1c", "AB1C"},
+      {kCaseUpperCode, "x7y", "X7Y"},  {kCaseLower, "AbC", "abc"},
       {kCaseFirstUpper, "aBc", "ABc"}, {kCaseName, "ANNA", "AnNa"},
-      {kCaseName, "ABC", "AbC"},      {kCaseName, "tavORIN", "TavOrin"},
-      {kCaseName, "aB", "Ab"},        {kCaseName, "1ABC", "1AbC"},
+      {kCaseName, "ABC", "AbC"},       {kCaseName, "tavORIN", "TavOrin"},
+      {kCaseName, "aB", "Ab"},         {kCaseName, "1ABC", "1AbC"},
   };
   for (const Case& row : cases) {
     Edits edits(kColour);
@@ -167,7 +167,7 @@ TEST_F(EditsTest, NumericBoxesKeepTheirValueWithinTheirBounds) {
     std::string expected;
   };
   const Case cases[] = {
-      {9, "37", "7"},  {500, "99", "99"}, {500, "999", "500"},
+      {9, "37", "7"},    {500, "99", "99"},  {500, "999", "500"},
       {500, "05", "05"}, {500, "4a2", "42"}, {20000000, "123456789", "10000000"},
   };
   for (const Case& row : cases) {
@@ -203,20 +203,43 @@ TEST_F(EditsTest, FocusMoves) {
   const Case cases[] = {
       {"the last added box", [](Edits&) {}, 3},
       {"from the last to the first", [](Edits& e) { e.FocusNext(); }, 1},
-      {"to the next", [](Edits& e) { e.Focus(1); e.FocusNext(); }, 2},
+      {"to the next",
+       [](Edits& e) {
+         e.Focus(1);
+         e.FocusNext();
+       },
+       2},
       {"a missing id focuses none", [](Edits& e) { e.Focus(9); }, 0},
-      {"nothing follows no focus", [](Edits& e) { e.Focus(9); e.FocusNext(); }, 0},
+      {"nothing follows no focus",
+       [](Edits& e) {
+         e.Focus(9);
+         e.FocusNext();
+       },
+       0},
       {"removing the focused box leaves none", [](Edits& e) { e.Remove(3); }, 0},
       {"removing another keeps it", [](Edits& e) { e.Remove(1); }, 3},
-      {"a click on the edge", [](Edits& e) { e.FocusClicked(platform::Point{110, 40}); }, 1},
-      {"a click outside every box", [](Edits& e) { e.FocusClicked(platform::Point{111, 41}); }, 3},
+      {"a click on the edge",
+       [](Edits& e) {
+         e.FocusClicked(platform::Point{110, 40});
+       },
+       1},
+      {"a click outside every box",
+       [](Edits& e) {
+         e.FocusClicked(platform::Point{111, 41});
+       },
+       3},
       {"no click while input is off",
        [](Edits& e) {
          e.SetInputEnabled(false);
          e.FocusClicked(platform::Point{10, 20});
        },
        3},
-      {"an added box takes it", [](Edits& e) { e.Focus(1); e.Add(7, 2, 0, 0, 5, 5); }, 7},
+      {"an added box takes it",
+       [](Edits& e) {
+         e.Focus(1);
+         e.Add(7, 2, 0, 0, 5, 5);
+       },
+       7},
   };
   for (const Case& row : cases) {
     Edits edits(kColour);
@@ -267,7 +290,9 @@ TEST_F(EditsTest, OperationsByIdActOnTheEarlierOfTwoBoxes) {
 }
 
 TEST_F(EditsTest, SetTextKeepsOutTheNumberCodesBytesAndNotifies) {
-  edits_.SetText(1, "a\xFE" "b\xFF");
+  edits_.SetText(1,
+                 "a\xFE"
+                 "b\xFF");
   EXPECT_EQ(edits_.GetText(1), "ab");
   EXPECT_TRUE(edits_.TakeChanged());
   EXPECT_FALSE(edits_.TakeChanged());
@@ -407,11 +432,16 @@ TEST(EditsChecksTest, CheckPasswordLooksAtTheBoxText) {
     std::int32_t result;
   };
   const Case cases[] = {
-      {"", kPasswordTooShort},         {"Ab1#x", kPasswordTooShort},
-      {"aaaaaa", kPasswordTooSimple},  {"ababab", kPasswordTooSimple},
-      {"abcdef", kPasswordNoUpper},    {"ABCDEF", kPasswordNoLower},
-      {"ABCdef", kPasswordNoDigitOrToken}, {"ABCde#", kPasswordAcceptable},
-      {"ABCde$", kPasswordAcceptable}, {"ABCde9", kPasswordAcceptable},
+      {"", kPasswordTooShort},
+      {"Ab1#x", kPasswordTooShort},
+      {"aaaaaa", kPasswordTooSimple},
+      {"ababab", kPasswordTooSimple},
+      {"abcdef", kPasswordNoUpper},
+      {"ABCDEF", kPasswordNoLower},
+      {"ABCdef", kPasswordNoDigitOrToken},
+      {"ABCde#", kPasswordAcceptable},
+      {"ABCde$", kPasswordAcceptable},
+      {"ABCde9", kPasswordAcceptable},
   };
   for (const Case& row : cases) {
     Edits edits(kColour);
@@ -431,9 +461,8 @@ TEST(EditsChecksTest, SimpleTextsAndEmailAddresses) {
     bool looksLikeEmail;
   };
   const Case cases[] = {
-      {"a@b.c", true},   {"@ab.c", false}, {"ab@cd", false},
-      {"a.b@c", false},  {"a@.bc", true},  {"ab@c.", true},  {"a@.b", false},
-      {"a@b", false},    {"", false},
+      {"a@b.c", true}, {"@ab.c", false}, {"ab@cd", false}, {"a.b@c", false}, {"a@.bc", true},
+      {"ab@c.", true}, {"a@.b", false},  {"a@b", false},   {"", false},
   };
   for (const Case& row : cases)
     EXPECT_EQ(Edits::LooksLikeEmail(row.text), row.looksLikeEmail) << row.text;
