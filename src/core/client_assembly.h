@@ -77,6 +77,17 @@ class DragImageService {
   virtual void UndoDrag(Panel panel) = 0;
 };
 
+// What the main window asks of the keyboard handler.
+class KeyBoardService {
+ public:
+  virtual ~KeyBoardService() = default;
+  // Whether Delete was down in the game since the last call; clears it.
+  virtual bool TakeDeleteLatch() = 0;
+  // The clipboard's text in Windows-1252. The logic tick types the pastes
+  // but cannot read the clipboard, which lives on the main thread.
+  virtual void SetClipboardText(std::string text) = 0;
+};
+
 // The socket's events, handed to the connection.
 class SocketEventService {
  public:
@@ -101,6 +112,7 @@ class ClientAssembly {
   virtual SfxControllerService* Sfx() = 0;
   virtual MouserService* Mouser() = 0;
   virtual EditsService* Edits() = 0;
+  virtual KeyBoardService* KeyBoard() { return nullptr; }
   virtual SocketEventService* SocketEvents() = 0;
   virtual CoreRequestService* Requests() = 0;
   virtual DragImageService* DragImages() = 0;

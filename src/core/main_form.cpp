@@ -386,7 +386,9 @@ void TMainForm::OnActivate() {
   // The keyboard device is made anew on every activation.
   keyboard_.Unacquire();
   keyboard_.Acquire();
-  if (config_->GetForceBuffer() && loops_) loops_->SetFullRepaintCountDown(2);
+  KeyBoardService* keys = assembly_.KeyBoard();
+  const bool deletePressed = keys != nullptr && keys->TakeDeleteLatch();
+  if ((deletePressed || config_->GetForceBuffer()) && loops_) loops_->SetFullRepaintCountDown(2);
   active_ = true;
 }
 
@@ -407,8 +409,18 @@ void TMainForm::OnRestore() {
 }
 
 void TMainForm::OnKeyDown(std::uint8_t key, platform::Modifiers modifiers) {
+  // A paste is typed by the logic tick when it sees Ctrl+V down. The text is
+  // taken here as Ctrl goes down, so that it is in place before V, and again
+  // with V in case it changed meanwhile; it is read before the world lock is
+  // taken, as the clipboard's owner may be slow to answer.
+  const bool ctrlKey = key == platform::DIK_LCONTROL || key == platform::DIK_RCONTROL;
+  std::optional<std::string> clipboard;
+  if (ctrlKey || (key == platform::DIK_V && modifiers.ctrl)) clipboard = window_.ClipboardText();
   std::unique_lock lock(worldMutex_);
   if (!started_) return;
+  if (clipboard) {
+    if (KeyBoardService* keys = assembly_.KeyBoard()) keys->SetClipboardText(std::move(*clipboard));
+  }
   if (systemMenu_.IsOpen()) {
     // The open menu takes the keys; the game does not see them.
     keyboard_.KeyUp(key);

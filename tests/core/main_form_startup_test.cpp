@@ -1,5 +1,6 @@
 // The start-up sequence of the main window, against a recording composition
 // root and scripted devices, in a folder holding the required data files.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -75,6 +76,18 @@ class RecordingMouser final : public MouserService {
   std::vector<std::string>& log_;
 };
 
+// The keyboard handler as the main window sees it.
+class RecordingKeyBoard final : public KeyBoardService {
+ public:
+  bool TakeDeleteLatch() override {
+    ++latchTakes;
+    return false;
+  }
+  void SetClipboardText(std::string text) override { clipboards.push_back(std::move(text)); }
+  int latchTakes = 0;
+  std::vector<std::string> clipboards;
+};
+
 class RecordingAssembly final : public ClientAssembly {
  public:
   explicit RecordingAssembly(std::vector<std::string>& log)
@@ -82,6 +95,7 @@ class RecordingAssembly final : public ClientAssembly {
   RecordingRequests requests;
   RecordingDrags drags;
   RecordingMouser mouser;
+  RecordingKeyBoard keyBoard;
   void Create(Singleton which, TMainForm& form) override {
     log_.push_back("create " + std::to_string(static_cast<int>(which)));
     if (which == Singleton::Hub)
@@ -95,6 +109,7 @@ class RecordingAssembly final : public ClientAssembly {
   SfxControllerService* Sfx() override { return nullptr; }
   MouserService* Mouser() override { return &mouser; }
   EditsService* Edits() override { return nullptr; }
+  KeyBoardService* KeyBoard() override { return &keyBoard; }
   SocketEventService* SocketEvents() override { return nullptr; }
   CoreRequestService* Requests() override { return &requests; }
   DragImageService* DragImages() override { return &drags; }
@@ -411,6 +426,26 @@ TEST_F(MainFormStartupTest, TheOpenMenuIsShownOverThePictureAndLeavesItAsItWas) 
   for (int y = 0; y < TMainForm::kScreenHeight; y += 7)
     for (int x = 0; x < TMainForm::kScreenWidth; x += 7)
       ASSERT_EQ(form->OffscreenSurface().GetPixel(x, y), 0x336699u) << x << "," << y;
+}
+
+TEST_F(MainFormStartupTest, TheClipboardIsHandedToTheKeyboardAsCtrlAndCtrlVGoDown) {
+  auto form = Start();
+  ASSERT_TRUE(form->Started());
+  SDL_SetClipboardText("Gr\xC3\xBC\xC3\x9F" "e");
+  const platform::Modifiers ctrl{false, true, false};
+  form->OnKeyDown(platform::DIK_LCONTROL, ctrl);
+  form->OnKeyDown(platform::DIK_A, ctrl);
+  form->OnKeyDown(platform::DIK_V, {});
+  SDL_SetClipboardText("new");
+  form->OnKeyDown(platform::DIK_V, ctrl);
+  const std::vector<std::string> expected = {"Gr\xFC\xDF" "e", "new"};
+  EXPECT_EQ(assembly_.keyBoard.clipboards, expected);
+}
+
+TEST_F(MainFormStartupTest, ActivationTakesTheKeyboardsDeleteLatch) {
+  auto form = Start();
+  form->OnActivate();
+  EXPECT_EQ(assembly_.keyBoard.latchTakes, 1);
 }
 
 }  // namespace
