@@ -7,6 +7,7 @@
 #include "core/file_controller.h"
 #include "core/main_form.h"
 #include "core/string_container.h"
+#include "themes/file_themes.h"
 #include "ui/credits_controller.h"
 #include "ui/intro_controller.h"
 
@@ -26,6 +27,10 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       registryStore_ =
           std::make_unique<platform::RegistryStore>(platform::RegistryStore::DefaultPath());
       layoutStore_ = std::make_unique<core::WinRegister>(*registryStore_);
+      break;
+    case core::Singleton::KeyBoard:
+      keyBoard_ = std::make_unique<input::KeyBoard>(form.GetKeyboard(), form.GetConfig(),
+                                                    [&form] { return form.isActive(); });
       break;
     case core::Singleton::SfxController:
       CreateSound(form);
@@ -66,6 +71,25 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       break;
     case core::Singleton::ClassValues:
       classValues_ = std::make_unique<world::ClassValues>(kDataFolder, false);
+      break;
+    case core::Singleton::Edits: {
+      edits_ = std::make_unique<ui::Edits>(
+          form.GetThemes().GetColor(themes::ThemeColorSlot::Edits));
+      input::KeyBoardLinks links;
+      links.hub = hub_.get();
+      links.edits = edits_.get();
+      links.sfx = sfx_.get();
+      if (keyBoard_) keyBoard_->Connect(links);
+      break;
+    }
+    case core::Singleton::EditCanvas:
+      if (edits_ && fonts_ && blender_ && moduleStore_ && bitmapCopier_)
+        editCanvas_ = std::make_unique<ui::EditCanvas>(*edits_, *fonts_, form.OffscreenSurface(),
+                                                       *blender_, *moduleStore_, *bitmapCopier_,
+                                                       nullptr);
+      break;
+    case core::Singleton::PrepareGraphics:
+      if (editCanvas_) editCanvas_->LoadGraphics();
       break;
     default:
       // The other singletons join as their subsystems are built.
@@ -119,6 +143,8 @@ void QuarvelAssembly::UseThemeModules(const std::string& first, const std::strin
 core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm&) {
   core::LoopWork work;
   if (moduleStore_) work.moduleTick = [store = moduleStore_.get()] { store->Tick(); };
+  if (keyBoard_) work.keyboardTick = [keys = keyBoard_.get()] { keys->Tick(); };
+  if (edits_) work.ticks600.push_back([edits = edits_.get()] { edits->Tick(); });
   return work;
 }
 

@@ -12,6 +12,7 @@
 #include "graphics/fonts.h"
 #include "graphics/gfx_transfers.h"
 #include "graphics/gfx_vault.h"
+#include "input/key_board.h"
 #include "world/class_values.h"
 #include "world/item_values.h"
 #include "world/npc_values.h"
@@ -20,6 +21,8 @@
 #include "platform/sdl/audio_output.h"
 #include "platform/sdl/sdl_midi_player.h"
 #include "platform/sdl/sdl_sound_buffer.h"
+#include "ui/edit_canvas.h"
+#include "ui/edits.h"
 
 namespace app {
 
@@ -37,7 +40,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
   core::AnimationController* Hub() override { return hub_.get(); }
   core::SfxControllerService* Sfx() override { return sfx_.get(); }
   core::MouserService* Mouser() override { return nullptr; }
-  core::EditsService* Edits() override { return nullptr; }
+  core::EditsService* Edits() override { return edits_.get(); }
+  core::KeyBoardService* KeyBoard() override { return keyBoard_.get(); }
   core::SocketEventService* SocketEvents() override { return nullptr; }
   core::CoreRequestService* Requests() override { return nullptr; }
   core::DragImageService* DragImages() override { return nullptr; }
@@ -66,6 +70,9 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<world::NpcValues> npcValues_;
   std::unique_ptr<world::SkillValues> skillValues_;
   std::unique_ptr<world::ClassValues> classValues_;
+  std::unique_ptr<input::KeyBoard> keyBoard_;
+  std::unique_ptr<ui::Edits> edits_;
+  std::unique_ptr<ui::EditCanvas> editCanvas_;
 };
 
 }  // namespace app
