@@ -4,12 +4,16 @@ namespace platform {
 
 void Keyboard::KeyDown(std::uint8_t key) {
   if (key == 0) return;
-  state_[key] = 0x80;
+  state_[key].store(0x80, std::memory_order_relaxed);
   if (key == DIK_SYSRQ) LatchPrintScreen();
 }
 
 void Keyboard::KeyUp(std::uint8_t key) {
-  if (key != 0) state_[key] = 0;
+  if (key != 0) state_[key].store(0, std::memory_order_relaxed);
+}
+
+void Keyboard::ReleaseAll() {
+  for (auto& key : state_) key.store(0, std::memory_order_relaxed);
 }
 
 bool Keyboard::Acquire() {
@@ -22,7 +26,7 @@ bool Keyboard::GetDeviceState(State& out) const {
     out.fill(0);
     return false;
   }
-  out = state_;
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = state_[i].load(std::memory_order_relaxed);
   return true;
 }
 

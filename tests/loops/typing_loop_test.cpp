@@ -1,0 +1,134 @@
+// Typing for real: key events pushed into the window's event queue from
+// another thread, taken by the message loop into the keyboard state, and
+// read by the keyboard tick on the timer's thread; under ThreadSanitizer in CI.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include "core/animation_controller.h"
+#include "core/main_form.h"
+#include "core/sdl_devices.h"
+#include "input/key_board.h"
+#include "support/client_folder.h"
+#include "support/temp_folder.h"
+#include "ui/edits.h"
+
+namespace core {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The menu screens with two text boxes, the keyboard and its tick.
+class TypingAssembly final : public ClientAssembly {
+ public:
+  void Create(Singleton which, TMainForm& form) override {
+    if (which == Singleton::KeyBoard)
+      keyBoard_ = std::make_unique<input::KeyBoard>(form.GetKeyboard(), form.GetConfig(),
+                                                    [&form] { return form.isActive(); });
+    if (which == Singleton::Hub)
+      hub_ = std::make_unique<AnimationController>(true, HubControllers{}, HubServices{});
+    if (which == Singleton::Edits) {
+      edits_ = std::make_unique<ui::Edits>(0);
+      edits_->Add(1, ui::kGroupMenu, 402, 308, 141, 20);
+      edits_->Add(2, ui::kGroupMenu, 402, 339, 141, 20);
+      input::KeyBoardLinks links;
+      links.hub = hub_.get();
+      links.edits = edits_.get();
+      keyBoard_->Connect(links);
+    }
+  }
+  void UseThemeModules(const std::string&, const std::string&) override {}
+  AnimationController* Hub() override { return hub_.get(); }
+  SfxControllerService* Sfx() override { return nullptr; }
+  MouserService* Mouser() override { return nullptr; }
+  EditsService* Edits() override { return edits_.get(); }
+  KeyBoardService* KeyBoard() override { return keyBoard_.get(); }
+  SocketEventService* SocketEvents() override { return nullptr; }
+  CoreRequestService* Requests() override { return nullptr; }
+  DragImageService* DragImages() override { return nullptr; }
+  LoopWork BuildLoopWork(TMainForm&) override {
+    LoopWork work;
+    work.keyboardTick = [this] { keyBoard_->Tick(); };
+    work.ticks600.push_back([this] { edits_->Tick(); });
+    return work;
+  }
+  void Release() override {}
+
+  ui::Edits& Boxes() { return *edits_; }
+
+ private:
+  std::unique_ptr<input::KeyBoard> keyBoard_;
+  std::unique_ptr<AnimationController> hub_;
+  std::unique_ptr<ui::Edits> edits_;
+};
+
+void PushKey(SDL_Scancode key, bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.scancode = key;
+  SDL_PushEvent(&event);
+}
+
+TEST(TypingLoopTest, KeyEventsBecomeTextInTheFocusedBox) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  test_support::TempFolder folder;
+  test_support::WriteRequiredFiles(folder.Path());
+  std::filesystem::create_directories(folder.Path() / "config");
+  std::ofstream(folder.Path() / "config/setup.ini") << "SKIPINTRO=on\nKEYBOARD=3\n";
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(folder.Path());
+
+  TypingAssembly assembly;
+  SdlDevices devices;
+  {
+    TMainForm form(assembly, devices, {});
+    ASSERT_TRUE(form.Started());
+    bool typed = false;
+    std::thread player([&] {
+      // Waits (boundedly) until the boxes show what the keys should have made.
+      auto waitFor = [&](const std::function<bool(ui::Edits&)>& done) {
+        for (int i = 0; i < 1000; ++i) {
+          {
+            std::lock_guard lock(form.WorldMutex());
+            if (done(assembly.Boxes())) return true;
+          }
+          std::this_thread::sleep_for(5ms);
+        }
+        return false;
+      };
+      auto press = [&](SDL_Scancode key, const std::function<bool(ui::Edits&)>& done) {
+        PushKey(key, true);
+        const bool seen = waitFor(done);
+        PushKey(key, false);
+        // Let a tick see the key up before the next press.
+        std::this_thread::sleep_for(30ms);
+        return seen;
+      };
+      typed = press(SDL_SCANCODE_Q, [](ui::Edits& e) { return e.GetText(2) == "a"; }) &&
+              press(SDL_SCANCODE_1, [](ui::Edits& e) { return e.GetText(2) == "a&"; }) &&
+              press(SDL_SCANCODE_TAB, [](ui::Edits& e) { return e.HasFocus(1); }) &&
+              press(SDL_SCANCODE_W, [](ui::Edits& e) { return e.GetText(1) == "z"; });
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    });
+    form.Run();
+    player.join();
+    std::lock_guard lock(form.WorldMutex());
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(assembly.Boxes().GetText(2), "a&");
+    EXPECT_EQ(assembly.Boxes().GetText(1), "z");
+  }
+  std::filesystem::current_path(previous);
+}
+
+}  // namespace
+}  // namespace core
