@@ -374,19 +374,19 @@ Edit Edits::CopyCurrent() const {
 }
 
 void Edits::SetCaseRule(std::int32_t id, std::int32_t rule) {
-  if (Edit* box = Find(id)) box->caseRule = rule;
+  SetField(id, &Edit::caseRule, rule);
 }
 
 void Edits::SetNotifyChange(std::int32_t id) {
-  if (Edit* box = Find(id)) box->notify = true;
+  SetField(id, &Edit::notify, true);
 }
 
 void Edits::SetVisible(std::int32_t id, bool visible) {
-  if (Edit* box = Find(id)) box->visible = visible;
+  SetField(id, &Edit::visible, visible);
 }
 
 void Edits::SetColor(std::int32_t id, platform::Colour colour) {
-  if (Edit* box = Find(id)) box->colour = colour;
+  SetField(id, &Edit::colour, colour);
 }
 
 void Edits::SetPosition(std::int32_t id, std::int32_t x, std::int32_t y) {
@@ -412,39 +412,39 @@ void Edits::SetNumeric(std::int32_t id, std::int32_t minimum, std::int32_t maxim
 }
 
 void Edits::SetDrawBackground(std::int32_t id, bool draw) {
-  if (Edit* box = Find(id)) box->drawBackground = draw;
+  SetField(id, &Edit::drawBackground, draw);
 }
 
 void Edits::SetPassword(std::int32_t id, bool password) {
-  if (Edit* box = Find(id)) box->password = password;
+  SetField(id, &Edit::password, password);
 }
 
 void Edits::SetStrengthMeter(std::int32_t id, bool meter) {
-  if (Edit* box = Find(id)) box->strengthMeter = meter;
+  SetField(id, &Edit::strengthMeter, meter);
 }
 
 void Edits::SetNoDoubleSpace(std::int32_t id) {
-  if (Edit* box = Find(id)) box->noDoubleBlank = true;
+  SetField(id, &Edit::noDoubleBlank, true);
 }
 
 void Edits::SetNoLeadingSpace(std::int32_t id) {
-  if (Edit* box = Find(id)) box->noLeadingBlank = true;
+  SetField(id, &Edit::noLeadingBlank, true);
 }
 
 void Edits::SetAllowSpace(std::int32_t id, bool allowed) {
-  if (Edit* box = Find(id)) box->blanksAllowed = allowed;
+  SetField(id, &Edit::blanksAllowed, allowed);
 }
 
 void Edits::SetFilter(std::int32_t id, std::int32_t level) {
-  if (Edit* box = Find(id)) box->filterLevel = level;
+  SetField(id, &Edit::filterLevel, level);
 }
 
 void Edits::SetMaxLength(std::int32_t id, std::int32_t length) {
-  if (Edit* box = Find(id)) box->maxLength = length;
+  SetField(id, &Edit::maxLength, length);
 }
 
 void Edits::SetEnabled(std::int32_t id, bool enabled) {
-  if (Edit* box = Find(id)) box->enabled = enabled;
+  SetField(id, &Edit::enabled, enabled);
 }
 
 void Edits::SetText(std::int32_t id, std::string_view text) {

@@ -119,6 +119,10 @@ class Edits final : public core::EditsService {
  private:
   Edit* Find(std::int32_t id);
   const Edit* Find(std::int32_t id) const;
+  template <typename Field>
+  void SetField(std::int32_t id, Field Edit::*field, Field value) {
+    if (Edit* box = Find(id)) box->*field = value;
+  }
   Edit* FindMultiLine(std::int32_t id);
   const Edit* FindMultiLine(std::int32_t id) const;
   // The first focused, enabled box whose text is below its maximum length.

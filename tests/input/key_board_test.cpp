@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/mock_sfx.h"
 #include "core/program_state.h"
 #include "support/temp_folder.h"
 
@@ -14,20 +15,6 @@ namespace input {
 namespace {
 
 using namespace platform;
-
-class RecordingSfx final : public core::SfxControllerService {
- public:
-  void PlayEffectFull(std::int32_t effect) override { played.push_back(effect); }
-  void RequestMusic(std::int32_t) override {}
-  bool TakeMusicRequest() override { return false; }
-  std::int32_t GetRequestedTrack() const override { return 0; }
-  void PlayMusic(std::int32_t) override {}
-  bool IsMusicPlaying() const override { return false; }
-  bool IsMusicPauseOver() const override { return false; }
-  void StartMusicPause() override {}
-  void Tick240() override {}
-  std::vector<std::int32_t> played;
-};
 
 class RecordingMinimap final : public MinimapToggleService {
  public:
@@ -69,6 +56,7 @@ class ScriptedStage final : public KeyStage {
 class KeyBoardTest : public ::testing::Test {
  protected:
   KeyBoardTest() {
+    ON_CALL(sfx_, PlayEffectFull).WillByDefault([this](std::int32_t e) { played_.push_back(e); });
     device_.Acquire();
     edits_.Add(1, ui::kGroupMenu, 0, 0, 100, 20);
     edits_.SetMaxLength(1, 200);
@@ -107,7 +95,8 @@ class KeyBoardTest : public ::testing::Test {
   // SKIPINTRO: the hub starts on the menu screens.
   core::AnimationController hub_{true, core::HubControllers{}, core::HubServices{}};
   ui::Edits edits_{0};
-  RecordingSfx sfx_;
+  ::testing::NiceMock<core::MockSfx> sfx_;
+  std::vector<std::int32_t> played_;
   RecordingMinimap minimap_;
   RecordingWalker walker_;
   std::vector<std::string> stages_;
@@ -172,35 +161,28 @@ TEST_F(KeyBoardTest, TheKeypadTypesDigitsOnTheMenuScreensOnly) {
   EXPECT_EQ(Text(), "0123456789.");
 }
 
-TEST_F(KeyBoardTest, AHeldKeyTypesAtThePressAfter444MsThenEvery60Ms) {
+TEST_F(KeyBoardTest, HeldKeysRepeat) {
   struct Case {
+    std::uint8_t key;
     int ticksHeld;
     std::string text;
   };
-  const Case cases[] = {{1, "a"}, {74, "a"}, {75, "aa"}, {84, "aa"}, {85, "aaa"}, {95, "aaaa"}};
-  for (const Case& row : cases) {
-    edits_.SetText(1, "");
-    device_.KeyDown(DIK_A);
-    Ticks(row.ticksHeld);
-    device_.KeyUp(DIK_A);
-    keys_.Tick();
-    EXPECT_EQ(Text(), row.text) << row.ticksHeld;
-  }
-}
-
-TEST_F(KeyBoardTest, AHeldBackspaceDeletesAtThePressAfter372MsThenEvery84Ms) {
-  struct Case {
-    int ticksHeld;
-    std::string text;
+  // A letter types at the press, 74 ticks (444 ms) later, then every 10
+  // ticks (60 ms); Backspace deletes at the press, 62 ticks (372 ms) later,
+  // then every 14 ticks (84 ms).
+  const Case cases[] = {
+      {DIK_A, 1, "abcdefga"},   {DIK_A, 74, "abcdefga"},   {DIK_A, 75, "abcdefgaa"},
+      {DIK_A, 84, "abcdefgaa"}, {DIK_A, 85, "abcdefgaaa"}, {DIK_A, 95, "abcdefgaaaa"},
+      {DIK_BACK, 1, "abcdef"},  {DIK_BACK, 62, "abcdef"},  {DIK_BACK, 63, "abcde"},
+      {DIK_BACK, 76, "abcde"},  {DIK_BACK, 77, "abcd"},
   };
-  const Case cases[] = {{1, "abcdef"}, {62, "abcdef"}, {63, "abcde"}, {76, "abcde"}, {77, "abcd"}};
   for (const Case& row : cases) {
     edits_.SetText(1, "abcdefg");
-    device_.KeyDown(DIK_BACK);
+    device_.KeyDown(row.key);
     Ticks(row.ticksHeld);
-    device_.KeyUp(DIK_BACK);
+    device_.KeyUp(row.key);
     keys_.Tick();
-    EXPECT_EQ(Text(), row.text) << row.ticksHeld;
+    EXPECT_EQ(Text(), row.text) << int{row.key} << " held " << row.ticksHeld;
   }
 }
 
@@ -345,7 +327,7 @@ TEST_F(KeyBoardTest, TabMovesTheFocusWithItsSoundOncePer60Ticks) {
   device_.KeyDown(DIK_TAB);
   keys_.Tick();
   EXPECT_TRUE(edits_.HasFocus(1));
-  EXPECT_EQ(sfx_.played, std::vector<std::int32_t>{KeyBoard::kTabSound});
+  EXPECT_EQ(played_, std::vector<std::int32_t>{KeyBoard::kTabSound});
   Ticks(59);
   EXPECT_TRUE(edits_.HasFocus(1));
   keys_.Tick();
@@ -355,7 +337,7 @@ TEST_F(KeyBoardTest, TabMovesTheFocusWithItsSoundOncePer60Ticks) {
   Ticks(60);
   Press(DIK_TAB);
   EXPECT_TRUE(edits_.HasFocus(1));
-  EXPECT_EQ(sfx_.played.size(), 3u);
+  EXPECT_EQ(played_.size(), 3u);
   EXPECT_TRUE(minimap_.toggles.empty());
 }
 
@@ -368,7 +350,7 @@ TEST_F(KeyBoardTest, TabWithASingleBoxSwitchesTheMinimapUnlessAltIsDown) {
   Press(DIK_TAB);
   EXPECT_EQ(minimap_.toggles.size(), 1u);
   EXPECT_EQ(keys_.GetFields().tabLock, 59);  // locked all the same
-  EXPECT_TRUE(sfx_.played.empty());
+  EXPECT_TRUE(played_.empty());
 }
 
 TEST_F(KeyBoardTest, TheAltLockHoldsTypingInTheGameAndIsDroppedOutsideIt) {
