@@ -80,6 +80,8 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       links.edits = edits_.get();
       links.sfx = sfx_.get();
       if (keyBoard_) keyBoard_->Connect(links);
+      // The hub is made before the text boxes.
+      if (hub_) hub_->ConnectEdits(edits_.get());
       break;
     }
     case core::Singleton::EditCanvas:

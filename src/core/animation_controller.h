@@ -63,6 +63,8 @@ class AnimationController {
   void SetStep(std::int32_t step) { step_ = step; }
 
   HubControllers& Controllers() { return controllers_; }
+  // The text boxes are made after the hub, and joined to it then.
+  void ConnectEdits(EditsService* edits) { services_.edits = edits; }
   GameWindowService* Window(GameWindow which) {
     return controllers_.windows[static_cast<std::size_t>(which)].get();
   }
