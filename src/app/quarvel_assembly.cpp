@@ -93,6 +93,23 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
     case core::Singleton::PrepareGraphics:
       if (editCanvas_) editCanvas_->LoadGraphics();
       break;
+    case core::Singleton::Client: {
+      protocol::ClientServices services;
+      services.socket = &form.GetClientSocket();
+      services.config = &form.GetConfig();
+      services.hub = hub_.get();
+      services.sfx = sfx_.get();
+      services.clock = &clock_;
+      services.machine = &machine_;
+      services.pairedText = [&form](std::int32_t n, bool second) {
+        return form.GetTexts().GetPairedText(n, second);
+      };
+      services.text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
+      services.version = [&form] { return form.GetVersion(); };
+      services.wordFilterFile = form.GetFiles().DataFilePath(3);
+      client_ = std::make_unique<protocol::Client>(std::move(services));
+      break;
+    }
     default:
       // The other singletons join as their subsystems are built.
       break;

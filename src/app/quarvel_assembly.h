@@ -13,10 +13,12 @@
 #include "graphics/gfx_transfers.h"
 #include "graphics/gfx_vault.h"
 #include "input/key_board.h"
+#include "protocol/client.h"
 #include "world/class_values.h"
 #include "world/item_values.h"
 #include "world/npc_values.h"
 #include "world/skill_values.h"
+#include "platform/machine_identity.h"
 #include "platform/registry_store.h"
 #include "platform/sdl/audio_output.h"
 #include "platform/sdl/sdl_midi_player.h"
@@ -42,7 +44,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   core::MouserService* Mouser() override { return nullptr; }
   core::EditsService* Edits() override { return edits_.get(); }
   core::KeyBoardService* KeyBoard() override { return keyBoard_.get(); }
-  core::SocketEventService* SocketEvents() override { return nullptr; }
+  core::SocketEventService* SocketEvents() override { return client_.get(); }
   core::CoreRequestService* Requests() override { return nullptr; }
   core::DragImageService* DragImages() override { return nullptr; }
   core::LoopWork BuildLoopWork(core::TMainForm& form) override;
@@ -73,6 +75,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<input::KeyBoard> keyBoard_;
   std::unique_ptr<ui::Edits> edits_;
   std::unique_ptr<ui::EditCanvas> editCanvas_;
+  platform::SystemMachineIdentity machine_;
+  std::unique_ptr<protocol::Client> client_;
 };
 
 }  // namespace app

@@ -242,7 +242,26 @@ std::string TMainForm::FormatClock(std::int32_t n) {
 
 void TMainForm::OnRenderTick() {
   std::lock_guard lock(worldMutex_);
-  if (started_ && loops_) loops_->RenderTick();
+  if (!started_) return;
+  client_.Poll();
+  if (loops_) loops_->RenderTick();
+}
+
+void TMainForm::OnConnect() {
+  if (SocketEventService* events = assembly_.SocketEvents(); started_ && events) events->OnConnect();
+}
+
+void TMainForm::OnRead() {
+  if (SocketEventService* events = assembly_.SocketEvents(); started_ && events) events->OnRead();
+}
+
+void TMainForm::OnDisconnect() {
+  if (SocketEventService* events = assembly_.SocketEvents(); started_ && events)
+    events->OnDisconnect();
+}
+
+void TMainForm::OnError() {
+  if (SocketEventService* events = assembly_.SocketEvents(); started_ && events) events->OnError();
 }
 
 void TMainForm::MultimediaTimerProc() {
@@ -373,6 +392,7 @@ void TMainForm::FormDestroy() {
     if (InterfaceControllerService* ui = hub->Controllers().interface.get()) ui->LeaveGame();
   }
   started_ = false;
+  client_.Close();
   assembly_.Release();
   keyboard_.Unacquire();
   if (soundCreated_) devices_.ReleaseSound();

@@ -13,6 +13,7 @@
 #include "core/device_factory.h"
 #include "core/game_loops.h"
 #include "core/startup_dialogs.h"
+#include "platform/client_socket.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/periodic_timer.h"
@@ -39,7 +40,7 @@ class StringContainer;
 // event run on the main thread; the logic tick runs every 6 ms on the timer's
 // thread. Both hold the world lock for the whole of their work, so the models
 // they share are never touched by the two at once.
-class TMainForm final : public platform::WindowEvents {
+class TMainForm final : public platform::WindowEvents, public platform::SocketEvents {
  public:
   static constexpr int kScreenWidth = 640;
   static constexpr int kScreenHeight = 480;
@@ -74,6 +75,8 @@ class TMainForm final : public platform::WindowEvents {
   platform::Keyboard& GetKeyboard() { return keyboard_; }
   platform::Surface& OffscreenSurface() { return offscreenSurface_; }
   platform::Window& GetWindow() { return window_; }
+  // The connection's socket, polled on every render tick.
+  platform::ClientSocket& GetClientSocket() { return client_; }
   std::mutex& WorldMutex() { return worldMutex_; }
   GameLoops* Loops() { return loops_.get(); }
   const StartupDialogs::Version& GetVersion() const { return version_; }
@@ -119,6 +122,13 @@ class TMainForm final : public platform::WindowEvents {
   void OnMouseMove(platform::Point position, platform::Modifiers modifiers) override;
   void OnMouseWheel(int delta, platform::Point position, platform::Modifiers modifiers) override;
 
+  // The socket's events, handed to the connection (within the render tick's
+  // world lock, or the lock of whoever closes the socket).
+  void OnConnect() override;
+  void OnRead() override;
+  void OnDisconnect() override;
+  void OnError() override;
+
   // The logic tick, from the timer's thread.
   void MultimediaTimerProc();
 
@@ -150,6 +160,7 @@ class TMainForm final : public platform::WindowEvents {
   platform::Keyboard keyboard_;
   platform::Surface offscreenSurface_;
   platform::PeriodicTimer multimediaTimer_;
+  platform::ClientSocket client_{*this};
   std::unique_ptr<GameLoops> loops_;
   platform::FontCache menuFonts_;
   platform::PopupMenu systemMenu_;

@@ -1,0 +1,234 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/client_assembly.h"
+#include "core/startup_dialogs.h"
+#include "platform/clock.h"
+#include "platform/machine_identity.h"
+#include "platform/random_source.h"
+#include "platform/stream_socket.h"
+#include "protocol/action_throttle.h"
+#include "protocol/connection_services.h"
+#include "protocol/handshake.h"
+#include "protocol/map_distance.h"
+#include "protocol/number_code.h"
+#include "protocol/packet_builder.h"
+#include "protocol/receive_buffer.h"
+#include "protocol/text_services.h"
+#include "protocol/token_reader.h"
+#include "protocol/word_filter.h"
+
+namespace core {
+class AnimationController;
+class Config;
+class SfxControllerService;
+}  // namespace core
+
+namespace protocol {
+
+struct InitReply;
+
+// What the connection is wired to. Every pointer may be empty: what an
+// absent object would do is then left out.
+struct ClientServices {
+  platform::StreamSocket* socket = nullptr;
+  core::Config* config = nullptr;
+  // Program state, menu screen, and the in-game message box.
+  core::AnimationController* hub = nullptr;
+  core::SfxControllerService* sfx = nullptr;
+  MenuConnectionService* menu = nullptr;
+  CreditsConnectionService* credits = nullptr;
+  EditsConnectionService* edits = nullptr;
+  MenuGraphicsConnectionService* graphics = nullptr;
+  PacketProcessorService* dispatcher = nullptr;
+  platform::RandomSource* random = nullptr;
+  const platform::Clock* clock = nullptr;
+  // Language texts: a pair's first (false) or second (true) line, and a text.
+  std::function<std::string(std::int32_t, bool)> pairedText;
+  std::function<std::string(std::int32_t)> text;
+  // The client's version as the init request states it.
+  std::function<core::StartupDialogs::Version()> version;
+  // This machine, whose volume serial the init request states.
+  const platform::MachineIdentity* machine = nullptr;
+  // The word-filter list file.
+  std::filesystem::path wordFilterFile;
+};
+
+// The client's one connection to the game server: the handshake, the init
+// replies, the receive and send paths, the disconnect messages, and the
+// small services the rest of the client reaches through it (the shared token
+// reader, the word filter, the action throttle, map distances, texts).
+//
+// All of it runs under the client's world lock: socket events and the
+// receive path on the main thread, sends from both threads. The lock keeps
+// each send's counter advance, frame build and socket write together.
+class Client final : public core::SocketEventService {
+ public:
+  // More bytes than this waiting in the receive buffer close the socket.
+  static constexpr std::size_t kReceiveLimit = 400'000;
+
+  explicit Client(ClientServices services);
+
+  // Opens the socket to the HOST and PORT settings: HOST as a numeric
+  // address when it is a dotted one, else as a host name. Nothing happens
+  // without a HOST.
+  void Connect();
+  bool HasServer() const;
+
+  // The socket's events.
+  void OnConnect() override { SendInit(); }
+  void OnRead() override;
+  void OnDisconnect() override;
+  // A socket error closes the socket; its disconnect event follows.
+  void OnError() override;
+
+  // Connect event: the init request in the clear.
+  void SendInit();
+  // Read event: appends to the receive buffer and handles every whole frame.
+  void OnReceive(std::string_view bytes);
+  // True when the payload is an init payload (begins 255, 255); acts on it.
+  bool HandleInitReply(std::string_view payload);
+  // Opens the menu screen asked for before connecting.
+  void ContinueMenuAfterInit();
+  // Builds one frame and writes it while the socket is active; always 0.
+  int Send(std::uint8_t action, std::uint8_t family, std::string_view fields);
+
+  // Keys, ids and levels.
+  void SetKeys(std::int32_t sequenceStart, std::uint8_t receiveKey, std::uint8_t sendKey);
+  void SetSequenceStart(std::int32_t value) { builder_.SetSequenceStart(value); }
+  std::int32_t GetSequenceStart() const { return builder_.SequenceStart(); }
+  std::int32_t GetSequenceCounter() const { return builder_.SequenceCounter(); }
+  void SetOwnId(std::int32_t id) { ownId_ = id; }
+  std::int32_t GetOwnId() const { return ownId_; }
+  void SetSessionId(std::int32_t id) { sessionId_ = id; }
+  std::int32_t GetSessionId() const { return sessionId_; }
+  void SetPrivilegeLevel(std::int32_t level) { privilegeLevel_ = level; }
+  std::int32_t GetPrivilegeLevel() const { return privilegeLevel_; }
+  std::uint8_t GetReceiveKey() const { return receiveKey_; }
+  std::uint8_t GetSendKey() const { return sendKey_; }
+
+  // The handshake: the challenge of the last init request and the server's
+  // answer from its accepted reply.
+  static std::int32_t ComputeHandshakeAnswer(std::int32_t challenge) {
+    return Handshake::ComputeHandshakeAnswer(challenge);
+  }
+  std::int32_t GetChallenge() const { return challenge_; }
+  std::int32_t GetServerAnswer() const { return serverAnswer_; }
+  static std::int32_t ByteValue(char byte) { return static_cast<std::uint8_t>(byte); }
+
+  // Flags of the last connection; the dispatcher sets the ban and the
+  // reasons from the server's replies. Reason flags are numbered 3 to 6.
+  bool IsRefused() const { return refused_; }
+  bool IsAccepted() const { return accepted_; }
+  bool IsBanned() const { return banned_; }
+  void SetBanned(bool on) { banned_ = on; }
+  bool IsPermanentBan() const { return permanentBan_; }
+  std::int32_t GetBanMinutes() const { return banMinutes_; }
+  bool GetReasonFlag(int n) const;
+  void SetReasonFlag(int n, bool on);
+  bool HasVersionMessage() const { return versionMessage_; }
+  std::int32_t GetFailedLogins() const { return failedLogins_; }
+  void SetFailedLogins(std::int32_t count) { failedLogins_ = count; }
+
+  // The number code.
+  static std::string EncodeNumber(std::uint32_t value, int width) {
+    return NumberCode::EncodeNumber(value, width);
+  }
+  static std::int32_t DecodeNumber(std::string_view field) {
+    return NumberCode::DecodeNumber(field);
+  }
+
+  // The one shared token reader.
+  void BeginRead(std::string_view text, char delimiter) { tokens_.BeginRead(text, delimiter); }
+  std::string ReadToken() { return tokens_.ReadToken(); }
+  std::string ReadRest() { return tokens_.ReadRest(); }
+
+  // Text services.
+  void LoadWordFilter();
+  std::string FilterWords(std::string_view text) const;
+  static std::string Capitalize(std::string_view text) { return TextServices::Capitalize(text); }
+  std::string MakeDrunkText(std::string_view text);
+  static bool IsDottedAddress(std::string_view text) { return TextServices::IsDottedAddress(text); }
+  static std::string UnscrambleString(std::string_view stored) {
+    return TextServices::UnscrambleString(stored);
+  }
+
+  // The action throttle.
+  bool CanAct() { return throttle_.CanAct(); }
+  void CommitAction() { throttle_.CommitAction(); }
+  std::int32_t GetLastActionStamp() const { return throttle_.LastActionStamp(); }
+
+  // Map distances.
+  static bool IsWithinTwo(int x1, int y1, int x2, int y2) {
+    return MapDistance::IsWithinTwo(x1, y1, x2, y2);
+  }
+  static bool IsWithinFourteen(int x1, int y1, int x2, int y2) {
+    return MapDistance::IsWithinFourteen(x1, y1, x2, y2);
+  }
+  static bool IsInRangeA(int x1, int y1, int x2, int y2) {
+    return MapDistance::IsInRangeA(x1, y1, x2, y2);
+  }
+  static bool IsInRangeB(int x1, int y1, int x2, int y2) {
+    return MapDistance::IsInRangeB(x1, y1, x2, y2);
+  }
+  static bool IsInRangeC(int x1, int y1, int x2, int y2) {
+    return MapDistance::IsInRangeC(x1, y1, x2, y2);
+  }
+  static bool IsInRangeD(int x1, int y1, int x2, int y2) {
+    return MapDistance::IsInRangeD(x1, y1, x2, y2);
+  }
+  static int GetAdjacentDirection(int x1, int y1, int x2, int y2) {
+    return MapDistance::GetAdjacentDirection(x1, y1, x2, y2);
+  }
+
+  // The dispatcher is made after the connection.
+  void SetDispatcher(PacketProcessorService* dispatcher) { services_.dispatcher = dispatcher; }
+
+ private:
+  void HandlePayload(std::string_view payload);
+  void ApplyInitReply(const InitReply& reply);
+  void ShowMenuPair(std::int32_t pair);
+  void ShowMenuMessage(const std::string& title, const std::string& text);
+  void DisconnectWhileAccepted(std::int32_t state);
+  void DisconnectBeforeAccepted();
+  void ReturnToMainMenu();
+  void SetInputEnabled(bool enabled);
+  std::string PairedText(std::int32_t pair, bool second) const;
+  std::int32_t ProgramState() const;
+
+  ClientServices services_;
+  platform::SystemClock defaultClock_;
+  platform::SeededRandom defaultRandom_;
+  ActionThrottle throttle_;
+  PacketBuilder builder_;
+  ReceiveBuffer receive_;
+  TokenReader tokens_;
+  WordFilter words_;
+  std::string plain_;  // the unscrambled payload being dispatched
+  // Counts connections begun and ended, so that a receive loop notices when
+  // the handling of a frame ended its connection.
+  std::uint64_t generation_ = 0;
+
+  bool refused_ = false;
+  bool accepted_ = false;
+  bool banned_ = false;
+  bool reasonFlags_[4] = {};  // reasons 3 to 6
+  bool permanentBan_ = false;
+  std::int32_t banMinutes_ = 1;
+  std::int32_t failedLogins_ = 0;
+  bool versionMessage_ = false;
+  std::int32_t serverAnswer_ = 0;
+  std::int32_t challenge_ = 0;
+  std::uint8_t receiveKey_ = 0;
+  std::uint8_t sendKey_ = 0;
+  std::int32_t ownId_ = 0;
+  std::int32_t sessionId_ = 0;
+  std::int32_t privilegeLevel_ = 0;
+};
+
+}  // namespace protocol
