@@ -1,0 +1,194 @@
+"""A scripted game server on loopback for the client's tests.
+
+It listens on 127.0.0.1, serves one client and ends. Once listening it writes
+"listening PORT" to stderr, then one line for everything it sees, so that a
+test can follow it. Lines that report a broken rule begin with "bad".
+
+    python3 -m loopback.server [--port N] [--reply KIND] [--ping]
+                               [--requests N] [--then close|wait]
+
+--reply says what the init request is answered with:
+  accept    the connection is accepted (keys, own id, handshake answer); the
+            client's answer frame must follow, carrying sequence start + 1
+  refuse    init reply 1 (3 bytes), then the server closes
+  ban       a ban of BAN_MINUTES minutes, then the server closes
+  protocol  a protocol-number reply, then the server closes
+  none      nothing: the server closes as soon as the client is there
+--ping      after the accepted handshake, a ping (family 1 action 8) that
+            moves the sequence start; the answer (240, 1, "k") must carry the
+            new start plus the client's counter
+--requests  then reads N more frames and checks their sequence numbers
+--then      close: the server closes when done; wait: until the client does
+"""
+
+import argparse
+import socket
+import sys
+
+from loopback import codec
+
+# What an accepted connection gets: the two inputs of the sequence start,
+# the two keys and the client's id.
+SEQUENCE_INPUTS = (10, 20)
+RECEIVE_KEY = 7
+SEND_KEY = 9
+OWN_ID = 1234
+# The ping's two numbers: the new start is the first minus the second. It
+# takes the sequence past 252, where its field grows to two bytes.
+PING_VALUES = (500, 20)
+BAN_MINUTES = 30
+PROTOCOL_NUMBER = 7
+
+FAMILY_CONNECTION = 1
+ACTION_ANSWER = 2
+ACTION_PING = 8
+ACTION_PING_ANSWER = 240
+
+
+def log(*words):
+    print(*words, file=sys.stderr, flush=True)
+
+
+class Peer:
+    """One client connection, read frame by frame."""
+
+    def __init__(self, conn):
+        self.conn = conn
+        self.splitter = codec.FrameSplitter()
+        self.waiting = []
+
+    def next_payload(self):
+        while not self.waiting:
+            data = self.conn.recv(65536)
+            if not data:
+                return None
+            self.waiting += self.splitter.feed(data)
+        return self.waiting.pop(0)
+
+    def send(self, data):
+        self.conn.sendall(data)
+
+
+class Counter:
+    """The client's sequence counter as the server follows it."""
+
+    def __init__(self, start):
+        self.start = start
+        self.counter = 0
+
+    def next(self):
+        self.counter = 0 if self.counter == 9 else self.counter + 1
+        return self.start + self.counter
+
+
+def expect_message(peer, counter, action, family, fields, what):
+    payload = peer.next_payload()
+    if payload is None:
+        log("bad", what, "never came")
+        return False
+    sequence = counter.next()
+    got = codec.read_client_message(SEND_KEY, payload, sequence)
+    if got != (action, family, sequence, fields):
+        log("bad", what, "got", got[0], got[1], got[2], got[3].hex(),
+            "wanted", action, family, sequence, fields.hex())
+        return False
+    log(what, "sequence", sequence)
+    return True
+
+
+def serve(peer, args):
+    if args.reply == "none":
+        return
+    payload = peer.next_payload()
+    if payload is None or not codec.is_init(payload):
+        log("bad init request")
+        return
+    challenge, version, fixed, machine = codec.read_init_request(payload)
+    log("init challenge", challenge, "version", "%d.%d.%d" % version, "fixed", fixed,
+        "machine", machine.decode("latin-1"))
+
+    if args.reply == "refuse":
+        peer.send(codec.init_refused())
+        return
+    if args.reply == "ban":
+        peer.send(codec.init_banned(1, BAN_MINUTES))
+        return
+    if args.reply == "protocol":
+        peer.send(codec.init_protocol(PROTOCOL_NUMBER))
+        return
+
+    peer.send(codec.init_accepted(SEQUENCE_INPUTS[0], SEQUENCE_INPUTS[1], RECEIVE_KEY, SEND_KEY,
+                                  OWN_ID, codec.handshake_answer(challenge)))
+    counter = Counter(codec.sequence_start(*SEQUENCE_INPUTS))
+    answer = (codec.encode_number(SEND_KEY, 2) + codec.encode_number(RECEIVE_KEY, 2)
+              + codec.encode_number(OWN_ID, 2))
+    if not expect_message(peer, counter, ACTION_ANSWER, FAMILY_CONNECTION, answer, "answer"):
+        return
+
+    if args.ping:
+        peer.send(codec.server_frame(RECEIVE_KEY, ACTION_PING, FAMILY_CONNECTION,
+                                     codec.encode_number(PING_VALUES[0], 2)
+                                     + codec.encode_number(PING_VALUES[1], 1)))
+        counter.start = PING_VALUES[0] - PING_VALUES[1]
+        if not expect_message(peer, counter, ACTION_PING_ANSWER, FAMILY_CONNECTION, b"k",
+                              "ping answered"):
+            return
+
+    for number in range(args.requests):
+        payload = peer.next_payload()
+        if payload is None:
+            log("bad requests ended after", number)
+            return
+        sequence = counter.next()
+        _, _, got, _ = codec.read_client_message(SEND_KEY, payload, sequence)
+        if got != sequence:
+            log("bad request", number, "sequence", got, "wanted", sequence)
+            return
+    if args.requests:
+        log("requests in order", args.requests)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--reply", default="accept",
+                        choices=["accept", "refuse", "ban", "protocol", "none"])
+    parser.add_argument("--ping", action="store_true")
+    parser.add_argument("--requests", type=int, default=0)
+    parser.add_argument("--then", default="close", choices=["close", "wait"])
+    parser.add_argument("--timeout", type=float, default=20.0)
+    args = parser.parse_args()
+
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    listener.bind(("127.0.0.1", args.port))
+    listener.listen(1)
+    listener.settimeout(args.timeout)
+    log("listening", listener.getsockname()[1])
+    try:
+        conn, _ = listener.accept()
+    except socket.timeout:
+        log("bad no client came")
+        return 1
+    conn.settimeout(args.timeout)
+    log("client connected")
+    peer = Peer(conn)
+    try:
+        serve(peer, args)
+        if args.then == "wait":
+            while peer.next_payload() is not None:
+                pass
+            log("client closed")
+    except socket.timeout:
+        log("bad timed out")
+    except ConnectionError as error:
+        log("connection ended:", error)
+    finally:
+        conn.close()
+        listener.close()
+    log("done")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
