@@ -168,6 +168,7 @@ def main():
     try:
         conn, _ = listener.accept()
     except socket.timeout:
+        listener.close()
         log("bad no client came")
         return 1
     conn.settimeout(args.timeout)
