@@ -1,13 +1,18 @@
 // The start-up sequence of the main window, against a recording composition
 // root and scripted devices, in a folder holding the required data files.
 #include <SDL.h>
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/animation_controller.h"
@@ -110,7 +115,7 @@ class RecordingAssembly final : public ClientAssembly {
   MouserService* Mouser() override { return &mouser; }
   EditsService* Edits() override { return nullptr; }
   KeyBoardService* KeyBoard() override { return &keyBoard; }
-  SocketEventService* SocketEvents() override { return nullptr; }
+  SocketEventService* SocketEvents() override { return &socketEvents_; }
   CoreRequestService* Requests() override { return &requests; }
   DragImageService* DragImages() override { return &drags; }
   LoopWork BuildLoopWork(TMainForm&) override {
@@ -122,8 +127,22 @@ class RecordingAssembly final : public ClientAssembly {
   void Release() override { log_.push_back("release"); }
 
  private:
+  // The connection's socket events, logged.
+  class SocketRecorder final : public SocketEventService {
+   public:
+    explicit SocketRecorder(std::vector<std::string>& log) : log_(log) {}
+    void OnConnect() override { log_.push_back("socket connect"); }
+    void OnRead() override { log_.push_back("socket read"); }
+    void OnDisconnect() override { log_.push_back("socket disconnect"); }
+    void OnError() override { log_.push_back("socket error"); }
+
+   private:
+    std::vector<std::string>& log_;
+  };
+
   std::vector<std::string>& log_;
   std::unique_ptr<AnimationController> hub_;
+  SocketRecorder socketEvents_{log_};
 };
 
 class ScriptedDevices final : public DeviceFactory {
@@ -347,6 +366,31 @@ TEST_F(MainFormStartupTest, SystemMenuCommandsChangeSettings) {
   form->WMSysCommand(169);  // not ours: nothing
   form->WMSysCommand(195);
   EXPECT_EQ(config.GetScale(), 3);
+}
+
+TEST_F(MainFormStartupTest, TheRenderTickDeliversTheSocketsEventsToTheConnection) {
+  // A loopback port that nothing listens on any more.
+  const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  ASSERT_EQ(::bind(probe, reinterpret_cast<sockaddr*>(&address), size), 0);
+  ASSERT_EQ(::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size), 0);
+  ::close(probe);
+
+  auto form = Start();
+  ASSERT_TRUE(form->Started());
+  log_.clear();
+  form->GetClientSocket().Open("127.0.0.1", true, ntohs(address.sin_port));
+  for (int tick = 0; tick < 1000 && form->GetClientSocket().IsActive(); ++tick) {
+    form->OnRenderTick();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  std::vector<std::string> events;
+  for (const std::string& line : log_)
+    if (line.rfind("socket ", 0) == 0) events.push_back(line);
+  EXPECT_EQ(events, (std::vector<std::string>{"socket error", "socket disconnect"}));
 }
 
 }  // namespace

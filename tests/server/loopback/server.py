@@ -149,7 +149,8 @@ def serve(peer, args):
 
 
 def main():
-    parser = argparse.ArgumentParser()
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--reply", default="accept",
                         choices=["accept", "refuse", "ban", "protocol", "none"])
