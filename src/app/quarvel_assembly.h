@@ -45,7 +45,9 @@ class QuarvelAssembly final : public core::ClientAssembly {
   core::EditsService* Edits() override { return edits_.get(); }
   core::KeyBoardService* KeyBoard() override { return keyBoard_.get(); }
   core::SocketEventService* SocketEvents() override { return client_.get(); }
-  core::CoreRequestService* Requests() override { return nullptr; }
+  core::CoreRequestService* Requests() override {
+    return client_ ? &client_->GetPacketOperator() : nullptr;
+  }
   core::DragImageService* DragImages() override { return nullptr; }
   core::LoopWork BuildLoopWork(core::TMainForm& form) override;
   void Release() override;

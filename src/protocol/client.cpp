@@ -87,8 +87,11 @@ void AddBox(EditsConnectionService& edits, const BoxPlace& box) {
 Client::Client(ClientServices services)
     : services_(std::move(services)),
       defaultRandom_(static_cast<std::uint32_t>(std::time(nullptr))),
-      throttle_(services_.clock != nullptr ? *services_.clock : defaultClock_) {
+      throttle_(services_.clock != nullptr ? *services_.clock : defaultClock_),
+      operator_(*this, throttle_, services_.clock != nullptr ? *services_.clock : defaultClock_,
+                services_.machine != nullptr ? *services_.machine : defaultMachine_) {
   if (services_.random == nullptr) services_.random = &defaultRandom_;
+  if (services_.machine == nullptr) services_.machine = &defaultMachine_;
   LoadWordFilter();
 }
 
@@ -123,7 +126,7 @@ void Client::SendInit() {
     const std::string frame = PacketBuilder::BuildInitRequest(
         static_cast<std::uint32_t>(challenge_), static_cast<std::uint32_t>(version.major),
         static_cast<std::uint32_t>(version.minor), static_cast<std::uint32_t>(version.revision),
-        services_.machine != nullptr ? std::to_string(services_.machine->VolumeSerial()) : "0");
+        std::to_string(services_.machine->VolumeSerial()));
     builder_.ResetSequence();
     if (services_.socket == nullptr) return;
     services_.socket->Write(frame);

@@ -18,7 +18,10 @@
 #include "protocol/map_distance.h"
 #include "protocol/number_code.h"
 #include "protocol/packet_builder.h"
+#include "protocol/packet_family.h"
+#include "protocol/packet_operator.h"
 #include "protocol/receive_buffer.h"
+#include "protocol/request_sink.h"
 #include "protocol/text_services.h"
 #include "protocol/token_reader.h"
 #include "protocol/word_filter.h"
@@ -67,7 +70,7 @@ struct ClientServices {
 // All of it runs under the client's world lock: socket events and the
 // receive path on the main thread, sends from both threads. The lock keeps
 // each send's counter advance, frame build and socket write together.
-class Client final : public core::SocketEventService {
+class Client final : public core::SocketEventService, public RequestSink {
  public:
   // More bytes than this waiting in the receive buffer close the socket.
   static constexpr std::size_t kReceiveLimit = 400'000;
@@ -97,6 +100,12 @@ class Client final : public core::SocketEventService {
   void ContinueMenuAfterInit();
   // Builds one frame and writes it while the socket is active; always 0.
   int Send(std::uint8_t action, std::uint8_t family, std::string_view fields);
+  // The request builders' way in.
+  void Send(PacketAction action, PacketFamily family, std::string_view fields) override {
+    Send(action, static_cast<std::uint8_t>(family), fields);
+  }
+  // The request builders, one per request message.
+  PacketOperator& GetPacketOperator() { return operator_; }
 
   // Keys, ids and levels.
   void SetKeys(std::int32_t sequenceStart, std::uint8_t receiveKey, std::uint8_t sendKey);
@@ -106,7 +115,7 @@ class Client final : public core::SocketEventService {
   void SetOwnId(std::int32_t id) { ownId_ = id; }
   std::int32_t GetOwnId() const { return ownId_; }
   void SetSessionId(std::int32_t id) { sessionId_ = id; }
-  std::int32_t GetSessionId() const { return sessionId_; }
+  std::int32_t GetSessionId() const override { return sessionId_; }
   void SetPrivilegeLevel(std::int32_t level) { privilegeLevel_ = level; }
   std::int32_t GetPrivilegeLevel() const { return privilegeLevel_; }
   std::uint8_t GetReceiveKey() const { return receiveKey_; }
@@ -204,7 +213,9 @@ class Client final : public core::SocketEventService {
   ClientServices services_;
   platform::SystemClock defaultClock_;
   platform::SeededRandom defaultRandom_;
+  platform::SystemMachineIdentity defaultMachine_;
   ActionThrottle throttle_;
+  PacketOperator operator_;
   PacketBuilder builder_;
   ReceiveBuffer receive_;
   TokenReader tokens_;

@@ -14,6 +14,7 @@
 #include "protocol/client_harness.h"
 #include "protocol/handshake.h"
 #include "protocol/number_code.h"
+#include "support/fake_clock.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FakeSfx sfx(log);
   FakeDispatcher dispatcher(log);
   FixedRandom random;
-  FixedClock clock;
+  test_support::FakeClock clock;
   core::HubControllers controllers;
   controllers.game = std::make_unique<FakeGame>(log);
   core::AnimationController hub(true, std::move(controllers), core::HubServices{});

@@ -20,6 +20,8 @@
 #include "platform/random_source.h"
 #include "protocol/client.h"
 #include "protocol/connection_services.h"
+#include "support/fake_clock.h"
+#include "support/fake_machine_identity.h"
 #include "support/temp_folder.h"
 
 namespace protocol::clienttest {
@@ -192,13 +194,6 @@ class FixedRandom final : public platform::RandomSource {
   int Next(int bound) override { return bound > 0 ? value % bound : 0; }
 };
 
-class FixedClock final : public platform::Clock {
- public:
-  std::int64_t SteadyMilliseconds() const override { return 1000; }
-  std::int64_t UnixSeconds() const override { return 1'700'000'000; }
-  std::int32_t CentisecondsOfDay() const override { return 4'000'000; }
-};
-
 // Texts stand for their numbers: pair 18 reads "P18a" and "P18b", text 358 "T358".
 inline std::string PairText(std::int32_t n, bool second) {
   return "P" + std::to_string(n) + (second ? "b" : "a");
@@ -215,7 +210,8 @@ class ClientHarness {
   FakeSfx sfx{log};
   FakeDispatcher dispatcher{log};
   FixedRandom random;
-  FixedClock clock;
+  test_support::FakeClock clock;
+  test_support::FakeMachineIdentity machine;
   FakeGame* game = nullptr;
   test_support::TempFolder folder;
   std::unique_ptr<core::Config> config;
@@ -232,6 +228,7 @@ class ClientHarness {
     credits.running = false;
     random.value = 123456;
     version = {};
+    machine.serial = 4242;
     folder.Write("config/setup.ini", settings);
     config = std::make_unique<core::Config>(core::Config::Mode::Client, folder.Path());
     core::HubControllers controllers;
@@ -255,7 +252,7 @@ class ClientHarness {
     services.pairedText = PairText;
     services.text = [](std::int32_t n) { return "T" + std::to_string(n); };
     services.version = [this] { return version; };
-    services.machineId = "4242";
+    services.machine = &machine;
     services.wordFilterFile = folder.Path() / "data/data003.qdf";
     client = std::make_unique<Client>(std::move(services));
   }

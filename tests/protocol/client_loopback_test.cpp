@@ -106,7 +106,7 @@ TEST_F(ClientLoopbackTest, HandshakePingAndRequestsFromTwoThreadsAsTheServerChec
     if (m.family != 1 || m.action != 8) return;
     h_.client->SetSequenceStart(NumberCode::DecodeNumber(m.fields.substr(0, 2)) -
                                 NumberCode::DecodeNumber(m.fields.substr(2, 1)));
-    h_.client->Send(240, 1, "k");
+    h_.client->GetPacketOperator().SendConnection240();
     pinged = true;
   };
   {

@@ -16,6 +16,7 @@
 #include "protocol/gold_drop_confirmation.h"
 #include "protocol/packet_operator_calls.h"
 #include "support/fake_clock.h"
+#include "support/fake_machine_identity.h"
 #include "support/recording_request_sink.h"
 #include "support/temp_folder.h"
 #include "support/working_directory.h"
@@ -33,14 +34,6 @@ std::string B(std::initializer_list<int> bytes) {
   for (int b : bytes) s.push_back(static_cast<char>(b));
   return s;
 }
-
-class FakeMachine final : public platform::MachineIdentity {
- public:
-  std::uint32_t VolumeSerial() const override { return serial; }
-  std::string ComputerName() const override { return name; }
-  std::uint32_t serial = 123456789;
-  std::string name = "gamebox";
-};
 
 // The values every case below is built with.
 constexpr std::int32_t kSession = 77;           // width 2: 78, 254
@@ -62,7 +55,7 @@ class PacketOperatorTest : public ::testing::Test {
   }
 
   FakeClock clock_;
-  FakeMachine machine_;
+  test_support::FakeMachineIdentity machine_;
   RecordingRequestSink sink_;
   ActionThrottle throttle_;
   PacketOperator operator_;
