@@ -5,6 +5,7 @@
 
 #include "core/game_loops.h"
 #include "platform/geometry.h"
+#include "platform/stream_socket.h"
 #include "platform/sdl/window.h"
 
 namespace core {
@@ -89,14 +90,7 @@ class KeyBoardService {
 };
 
 // The socket's events, handed to the connection.
-class SocketEventService {
- public:
-  virtual ~SocketEventService() = default;
-  virtual void OnConnect() = 0;
-  virtual void OnRead() = 0;
-  virtual void OnDisconnect() = 0;
-  virtual void OnError() = 0;
-};
+using SocketEventService = platform::SocketEvents;
 
 // The client's composition root: it makes the objects of the subsystems
 // above the core when the start-up sequence asks for them, owns them, and

@@ -14,7 +14,6 @@
 #include "protocol/client_harness.h"
 #include "protocol/handshake.h"
 #include "protocol/number_code.h"
-#include "support/fake_clock.h"
 
 namespace {
 
@@ -45,42 +44,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto keys = static_cast<std::uint8_t>(input[1]);
   const std::string_view stream = input.substr(2);
 
-  CallLog log;
-  FakeMenu menu(log);
-  FakeCredits credits(log);
-  FakeEdits edits(log);
-  FakeGraphics graphics(log);
-  FakeSfx sfx(log);
-  FakeDispatcher dispatcher(log);
-  FixedRandom random;
-  test_support::FakeClock clock;
-  core::HubControllers controllers;
-  controllers.game = std::make_unique<FakeGame>(log);
-  core::AnimationController hub(true, std::move(controllers), core::HubServices{});
-  if (mode & 1) hub.SetState(core::kStateGame);
-  menu.pending[(mode >> 1) % 3] = true;
-  credits.running = (mode & 8) != 0;
-
+  ClientFakes fakes;
   FuzzSocket socket;
-  ClientServices services;
-  services.socket = &socket;
-  services.hub = &hub;
-  services.sfx = &sfx;
-  services.menu = &menu;
-  services.credits = &credits;
-  services.edits = &edits;
-  services.graphics = &graphics;
-  services.dispatcher = &dispatcher;
-  services.random = &random;
-  services.clock = &clock;
-  services.pairedText = PairText;
-  services.text = [](std::int32_t n) { return std::to_string(n); };
-  Client client(std::move(services));
+  Client client(fakes.Wire(&socket));
+  if (mode & 1) fakes.hub->SetState(core::kStateGame);
+  fakes.menu.pending[(mode >> 1) % 3] = true;
+  fakes.credits.running = (mode & 8) != 0;
   socket.client = &client;
   socket.active = true;
   client.OnConnect();
 
-  // Most inputs start from an accepted handshake, so that scrambled frames
+  // Half the inputs start from an accepted handshake, so that scrambled frames
   // are handled too; its keys come from the input.
   if (mode & 16) {
     std::string reply = {'\xFF', '\xFF', 2, 10, 20, static_cast<char>(keys | 1),

@@ -199,8 +199,9 @@ inline std::string PairText(std::int32_t n, bool second) {
   return "P" + std::to_string(n) + (second ? "b" : "a");
 }
 
-// A client, its screens and a settings file of its own.
-class ClientHarness {
+// The recording screens and seams a client is wired to, with a hub whose
+// game controller records too.
+class ClientFakes {
  public:
   CallLog log;
   FakeMenu menu{log};
@@ -212,12 +213,49 @@ class ClientHarness {
   FixedRandom random;
   test_support::FakeClock clock;
   test_support::FakeMachineIdentity machine;
-  FakeGame* game = nullptr;
+  core::StartupDialogs::Version version;
+  std::unique_ptr<core::AnimationController> hub;
+
+  ClientFakes() { machine.serial = 4242; }
+
+  // A fresh menu-state hub, and the services that lead to the fakes.
+  ClientServices Wire(platform::StreamSocket* socket) {
+    core::HubControllers controllers;
+    controllers.game = std::make_unique<FakeGame>(log);
+    hub = std::make_unique<core::AnimationController>(true, std::move(controllers),
+                                                      core::HubServices{});
+    ClientServices services;
+    services.socket = socket;
+    services.hub = hub.get();
+    services.sfx = &sfx;
+    services.menu = &menu;
+    services.credits = &credits;
+    services.edits = &edits;
+    services.graphics = &graphics;
+    services.dispatcher = &dispatcher;
+    services.random = &random;
+    services.clock = &clock;
+    services.machine = &machine;
+    services.pairedText = PairText;
+    services.text = [](std::int32_t n) { return "T" + std::to_string(n); };
+    services.version = [this] { return version; };
+    return services;
+  }
+
+  // The calls so far; the log starts again empty.
+  CallLog Take() {
+    CallLog taken;
+    taken.swap(log);
+    return taken;
+  }
+};
+
+// A client on the fakes, with a settings file of its own.
+class ClientHarness : public ClientFakes {
+ public:
   test_support::TempFolder folder;
   std::unique_ptr<core::Config> config;
-  std::unique_ptr<core::AnimationController> hub;
   std::unique_ptr<Client> client;
-  core::StartupDialogs::Version version;
 
   // settings: lines of the settings file; the socket is the client's.
   void Make(platform::StreamSocket* socket, const std::string& settings = "") {
@@ -228,40 +266,12 @@ class ClientHarness {
     credits.running = false;
     random.value = 123456;
     version = {};
-    machine.serial = 4242;
     folder.Write("config/setup.ini", settings);
     config = std::make_unique<core::Config>(core::Config::Mode::Client, folder.Path());
-    core::HubControllers controllers;
-    auto gameController = std::make_unique<FakeGame>(log);
-    game = gameController.get();
-    controllers.game = std::move(gameController);
-    hub = std::make_unique<core::AnimationController>(true, std::move(controllers),
-                                                      core::HubServices{});
-    ClientServices services;
-    services.socket = socket;
+    ClientServices services = Wire(socket);
     services.config = config.get();
-    services.hub = hub.get();
-    services.sfx = &sfx;
-    services.menu = &menu;
-    services.credits = &credits;
-    services.edits = &edits;
-    services.graphics = &graphics;
-    services.dispatcher = &dispatcher;
-    services.random = &random;
-    services.clock = &clock;
-    services.pairedText = PairText;
-    services.text = [](std::int32_t n) { return "T" + std::to_string(n); };
-    services.version = [this] { return version; };
-    services.machine = &machine;
     services.wordFilterFile = folder.Path() / "data/data003.qdf";
     client = std::make_unique<Client>(std::move(services));
-  }
-
-  // The calls so far; the log starts again empty.
-  CallLog Take() {
-    CallLog taken;
-    taken.swap(log);
-    return taken;
   }
 };
 
