@@ -94,10 +94,11 @@ class ClientLoopbackTest : public ::testing::Test {
   ClientHarness h_;
 };
 
-TEST_F(ClientLoopbackTest, HandshakePingAndRequestsFromTwoThreadsAsTheServerChecksThem) {
+TEST_F(ClientLoopbackTest, HandshakeFloodPingAndRequestsFromTwoThreadsAsTheServerChecksThem) {
   constexpr int kRequests = 25;
-  LoopbackServer server({"--reply", "accept", "--ping", "--requests", std::to_string(kRequests),
-                         "--then", "close"});
+  // Well past the receive limit, in frames the client cuts as they come.
+  LoopbackServer server({"--reply", "accept", "--flood", "1000000", "--ping", "--requests",
+                         std::to_string(kRequests), "--then", "close"});
   ASSERT_GT(server.Port(), 0) << server.Log();
   Make("localhost", server.Port());
   // The server's ping moves the sequence start; the client answers it.
@@ -116,6 +117,8 @@ TEST_F(ClientLoopbackTest, HandshakePingAndRequestsFromTwoThreadsAsTheServerChec
   ASSERT_TRUE(PollUntil([&] { return h_.client->IsAccepted(); })) << server.Log();
   EXPECT_EQ(h_.client->GetOwnId(), 1234);
   ASSERT_TRUE(PollUntil([&] { return pinged.load(); })) << server.Log();
+  EXPECT_NE(server.Log().find("flooded"), std::string::npos);
+  EXPECT_GT(h_.dispatcher.messages.size(), 100u);
 
   // Requests from the logic tick's thread while the main thread polls.
   std::thread logic([&] {

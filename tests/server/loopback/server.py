@@ -14,7 +14,11 @@ test can follow it. Lines that report a broken rule begin with "bad".
   ban       a ban of BAN_MINUTES minutes, then the server closes
   protocol  a protocol-number reply, then the server closes
   none      nothing: the server closes as soon as the client is there
---ping      after the accepted handshake, a ping (family 1 action 8) that
+--flood N   after the accepted handshake, N bytes of well-framed nonsense:
+            payloads too short to be messages, random bytes, init replies of
+            unknown codes, and scrambled messages of random families (never
+            the ping); a client must go on undisturbed
+--ping      after the accepted handshake (and the flood), a ping (family 1 action 8) that
             moves the sequence start; the answer (240, 1, "k") must carry the
             new start plus the client's counter
 --requests  then reads N more frames and checks their sequence numbers
@@ -22,6 +26,7 @@ test can follow it. Lines that report a broken rule begin with "bad".
 """
 
 import argparse
+import random
 import socket
 import sys
 
@@ -96,6 +101,28 @@ def expect_message(peer, counter, action, family, fields, what):
     return True
 
 
+def flood(peer, size):
+    rng = random.Random(size)
+    sent = 0
+    while sent < size:
+        kind = rng.randrange(4)
+        if kind == 0:
+            payload = rng.randbytes(rng.randrange(2))
+        elif kind == 1:
+            # Never 255 first: that would make it an init reply.
+            payload = bytes([rng.randrange(255)]) + rng.randbytes(rng.randrange(4000))
+        elif kind == 2:
+            payload = bytes([codec.SEP, codec.SEP, rng.choice([13, 99, 200])]) + rng.randbytes(9)
+        else:
+            family = rng.randrange(2, 256)
+            fields = rng.randbytes(rng.randrange(4000))
+            payload = codec.scramble(RECEIVE_KEY, bytes([rng.randrange(1, 256), family]) + fields)
+        data = codec.frame(payload)
+        peer.send(data)
+        sent += len(data)
+    log("flooded", sent)
+
+
 def serve(peer, args):
     if args.reply == "none":
         return
@@ -124,6 +151,9 @@ def serve(peer, args):
               + codec.encode_number(OWN_ID, 2))
     if not expect_message(peer, counter, ACTION_ANSWER, FAMILY_CONNECTION, answer, "answer"):
         return
+
+    if args.flood:
+        flood(peer, args.flood)
 
     if args.ping:
         peer.send(codec.server_frame(RECEIVE_KEY, ACTION_PING, FAMILY_CONNECTION,
@@ -154,6 +184,7 @@ def main():
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--reply", default="accept",
                         choices=["accept", "refuse", "ban", "protocol", "none"])
+    parser.add_argument("--flood", type=int, default=0)
     parser.add_argument("--ping", action="store_true")
     parser.add_argument("--requests", type=int, default=0)
     parser.add_argument("--then", default="close", choices=["close", "wait"])
