@@ -45,22 +45,6 @@ constexpr std::uint8_t kFamilyConnection = 1;
 constexpr std::uint8_t kActionAcceptAnswer = 2;
 constexpr std::uint8_t kInitByte = 255;
 
-// The pseudo message each bulk-data init code becomes.
-struct BulkRoute {
-  std::uint8_t code, action, family;
-};
-constexpr BulkRoute kBulkRoutes[] = {
-    {4, 8, 19},   // warp data
-    {5, 240, 5},  // map file
-    {6, 241, 5},  // item data file
-    {7, 242, 5},  // NPC data file
-    {8, 243, 5},  // skill and spell data file
-    {12, 244, 5}, // class data file
-    {9, 18, 22},  // player lookup data
-    {10, 6, 19},  // warp data
-    {11, 3, 22},  // player lookup data
-};
-
 // Text boxes of the menu screens the connection opens (group 2, 20 high).
 constexpr std::int32_t kMenuGroup = 2;
 constexpr std::int32_t kBoxHeight = 20;
@@ -226,11 +210,8 @@ void Client::ApplyInitReply(const InitReply& reply) {
     case InitReply::Kind::kBulkData:
       // Bulk data writes map and table files: it is taken only from a
       // server whose handshake this connection has accepted.
-      if (!accepted_ || services_.dispatcher == nullptr) break;
-      for (const BulkRoute& route : kBulkRoutes) {
-        if (route.code == reply.code)
-          services_.dispatcher->Dispatch(route.action, route.family, reply.bulk);
-      }
+      if (accepted_ && services_.dispatcher != nullptr)
+        services_.dispatcher->DispatchInitData(reply.code, reply.bulk);
       break;
     case InitReply::Kind::kNotInit:
     case InitReply::Kind::kIgnored:

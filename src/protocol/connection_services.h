@@ -81,6 +81,9 @@ class PacketProcessorService {
   virtual ~PacketProcessorService() = default;
   // Applies one server message; unknown families and actions do nothing.
   virtual void Dispatch(std::uint8_t action, std::uint8_t family, std::string_view fields) = 0;
+  // The data of a clear-text init reply with a bulk-data code (4 to 12), as
+  // the message that carries such data.
+  virtual void DispatchInitData(std::uint8_t code, std::string_view data) = 0;
 };
 
 }  // namespace protocol

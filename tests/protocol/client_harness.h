@@ -182,6 +182,12 @@ class FakeDispatcher final : public PacketProcessorService {
     log_.push_back(Line({"dispatch", N(family), N(action), N(static_cast<std::int64_t>(fields.size()))}));
     if (handler) handler(messages.back());
   }
+  void DispatchInitData(std::uint8_t code, std::string_view data) override {
+    initData.push_back({code, 0, std::string(data)});
+    log_.push_back(Line({"initData", N(code), N(static_cast<std::int64_t>(data.size()))}));
+  }
+  // Bulk data by code (action 0).
+  std::vector<Message> initData;
 
  private:
   CallLog& log_;
@@ -261,6 +267,7 @@ class ClientHarness : public ClientFakes {
   void Make(platform::StreamSocket* socket, const std::string& settings = "") {
     log.clear();
     dispatcher.messages.clear();
+    dispatcher.initData.clear();
     dispatcher.handler = nullptr;
     for (bool& p : menu.pending) p = false;
     credits.running = false;

@@ -205,6 +205,7 @@ TEST_F(ClientTest, InitRepliesSetTheirFlagsAndMessages) {
     EXPECT_EQ(h_.Take(), c.calls);
     EXPECT_EQ(socket_.writes.size(), 1u);  // the init request alone
     EXPECT_TRUE(Dispatched().empty());
+    EXPECT_TRUE(h_.dispatcher.initData.empty());
   }
 }
 
@@ -236,23 +237,22 @@ TEST_F(ClientTest, AReplyWithAKeyOfZeroIsNotAccepted) {
   }
 }
 
-TEST_F(ClientTest, BulkDataAfterTheHandshakeReachesTheDispatcherAsItsPseudoMessage) {
-  const struct {
-    std::uint8_t code, action, family;
-  } routes[] = {{4, 8, 19},  {5, 240, 5}, {6, 241, 5}, {7, 242, 5}, {8, 243, 5},
-                {12, 244, 5}, {9, 18, 22}, {10, 6, 19}, {11, 3, 22}};
-  Accept();
-  for (const auto& r : routes) {
-    SCOPED_TRACE(static_cast<int>(r.code));
-    Receive(InitFrame({255, 255, r.code, 0, 1, 255, 254}));
-    ASSERT_FALSE(Dispatched().empty());
-    EXPECT_EQ(Dispatched().back().action, r.action);
-    EXPECT_EQ(Dispatched().back().family, r.family);
-    EXPECT_EQ(Dispatched().back().fields, Text({0, 1, 255, 254}));
+TEST_F(ClientTest, BulkDataReachesTheDispatcherOnlyAfterTheHandshake) {
+  Connect();
+  Receive(InitFrame({255, 255, 5, 1, 2, 3}));
+  EXPECT_TRUE(h_.dispatcher.initData.empty());
+  Receive(AcceptedReply());
+  for (std::uint8_t code = 4; code <= 12; ++code) {
+    Receive(InitFrame({255, 255, code, 0, 1, 255, 254}));
+    ASSERT_EQ(h_.dispatcher.initData.size(), code - 3u);
+    EXPECT_EQ(h_.dispatcher.initData.back().action, code);
+    EXPECT_EQ(h_.dispatcher.initData.back().fields, Text({0, 1, 255, 254}));
   }
   Receive(InitFrame({255, 255, 5}));
-  EXPECT_EQ(Dispatched().size(), std::size(routes) + 1);
-  EXPECT_EQ(Dispatched().back().fields, "");
+  Receive(InitFrame({255, 255, 13, 1}));
+  ASSERT_EQ(h_.dispatcher.initData.size(), 10u);
+  EXPECT_EQ(h_.dispatcher.initData.back().fields, "");
+  EXPECT_TRUE(Dispatched().empty());
 }
 
 TEST_F(ClientTest, TheAcceptedReplyOpensTheScreenAskedForBeforeConnecting) {
