@@ -24,6 +24,7 @@
 #include "support/fake_clock.h"
 #include "protocol/number_code.h"
 #include "protocol/token_reader.h"
+#include "support/logging_sfx.h"
 #include "world/character_fakes.h"
 #include "world/players.h"
 
@@ -232,25 +233,6 @@ class FakeEffects : public EffectsService {
   Log& log_;
 };
 
-class FakeSfx : public core::SfxControllerService {
- public:
-  explicit FakeSfx(Log& log) : log_(log) {}
-  void PlayEffectFull(std::int32_t effect) override {
-    log_.push_back("sound " + std::to_string(effect));
-  }
-  void RequestMusic(std::int32_t) override {}
-  bool TakeMusicRequest() override { return false; }
-  std::int32_t GetRequestedTrack() const override { return 0; }
-  void PlayMusic(std::int32_t) override {}
-  bool IsMusicPlaying() const override { return false; }
-  bool IsMusicPauseOver() const override { return true; }
-  void StartMusicPause() override {}
-  void Tick240() override {}
-
- private:
-  Log& log_;
-};
-
 struct DispatchFixture {
   DispatchFixture() {
     services.client = &client;
@@ -287,7 +269,7 @@ struct DispatchFixture {
   FakeMenu menu{log, edits};
   FakeGraphics graphics{log};
   FakeEffects effects{log};
-  FakeSfx sfx{log};
+  test_support::LoggingSfx sfx{log};
   core::AnimationController hub{true, {}, {}};
   world::FakeDrawing drawing;
   world::FakeGameController game;

@@ -14,7 +14,6 @@
 
 #include "core/animation_controller.h"
 #include "core/config.h"
-#include "core/sound_service.h"
 #include "core/ui_services.h"
 #include "platform/clock.h"
 #include "platform/random_source.h"
@@ -22,6 +21,7 @@
 #include "protocol/connection_services.h"
 #include "support/fake_clock.h"
 #include "support/fake_machine_identity.h"
+#include "support/logging_sfx.h"
 #include "support/temp_folder.h"
 
 namespace protocol::clienttest {
@@ -126,23 +126,6 @@ class FakeGraphics final : public MenuGraphicsConnectionService {
   CallLog& log_;
 };
 
-class FakeSfx final : public core::SfxControllerService {
- public:
-  explicit FakeSfx(CallLog& log) : log_(log) {}
-  void PlayEffectFull(std::int32_t effect) override { log_.push_back(Line({"sfx", N(effect)})); }
-  void RequestMusic(std::int32_t) override {}
-  bool TakeMusicRequest() override { return false; }
-  std::int32_t GetRequestedTrack() const override { return 0; }
-  void PlayMusic(std::int32_t) override {}
-  bool IsMusicPlaying() const override { return false; }
-  bool IsMusicPauseOver() const override { return true; }
-  void StartMusicPause() override {}
-  void Tick240() override {}
-
- private:
-  CallLog& log_;
-};
-
 class FakeGame final : public core::GameControllerService {
  public:
   explicit FakeGame(CallLog& log) : log_(log) {}
@@ -214,7 +197,7 @@ class ClientFakes {
   FakeCredits credits{log};
   FakeEdits edits{log};
   FakeGraphics graphics{log};
-  FakeSfx sfx{log};
+  test_support::LoggingSfx sfx{log};
   FakeDispatcher dispatcher{log};
   FixedRandom random;
   test_support::FakeClock clock;
