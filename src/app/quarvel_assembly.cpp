@@ -51,7 +51,9 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       services.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
       core::HubControllers controllers;
       controllers.intro = std::make_unique<ui::IntroController>();
-      controllers.credits = std::make_unique<ui::CreditsController>(&form.GetThemes());
+      auto credits = std::make_unique<ui::CreditsController>(&form.GetThemes());
+      credits_ = credits.get();
+      controllers.credits = std::move(credits);
       hub_ = std::make_unique<core::AnimationController>(form.GetConfig().GetSkipIntro(),
                                                          std::move(controllers), services);
       break;
@@ -99,6 +101,8 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       services.config = &form.GetConfig();
       services.hub = hub_.get();
       services.sfx = sfx_.get();
+      services.credits = credits_;
+      services.edits = edits_.get();
       services.clock = &clock_;
       services.machine = &machine_;
       services.pairedText = [&form](std::int32_t n, bool second) {

@@ -23,6 +23,7 @@
 #include "platform/sdl/audio_output.h"
 #include "platform/sdl/sdl_midi_player.h"
 #include "platform/sdl/sdl_sound_buffer.h"
+#include "ui/credits_controller.h"
 #include "ui/edit_canvas.h"
 #include "ui/edits.h"
 
@@ -77,6 +78,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<input::KeyBoard> keyBoard_;
   std::unique_ptr<ui::Edits> edits_;
   std::unique_ptr<ui::EditCanvas> editCanvas_;
+  ui::CreditsController* credits_ = nullptr;  // owned by the hub
   platform::SystemMachineIdentity machine_;
   std::unique_ptr<protocol::Client> client_;
 };

@@ -60,7 +60,7 @@ class EditsConnectionService {
   virtual void SetNoDoubleSpace(std::int32_t id) = 0;
   virtual void SetFilter(std::int32_t id, std::int32_t level) = 0;
   virtual void SetMaxLength(std::int32_t id, std::int32_t length) = 0;
-  virtual void SetText(std::int32_t id, const std::string& text) = 0;
+  virtual void SetText(std::int32_t id, std::string_view text) = 0;
 };
 
 // The graphics controller's menu pictures.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ui_services.h"
+#include "protocol/connection_services.h"
 
 namespace themes {
 class FileThemes;
@@ -14,7 +15,8 @@ namespace ui {
 // The credits screen's lines: every entry in order with its style marker
 // ("h" the title, "t" a heading, "n" a name, "s" a note), and the lines now
 // scrolling up, which the hub moves every 60 ms while the credits run.
-class CreditsController final : public core::CreditsControllerService {
+class CreditsController final : public core::CreditsControllerService,
+                                public protocol::CreditsConnectionService {
  public:
   static constexpr std::int32_t kTopY = 50;
   static constexpr std::int32_t kStartY = 420;
@@ -25,11 +27,11 @@ class CreditsController final : public core::CreditsControllerService {
   core::CreditsRoll& Roll() override { return roll_; }
   const std::vector<core::CreditLine>& Entries() const { return roll_.prepared; }
   const std::vector<core::CreditLine>& ShownLines() const { return roll_.shown; }
-  bool IsRunning() const { return roll_.running; }
+  bool IsRunning() const override { return roll_.running; }
 
   // From the first entry, on an empty screen.
   void Start();
-  void Stop();
+  void Stop() override;
 
  private:
   core::CreditsRoll roll_;

@@ -8,6 +8,7 @@
 #include "core/ui_services.h"
 #include "platform/colour.h"
 #include "platform/geometry.h"
+#include "protocol/connection_services.h"
 #include "ui/edit.h"
 
 namespace ui {
@@ -19,7 +20,7 @@ namespace ui {
 // with that id and do nothing (or give 0, false or the empty text) without
 // one. The logic tick types and ticks; the main thread adds, changes, walks
 // and draws; the world lock keeps the two apart.
-class Edits final : public core::EditsService {
+class Edits final : public core::EditsService, public protocol::EditsConnectionService {
  public:
   static constexpr std::int32_t kMaxNumber = 10000000;
   // Slow ticks of the chat-line lock (90 seconds).
@@ -29,7 +30,7 @@ class Edits final : public core::EditsService {
 
   // List and focus.
   void Add(std::int32_t id, std::int32_t group, std::int32_t x, std::int32_t y, std::int32_t width,
-           std::int32_t height);
+           std::int32_t height) override;
   void Remove(std::int32_t id) override;
   void RemoveAll() override;
   std::int32_t Count() const { return static_cast<std::int32_t>(boxes_.size()); }
@@ -74,15 +75,15 @@ class Edits final : public core::EditsService {
   void SetMultiLine(std::int32_t id, bool multiLine);
   void SetNumeric(std::int32_t id, std::int32_t minimum, std::int32_t maximum);
   void SetDrawBackground(std::int32_t id, bool draw);
-  void SetPassword(std::int32_t id, bool password);
-  void SetStrengthMeter(std::int32_t id, bool meter);
-  void SetNoDoubleSpace(std::int32_t id);
-  void SetNoLeadingSpace(std::int32_t id);
-  void SetAllowSpace(std::int32_t id, bool allowed);
-  void SetFilter(std::int32_t id, std::int32_t level);
-  void SetMaxLength(std::int32_t id, std::int32_t length);
+  void SetPassword(std::int32_t id, bool password) override;
+  void SetStrengthMeter(std::int32_t id, bool meter) override;
+  void SetNoDoubleSpace(std::int32_t id) override;
+  void SetNoLeadingSpace(std::int32_t id) override;
+  void SetAllowSpace(std::int32_t id, bool allowed) override;
+  void SetFilter(std::int32_t id, std::int32_t level) override;
+  void SetMaxLength(std::int32_t id, std::int32_t length) override;
   void SetEnabled(std::int32_t id, bool enabled);
-  void SetText(std::int32_t id, std::string_view text);
+  void SetText(std::int32_t id, std::string_view text) override;
 
   // Getters by id. GetText raises a numeric box's value below its minimum to
   // the minimum and keeps it.

@@ -107,8 +107,8 @@ class FakeEdits final : public EditsConnectionService {
   void SetMaxLength(std::int32_t id, std::int32_t length) override {
     log_.push_back(Line({"edits.max", N(id), N(length)}));
   }
-  void SetText(std::int32_t id, const std::string& text) override {
-    log_.push_back(Line({"edits.text", N(id), text}));
+  void SetText(std::int32_t id, std::string_view text) override {
+    log_.push_back(Line({"edits.text", N(id), std::string(text)}));
   }
 
  private:
