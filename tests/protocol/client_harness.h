@@ -17,6 +17,7 @@
 #include "core/ui_services.h"
 #include "platform/clock.h"
 #include "platform/random_source.h"
+#include "platform/stream_socket.h"
 #include "protocol/client.h"
 #include "protocol/connection_services.h"
 #include "support/fake_clock.h"
@@ -263,6 +264,16 @@ class ClientHarness : public ClientFakes {
     services.wordFilterFile = folder.Path() / "data/data003.qdf";
     client = std::make_unique<Client>(std::move(services));
   }
+};
+
+// The socket's events go to the client, as the main window hands them on.
+class Forwarder final : public platform::SocketEvents {
+ public:
+  Client* client = nullptr;
+  void OnConnect() override { client->OnConnect(); }
+  void OnRead() override { client->OnRead(); }
+  void OnDisconnect() override { client->OnDisconnect(); }
+  void OnError() override { client->OnError(); }
 };
 
 }  // namespace protocol::clienttest

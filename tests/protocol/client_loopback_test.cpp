@@ -5,7 +5,6 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
-#include <regex>
 #include <string>
 #include <thread>
 
@@ -13,7 +12,7 @@
 #include "protocol/client.h"
 #include "protocol/client_harness.h"
 #include "protocol/number_code.h"
-#include "support/child_process.h"
+#include "support/loopback_server.h"
 
 namespace protocol {
 namespace {
@@ -21,43 +20,9 @@ namespace {
 using namespace std::chrono_literals;
 using clienttest::CallLog;
 using clienttest::ClientHarness;
+using clienttest::Forwarder;
 using clienttest::Message;
-
-// The loopback server, started with a script; it serves one client.
-class LoopbackServer {
- public:
-  explicit LoopbackServer(std::vector<std::string> script)
-      : process_(QUARVEL_PYTHON, WithModule(std::move(script)),
-                 {{"PYTHONDONTWRITEBYTECODE", "1"}}, QUARVEL_SOURCE_DIR "/tests/server") {
-    if (process_.WaitForStderr("listening ", 10s)) {
-      std::smatch match;
-      const std::string log = Log();
-      if (std::regex_search(log, match, std::regex("listening (\\d+)")))
-        port_ = std::stoi(match[1]);
-    }
-  }
-  int Port() const { return port_; }
-  std::string Log() const { return process_.Stderr(); }
-  bool WaitFor(const std::string& text) const { return process_.WaitForStderr(text, 10s); }
-
- private:
-  static std::vector<std::string> WithModule(std::vector<std::string> script) {
-    script.insert(script.begin(), {"-m", "loopback.server"});
-    return script;
-  }
-  test_support::ChildProcess process_;
-  int port_ = 0;
-};
-
-// The socket's events go to the client, as the main window hands them on.
-class Forwarder final : public platform::SocketEvents {
- public:
-  Client* client = nullptr;
-  void OnConnect() override { client->OnConnect(); }
-  void OnRead() override { client->OnRead(); }
-  void OnDisconnect() override { client->OnDisconnect(); }
-  void OnError() override { client->OnError(); }
-};
+using test_support::LoopbackServer;
 
 class ClientLoopbackTest : public ::testing::Test {
  protected:

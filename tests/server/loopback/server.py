@@ -21,6 +21,8 @@ test can follow it. Lines that report a broken rule begin with "bad".
 --ping      after the accepted handshake (and the flood), a ping (family 1 action 8) that
             moves the sequence start; the answer (240, 1, "k") must carry the
             new start plus the client's counter
+--login     then waits for the login request and answers it with the creation
+            limits and the account's character list (menu_replies)
 --requests  then reads N more frames and checks their sequence numbers
 --then      close: the server closes when done; wait: until the client does
 """
@@ -30,7 +32,7 @@ import random
 import socket
 import sys
 
-from loopback import codec
+from loopback import codec, menu_replies
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -164,6 +166,21 @@ def serve(peer, args):
                               "ping answered"):
             return
 
+    if args.login:
+        def next_message():
+            payload = peer.next_payload()
+            if payload is None:
+                return None
+            action, family, _, fields = codec.read_client_message(SEND_KEY, payload,
+                                                                  counter.next())
+            return action, family, fields
+
+        def send(action, family, fields):
+            peer.send(codec.server_frame(RECEIVE_KEY, action, family, fields))
+
+        if not menu_replies.serve_login(next_message, send, log):
+            return
+
     for number in range(args.requests):
         payload = peer.next_payload()
         if payload is None:
@@ -186,6 +203,7 @@ def main():
                         choices=["accept", "refuse", "ban", "protocol", "none"])
     parser.add_argument("--flood", type=int, default=0)
     parser.add_argument("--ping", action="store_true")
+    parser.add_argument("--login", action="store_true")
     parser.add_argument("--requests", type=int, default=0)
     parser.add_argument("--then", default="close", choices=["close", "wait"])
     parser.add_argument("--timeout", type=float, default=20.0)

@@ -1,0 +1,90 @@
+// The real connection client over a real socket, with the dispatcher behind
+// it, against the loopback test server: handshake, ping, login and the
+// character list, each checked by the server's own codec on its side and by
+// the selection screen's characters on ours.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "dispatch/client_adapter.h"
+#include "dispatch_fixture.h"
+#include "platform/client_socket.h"
+#include "protocol/client.h"
+#include "protocol/client_harness.h"
+#include "support/loopback_server.h"
+
+namespace dispatch::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class ClientLoopbackTest : public ::testing::Test {
+ protected:
+  // Polls as the render tick does, under the world lock, until done.
+  bool PollUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + 15s;
+    for (;;) {
+      {
+        std::lock_guard lock(world_);
+        socket_.Poll();
+        if (done()) return true;
+      }
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(2ms);
+    }
+  }
+
+  std::mutex world_;
+  protocol::clienttest::Forwarder forwarder_;
+  platform::ClientSocket socket_{forwarder_};
+  protocol::clienttest::ClientHarness connection_;
+  DispatchFixture d_;
+};
+
+TEST_F(ClientLoopbackTest, ALoginReachesTheCharacterList) {
+  test_support::LoopbackServer server({"--reply", "accept", "--ping", "--login", "--then", "wait"});
+  ASSERT_GT(server.Port(), 0) << server.Log();
+  connection_.Make(&socket_, "HOST=localhost\nPORT=" + std::to_string(server.Port()) + "\n");
+  protocol::Client& client = *connection_.client;
+  forwarder_.client = &client;
+  ClientAdapter adapter(client);
+  d_.services.client = &adapter;
+  d_.services.requests = &client.GetPacketOperator();
+  PacketProcessor processor(d_.services);
+  client.SetDispatcher(&processor);
+  {
+    std::lock_guard lock(world_);
+    client.Connect();
+  }
+  ASSERT_TRUE(PollUntil([&] { return client.IsAccepted(); })) << server.Log();
+  // The ping is answered by the dispatcher through the request builders.
+  ASSERT_TRUE(PollUntil([&] { return server.Log().find("ping answered") != std::string::npos; }))
+      << server.Log();
+  {
+    std::lock_guard lock(world_);
+    client.GetPacketOperator().SendLogin1("aria", "s3cret");
+  }
+  ASSERT_TRUE(PollUntil([&] { return d_.Selection(1).name == "Brom"; })) << server.Log();
+
+  EXPECT_EQ(d_.hub.GetSubState(), 5);
+  EXPECT_EQ(d_.hub.NameLengthLimit(), 14);
+  EXPECT_EQ(d_.menu.skinCount, 6);
+  const world::Player aria = d_.Selection(0);
+  EXPECT_EQ(aria.name, "Aria");
+  EXPECT_EQ(aria.selectionState, 0);
+  EXPECT_EQ(aria.characterNumber, 70001);
+  EXPECT_EQ(aria.skin, 5);
+  EXPECT_EQ(aria.equipment[world::kEquipmentWeapon], 505);
+  EXPECT_EQ(d_.Selection(2).selectionState, world::kEmptySelectionSlot);
+  const std::string log = server.Log();
+  EXPECT_NE(log.find("login account aria"), std::string::npos) << log;
+  EXPECT_EQ(log.find("bad"), std::string::npos) << log;
+  EXPECT_EQ(log.find("s3cret"), std::string::npos) << log;
+}
+
+}  // namespace
+}  // namespace dispatch::test
