@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/client_assembly.h"
 #include "core/startup_dialogs.h"
 #include "platform/clock.h"
 #include "platform/machine_identity.h"
@@ -70,7 +69,7 @@ struct ClientServices {
 // All of it runs under the client's world lock: socket events and the
 // receive path on the main thread, sends from both threads. The lock keeps
 // each send's counter advance, frame build and socket write together.
-class Client final : public core::SocketEventService, public RequestSink {
+class Client final : public platform::SocketEvents, public RequestSink {
  public:
   // More bytes than this waiting in the receive buffer close the socket.
   static constexpr std::size_t kReceiveLimit = 400'000;

@@ -32,7 +32,7 @@ using wiretest::Text;
 // to hand over, and a close that runs the disconnect event at once.
 class FakeSocket final : public platform::StreamSocket {
  public:
-  core::SocketEventService* events = nullptr;
+  platform::SocketEvents* events = nullptr;
   bool active = false;
   int opens = 0;
   std::string host;
