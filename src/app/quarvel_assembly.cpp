@@ -62,11 +62,12 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       blender_ = std::make_unique<graphics::ExtBlts>(form.OffscreenSurface());
       break;
     // The data tables start empty; the login loads them.
-    case core::Singleton::ItemValues:
-      itemValues_ = std::make_unique<world::ItemValues>(kDataFolder, false);
-      break;
     case core::Singleton::NpcValues:
       npcValues_ = std::make_unique<world::NpcValues>(kDataFolder, false);
+      // The map reads the character list and the NPC table, so it is made
+      // once both exist (it starts empty either way).
+      map_ = std::make_unique<world::MapController>(world::MapServices{
+          mapMusic_, *players_, [this] { return OwnId(); }, *npcValues_, "maps"});
       break;
     case core::Singleton::SkillValues:
       skillValues_ = std::make_unique<world::SkillValues>(kDataFolder, false);
@@ -112,12 +113,39 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       services.version = [&form] { return form.GetVersion(); };
       services.wordFilterFile = form.GetFiles().DataFilePath(3);
       client_ = std::make_unique<protocol::Client>(std::move(services));
+      CreateDispatcher(form);
       break;
     }
+    case core::Singleton::Players:
+      players_ = std::make_unique<world::Players>(world::PlayersServices{
+          nullptr, nullptr, form.GetConfig(), [&form] { form.RaiseViewportRedraw(); },
+          [this] { return OwnId(); }});
+      break;
+    case core::Singleton::ItemValues:
+      itemValues_ = std::make_unique<world::ItemValues>(kDataFolder, false);
+      break;
     default:
       // The other singletons join as their subsystems are built.
       break;
   }
+}
+
+void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
+  clientAdapter_ = std::make_unique<dispatch::ClientAdapter>(*client_);
+  if (edits_) editsAdapter_ = std::make_unique<dispatch::EditsAdapter>(*edits_);
+  dispatch::DispatchServices services;
+  services.client = clientAdapter_.get();
+  services.requests = &client_->GetPacketOperator();
+  services.hub = hub_.get();
+  services.edits = editsAdapter_.get();
+  services.sfx = sfx_.get();
+  services.players = players_.get();
+  services.theme = &form.GetThemes();
+  services.pairedText = [&form](std::int32_t n, bool second) {
+    return form.GetTexts().GetPairedText(n, second);
+  };
+  dispatcher_ = std::make_unique<dispatch::PacketProcessor>(std::move(services));
+  client_->SetDispatcher(dispatcher_.get());
 }
 
 void QuarvelAssembly::CreateSound(core::TMainForm& form) {
@@ -133,9 +161,18 @@ void QuarvelAssembly::CreateSound(core::TMainForm& form) {
   midi_ = std::make_unique<platform::SdlMidiPlayer>(*audio_);
   core::SfxServices services{config, form.GetFiles(), buffers, *midi_, {}, {}, {}, {}};
   services.isMinimized = [&form] { return form.IsMinimized(); };
+  services.getOwnPosition = [this] {
+    if (!players_) return platform::Point{};
+    const std::int32_t id = OwnId();
+    return platform::Point{players_->GetX(id), players_->GetY(id)};
+  };
+  services.clearMapMusic = [this] {
+    if (map_) map_->ClearMusic();
+  };
   services.getState = [this] { return hub_ ? hub_->GetState() : core::kStateMenu; };
   sfx_ = std::make_unique<core::SfxController>(std::move(services), config.GetSound(),
                                                config.GetMusic());
+  sfxForMap_ = sfx_.get();
 }
 
 void QuarvelAssembly::ReleaseSound() {

@@ -8,6 +8,12 @@
 #include "core/sdl_devices.h"
 #include "core/sfx_controller.h"
 #include "core/win_register.h"
+#include "app/map_music.h"
+#include "dispatch/client_adapter.h"
+#include "dispatch/edits_adapter.h"
+#include "dispatch/packet_processor.h"
+#include "world/map_controller.h"
+#include "world/players.h"
 #include "graphics/ext_blts.h"
 #include "graphics/fonts.h"
 #include "graphics/gfx_transfers.h"
@@ -55,6 +61,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
 
  private:
   void CreateSound(core::TMainForm& form);
+  void CreateDispatcher(core::TMainForm& form);
+  std::int32_t OwnId() const { return client_ ? client_->GetOwnId() : 0; }
   void ReleaseSound();
 
   const core::SdlDevices& devices_;
@@ -81,6 +89,13 @@ class QuarvelAssembly final : public core::ClientAssembly {
   ui::CreditsController* credits_ = nullptr;  // owned by the hub
   platform::SystemMachineIdentity machine_;
   std::unique_ptr<protocol::Client> client_;
+  std::unique_ptr<world::Players> players_;
+  core::SfxController* sfxForMap_ = nullptr;
+  MapMusic mapMusic_{sfxForMap_};
+  std::unique_ptr<world::MapController> map_;
+  std::unique_ptr<dispatch::ClientAdapter> clientAdapter_;
+  std::unique_ptr<dispatch::EditsAdapter> editsAdapter_;
+  std::unique_ptr<dispatch::PacketProcessor> dispatcher_;
 };
 
 }  // namespace app

@@ -16,18 +16,18 @@ Player::Player(std::int32_t x, std::int32_t y, std::string name, std::int32_t ge
       hairColour(Bound(hairColour, kMaxHairColour)),
       gender(Bound(gender, kMaxGender)) {}
 
-void Player::CreateResources(graphics::CharacterDrawingService& drawing) {
-  resources = drawing.CreatePlayerResources();
+void Player::CreateResources(graphics::CharacterDrawingService* drawing) {
+  resources = drawing ? drawing->CreatePlayerResources() : nullptr;
 }
 
 void Player::FreeResources() {
   resources.reset();
 }
 
-void Player::SetBalloon(graphics::CharacterDrawingService& drawing, const std::string& speaker,
+void Player::SetBalloon(graphics::CharacterDrawingService* drawing, const std::string& speaker,
                         const std::string& message, std::int32_t colour) {
   balloon.reset();
-  balloon = drawing.CreateBalloon(speaker, message, colour);
+  if (drawing) balloon = drawing->CreateBalloon(speaker, message, colour);
   // The countdown is 16 bits wide; a very long message keeps its balloon for
   // the longest countdown rather than wrapping to a negative one.
   const std::size_t ticks = message.size() / 3 + 24;

@@ -123,11 +123,12 @@ class Player {
   Player(std::int32_t x, std::int32_t y, std::string name, std::int32_t gender, std::int32_t skin,
          std::int32_t hairStyle, std::int32_t hairColour, bool compose);
 
-  void CreateResources(graphics::CharacterDrawingService& drawing);
+  // Without a drawing service (not built yet) the record has no drawing objects.
+  void CreateResources(graphics::CharacterDrawingService* drawing);
   void FreeResources();
   // Replaces any balloon; it lasts a third of the message's length plus 24
   // ticks.
-  void SetBalloon(graphics::CharacterDrawingService& drawing, const std::string& speaker,
+  void SetBalloon(graphics::CharacterDrawingService* drawing, const std::string& speaker,
                   const std::string& message, std::int32_t colour);
   void FreeBalloon();
   // The end of a balloon's countdown.

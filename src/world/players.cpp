@@ -109,8 +109,9 @@ void Players::Remove(std::int32_t id) {
   auto record = FindRecord(id);
   if (record == records_.end()) return;
   if (record->leaving && record->leaveCountdown > 0) return;
-  GameControllerService& game = services_.gameController;
-  if (game.IsPlayerMenuOpen() && game.PlayerMenuPlayerId() == id) game.ClosePlayerMenu();
+  if (GameControllerService* game = services_.gameController;
+      game && game->IsPlayerMenuOpen() && game->PlayerMenuPlayerId() == id)
+    game->ClosePlayerMenu();
   Erase(record);
   services_.raiseViewportRedraw();
 }

@@ -15,8 +15,10 @@ namespace world {
 
 // What the character list calls outside the world model.
 struct PlayersServices {
-  graphics::CharacterDrawingService& drawing;
-  GameControllerService& gameController;
+  // Either may be absent while its subsystem is not built: records then get
+  // no drawing objects, and no player menu is closed.
+  graphics::CharacterDrawingService* drawing;
+  GameControllerService* gameController;
   const core::Config& config;
   // Raises the main window's viewport-redraw flag.
   std::function<void()> raiseViewportRedraw;

@@ -274,7 +274,7 @@ struct DispatchFixture {
   world::FakeDrawing drawing;
   world::FakeGameController game;
   core::Config config{core::Config::Mode::Client, "/nonexistent/quarvel-dispatch-test"};
-  world::Players players{{drawing, game, config, [] {}, [] { return 0; }}};
+  world::Players players{{&drawing, &game, config, [] {}, [] { return 0; }}};
   DispatchServices services;
 };
 

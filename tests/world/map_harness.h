@@ -47,7 +47,7 @@ struct MapHarness {
   FakeGameController game;
   core::Config config{core::Config::Mode::Client, "/nonexistent/quarvel-map-harness"};
   std::int32_t ownId = 1;
-  Players players{{drawing, game, config, [] {}, [this] { return ownId; }}};
+  Players players{{&drawing, &game, config, [] {}, [this] { return ownId; }}};
   NpcValues npcs;
   MapController map;
 };

@@ -55,7 +55,7 @@ TEST(PlayerTest, BalloonCountdownFollowsTheMessageLength) {
   for (const Case& c : cases) {
     FakeDrawing drawing;
     Player p;
-    p.SetBalloon(drawing, "Ana", std::string(c.length, 'a'), 2);
+    p.SetBalloon(&drawing, "Ana", std::string(c.length, 'a'), 2);
     EXPECT_EQ(p.balloonCountdown, c.ticks) << c.length;
     EXPECT_TRUE(p.balloonShown);
     EXPECT_TRUE(p.redraw);
@@ -65,8 +65,8 @@ TEST(PlayerTest, BalloonCountdownFollowsTheMessageLength) {
 TEST(PlayerTest, SecondBalloonReplacesTheFirstAtOnce) {
   FakeDrawing drawing;
   Player p;
-  p.SetBalloon(drawing, "Ana", std::string(30, 'a'), 2);
-  p.SetBalloon(drawing, "", "hi", -1);
+  p.SetBalloon(&drawing, "Ana", std::string(30, 'a'), 2);
+  p.SetBalloon(&drawing, "", "hi", -1);
   EXPECT_EQ(drawing.log.liveBalloons, 1);
   EXPECT_EQ(p.balloonCountdown, 24);
   ASSERT_EQ(drawing.log.balloons.size(), 2u);
@@ -86,8 +86,8 @@ TEST(PlayerTest, SecondBalloonReplacesTheFirstAtOnce) {
 TEST(PlayerTest, DroppingACopyNeverFreesTheDrawingObjects) {
   FakeDrawing drawing;
   Player p;
-  p.CreateResources(drawing);
-  p.SetBalloon(drawing, "Ana", "hello", 0);
+  p.CreateResources(&drawing);
+  p.SetBalloon(&drawing, "Ana", "hello", 0);
   {
     Player copy = p;
     EXPECT_EQ(copy.resources, p.resources);

@@ -44,7 +44,7 @@ class PlayersTest : public testing::Test {
   core::Config config{core::Config::Mode::Client, "/nonexistent/quarvel-world-test"};
   int viewportRedraws = 0;
   std::int32_t ownId = 0;
-  Players players{{drawing, game, config, [this] { ++viewportRedraws; }, [this] { return ownId; }}};
+  Players players{{&drawing, &game, config, [this] { ++viewportRedraws; }, [this] { return ownId; }}};
 };
 
 TEST_F(PlayersTest, AddBuildsTheRecordFromTheEntry) {
@@ -645,6 +645,22 @@ TEST_F(PlayersTest, ManyAddsAndRemovesKeepTheListSound) {
   players.Clear();
   EXPECT_EQ(drawing.log.liveResources, 0);
   EXPECT_EQ(drawing.log.liveBalloons, 0);
+}
+
+}  // namespace
+}  // namespace world
+
+namespace world {
+namespace {
+
+TEST(PlayersWithoutDrawingTest, RecordsWorkWithoutTheirDrawingObjects) {
+  const core::Config config(core::Config::Mode::Client, "/nonexistent/quarvel-world-test");
+  Players players{{nullptr, nullptr, config, [] {}, [] { return 0; }}};
+  players.AddSelectionCharacters();
+  players.AddTemplate(3, 4);
+  EXPECT_EQ(players.Count(), 4);
+  players.Remove(999991);
+  EXPECT_EQ(players.Count(), 3);
 }
 
 }  // namespace
