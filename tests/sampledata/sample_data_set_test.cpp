@@ -226,18 +226,27 @@ TEST_F(SampleDataSetTest, GraphicsModulesHoldTheirPlaceholderBitmap) {
   for (int n = 1; n <= kGraphicsFileCount; ++n) modules.push_back(files_.GraphicsFilePath(n));
   modules.push_back("gfx/themes/harbour001.qgf");
   modules.push_back("gfx/themes/harbour002.qgf");
-  for (const std::string& path : modules) {
+  // The theme's two modules stand in for files 1 and 2.
+  const auto fileOf = [](std::size_t i) {
+    return i < kGraphicsFileCount ? static_cast<int>(i) + 1 : static_cast<int>(i) - 25;
+  };
+  for (std::size_t i = 0; i < modules.size(); ++i) {
+    const std::string& path = modules[i];
     SCOPED_TRACE(path);
     const auto module = platform::ResourceModule::Load(folder_->Path() / path);
     ASSERT_NE(module, nullptr);
     const std::optional<platform::Surface> picture = module->LoadBitmap(kPlaceholderBitmapId);
     ASSERT_TRUE(picture.has_value());
-    EXPECT_EQ(picture->Width(), 64);
-    EXPECT_EQ(picture->Height(), 32);
+    for (const SampleBitmap& b : SampleBitmaps())
+      if (b.file == fileOf(i) && b.resource == kPlaceholderBitmapId) {
+        EXPECT_EQ(picture->Width(), b.width);
+        EXPECT_EQ(picture->Height(), b.height);
+      }
     EXPECT_EQ(picture->GetPixel(0, 0), 0xFFFFFFu);
     EXPECT_EQ(picture->GetPixel(1, 1), 0u);
     EXPECT_NE(picture->GetPixel(10, 10), 0u);
-    EXPECT_FALSE(module->LoadBitmap(kPlaceholderBitmapId + 1).has_value());
+    // Nothing but what the loaders ask for.
+    EXPECT_FALSE(module->LoadBitmap(kPlaceholderBitmapId - 1).has_value());
   }
 }
 

@@ -22,6 +22,10 @@ struct SampleBitmap {
   std::uint32_t resource;
   int width;
   int height;
+  // A sheet of cells gets a framed block per cell, its second column (the
+  // hovered looks) lighter; 0 for one block.
+  int cellWidth = 0;
+  int cellHeight = 0;
 };
 
 // Every (file, resource) pair the client's loaders ask for.
@@ -29,8 +33,8 @@ const std::vector<SampleBitmap>& SampleBitmaps();
 
 // A module with the placeholder pictures of a graphics file (SampleBitmaps):
 // framed blocks in the given colour, with the file number shown as a row of
-// marks. The files differ in how their bitmaps are stored (colour table,
-// run-length coding, 24 bits), as the modules of a real game do.
+// marks (and a sheet's cells, each with its row's number of marks). The files differ in how their
+// bitmaps are stored (colour table, run-length coding, 24 bits), as the modules of a real game do.
 std::string PlaceholderModule(int fileNumber, std::uint32_t colour);
 
 // Graphics modules 1 to 26.

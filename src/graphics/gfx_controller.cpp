@@ -1,0 +1,147 @@
+#include "graphics/gfx_controller.h"
+
+namespace graphics {
+
+GfxController::GfxController(platform::Surface& offscreen, GfxVault& modules,
+                             GfxTransfers& transfers, ExtBlts& blender, Fonts& fonts,
+                             platform::RandomSource& random)
+    : offscreen_(offscreen),
+      modules_(modules),
+      transfers_(transfers),
+      blender_(blender),
+      fonts_(fonts),
+      random_(random),
+      intro_(std::make_unique<IntroGraphics>(transfers)) {}
+
+GfxController::~GfxController() {
+  FreeMenuGraphics();
+  FreeIntroGraphics();
+}
+
+void GfxController::FreeIntroGraphics() {
+  intro_.reset();
+}
+
+void GfxController::CreateMenuGraphics() {
+  if (!menu_)
+    menu_ = std::make_unique<MenuGraphics>(offscreen_, transfers_, blender_, fonts_, random_);
+}
+
+void GfxController::FreeMenuGraphics() {
+  menu_.reset();
+}
+
+void GfxController::LoadMenuBitmap(const MenuBitmap& bitmap) {
+  const ModuleHandle module = modules_.GetModule(bitmap.file);
+  if (module && menu_) menu_->Load(bitmap.surface, module.get(), bitmap.resource);
+}
+
+void GfxController::LoadMenuGraphics(bool skipSoftpad) {
+  if (modules_.GetModule(kIntroLogoFile) && intro_)
+    intro_->LoadLogo(modules_.GetModule(kIntroLogoFile).get(), kIntroLogo);
+  for (const MenuBitmap& bitmap : skipSoftpad ? kSoftpadSkippedBitmaps : kSoftpadBitmaps)
+    LoadMenuBitmap(bitmap);
+  for (const MenuBitmap& bitmap : kMenuBitmaps) LoadMenuBitmap(bitmap);
+}
+
+void GfxController::LoadMenuBox120() {
+  LoadMenuBitmap(kPromptBitmaps[0]);
+}
+
+void GfxController::LoadMenuBox121() {
+  LoadMenuBitmap(kPromptBitmaps[1]);
+}
+
+ModuleHandle GfxController::MenuModule() {
+  if (!menu_) return nullptr;
+  return modules_.GetModule(1);
+}
+
+void GfxController::ReloadMenuBackground() {
+  if (const ModuleHandle module = MenuModule())
+    menu_->LoadBackground(module.get(), menu_->BackgroundNumber());
+}
+
+void GfxController::NextMenuBackground() {
+  const ModuleHandle module = MenuModule();
+  if (!module) return;
+  const int next = menu_->BackgroundNumber() + 1;
+  menu_->SetBackgroundNumber(next > MenuGraphics::kLastBackground ? MenuGraphics::kFirstBackground
+                                                                  : next);
+  menu_->LoadBackground(module.get(), menu_->BackgroundNumber());
+  menu_->DrawFrameAt(kFrameAt.x, kFrameAt.y);
+}
+
+void GfxController::LoadMenuBackground(bool newFrame) {
+  const ModuleHandle module = MenuModule();
+  if (!module) return;
+  menu_->LoadBackground(module.get(), menu_->BackgroundNumber());
+  if (newFrame)
+    menu_->SetFrameNumber(MenuGraphics::kFirstFrame + random_.Next(MenuGraphics::kFrameCount));
+  menu_->LoadFrame(module.get(), menu_->FrameNumber());
+  menu_->DrawFrameAt(kFrameAt.x, kFrameAt.y);
+}
+
+int GfxController::RandomScreenPicture() {
+  return MenuGraphics::kFirstScreenPicture + random_.Next(MenuGraphics::kScreenPictureCount);
+}
+
+void GfxController::DrawScreenPicture(const platform::ResourceModule* module, int picture) {
+  menu_->LoadFrame(module, picture);
+  menu_->DrawFrameAt(kScreenPictureAt.x, kScreenPictureAt.y);
+}
+
+void GfxController::LoadMenuScreen() {
+  const ModuleHandle module = MenuModule();
+  if (!module) return;
+  menu_->LoadBackground(module.get(), menu_->BackgroundNumber());
+  menu_->DrawAccountLabels();
+  screenPicture_ = RandomScreenPicture();
+  DrawScreenPicture(module.get(), screenPicture_);
+}
+
+void GfxController::LoadMenuScreenA(int titleStep, bool newPicture) {
+  const ModuleHandle module = MenuModule();
+  if (!module) return;
+  menu_->LoadBackground(module.get(), menu_->BackgroundNumber());
+  menu_->DrawSignupCodeTitles(titleStep);
+  if (newPicture) screenPicture_ = RandomScreenPicture();
+  DrawScreenPicture(module.get(), screenPicture_);
+}
+
+void GfxController::LoadMenuScreenRandom(int titleStep, bool newPicture) {
+  const ModuleHandle module = MenuModule();
+  if (!module) return;
+  menu_->LoadBackground(module.get(), menu_->BackgroundNumber());
+  menu_->DrawRecoverTitles(titleStep);
+  if (newPicture) screenPicture_ = RandomScreenPicture();
+  DrawScreenPicture(module.get(), screenPicture_);
+}
+
+void GfxController::LoadMenuListScreen() {
+  const ModuleHandle module = MenuModule();
+  if (!module) return;
+  menu_->LoadBackground(module.get(), menu_->BackgroundNumber());
+  menu_->LoadFrame(module.get(), menu_->FrameNumber());
+  menu_->DrawFrameAt(kFrameAt.x, kFrameAt.y);
+  menu_->DrawPanel320x259(266, 184);
+}
+
+void GfxController::LoadMenuListScreen2() {
+  const ModuleHandle module = MenuModule();
+  if (!module) return;
+  menu_->LoadBackground(module.get(), menu_->BackgroundNumber());
+  menu_->LoadFrame(module.get(), menu_->FrameNumber());
+  menu_->DrawFrameAt(kFrameAt.x, kFrameAt.y);
+  menu_->DrawPanel320x159(266, 284);
+}
+
+void GfxController::LoadMenuScreenTriple() {
+  const ModuleHandle module = MenuModule();
+  if (!module) return;
+  menu_->LoadBackground(module.get(), menu_->BackgroundNumber());
+  for (const int y : {36, 160, 284}) menu_->DrawPanel276x123(334, y);
+  DrawScreenPicture(module.get(), RandomScreenPicture());
+}
+
+}  // namespace graphics
