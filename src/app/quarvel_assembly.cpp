@@ -17,6 +17,11 @@ namespace {
 constexpr const char* kDataFolder = "pub";
 }
 
+QuarvelAssembly::QuarvelAssembly(const core::SdlDevices& devices)
+    : devices_(devices),
+      random_(static_cast<std::uint32_t>(
+          std::chrono::steady_clock::now().time_since_epoch().count())) {}
+
 void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
   switch (which) {
     case core::Singleton::ChatLog:
@@ -49,8 +54,11 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       services.clock = &clock_;
       services.text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
       services.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
+      services.graphics = &graphicsForwarder_;
       core::HubControllers controllers;
-      controllers.intro = std::make_unique<ui::IntroController>();
+      auto intro = std::make_unique<ui::IntroController>();
+      intro_ = intro.get();
+      controllers.intro = std::move(intro);
       auto credits = std::make_unique<ui::CreditsController>(&form.GetThemes());
       credits_ = credits.get();
       controllers.credits = std::move(credits);
@@ -58,8 +66,14 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
                                                          std::move(controllers), services);
       break;
     }
+    case core::Singleton::GfxController:
+      // The menu's compositions blend, so the blender comes with it.
+      if (!blender_) blender_ = std::make_unique<graphics::ExtBlts>(form.OffscreenSurface());
+      gfx_ = std::make_unique<graphics::GfxController>(form.OffscreenSurface(), *moduleStore_,
+                                                       *bitmapCopier_, *blender_, *fonts_, random_);
+      break;
     case core::Singleton::Blender:
-      blender_ = std::make_unique<graphics::ExtBlts>(form.OffscreenSurface());
+      if (!blender_) blender_ = std::make_unique<graphics::ExtBlts>(form.OffscreenSurface());
       break;
     // The data tables start empty; the login loads them.
     case core::Singleton::NpcValues:
@@ -94,6 +108,11 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
                                                        nullptr);
       break;
     case core::Singleton::PrepareGraphics:
+      if (gfx_) {
+        gfx_->CreateMenuGraphics();
+        gfx_->LoadMenuGraphics(form.GetConfig().GetSkipSoftPad());
+        gfx_->LoadMenuBackground(true);
+      }
       if (editCanvas_) editCanvas_->LoadGraphics();
       break;
     case core::Singleton::Client: {
@@ -200,15 +219,26 @@ void QuarvelAssembly::UseThemeModules(const std::string& first, const std::strin
   moduleStore_->SetPath(2, second);
 }
 
-core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm&) {
+core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
   core::LoopWork work;
+  if (gfx_ && intro_)
+    introRenderer_ = std::make_unique<ui::IntroRenderer>(*intro_, *gfx_, form.OffscreenSurface(),
+                                                         [&form] { form.RaisePresent(); });
+  work.render = [this] { RenderState(); };
   if (moduleStore_) work.moduleTick = [store = moduleStore_.get()] { store->Tick(); };
   if (keyBoard_) work.keyboardTick = [keys = keyBoard_.get()] { keys->Tick(); };
   if (edits_) work.ticks600.push_back([edits = edits_.get()] { edits->Tick(); });
   return work;
 }
 
+void QuarvelAssembly::RenderState() {
+  if (!hub_) return;
+  if (hub_->GetState() == core::kStateIntro && introRenderer_) introRenderer_->Render();
+}
+
 void QuarvelAssembly::Release() {
+  introRenderer_.reset();
+  gfx_.reset();
   if (chatLog_) chatLog_->Close();
   ReleaseSound();
   if (moduleStore_) moduleStore_->UnloadAll();

@@ -16,6 +16,7 @@
 #include "world/players.h"
 #include "graphics/ext_blts.h"
 #include "graphics/fonts.h"
+#include "graphics/gfx_controller.h"
 #include "graphics/gfx_transfers.h"
 #include "graphics/gfx_vault.h"
 #include "input/key_board.h"
@@ -32,6 +33,8 @@
 #include "ui/credits_controller.h"
 #include "ui/edit_canvas.h"
 #include "ui/edits.h"
+#include "ui/intro_controller.h"
+#include "ui/intro_renderer.h"
 
 namespace app {
 
@@ -41,7 +44,7 @@ namespace app {
 class QuarvelAssembly final : public core::ClientAssembly {
  public:
   // The sound device the devices chose at start-up plays the sound.
-  explicit QuarvelAssembly(const core::SdlDevices& devices) : devices_(devices) {}
+  explicit QuarvelAssembly(const core::SdlDevices& devices);
   ~QuarvelAssembly() override { Release(); }
 
   void Create(core::Singleton which, core::TMainForm& form) override;
@@ -64,6 +67,20 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void CreateDispatcher(core::TMainForm& form);
   std::int32_t OwnId() const { return client_ ? client_->GetOwnId() : 0; }
   void ReleaseSound();
+  // The renderer of the current program state.
+  void RenderState();
+
+  // The hub is made before the graphics controller and reaches it through this.
+  struct GraphicsForwarder final : core::GfxControllerService {
+    explicit GraphicsForwarder(std::unique_ptr<graphics::GfxController>& target) : target(target) {}
+    void FreeIntroGraphics() override {
+      if (target) target->FreeIntroGraphics();
+    }
+    void LoadMenuBackground(bool random) override {
+      if (target) target->LoadMenuBackground(random);
+    }
+    std::unique_ptr<graphics::GfxController>& target;
+  };
 
   const core::SdlDevices& devices_;
   platform::SystemClock clock_;
@@ -79,6 +96,11 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<graphics::GfxTransfers> bitmapCopier_;
   std::unique_ptr<core::AnimationController> hub_;
   std::unique_ptr<graphics::ExtBlts> blender_;
+  platform::SeededRandom random_;
+  std::unique_ptr<graphics::GfxController> gfx_;
+  GraphicsForwarder graphicsForwarder_{gfx_};
+  ui::IntroController* intro_ = nullptr;  // owned by the hub
+  std::unique_ptr<ui::IntroRenderer> introRenderer_;
   std::unique_ptr<world::ItemValues> itemValues_;
   std::unique_ptr<world::NpcValues> npcValues_;
   std::unique_ptr<world::SkillValues> skillValues_;

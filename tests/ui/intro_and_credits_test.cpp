@@ -32,9 +32,8 @@ std::unique_ptr<themes::FileThemes> LoadTheme(const test_support::TempFolder& fo
   folder.Write("Autumn000.ini", ini);
   folder.Write("Autumn001.qgf", "m");
   folder.Write("Autumn002.qgf", "m");
-  auto theme =
-      std::make_unique<themes::FileThemes>(folder.Path().string() + "/", std::int16_t{0},
-                                           std::int16_t{3});
+  auto theme = std::make_unique<themes::FileThemes>(folder.Path().string() + "/", std::int16_t{0},
+                                                    std::int16_t{3});
   EXPECT_TRUE(theme->Load("Autumn000.ini")) << theme->GetErrorText();
   return theme;
 }
@@ -46,7 +45,10 @@ TEST(CreditsControllerTest, EntriesWithAndWithoutATheme) {
   EXPECT_EQ(plain.Entries().front().marker, "h");
   std::string markers;
   for (const auto& entry : plain.Entries()) markers += entry.marker;
-  EXPECT_EQ(markers, "h" "tntnntntnnnnn" "tnntn");
+  EXPECT_EQ(markers,
+            "h"
+            "tntnntntnnnnn"
+            "tnntn");
   for (const auto& entry : plain.Entries()) EXPECT_FALSE(entry.text.empty());
 
   test_support::TempFolder folder;

@@ -93,7 +93,20 @@ void DrawBlock(platform::Surface& picture, int left, int top, int width, int hei
     picture.Fill(Rect::FromSize(left + 4 + 2 * mark, top + height - 8, 1, 4), 0xFFFFFF);
 }
 
-platform::Surface PlaceholderPicture(const SampleBitmap& b, int fileNumber, std::uint32_t colour) {
+// The file's colour for its placeholder bitmap; another hue of it for every
+// other bitmap, so that pictures drawn over each other stay apart.
+std::uint32_t BitmapColour(std::uint32_t colour, std::uint32_t resource) {
+  if (resource == kPlaceholderBitmapId) return colour;
+  const std::uint32_t step = resource * 53;
+  const std::uint32_t red = ((colour >> 16 & 0xFF) + step % 97) % 200 + 40;
+  const std::uint32_t green = ((colour >> 8 & 0xFF) + step * 3 % 89) % 200 + 40;
+  const std::uint32_t blue = ((colour & 0xFF) + step * 7 % 83) % 200 + 40;
+  return red << 16 | green << 8 | blue;
+}
+
+platform::Surface PlaceholderPicture(const SampleBitmap& b, int fileNumber,
+                                     std::uint32_t fileColour) {
+  const std::uint32_t colour = BitmapColour(fileColour, b.resource);
   platform::Surface picture(b.width, b.height);
   if (b.cellWidth <= 0 || b.cellHeight <= 0) {
     DrawBlock(picture, 0, 0, b.width, b.height, fileNumber, colour);

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/animation_controller.h"
+#include "core/config.h"
+#include "core/startup_dialogs.h"
+#include "graphics/character_sheets.h"
+#include "graphics/ext_blts.h"
+#include "graphics/fonts.h"
+#include "graphics/gfx_controller.h"
+#include "graphics/gfx_vault.h"
+#include "platform/colour.h"
+#include "platform/surface.h"
+#include "themes/file_themes.h"
+#include "ui/credits_controller.h"
+#include "ui/edit_canvas.h"
+#include "ui/edits.h"
+#include "ui/menu_view.h"
+#include "world/players.h"
+
+namespace ui {
+
+// The data-file step of the busy box: asks for the next out-of-date data
+// file, or enters the game when none is left.
+class DataFileRequests {
+ public:
+  virtual ~DataFileRequests() = default;
+  virtual void RequestDataFilesOrEnter() = 0;
+};
+
+// What the menu renderer reads and calls. The pointers may be empty while
+// their objects do not exist; what they draw is then left out.
+struct MenuRendererServices {
+  core::AnimationController& hub;
+  MenuView& menu;
+  graphics::GfxController& graphics;
+  graphics::GfxVault& modules;
+  graphics::Fonts& fonts;
+  graphics::ExtBlts& blender;
+  platform::Surface& offscreen;
+  const themes::FileThemes& theme;
+  const core::Config& config;
+  core::StartupDialogs::Version version;
+  // Language text by number.
+  std::function<std::string(std::int32_t)> text;
+  std::function<void()> raisePresent;
+  CreditsController* credits = nullptr;
+  const world::Players* players = nullptr;
+  Edits* edits = nullptr;
+  EditCanvas* editCanvas = nullptr;
+  DataFileRequests* dataFiles = nullptr;
+  graphics::CharacterSheets* sheets = nullptr;
+};
+
+// Draws the menu state in full on every render pass: the composed
+// background, the current screen's buttons and texts, the version line, the
+// busy box, the prompt, the text boxes, the credits, the list box and, on
+// top, the message box. It keeps no state but the credit name colour.
+class MenuRenderer {
+ public:
+  static constexpr int kBusyTextWidth = 180;
+  static constexpr platform::Colour kCreditDarkName = 0x0A1428;
+  static constexpr platform::Colour kCreditLightName = 0x78828C;
+
+  explicit MenuRenderer(MenuRendererServices services);
+
+  // One render pass of the menu state.
+  void Render();
+
+  // Chooses the credits' name colour from the background behind them: the
+  // light one when either sample point is dark.
+  void SampleCreditNameColor();
+  platform::Colour CreditNameColor() const { return creditNameColor_; }
+
+  // The version line of the main screen.
+  std::string VersionLine() const;
+  // The busy box's reason line: the first out-of-date file while waiting.
+  static std::int32_t BusyReasonText(bool waiting, const std::array<bool, 6>& reasons);
+  // The busy text broken at blanks into lines at most width pixels wide; a
+  // first word wider than that stands on a line of its own.
+  static std::vector<std::string> WrapBusyText(std::string text, int width,
+                                               const std::function<int(std::string_view)>& measure);
+
+ private:
+  // Runs draw inside a text block; false when the block could not begin.
+  // Whatever draw throws is dropped and the block still ends.
+  template <typename Draw>
+  bool TextBlock(Draw draw);
+  platform::Colour ThemeColour(themes::ThemeColorSlot slot) const;
+  std::array<graphics::MenuGraphics::SelectionSlot, 3> SelectionSlots() const;
+  void DrawBusyBox(graphics::MenuGraphics& g, MenuDrawState& m);
+  void DrawPromptBox(graphics::MenuGraphics& g, MenuDrawState& m);
+  void DrawCredits();
+  void DrawListBox(graphics::MenuGraphics& g, MenuDrawState& m);
+  void DrawMessageBox(graphics::MenuGraphics& g, MenuDrawState& m);
+
+  MenuRendererServices s_;
+  platform::Colour creditNameColor_ = kCreditDarkName;
+};
+
+}  // namespace ui
