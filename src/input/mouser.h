@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/client_assembly.h"
+#include "input/menu_actions.h"
+#include "input/menu_clicks.h"
+#include "input/menu_hover.h"
+#include "input/menu_input_services.h"
+
+namespace input {
+
+// The client's one mouse handler. The main window hands it every pointer
+// move, press, release and wheel turn on the main thread, in logical
+// coordinates; the logic tick's hover pass consumes the last stored pointer
+// position once, at most every 120 ms. On the menu screens presses go to
+// the menu's zones, releases end the menu's drags and the hover pass lights
+// the menu's buttons.
+class Mouser final : public core::MouserService {
+ public:
+  explicit Mouser(const MenuInputServices& services);
+
+  void StoreMove(platform::Point position) override;
+  void MouseDown(platform::Point position, bool notLeft) override;
+  void MouseUp() override;
+  void Wheel(std::int32_t direction) override;
+  // The main menu's play button; also Enter on the main menu, deferred to
+  // the main thread by the main window.
+  void Play() override;
+  // Every 120 ms on the logic tick.
+  void HoverTick();
+
+  platform::Point Position() const { return {x_, y_}; }
+  bool Moved() const { return moved_ != 0; }
+
+ private:
+  std::int32_t State() const;
+
+  MenuActions actions_;
+  MenuClicks clicks_;
+  MenuHover hover_;
+  std::int32_t x_ = 0;
+  std::int32_t y_ = 0;
+  std::uint8_t moved_ = 0;
+};
+
+}  // namespace input
