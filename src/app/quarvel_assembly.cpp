@@ -9,6 +9,7 @@
 #include "core/string_container.h"
 #include "themes/file_themes.h"
 #include "ui/credits_controller.h"
+#include "input/world_lock_pause.h"
 #include "ui/intro_controller.h"
 
 namespace app {
@@ -32,6 +33,12 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       registryStore_ =
           std::make_unique<platform::RegistryStore>(platform::RegistryStore::DefaultPath());
       layoutStore_ = std::make_unique<core::WinRegister>(*registryStore_);
+      break;
+    case core::Singleton::Mouser:
+      // What it reaches is handed over once the connection, the last, is made.
+      mouser_ = std::make_unique<input::Mouser>();
+      menuKeys_ = std::make_unique<input::MenuKeys>(mouser_->Actions());
+      loginKeys_ = std::make_unique<input::LoginKeys>(mouser_->Actions());
       break;
     case core::Singleton::KeyBoard:
       keyBoard_ = std::make_unique<input::KeyBoard>(form.GetKeyboard(), form.GetConfig(),
@@ -62,6 +69,9 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       auto credits = std::make_unique<ui::CreditsController>(&form.GetThemes());
       credits_ = credits.get();
       controllers.credits = std::move(credits);
+      auto menu = std::make_unique<ui::MenuController>();
+      menu_ = menu.get();
+      controllers.menu = std::move(menu);
       hub_ = std::make_unique<core::AnimationController>(form.GetConfig().GetSkipIntro(),
                                                          std::move(controllers), services);
       break;
@@ -96,6 +106,8 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       links.hub = hub_.get();
       links.edits = edits_.get();
       links.sfx = sfx_.get();
+      links.menuKeys = menuKeys_.get();
+      links.chatEnterKeys = loginKeys_.get();
       if (keyBoard_) keyBoard_->Connect(links);
       // The hub is made before the text boxes.
       if (hub_) hub_->ConnectEdits(edits_.get());
@@ -131,8 +143,10 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       services.text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
       services.version = [&form] { return form.GetVersion(); };
       services.wordFilterFile = form.GetFiles().DataFilePath(3);
+      services.menu = menu_;
       client_ = std::make_unique<protocol::Client>(std::move(services));
       CreateDispatcher(form);
+      ConnectMenu(form);
       break;
     }
     case core::Singleton::Players:
@@ -165,6 +179,58 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   };
   dispatcher_ = std::make_unique<dispatch::PacketProcessor>(std::move(services));
   client_->SetDispatcher(dispatcher_.get());
+}
+
+void QuarvelAssembly::ConnectMenu(core::TMainForm& form) {
+  if (gfx_) menuGraphics_ = std::make_unique<MenuGraphicsForwarder>(*gfx_);
+  if (menu_ && hub_) {
+    ui::MenuControllerServices services;
+    services.edits = edits_.get();
+    services.graphics = menuGraphics_.get();
+    services.sfx = sfx_.get();
+    services.random = &random_;
+    services.clock = &clock_;
+    if (fonts_) {
+      services.menuTextWidth = [fonts = fonts_.get()](std::string_view text) {
+        fonts->SetSize(8);
+        fonts->SetFace(1);
+        if (!fonts->BeginText(false)) return 0;
+        const int width = fonts->TextWidth(text);
+        fonts->EndText();
+        return width;
+      };
+    }
+    services.getSubState = [hub = hub_.get()] { return hub->GetSubState(); };
+    services.setSubState = [hub = hub_.get()](std::int32_t screen) { hub->SetSubState(screen); };
+    menu_->Connect(std::move(services));
+  }
+  if (!mouser_) return;
+  input::MenuInputServices services;
+  services.hub = hub_.get();
+  services.menu = menu_;
+  services.edits = edits_.get();
+  services.graphics = menuGraphics_.get();
+  services.credits = credits_;
+  services.sfx = sfx_.get();
+  services.config = &form.GetConfig();
+  services.theme = &form.GetThemes();
+  services.layouts = layoutStore_.get();
+  services.players = players_.get();
+  services.random = &random_;
+  services.text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
+  services.pairedText = [&form](std::int32_t n, bool second) {
+    return form.GetTexts().GetPairedText(n, second);
+  };
+  services.pauseUnlocked = input::WorldLockPause(form.WorldMutex());
+  services.requestClose = [&form] { form.RequestClose(); };
+  services.deferPlay = [&form] { form.SetPendingPlay(); };
+  if (client_) {
+    services.client = client_.get();
+    services.connectionSink = client_.get();
+    services.requests = &client_->GetPacketOperator();
+  }
+  services.socket = &form.GetClientSocket();
+  mouser_->Connect(services);
 }
 
 void QuarvelAssembly::CreateSound(core::TMainForm& form) {
@@ -228,6 +294,11 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
   if (moduleStore_) work.moduleTick = [store = moduleStore_.get()] { store->Tick(); };
   if (keyBoard_) work.keyboardTick = [keys = keyBoard_.get()] { keys->Tick(); };
   if (edits_) work.ticks600.push_back([edits = edits_.get()] { edits->Tick(); });
+  if (mouser_) {
+    work.ticks120.push_back([mouser = mouser_.get()] { mouser->HoverTick(); });
+    work.play = [mouser = mouser_.get()] { mouser->Play(); };
+  }
+  if (menu_) work.ticks120.push_back([menu = menu_] { menu->Tick(); });
   return work;
 }
 

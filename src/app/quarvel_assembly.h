@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <memory>
 
 #include "core/animation_controller.h"
@@ -20,6 +21,9 @@
 #include "graphics/gfx_transfers.h"
 #include "graphics/gfx_vault.h"
 #include "input/key_board.h"
+#include "input/login_keys.h"
+#include "input/menu_keys.h"
+#include "input/mouser.h"
 #include "protocol/client.h"
 #include "world/class_values.h"
 #include "world/item_values.h"
@@ -35,6 +39,8 @@
 #include "ui/edits.h"
 #include "ui/intro_controller.h"
 #include "ui/intro_renderer.h"
+#include "ui/menu_controller.h"
+#include "ui/menu_screen_graphics.h"
 
 namespace app {
 
@@ -51,7 +57,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void UseThemeModules(const std::string& first, const std::string& second) override;
   core::AnimationController* Hub() override { return hub_.get(); }
   core::SfxControllerService* Sfx() override { return sfx_.get(); }
-  core::MouserService* Mouser() override { return nullptr; }
+  core::MouserService* Mouser() override { return mouser_.get(); }
   core::EditsService* Edits() override { return edits_.get(); }
   core::KeyBoardService* KeyBoard() override { return keyBoard_.get(); }
   core::SocketEventService* SocketEvents() override { return client_.get(); }
@@ -66,6 +72,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void CreateSound(core::TMainForm& form);
   void CreateDispatcher(core::TMainForm& form);
   std::int32_t OwnId() const { return client_ ? client_->GetOwnId() : 0; }
+  void ConnectMenu(core::TMainForm& form);
   void ReleaseSound();
   // The renderer of the current program state.
   void RenderState();
@@ -80,6 +87,25 @@ class QuarvelAssembly final : public core::ClientAssembly {
       if (target) target->LoadMenuBackground(random);
     }
     std::unique_ptr<graphics::GfxController>& target;
+  };
+
+  // The menu's screen compositions, by the graphics controller.
+  struct MenuGraphicsForwarder final : ui::MenuScreenGraphics {
+    explicit MenuGraphicsForwarder(graphics::GfxController& target) : target(target) {}
+    void ReloadMenuBackground() override { target.ReloadMenuBackground(); }
+    void NextMenuBackground() override { target.NextMenuBackground(); }
+    void LoadMenuBackground(bool newFrame) override { target.LoadMenuBackground(newFrame); }
+    void LoadMenuScreen() override { target.LoadMenuScreen(); }
+    void LoadMenuScreenA(std::int32_t step, bool newPicture) override {
+      target.LoadMenuScreenA(step, newPicture);
+    }
+    void LoadMenuScreenRandom(std::int32_t step, bool newPicture) override {
+      target.LoadMenuScreenRandom(step, newPicture);
+    }
+    void LoadMenuListScreen() override { target.LoadMenuListScreen(); }
+    void LoadMenuListScreen2() override { target.LoadMenuListScreen2(); }
+    void LoadMenuBox121() override { target.LoadMenuBox121(); }
+    graphics::GfxController& target;
   };
 
   const core::SdlDevices& devices_;
@@ -118,6 +144,11 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<dispatch::ClientAdapter> clientAdapter_;
   std::unique_ptr<dispatch::EditsAdapter> editsAdapter_;
   std::unique_ptr<dispatch::PacketProcessor> dispatcher_;
+  std::unique_ptr<input::Mouser> mouser_;
+  std::unique_ptr<input::MenuKeys> menuKeys_;
+  std::unique_ptr<input::LoginKeys> loginKeys_;
+  ui::MenuController* menu_ = nullptr;  // owned by the hub
+  std::unique_ptr<MenuGraphicsForwarder> menuGraphics_;
 };
 
 }  // namespace app

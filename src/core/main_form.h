@@ -87,6 +87,10 @@ class TMainForm final : public platform::WindowEvents, public platform::SocketEv
   bool TakeViewportRedraw();
   void RaisePresent() { present_ = 1; }
   void SetDragImage(bool on) { dragImage_ = on ? 1 : 0; }
+  // Ends the message loop from inside a window event, which holds the world
+  // lock: the loop returns, and the window closes and tears down as it does
+  // for its close button.
+  void RequestClose() { window_.Quit(); }
   void SetPendingPlay() {
     if (loops_) loops_->SetPendingPlay(1);
   }

@@ -5,6 +5,8 @@
 #include "core/program_state.h"
 #include "core/win_register.h"
 #include "platform/random_source.h"
+#include "platform/stream_socket.h"
+#include "protocol/client.h"
 #include "protocol/packet_operator.h"
 #include "protocol/text_services.h"
 #include "themes/file_themes.h"
@@ -129,7 +131,7 @@ void MenuActions::OpenKeypadScreen() const {
     menu->softpadText.clear();
   }
   if (services_.edits) services_.edits->RemoveAll();
-  if (services_.connection) services_.connection->SetFailedLogins(0);
+  ResetFailedLogins();
   if (services_.graphics) services_.graphics->LoadMenuListScreen();
   SetScreen(core::kScreenSoftpad);
 }
@@ -229,23 +231,40 @@ bool MenuActions::PasswordChecks(std::int32_t first, std::int32_t second,
 void MenuActions::Play() const {
   ui::MenuController* menu = services_.menu;
   if (menu) menu->loginFormReady = true;
-  MenuConnection* connection = services_.connection;
-  if (connection && connection->IsAccepted()) {
+  if (Accepted()) {
     OpenLoginScreen();
     return;
   }
   if (menu && (menu->connectThenAccount || menu->connectThenOther || menu->connectThenLogin))
     return;
-  if (connection && connection->IsSocketActive()) {
-    connection->CloseSocket();
+  if (SocketActive()) {
+    CloseSocket();
     if (services_.pauseUnlocked) services_.pauseUnlocked(kReconnectPause);
   }
   PlayEffect(kClickSound);
-  if (connection) connection->OpenSocket();
+  OpenSocket();
   if (menu) {
     menu->connectThenLogin = true;
     menu->connectThenAccount = menu->connectThenOther = false;
   }
+}
+
+bool MenuActions::Accepted() const { return services_.client && services_.client->IsAccepted(); }
+
+bool MenuActions::SocketActive() const { return services_.socket && services_.socket->IsActive(); }
+
+void MenuActions::CloseSocket() const {
+  if (services_.socket) services_.socket->Close();
+}
+
+void MenuActions::OpenSocket() const {
+  if (services_.client) services_.client->Connect();
+}
+
+bool MenuActions::HasServer() const { return services_.client && services_.client->HasServer(); }
+
+void MenuActions::ResetFailedLogins() const {
+  if (services_.client) services_.client->SetFailedLogins(0);
 }
 
 void MenuActions::OpenLoginScreen() const {
@@ -253,7 +272,7 @@ void MenuActions::OpenLoginScreen() const {
   PlayEffect(kClickSound);
   ui::Edits* edits = services_.edits;
   if (edits) edits->RemoveAll();
-  if (services_.connection) services_.connection->SetFailedLogins(0);
+  ResetFailedLogins();
   if (services_.graphics) services_.graphics->LoadMenuListScreen2();
   const bool withPassword = services_.config && services_.config->GetSkipSoftPad();
   SetScreen(withPassword ? core::kScreenLogin : core::kScreenAccountLogin);

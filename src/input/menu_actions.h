@@ -55,6 +55,17 @@ class MenuActions {
   // the strength; false when one failed.
   bool PasswordChecks(std::int32_t first, std::int32_t second, bool keepInputOnStrength) const;
 
+  // The connection, as the menu buttons drive it.
+  bool Accepted() const;
+  bool SocketActive() const;
+  // Its disconnect handling runs before it returns.
+  void CloseSocket() const;
+  // Starts connecting to the server of the settings.
+  void OpenSocket() const;
+  // The settings name a server.
+  bool HasServer() const;
+  void ResetFailedLogins() const;
+
   // The play button: the login screen when the server has accepted the
   // connection, else a new connection that shows it once accepted.
   void Play() const;

@@ -323,7 +323,7 @@ void MenuClicks::CharacterScreen(Point press) {
   const MenuInputServices& s = actions_.Services();
   ui::MenuController& menu = *s.menu;
   if (InCorner(press)) {
-    if (s.connection && s.connection->IsSocketActive()) s.connection->CloseSocket();
+    if (actions_.SocketActive()) actions_.CloseSocket();
     menu.busyBoxOpen = false;
   }
   for (int k = 0; k < static_cast<int>(world::Players::kSelectionIds.size()); ++k) {
@@ -632,16 +632,15 @@ void MenuClicks::CreateAccountButton() {
   const MenuInputServices& s = actions_.Services();
   ui::MenuController& menu = *s.menu;
   menu.accountFormReady = true;
-  MenuConnection* connection = s.connection;
-  if (connection && connection->IsAccepted()) {
+  if (actions_.Accepted()) {
     actions_.OpenAccountScreen();
     return;
   }
-  if (menu.connectThenLogin || menu.connectThenAccount) return;
-  if (!connection || !connection->HasServer()) return;
-  if (connection->IsSocketActive()) connection->CloseSocket();
+  if (menu.connectThenLogin || menu.connectThenAccount || !actions_.HasServer()) return;
+  // A stale socket is closed without the pause that Play makes.
+  if (actions_.SocketActive()) actions_.CloseSocket();
   actions_.PlayEffect(MenuActions::kClickSound);
-  connection->OpenSocket();
+  actions_.OpenSocket();
   menu.connectThenLogin = false;
   menu.connectThenAccount = true;
 }

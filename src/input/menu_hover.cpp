@@ -62,7 +62,7 @@ bool IsOneOf(std::int32_t screen, std::initializer_list<std::int32_t> screens) {
 }  // namespace
 
 void MenuHover::MouseMove(Point pointer) {
-  ui::MenuController* menu = services_.menu;
+  ui::MenuController* menu = actions_.Services().menu;
   if (!menu) return;
   if (menu->messageBoxOpen || menu->listBoxOpen || menu->promptOpen || menu->busyBoxOpen)
     BoxHover(pointer);
@@ -71,7 +71,7 @@ void MenuHover::MouseMove(Point pointer) {
 }
 
 void MenuHover::BoxHover(Point pointer) {
-  ui::MenuController& menu = *services_.menu;
+  ui::MenuController& menu = *actions_.Services().menu;
   menu.MouseMove(pointer.x, pointer.y);
   if (menu.listBoxOpen) menu.listCloseHover = kListClose.At(menu.listBoxX, menu.listBoxY).Has(pointer);
   if (menu.messageBoxOpen) {
@@ -82,16 +82,16 @@ void MenuHover::BoxHover(Point pointer) {
 }
 
 void MenuHover::PromptHover(Point pointer) {
-  ui::MenuController& menu = *services_.menu;
+  ui::MenuController& menu = *actions_.Services().menu;
   const int px = menu.promptX;
   const int py = menu.promptY;
   const bool create = menu.promptKind == ui::kPromptCreateCharacter;
-  if (menu.promptKind == ui::kPromptChangePassword && services_.edits) {
+  if (menu.promptKind == ui::kPromptChangePassword && actions_.Services().edits) {
     for (const BoxOffset& box : kChangePasswordBoxes)
-      services_.edits->SetPosition(box.id, px + box.dx, py + box.dy);
+      actions_.Services().edits->SetPosition(box.id, px + box.dx, py + box.dy);
   } else if (create) {
-    if (services_.edits) services_.edits->SetPosition(kNameBox.id, px + kNameBox.dx, py + kNameBox.dy);
-    if (services_.players) services_.players->SetTemplatePosition(px + kPreviewDx, py + kPreviewDy);
+    if (actions_.Services().edits) actions_.Services().edits->SetPosition(kNameBox.id, px + kNameBox.dx, py + kNameBox.dy);
+    if (actions_.Services().players) actions_.Services().players->SetTemplatePosition(px + kPreviewDx, py + kPreviewDy);
   }
   const bool inRowColumn = pointer.x >= px + kRowLeft && pointer.x <= px + kRowRight;
   for (std::size_t n = 0; n < kRows.size(); ++n) {
@@ -107,8 +107,8 @@ void MenuHover::PromptHover(Point pointer) {
 }
 
 void MenuHover::ScreenHover(Point pointer) {
-  ui::MenuController& menu = *services_.menu;
-  const std::int32_t screen = services_.hub ? services_.hub->GetSubState() : 0;
+  ui::MenuController& menu = *actions_.Services().menu;
+  const std::int32_t screen = actions_.Services().hub ? actions_.Services().hub->GetSubState() : 0;
   if (screen == core::kScreenCharacters) {
     menu.cornerHover = InCorner(pointer);
     menu.changePasswordHover = kChangePassword.Has(pointer);
@@ -120,7 +120,7 @@ void MenuHover::ScreenHover(Point pointer) {
     }
   }
   if (IsOneOf(screen, {core::kScreenLogin, core::kScreenAccountLogin, core::kScreenSoftpad})) {
-    if (services_.config && services_.config->GetSkipSoftPad()) {
+    if (actions_.Services().config && actions_.Services().config->GetSkipSoftPad()) {
       menu.loginHover = kLogin.Has(pointer);
       menu.loginCancelHover = kLoginCancel.Has(pointer);
       menu.recoverHover = kRecoverLink.Has(pointer);

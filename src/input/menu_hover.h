@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/menu_input_services.h"
+#include "input/menu_actions.h"
 #include "platform/geometry.h"
 
 namespace input {
@@ -10,7 +10,7 @@ namespace input {
 // pointer and 0 elsewhere, on every pass that has a new pointer position.
 class MenuHover {
  public:
-  explicit MenuHover(const MenuInputServices& services) : services_(services) {}
+  explicit MenuHover(const MenuActions& actions) : actions_(actions) {}
 
   void MouseMove(platform::Point pointer);
 
@@ -19,7 +19,7 @@ class MenuHover {
   void PromptHover(platform::Point pointer);
   void ScreenHover(platform::Point pointer);
 
-  MenuInputServices services_;
+  const MenuActions& actions_;
 };
 
 }  // namespace input

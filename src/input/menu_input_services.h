@@ -13,8 +13,10 @@ class WinRegister;
 }  // namespace core
 namespace platform {
 class RandomSource;
-}
+class StreamSocket;
+}  // namespace platform
 namespace protocol {
+class Client;
 class PacketOperator;
 class RequestSink;
 }  // namespace protocol
@@ -33,23 +35,6 @@ class Players;
 
 namespace input {
 
-// The connection as the menu drives it: its socket, whether the server has
-// accepted it, and the count of failed logins.
-class MenuConnection {
- public:
-  virtual ~MenuConnection() = default;
-  // The server has accepted the handshake of the open connection.
-  virtual bool IsAccepted() const = 0;
-  virtual bool IsSocketActive() const = 0;
-  // The settings name a server to connect to.
-  virtual bool HasServer() const = 0;
-  // Closes an active socket; its disconnect handling runs before it returns.
-  virtual void CloseSocket() = 0;
-  // Starts connecting to the server of the settings.
-  virtual void OpenSocket() = 0;
-  virtual void SetFailedLogins(std::int32_t count) = 0;
-};
-
 // What the menu's mouse and keyboard handling reach. Every pointer may be
 // empty; what an absent object would do is then left out.
 struct MenuInputServices {
@@ -67,7 +52,10 @@ struct MenuInputServices {
   protocol::PacketOperator* requests = nullptr;
   // For the one request the menu sends without a builder.
   protocol::RequestSink* connectionSink = nullptr;
-  MenuConnection* connection = nullptr;
+  // The connection: whether the server accepted it, its failed logins, and
+  // the socket it opens.
+  protocol::Client* client = nullptr;
+  platform::StreamSocket* socket = nullptr;
   platform::RandomSource* random = nullptr;
   // Language texts: text n, and the caption (false) or message (true) of pair n.
   std::function<std::string(std::int32_t)> text;

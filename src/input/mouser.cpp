@@ -7,7 +7,7 @@
 namespace input {
 
 Mouser::Mouser(const MenuInputServices& services)
-    : actions_(services), clicks_(actions_), hover_(services) {}
+    : actions_(services), clicks_(actions_), hover_(actions_) {}
 
 std::int32_t Mouser::State() const {
   const core::AnimationController* hub = actions_.Services().hub;

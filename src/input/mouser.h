@@ -18,7 +18,12 @@ namespace input {
 // the menu's buttons.
 class Mouser final : public core::MouserService {
  public:
-  explicit Mouser(const MenuInputServices& services);
+  explicit Mouser(const MenuInputServices& services = {});
+  // What it reaches is made after it: the composition root hands it over
+  // once it exists.
+  void Connect(const MenuInputServices& services) { actions_ = MenuActions(services); }
+  // The steps the menu's keyboard stages share with the mouse.
+  const MenuActions& Actions() const { return actions_; }
 
   void StoreMove(platform::Point position) override;
   void MouseDown(platform::Point position, bool notLeft) override;

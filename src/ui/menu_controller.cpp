@@ -81,6 +81,32 @@ void MenuController::ClearAccountCreationPending() {
   // replaces or closes it, and the hub asks no more once it has sent.
 }
 
+bool MenuController::IsPending(PendingRequest which) const {
+  switch (which) {
+    case kAccountCreation:
+      return connectThenAccount;
+    case kOther:
+      return connectThenOther;
+    case kLogin:
+      return connectThenLogin;
+  }
+  return false;
+}
+
+void MenuController::ClearPending(PendingRequest which) {
+  switch (which) {
+    case kAccountCreation:
+      connectThenAccount = false;
+      break;
+    case kOther:
+      connectThenOther = false;
+      break;
+    case kLogin:
+      connectThenLogin = false;
+      break;
+  }
+}
+
 void MenuController::CountDownCharacterScreen() {
   if (selectCooldown > 0) --selectCooldown;
 }

@@ -5,12 +5,14 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/sound_service.h"
 #include "core/ui_services.h"
 #include "platform/clock.h"
 #include "platform/random_source.h"
+#include "protocol/connection_services.h"
 
 namespace ui {
 
@@ -58,7 +60,8 @@ struct MenuControllerServices {
 // handlers and the server messages call it and read and write its public
 // fields; Tick runs every 120 ms on the logic tick, under the world lock
 // like everything else.
-class MenuController final : public core::MenuControllerService {
+class MenuController final : public core::MenuControllerService,
+                             public protocol::MenuConnectionService {
  public:
   // Box sizes; a box is hit with both edges of its rectangle included.
   static constexpr std::int32_t kMessageWidth = 290;
@@ -87,7 +90,10 @@ class MenuController final : public core::MenuControllerService {
 
   enum DragKind : std::int32_t { kDragNone = 0, kDragMessage = 1, kDragPrompt = 2, kDragList = 3 };
 
-  explicit MenuController(MenuControllerServices services);
+  explicit MenuController(MenuControllerServices services = {});
+  // The text boxes and the other services are made after the hub that owns
+  // the menu: the composition root hands them over once they exist.
+  void Connect(MenuControllerServices services) { services_ = std::move(services); }
 
   // The hub's side.
   bool BusyShowing() const override { return busyBoxOpen; }
@@ -102,13 +108,22 @@ class MenuController final : public core::MenuControllerService {
   void CountDownCharacterScreen() override;
   void ClearScreenChangeCountDowns() override;
 
+  // The connection's side: what to show once it is accepted, and what its
+  // end closes.
+  bool IsPending(PendingRequest which) const override;
+  void ClearPending(PendingRequest which) override;
+  void CloseListBox() override { listBoxOpen = false; }
+  void ClosePrompt() override { promptOpen = false; }
+  // A refused login makes the login screens wait before they log in again.
+  void RestoreSavedLogin() override { loginCooldown = kLoginCooldownAfterDisconnect; }
+
   // Boxes.
-  void ShowMessage(std::int32_t type, const std::string& title, const std::string& text);
+  void ShowMessage(std::int32_t type, const std::string& title, const std::string& text) override;
   void OpenPrompt(std::int32_t kind);
-  void OpenListBox();
+  void OpenListBox() override;
   // Appends the text to the list, broken at blanks into lines narrower than
   // the list box; with addEmptyLine an empty line follows it.
-  void AddWrappedText(const std::string& text, bool addEmptyLine);
+  void AddWrappedText(const std::string& text, bool addEmptyLine) override;
   const std::vector<std::string>& ListLines() const { return listLines_; }
   std::int32_t ListTopLine() const { return listTopLine_; }
   std::int32_t ListThumbPos() const { return listThumb_; }
@@ -130,7 +145,7 @@ class MenuController final : public core::MenuControllerService {
   // when it has run out.
   bool BusyAnimationStep();
   std::int32_t NextFilePause() const { return nextFilePause_; }
-  void ClearBusyFlag() { nextFilePause_ = 0; }
+  void ClearBusyFlag() override { nextFilePause_ = 0; }
   void SetBusyReason(std::int32_t reason, bool outOfDate);
   bool BusyReason(std::int32_t reason) const;
 

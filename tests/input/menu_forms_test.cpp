@@ -322,9 +322,9 @@ TEST_F(CharacterScreenTest, TheOtherButtonsOfTheCharacterScreen) {
   EXPECT_EQ(sink_.sent.size(), 1u);
 
   menu_->busyBoxOpen = false;
-  connection_.active = true;
+  socket_.active = true;
   Press(kCorner.x, kCorner.y);
-  EXPECT_THAT(connection_.log, ElementsAre("close"));
+  EXPECT_THAT(socket_.log, ElementsAre("close"));
 }
 
 TEST_F(CharacterScreenTest, ChangePasswordOpensItsPromptWithFourBoxes) {

@@ -20,7 +20,9 @@
 #include "input/mouser.h"
 #include "platform/machine_identity.h"
 #include "platform/registry_store.h"
+#include "platform/stream_socket.h"
 #include "protocol/action_throttle.h"
+#include "protocol/client.h"
 #include "protocol/packet_operator.h"
 #include "support/recording_request_sink.h"
 #include "support/temp_folder.h"
@@ -54,27 +56,24 @@ class FixedMachine final : public platform::MachineIdentity {
   std::string ComputerName() const override { return "box"; }
 };
 
-// The connection as the menu sees it; its closes, opens and the pauses
-// between them go into one log, in order.
-class ConnectionRecorder final : public input::MenuConnection {
+// The connection's socket: its opens and closes, and the pauses between
+// them, go into one log, in order.
+class SocketRecorder final : public platform::StreamSocket {
  public:
-  bool IsAccepted() const override { return accepted; }
-  bool IsSocketActive() const override { return active; }
-  bool HasServer() const override { return hasServer; }
-  void CloseSocket() override {
-    log.push_back("close");
-    active = false;
-  }
-  void OpenSocket() override {
+  void Open(const std::string&, bool, int) override {
     log.push_back("open");
     active = true;
   }
-  void SetFailedLogins(std::int32_t count) override { failedLogins = count; }
+  void Close() override {
+    if (!active) return;
+    log.push_back("close");
+    active = false;
+  }
+  bool IsActive() const override { return active; }
+  void Write(std::string_view) override {}
+  std::string ReceiveText() override { return {}; }
 
-  bool accepted = false;
   bool active = false;
-  bool hasServer = true;
-  std::int32_t failedLogins = -1;
   std::vector<std::string> log;
 };
 
@@ -90,6 +89,16 @@ inline std::vector<std::string> RequestsOf(const std::function<void(protocol::Pa
   protocol::PacketOperator builder(sink, throttle, clock, machine);
   call(builder);
   return Describe(sink.sent);
+}
+
+// A connection on the recorded socket; without settings it has no server.
+inline protocol::ClientServices MakeClient(SocketRecorder& socket, core::Config* config,
+                                           const test_support::TempFolder& folder) {
+  protocol::ClientServices services;
+  services.socket = &socket;
+  services.config = config;
+  services.wordFilterFile = folder.Path() / "no-word-list";
+  return services;
 }
 
 class MenuInputTest : public ::testing::Test {
@@ -129,14 +138,15 @@ class MenuInputTest : public ::testing::Test {
     services_.players = &players_;
     services_.requests = &requests_;
     services_.connectionSink = &sink_;
-    services_.connection = &connection_;
+    services_.client = &client_;
+    services_.socket = &socket_;
     services_.random = &random_;
     services_.text = [](std::int32_t n) { return "text " + std::to_string(n); };
     services_.pairedText = [](std::int32_t n, bool second) {
       return (second ? "message " : "caption ") + std::to_string(n);
     };
     services_.pauseUnlocked = [this](std::chrono::milliseconds pause) {
-      connection_.log.push_back("pause " + std::to_string(pause.count()));
+      socket_.log.push_back("pause " + std::to_string(pause.count()));
     };
     services_.requestClose = [this] { ++closeRequests_; };
     mouser_ = std::make_unique<input::Mouser>(services_);
@@ -171,6 +181,13 @@ class MenuInputTest : public ::testing::Test {
     players_.SetSelectLock(id, 0);
   }
 
+  // The server accepts the connection's handshake.
+  void Accept() {
+    const unsigned char reply[] = {255, 255, 2, 1, 1, 5, 6, 1, 1, 1, 1, 1};
+    client_.HandleInitReply(std::string_view(reinterpret_cast<const char*>(reply), sizeof reply));
+    ASSERT_TRUE(client_.IsAccepted());
+  }
+
   std::vector<std::string> Sent() const { return Describe(sink_.sent); }
 
   std::string LayoutKey() {
@@ -189,13 +206,14 @@ class MenuInputTest : public ::testing::Test {
   core::WinRegister layouts_;
   world::FakeDrawing drawing_;
   world::FakeGameController game_;
-  world::Players players_{{drawing_, game_, config_, [] {}, [] { return 0; }}};
+  world::Players players_{{&drawing_, &game_, config_, [] {}, [] { return 0; }}};
   ui::Edits edits_{0};
   GraphicsRecorder graphics_;
   SoundRecorder sound_;
   ScriptedRandom random_;
   ui::CreditsController credits_{nullptr};
-  ConnectionRecorder connection_;
+  SocketRecorder socket_;
+  protocol::Client client_{MakeClient(socket_, &config_, folder_)};
   ui::MenuController* menu_ = nullptr;
   std::unique_ptr<core::AnimationController> hub_;
   input::MenuInputServices services_;

@@ -65,7 +65,7 @@ TEST_F(MenuKeysTest, EnterOnTheMainScreenDefersPlayAndRepeatsEvery200Ticks) {
   keys_.Tick();
   Tap(DIK_RETURN);
   EXPECT_EQ(deferredPlays_, 3) << "a release lets the next press act at once";
-  EXPECT_THAT(connection_.log, IsEmpty()) << "the socket is left to the main thread";
+  EXPECT_THAT(socket_.log, IsEmpty()) << "the socket is left to the main thread";
 }
 
 TEST_F(MenuKeysTest, EnterOnlyClosesAnOpenMessageBox) {
@@ -108,6 +108,7 @@ TEST_F(MenuKeysTest, EnterOnTheLoginScreenNeedsThePasswordBoxFocused) {
 }
 
 TEST_F(MenuKeysTest, EnterOnTheAccountOnlyScreenOpensTheKeypadWithoutTypingAKey) {
+  client_.SetFailedLogins(3);
   Screen(core::kScreenAccountLogin);
   AddBox(ui::kEditAccount, "alice");
   random_.values = {0, 3};
@@ -118,7 +119,7 @@ TEST_F(MenuKeysTest, EnterOnTheAccountOnlyScreenOpensTheKeypadWithoutTypingAKey)
   EXPECT_EQ(menu_->softpadColumn, 1);
   EXPECT_EQ(menu_->softpadRow, 4);
   EXPECT_EQ(menu_->softpadText, "") << "the Enter that opened the keypad types nothing";
-  EXPECT_EQ(connection_.failedLogins, 0);
+  EXPECT_EQ(client_.GetFailedLogins(), 0);
 }
 
 TEST_F(MenuKeysTest, EscapeClosesTheBoxElseEmptiesTheFocusedBox) {

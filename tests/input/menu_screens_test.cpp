@@ -69,7 +69,7 @@ TEST_F(MenuScreensTest, CreditsStartOnceAndRollOn) {
 }
 
 TEST_F(MenuScreensTest, CreateAccountWhenConnectedShowsTheAccountScreenBehindItsRules) {
-  connection_.accepted = true;
+  Accept();
   credits_.Start();
   Press(kCreateAccount.x, kCreateAccount.y);
   EXPECT_EQ(Screen(), core::kScreenAccountCreation);
@@ -105,11 +105,14 @@ class CreateAccountConnectTest : public MenuInputTest,
                                  public ::testing::WithParamInterface<ConnectCase> {};
 
 TEST_P(CreateAccountConnectTest, CreateAccountConnectsFirstWhenNotConnected) {
-  connection_.hasServer = GetParam().hasServer;
-  connection_.active = GetParam().active;
+  // Without settings the connection knows no server.
+  protocol::Client noServer(MakeClient(socket_, nullptr, folder_));
+  if (!GetParam().hasServer) services_.client = &noServer;
+  mouser_->Connect(services_);
+  socket_.active = GetParam().active;
   menu_->connectThenLogin = GetParam().pendingLogin;
   Press(kCreateAccount.x, kCreateAccount.y);
-  EXPECT_EQ(connection_.log, GetParam().log);
+  EXPECT_EQ(socket_.log, GetParam().log);
   EXPECT_TRUE(menu_->accountFormReady);
   EXPECT_EQ(Screen(), core::kScreenMain);
   const bool connecting = !GetParam().log.empty();
@@ -130,13 +133,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuScreensTest, PlayWhenConnectedShowsTheLoginWithAccountAndPassword) {
-  connection_.accepted = true;
+  client_.SetFailedLogins(3);
+  Accept();
   credits_.Start();
   Press(kPlay.x, kPlay.y);
   EXPECT_EQ(Screen(), core::kScreenLogin);
   EXPECT_TRUE(menu_->loginFormReady);
   EXPECT_FALSE(credits_.IsRunning());
-  EXPECT_EQ(connection_.failedLogins, 0);
+  EXPECT_EQ(client_.GetFailedLogins(), 0);
   EXPECT_THAT(graphics_.calls, ElementsAre("LoadMenuListScreen2"));
   ExpectBoxes(edits_, {{1, 402, 308, 141, 4, true, false, 16}, {2, 402, 339, 141, 3, false, true, 16}});
   EXPECT_EQ(FocusedId(edits_), ui::kEditAccount);
@@ -149,7 +153,7 @@ class KeypadSettingTest : public MenuInputTest {
 };
 
 TEST_F(KeypadSettingTest, PlayWhenConnectedWithoutSkippingTheKeypadAsksForTheAccountOnly) {
-  connection_.accepted = true;
+  Accept();
   Press(kPlay.x, kPlay.y);
   EXPECT_EQ(Screen(), core::kScreenAccountLogin);
   ExpectBoxes(edits_, {{1, 402, 353, 161, 5, true, false, 16}});
@@ -157,24 +161,24 @@ TEST_F(KeypadSettingTest, PlayWhenConnectedWithoutSkippingTheKeypadAsksForTheAcc
 }
 
 TEST_F(MenuScreensTest, PlayReopensAStaleConnectionAfterAPauseWithoutTheWorldLock) {
-  connection_.active = true;
+  socket_.active = true;
   mouser_->Play();
-  EXPECT_THAT(connection_.log, ElementsAre("close", "pause 60", "open"));
+  EXPECT_THAT(socket_.log, ElementsAre("close", "pause 60", "open"));
   EXPECT_TRUE(menu_->connectThenLogin);
   EXPECT_FALSE(menu_->connectThenAccount);
   EXPECT_TRUE(menu_->loginFormReady);
   EXPECT_THAT(sound_.effects, ElementsAre(2));
   EXPECT_EQ(Screen(), core::kScreenMain) << "the connection shows the login once accepted";
 
-  connection_.log.clear();
+  socket_.log.clear();
   mouser_->Play();
-  EXPECT_THAT(connection_.log, IsEmpty()) << "a connection for play is already under way";
+  EXPECT_THAT(socket_.log, IsEmpty()) << "a connection for play is already under way";
 }
 
 TEST_F(MenuScreensTest, PlayOnAClosedSocketOpensItAtOnce) {
   menu_->connectThenAccount = false;
   mouser_->Play();
-  EXPECT_THAT(connection_.log, ElementsAre("open"));
+  EXPECT_THAT(socket_.log, ElementsAre("open"));
 }
 
 class LoginScreenTest : public MenuInputTest {
@@ -230,6 +234,7 @@ TEST_F(LoginScreenTest, TheZonesTestThePointerPositionOfTheLastMove) {
 }
 
 TEST_F(MenuScreensTest, AnyPressOnTheAccountOnlyScreenMovesOnToTheKeypadOnceAnAccountIsTyped) {
+  client_.SetFailedLogins(3);
   Screen(core::kScreenAccountLogin);
   AddBox(ui::kEditAccount, "");
   Press(5, 5);
@@ -243,7 +248,7 @@ TEST_F(MenuScreensTest, AnyPressOnTheAccountOnlyScreenMovesOnToTheKeypadOnceAnAc
   EXPECT_EQ(menu_->softpadRow, 1);
   EXPECT_EQ(menu_->softpadText, "");
   EXPECT_EQ(edits_.Count(), 0);
-  EXPECT_EQ(connection_.failedLogins, 0);
+  EXPECT_EQ(client_.GetFailedLogins(), 0);
   EXPECT_THAT(graphics_.calls, ElementsAre("LoadMenuListScreen"));
   EXPECT_THAT(LayoutKey(), HasSubstr("game.example:8078"));
 }

@@ -563,3 +563,33 @@ TEST_F(MenuControllerTest, TheHubsSideOfTheMenu) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+TEST_F(MenuControllerTest, TheConnectionsSide) {
+  using Pending = protocol::MenuConnectionService::PendingRequest;
+  protocol::MenuConnectionService& connection = menu_;
+  menu_.connectThenAccount = menu_.connectThenLogin = true;
+  EXPECT_TRUE(connection.IsPending(Pending::kAccountCreation));
+  EXPECT_FALSE(connection.IsPending(Pending::kOther));
+  EXPECT_TRUE(connection.IsPending(Pending::kLogin));
+  connection.ClearPending(Pending::kLogin);
+  EXPECT_FALSE(menu_.connectThenLogin);
+  EXPECT_TRUE(menu_.connectThenAccount);
+
+  menu_.OpenListBox();
+  menu_.OpenPrompt(kPromptCreateCharacter);
+  connection.CloseListBox();
+  connection.ClosePrompt();
+  EXPECT_FALSE(menu_.listBoxOpen || menu_.promptOpen);
+
+  connection.RestoreSavedLogin();
+  EXPECT_EQ(menu_.loginCooldown, 500);
+  menu_.RaiseBusyFlag();
+  connection.ClearBusyFlag();
+  EXPECT_FALSE(menu_.BusyAnimationStep());
+}
+
+}  // namespace
+}  // namespace ui
