@@ -41,7 +41,7 @@ TEST_F(MenuGoldensTest, LoginScreenWithTheKeypadSkipped) {
 TEST_F(MenuGoldensTest, CharacterScreenShowsNamesValuesAndBadges) {
   world::FakeDrawing drawing;
   world::FakeGameController game;
-  world::Players players(world::PlayersServices{drawing, game, config_, [] {}, [] { return 0; }});
+  world::Players players(world::PlayersServices{&drawing, &game, config_, [] {}, [] { return 0; }});
   players.AddSelectionCharacters();
   const auto occupy = [&players](std::int32_t id, const char* name, std::int32_t value,
                                  std::int32_t marker) {
