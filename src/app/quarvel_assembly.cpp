@@ -202,6 +202,7 @@ void QuarvelAssembly::ConnectMenu(core::TMainForm& form) {
     }
     services.getSubState = [hub = hub_.get()] { return hub->GetSubState(); };
     services.setSubState = [hub = hub_.get()](std::int32_t screen) { hub->SetSubState(screen); };
+    services.recoveryAccount = [hub = hub_.get()] { return hub->AccountTexts()[0]; };
     menu_->Connect(std::move(services));
   }
   if (!mouser_) return;
@@ -224,6 +225,9 @@ void QuarvelAssembly::ConnectMenu(core::TMainForm& form) {
   services.pauseUnlocked = input::WorldLockPause(form.WorldMutex());
   services.requestClose = [&form] { form.RequestClose(); };
   services.deferPlay = [&form] { form.SetPendingPlay(); };
+  services.sampleCreditNameColor = [this] {
+    if (menuRenderer_) menuRenderer_->SampleCreditNameColor();
+  };
   if (client_) {
     services.client = client_.get();
     services.connectionSink = client_.get();
@@ -290,6 +294,14 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
   if (gfx_ && intro_)
     introRenderer_ = std::make_unique<ui::IntroRenderer>(*intro_, *gfx_, form.OffscreenSurface(),
                                                          [&form] { form.RaisePresent(); });
+  if (gfx_ && menu_ && hub_ && moduleStore_ && fonts_ && blender_) {
+    menuRenderer_ = std::make_unique<ui::MenuRenderer>(ui::MenuRendererServices{
+        *hub_, *menu_, *gfx_, *moduleStore_, *fonts_, *blender_, form.OffscreenSurface(),
+        form.GetThemes(), form.GetConfig(), form.GetVersion(),
+        [&form](std::int32_t n) { return form.GetTexts().GetText(n); },
+        [&form] { form.RaisePresent(); }, credits_, players_.get(), edits_.get(),
+        editCanvas_.get(), nullptr, nullptr});
+  }
   work.render = [this] { RenderState(); };
   if (moduleStore_) work.moduleTick = [store = moduleStore_.get()] { store->Tick(); };
   if (keyBoard_) work.keyboardTick = [keys = keyBoard_.get()] { keys->Tick(); };
@@ -305,10 +317,12 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
 void QuarvelAssembly::RenderState() {
   if (!hub_) return;
   if (hub_->GetState() == core::kStateIntro && introRenderer_) introRenderer_->Render();
+  if (hub_->GetState() == core::kStateMenu && menuRenderer_) menuRenderer_->Render();
 }
 
 void QuarvelAssembly::Release() {
   introRenderer_.reset();
+  menuRenderer_.reset();
   gfx_.reset();
   if (chatLog_) chatLog_->Close();
   ReleaseSound();

@@ -40,6 +40,7 @@
 #include "ui/intro_controller.h"
 #include "ui/intro_renderer.h"
 #include "ui/menu_controller.h"
+#include "ui/menu_renderer.h"
 #include "ui/menu_screen_graphics.h"
 
 namespace app {
@@ -127,6 +128,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   GraphicsForwarder graphicsForwarder_{gfx_};
   ui::IntroController* intro_ = nullptr;  // owned by the hub
   std::unique_ptr<ui::IntroRenderer> introRenderer_;
+  std::unique_ptr<ui::MenuRenderer> menuRenderer_;
   std::unique_ptr<world::ItemValues> itemValues_;
   std::unique_ptr<world::NpcValues> npcValues_;
   std::unique_ptr<world::SkillValues> skillValues_;

@@ -622,6 +622,7 @@ void MenuClicks::MainButtons(Point press) {
     if (s.credits && !s.credits->IsRunning()) {
       if (s.graphics) s.graphics->ReloadMenuBackground();
       s.credits->Start();
+      if (s.sampleCreditNameColor) s.sampleCreditNameColor();
     }
   }
   if (kPlay.Has(press)) actions_.Play();

@@ -65,6 +65,8 @@ struct MenuInputServices {
   std::function<void(std::chrono::milliseconds)> pauseUnlocked;
   // The main window's orderly close, as its close button.
   std::function<void()> requestClose;
+  // Chooses the credits' name colour from the background behind them.
+  std::function<void()> sampleCreditNameColor;
   // Has the main window run Play on its next render cycle, on the main thread.
   std::function<void()> deferPlay;
 };

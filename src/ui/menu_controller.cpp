@@ -118,6 +118,75 @@ void MenuController::ClearScreenChangeCountDowns() {
   if (recoverStep == 1) recoverStep = 0;
 }
 
+MenuDrawState& MenuController::DrawState() {
+  MenuDrawState& d = drawState_;
+  if (drawn_) {
+    recoveryArrow = d.recoveryArrow;
+    signupArrow = d.signupArrow;
+    if (messageLine1 == drawnLine1_) {
+      messageLine1 = d.messageLine1;
+      messageLine2 = d.messageLine2;
+    }
+  }
+  d.mainButtonHover = mainButtonHover;
+  d.backButtonHover = cornerHover;
+  d.accountButtonHover = {createHover, createCancelHover};
+  d.stepButtonHover = {codeOkHover, codeCancelHover};
+  d.characterButtonHover = {changePasswordHover, newCharacterHover, selectHover[0], selectHover[1],
+                            selectHover[2], deleteHover[0], deleteHover[1], deleteHover[2]};
+  d.keypadButtonHover = {loginHover, loginCancelHover, recoverHover};
+  d.keypadHover = keypadHover;
+  d.recoveryArrow = recoveryArrow;
+  d.recoveryStep = recoverStep;
+  d.recoverAccount = services_.recoveryAccount ? services_.recoveryAccount() : std::string();
+  d.signupArrow = signupArrow;
+  d.signupState = signupStep;
+  d.keypadAccount = softpadAccount;
+  d.keypadText = softpadText;
+  d.keypadColumn = softpadColumn;
+  d.keypadRow = softpadRow;
+  d.keypadBlink = softpadFlash;
+  d.messageOpen = messageBoxOpen;
+  d.messageIcon = softpadHelp;
+  d.messageX = messageBoxX;
+  d.messageY = messageBoxY;
+  d.messageTitle = messageTitle;
+  d.messageLine1 = messageLine1;
+  d.messageLine2 = messageLine2;
+  d.messageType = messageType;
+  d.messageButtonHover = {messageBoxRightHover, messageBoxLeftHover};
+  d.listOpen = listBoxOpen;
+  d.listX = listBoxX;
+  d.listY = listBoxY;
+  d.listLines = listLines_;
+  d.listTopLine = listTopLine_;
+  d.listThumb = listThumb_;
+  d.listButtonHover = listCloseHover;
+  d.listScrollHover = {listUpHover_, listDownHover_};
+  d.promptOpen = promptOpen;
+  d.promptX = promptX;
+  d.promptY = promptY;
+  d.promptKind = promptKind;
+  d.promptButtonHover = {promptOkHover, promptCancelHover};
+  d.promptCloseHover = baldHover;
+  d.hairArrowHover = {pageLeftHover, pageRightHover};
+  d.gender = previewGender;
+  d.hairStyle = previewHairStyle;
+  d.hairColour = previewHairColour;
+  d.skin = previewSkin;
+  d.hairPage = hairStylePage;
+  d.hairStyleCount = hairStyleCount;
+  d.skinCount = skinCount;
+  d.busyOpen = busyBoxOpen;
+  d.busyFrame = busyFrame;
+  d.busyText = busyText;
+  d.busyWaiting = busyWaiting_;
+  d.busyReasons = busyReasons_;
+  drawnLine1_ = messageLine1;
+  drawn_ = true;
+  return d;
+}
+
 void MenuController::ClearButtonHover() {
   mainButtonHover = {};
   promptOkHover = promptCancelHover = false;

@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/random_source.h"
 #include "protocol/connection_services.h"
+#include "ui/menu_view.h"
 
 namespace ui {
 
@@ -50,6 +51,8 @@ struct MenuControllerServices {
   // The hub's sub-screen: the menu screen while the menu is shown.
   std::function<std::int32_t()> getSubState;
   std::function<void(std::int32_t)> setSubState;
+  // The account name of the recovery request, which the recovery screen shows.
+  std::function<std::string()> recoveryAccount;
 };
 
 // The state of the menu screens before the game: the message box, the list
@@ -61,7 +64,8 @@ struct MenuControllerServices {
 // fields; Tick runs every 120 ms on the logic tick, under the world lock
 // like everything else.
 class MenuController final : public core::MenuControllerService,
-                             public protocol::MenuConnectionService {
+                             public protocol::MenuConnectionService,
+                             public MenuView {
  public:
   // Box sizes; a box is hit with both edges of its rectangle included.
   static constexpr std::int32_t kMessageWidth = 290;
@@ -117,6 +121,11 @@ class MenuController final : public core::MenuControllerService,
   // A refused login makes the login screens wait before they log in again.
   void RestoreSavedLogin() override { loginCooldown = kLoginCooldownAfterDisconnect; }
 
+  // The drawing's side: the state as it is now, once per render pass. What
+  // the last pass wrote back (the step markers' counts, the message lines it
+  // wrapped) is taken first, unless a new message has come since.
+  MenuDrawState& DrawState() override;
+
   // Boxes.
   void ShowMessage(std::int32_t type, const std::string& title, const std::string& text) override;
   void OpenPrompt(std::int32_t kind);
@@ -143,7 +152,7 @@ class MenuController final : public core::MenuControllerService,
   bool BusyWaiting() const { return busyWaiting_; }
   // Steps the pause before the next data-file request while it runs; true
   // when it has run out.
-  bool BusyAnimationStep();
+  bool BusyAnimationStep() override;
   std::int32_t NextFilePause() const { return nextFilePause_; }
   void ClearBusyFlag() override { nextFilePause_ = 0; }
   void SetBusyReason(std::int32_t reason, bool outOfDate);
@@ -288,6 +297,10 @@ class MenuController final : public core::MenuControllerService,
   void SetSubState(std::int32_t screen);
 
   MenuControllerServices services_;
+  MenuDrawState drawState_;
+  // The message text as the last render pass was given it.
+  std::string drawnLine1_;
+  bool drawn_ = false;
 
   std::vector<std::string> listLines_;
   std::int32_t listTopLine_ = 0;

@@ -57,12 +57,16 @@ TEST_F(MenuScreensTest, ExitAsksTheMainWindowToCloseAndTheLowerEdgeOfCreditsIsEx
 }
 
 TEST_F(MenuScreensTest, CreditsStartOnceAndRollOn) {
+  int samples = 0;
+  services_.sampleCreditNameColor = [&samples] { ++samples; };
+  mouser_->Connect(services_);
   AddBox(ui::kEditAccount, "x");
   Press(kCredits.x, kCredits.y);
   EXPECT_EQ(Screen(), core::kScreenCredits);
   EXPECT_TRUE(credits_.IsRunning());
   EXPECT_EQ(edits_.Count(), 0);
   EXPECT_THAT(graphics_.calls, ElementsAre("ReloadMenuBackground"));
+  EXPECT_EQ(samples, 1);
   EXPECT_THAT(sound_.effects, ElementsAre(2));
   Press(kCredits.x, kCredits.y);
   EXPECT_THAT(graphics_.calls, ElementsAre("ReloadMenuBackground")) << "already running";

@@ -593,3 +593,43 @@ TEST_F(MenuControllerTest, TheConnectionsSide) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+TEST_F(MenuControllerTest, TheDrawingReadsTheStateAndWritesBackItsCountsAndWrappedLines) {
+  menu_.ShowMessage(kMessageNotice, "Title", "one two three");
+  menu_.changePasswordHover = menu_.deleteHover[2] = true;
+  menu_.cornerHover = menu_.codeCancelHover = menu_.recoverHover = true;
+  menu_.recoverStep = 2;
+  menu_.softpadText = "ab";
+  MenuDrawState& drawn = menu_.DrawState();
+  EXPECT_EQ(drawn.characterButtonHover,
+            (std::array<bool, 8>{true, false, false, false, false, false, false, true}));
+  EXPECT_TRUE(drawn.backButtonHover);
+  EXPECT_EQ(drawn.stepButtonHover, (std::array<bool, 2>{false, true}));
+  EXPECT_EQ(drawn.keypadButtonHover, (std::array<bool, 3>{false, false, true}));
+  EXPECT_EQ(drawn.recoveryStep, 2);
+  EXPECT_EQ(drawn.keypadText, "ab");
+  EXPECT_TRUE(drawn.messageOpen);
+  EXPECT_EQ(drawn.messageLine1, "one two three");
+
+  // The drawing wraps the message and steps the recovery marker.
+  drawn.messageLine1 = "one two";
+  drawn.messageLine2 = "three";
+  drawn.recoveryArrow = 17;
+  menu_.DrawState();
+  EXPECT_EQ(menu_.messageLine1, "one two");
+  EXPECT_EQ(menu_.messageLine2, "three");
+  EXPECT_EQ(menu_.recoveryArrow, 17);
+
+  // A new message is not overwritten by the last pass's lines.
+  MenuDrawState& again = menu_.DrawState();
+  again.messageLine1 = "stale";
+  menu_.ShowMessage(kMessageNotice, "New", "fresh text");
+  EXPECT_EQ(menu_.DrawState().messageLine1, "fresh text");
+  EXPECT_EQ(menu_.messageLine1, "fresh text");
+}
+
+}  // namespace
+}  // namespace ui
