@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine_identity.h"
 #include "probe_hex.h"
 #include "protocol/action_throttle.h"
 #include "protocol/packet_builder.h"
@@ -16,6 +15,7 @@
 #include "protocol/packet_operator_calls.h"
 #include "protocol/request_sink.h"
 #include "support/fake_clock.h"
+#include "support/fake_machine_identity.h"
 
 using namespace protocol;
 
@@ -23,14 +23,6 @@ namespace {
 
 using probe::FromHex;
 using probe::ToHex;
-
-class ProbeMachine final : public platform::MachineIdentity {
- public:
-  std::uint32_t VolumeSerial() const override { return serial; }
-  std::string ComputerName() const override { return name; }
-  std::uint32_t serial = 0;
-  std::string name;
-};
 
 // The connection as far as the builders see it: every request becomes a
 // scrambled frame with its sequence byte.
@@ -51,7 +43,7 @@ class FrameSink final : public RequestSink {
 
 struct Probe {
   test_support::FakeClock clock;
-  ProbeMachine machine;
+  test_support::FakeMachineIdentity machine;
   FrameSink sink;
   ActionThrottle throttle{clock};
   PacketOperator requests{sink, throttle, clock, machine};
