@@ -43,9 +43,9 @@ constexpr std::int32_t kBoxHeight = 20;
 constexpr std::int32_t kNameLength = 16;
 
 constexpr BoxSetUp kAccountBoxes[] = {
-    {ui::kEditAccount, 358, 69, 242},      {ui::kEditNewPassword, 358, 120, 242},
+    {ui::kEditAccount, 358, 69, 242},           {ui::kEditNewPassword, 358, 120, 242},
     {ui::kEditNewPasswordAgain, 358, 171, 242}, {ui::kEditAccountName1, 358, 260, 242},
-    {ui::kEditAccountName2, 358, 311, 242}, {ui::kEditEmail, 358, 362, 221},
+    {ui::kEditAccountName2, 358, 311, 242},     {ui::kEditEmail, 358, 362, 221},
 };
 
 }  // namespace
@@ -162,7 +162,8 @@ void MenuActions::OpenAccountScreen() const {
     edits->SetFilter(ui::kEditAccountName1, ui::kFilterLetters);
     edits->SetFilter(ui::kEditAccountName2, ui::kFilterLetters);
     edits->SetFilter(ui::kEditEmail, ui::kFilterWithPeriod);
-    for (const std::int32_t id : {ui::kEditAccount, ui::kEditNewPassword, ui::kEditNewPasswordAgain})
+    for (const std::int32_t id :
+         {ui::kEditAccount, ui::kEditNewPassword, ui::kEditNewPasswordAgain})
       edits->SetMaxLength(id, kNameLength);
     edits->Focus(ui::kEditAccount);
     // Typing waits until the rules in the list box have been closed.
@@ -249,9 +250,13 @@ void MenuActions::Play() const {
   }
 }
 
-bool MenuActions::Accepted() const { return services_.client && services_.client->IsAccepted(); }
+bool MenuActions::Accepted() const {
+  return services_.client && services_.client->IsAccepted();
+}
 
-bool MenuActions::SocketActive() const { return services_.socket && services_.socket->IsActive(); }
+bool MenuActions::SocketActive() const {
+  return services_.socket && services_.socket->IsActive();
+}
 
 void MenuActions::CloseSocket() const {
   if (services_.socket) services_.socket->Close();
@@ -261,7 +266,9 @@ void MenuActions::OpenSocket() const {
   if (services_.client) services_.client->Connect();
 }
 
-bool MenuActions::HasServer() const { return services_.client && services_.client->HasServer(); }
+bool MenuActions::HasServer() const {
+  return services_.client && services_.client->HasServer();
+}
 
 void MenuActions::ResetFailedLogins() const {
   if (services_.client) services_.client->SetFailedLogins(0);

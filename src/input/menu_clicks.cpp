@@ -104,18 +104,7 @@ constexpr const char* kTrailingBlankText =
 constexpr const char* kLeadingBlankText =
     "Please remove the first spacebar token from your accountname and try again.";
 
-// The boxes of the change-password prompt, relative to the prompt.
-struct PromptBox {
-  std::int32_t id;
-  int dy;
-};
-constexpr std::array<PromptBox, 4> kChangePasswordBoxes = {{
-    {ui::kEditAccount, 39},
-    {ui::kEditCurrentPassword, 76},
-    {ui::kEditChangedPassword, 128},
-    {ui::kEditChangedPasswordAgain, 166},
-}};
-constexpr int kPromptBoxDx = 200;
+// The change-password prompt's boxes.
 constexpr int kPromptBoxWidth = 226;
 
 std::string Lower(std::string text) {
@@ -237,8 +226,7 @@ void MenuClicks::PromptClicks(Point pointer) {
       const std::string changed = actions_.BoxText(ui::kEditChangedPassword);
       const std::string again = actions_.BoxText(ui::kEditChangedPasswordAgain);
       if (!account.empty() && !current.empty() && !changed.empty() && !again.empty() &&
-          actions_.PasswordChecks(ui::kEditChangedPassword, ui::kEditChangedPasswordAgain,
-                                  false)) {
+          actions_.PasswordChecks(ui::kEditChangedPassword, ui::kEditChangedPasswordAgain, false)) {
         menu.passwordFormReady = false;
         if (s.requests) s.requests->SendAccount5(account, current, changed);
         actions_.SetInputEnabled(false);
@@ -381,7 +369,7 @@ void MenuClicks::OpenChangePasswordPrompt() {
   actions_.PlayEffect(MenuActions::kClickSound);
   if (edits) {
     for (const PromptBox& box : kChangePasswordBoxes) {
-      edits->Add(box.id, ui::kGroupMenu, menu.promptX + kPromptBoxDx, menu.promptY + box.dy,
+      edits->Add(box.id, ui::kGroupMenu, menu.promptX + box.dx, menu.promptY + box.dy,
                  kPromptBoxWidth, 20);
       edits->SetDrawBackground(box.id, false);
       if (s.theme) edits->SetColor(box.id, s.theme->GetColor(themes::ThemeColorSlot::PopupEdits));

@@ -22,20 +22,12 @@ using namespace menu_zones;
 // light up in one column, relative to the prompt.
 constexpr int kRowLeft = 162;
 constexpr int kRowRight = 217;
-constexpr std::array<std::pair<int, int>, 4> kRows = {{{82, 104}, {111, 133}, {138, 160}, {165, 187}}};
+constexpr std::array<std::pair<int, int>, 4> kRows = {
+    {{82, 104}, {111, 133}, {138, 160}, {165, 187}}};
 
-// Where the boxes of a dragged prompt go, relative to it.
-struct BoxOffset {
-  std::int32_t id;
-  int dx, dy;
-};
-constexpr std::array<BoxOffset, 4> kChangePasswordBoxes = {{
-    {ui::kEditAccount, 200, 39},
-    {ui::kEditCurrentPassword, 200, 76},
-    {ui::kEditChangedPassword, 200, 128},
-    {ui::kEditChangedPasswordAgain, 200, 166},
-}};
-constexpr BoxOffset kNameBox{ui::kEditInput, 113, 38};
+// Where the name box and the preview of a dragged create-character prompt
+// go, relative to it.
+constexpr PromptBox kNameBox{ui::kEditInput, 113, 38};
 constexpr int kPreviewDx = 385;
 constexpr int kPreviewDy = 94;
 
@@ -73,7 +65,8 @@ void MenuHover::MouseMove(Point pointer) {
 void MenuHover::BoxHover(Point pointer) {
   ui::MenuController& menu = *actions_.Services().menu;
   menu.MouseMove(pointer.x, pointer.y);
-  if (menu.listBoxOpen) menu.listCloseHover = kListClose.At(menu.listBoxX, menu.listBoxY).Has(pointer);
+  if (menu.listBoxOpen)
+    menu.listCloseHover = kListClose.At(menu.listBoxX, menu.listBoxY).Has(pointer);
   if (menu.messageBoxOpen) {
     menu.messageBoxRightHover = kMessageRight.At(menu.messageBoxX, menu.messageBoxY).Has(pointer);
     menu.messageBoxLeftHover = kMessageLeft.At(menu.messageBoxX, menu.messageBoxY).Has(pointer);
@@ -87,16 +80,18 @@ void MenuHover::PromptHover(Point pointer) {
   const int py = menu.promptY;
   const bool create = menu.promptKind == ui::kPromptCreateCharacter;
   if (menu.promptKind == ui::kPromptChangePassword && actions_.Services().edits) {
-    for (const BoxOffset& box : kChangePasswordBoxes)
+    for (const PromptBox& box : kChangePasswordBoxes)
       actions_.Services().edits->SetPosition(box.id, px + box.dx, py + box.dy);
   } else if (create) {
-    if (actions_.Services().edits) actions_.Services().edits->SetPosition(kNameBox.id, px + kNameBox.dx, py + kNameBox.dy);
-    if (actions_.Services().players) actions_.Services().players->SetTemplatePosition(px + kPreviewDx, py + kPreviewDy);
+    if (actions_.Services().edits)
+      actions_.Services().edits->SetPosition(kNameBox.id, px + kNameBox.dx, py + kNameBox.dy);
+    if (actions_.Services().players)
+      actions_.Services().players->SetTemplatePosition(px + kPreviewDx, py + kPreviewDy);
   }
   const bool inRowColumn = pointer.x >= px + kRowLeft && pointer.x <= px + kRowRight;
   for (std::size_t n = 0; n < kRows.size(); ++n) {
-    menu.promptRowHover[n] = inRowColumn && pointer.y >= py + kRows[n].first &&
-                             pointer.y <= py + kRows[n].second;
+    menu.promptRowHover[n] =
+        inRowColumn && pointer.y >= py + kRows[n].first && pointer.y <= py + kRows[n].second;
   }
   menu.pageLeftHover = kPageLeft.At(px, py).Has(pointer);
   menu.pageRightHover = kPageRight.At(px, py).Has(pointer);

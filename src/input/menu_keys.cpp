@@ -98,7 +98,8 @@ bool MenuKeys::Enter(KeyBoard& keys) {
 
 bool MenuKeys::Paste(KeyBoard& keys) {
   const MenuInputServices& s = actions_.Services();
-  if (!(keys.IsDown(DIK_LCONTROL) || keys.IsDown(DIK_RCONTROL)) || !keys.IsDown(DIK_V)) return false;
+  if (!(keys.IsDown(DIK_LCONTROL) || keys.IsDown(DIK_RCONTROL)) || !keys.IsDown(DIK_V))
+    return false;
   if (!s.hub || !s.hub->AllowAction() || !keys.KeyFires(KeyBoard::kCounterV)) return false;
   s.hub->UseAction();
   const std::string text = keys.ClipboardText().substr(0, kPasteLength);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "platform/geometry.h"
+#include "ui/edit.h"
 
 namespace input::menu_zones {
 
@@ -12,9 +14,7 @@ struct Zone {
   constexpr bool Has(platform::Point p) const {
     return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
   }
-  constexpr Zone At(int dx, int dy) const {
-    return {left + dx, top + dy, right + dx, bottom + dy};
-  }
+  constexpr Zone At(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
 };
 
 // The slanted back button at the top right of screens 3, 5, 9 and 10.
@@ -39,6 +39,19 @@ constexpr Zone kChangePasswordOk{218, 216, 306, 242};
 constexpr Zone kChangePasswordCancel{311, 216, 399, 242};
 constexpr Zone kCreateCharacterOk{79, 216, 167, 242};
 constexpr Zone kCreateCharacterCancel{172, 216, 260, 242};
+
+// The boxes of the change-password prompt, relative to the prompt; they
+// follow it when it is dragged.
+struct PromptBox {
+  std::int32_t id;
+  int dx, dy;
+};
+constexpr std::array<PromptBox, 4> kChangePasswordBoxes = {{
+    {ui::kEditAccount, 200, 39},
+    {ui::kEditCurrentPassword, 200, 76},
+    {ui::kEditChangedPassword, 200, 128},
+    {ui::kEditChangedPasswordAgain, 200, 166},
+}};
 
 // Character screen; the slot buttons of slot k lie 124 k lower.
 constexpr int kSlotStep = 124;

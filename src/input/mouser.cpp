@@ -41,6 +41,8 @@ void Mouser::Wheel(std::int32_t /*direction*/) {
   // The wheel scrolls only in the game; the menu's list box has no wheel.
 }
 
-void Mouser::Play() { actions_.Play(); }
+void Mouser::Play() {
+  actions_.Play();
+}
 
 }  // namespace input

@@ -14,8 +14,8 @@ namespace ui {
 namespace {
 
 // Both edges of a rectangle belong to it.
-bool Inside(std::int32_t x, std::int32_t y, std::int32_t left, std::int32_t top,
-            std::int32_t right, std::int32_t bottom) {
+bool Inside(std::int32_t x, std::int32_t y, std::int32_t left, std::int32_t top, std::int32_t right,
+            std::int32_t bottom) {
   return x >= left && x <= right && y >= top && y <= bottom;
 }
 
@@ -133,7 +133,7 @@ MenuDrawState& MenuController::DrawState() {
   d.accountButtonHover = {createHover, createCancelHover};
   d.stepButtonHover = {codeOkHover, codeCancelHover};
   d.characterButtonHover = {changePasswordHover, newCharacterHover, selectHover[0], selectHover[1],
-                            selectHover[2], deleteHover[0], deleteHover[1], deleteHover[2]};
+                            selectHover[2],      deleteHover[0],    deleteHover[1], deleteHover[2]};
   d.keypadButtonHover = {loginHover, loginCancelHover, recoverHover};
   d.keypadHover = keypadHover;
   d.recoveryArrow = recoveryArrow;
@@ -324,10 +324,10 @@ void MenuController::MouseDown(std::int32_t x, std::int32_t y) {
     thumbGrabOffset_ = y - listThumb_ - listBoxY;
     MoveThumb(y);
   }
-  if (promptOpen &&
-      Inside(x, y, promptX, promptY, promptX + kPromptWidth, promptY + kPromptHeight))
+  if (promptOpen && Inside(x, y, promptX, promptY, promptX + kPromptWidth, promptY + kPromptHeight))
     StartDrag(kDragPrompt, x, y, promptX, promptY);
-  if (listBoxOpen && Inside(x, y, listBoxX, listBoxY, listBoxX + kListWidth, listBoxY + kListHeight)) {
+  if (listBoxOpen &&
+      Inside(x, y, listBoxX, listBoxY, listBoxX + kListWidth, listBoxY + kListHeight)) {
     if (Inside(x, y, listBoxX + kScrollLeft, listBoxY + kScrollUpTop, listBoxX + kScrollRight,
                listBoxY + kScrollUpBottom)) {
       listUpPressed_ = true;

@@ -94,30 +94,54 @@ AccountForm With(void (*change)(AccountForm&)) {
 INSTANTIATE_TEST_SUITE_P(
     Checks, AccountCreationTest,
     ::testing::Values(
-        AccountCase{"AnEmptyBox", With([](AccountForm& f) { f.name2.clear(); }), "caption 10", "",
-                    {}, ui::kEditAccountName1},
-        AccountCase{"ShortAccount", With([](AccountForm& f) { f.account = "Ali"; }), "caption 6",
-                    "message 6", {1}, 1},
-        AccountCase{"TrailingBlank", With([](AccountForm& f) { f.account = "Alice "; }),
+        AccountCase{"AnEmptyBox",
+                    With([](AccountForm& f) { f.name2.clear(); }),
+                    "caption 10",
+                    "",
+                    {},
+                    ui::kEditAccountName1},
+        AccountCase{"ShortAccount",
+                    With([](AccountForm& f) { f.account = "Ali"; }),
+                    "caption 6",
+                    "message 6",
+                    {1},
+                    1},
+        AccountCase{"TrailingBlank",
+                    With([](AccountForm& f) { f.account = "Alice "; }),
                     "caption 6",
                     "Please remove the last spacebar token from your accountname and try again.",
-                    {}, 1},
-        AccountCase{"LeadingBlank", With([](AccountForm& f) { f.account = " Alice"; }),
+                    {},
+                    1},
+        AccountCase{"LeadingBlank",
+                    With([](AccountForm& f) { f.account = " Alice"; }),
                     "caption 6",
                     "Please remove the first spacebar token from your accountname and try again.",
-                    {}, 1},
-        AccountCase{"TooSimpleAccount", With([](AccountForm& f) { f.account = "abab"; }),
-                    "caption 7", "", {1}, 1},
-        AccountCase{"Mismatch", With([](AccountForm& f) { f.again = "Secret1y"; }), "caption 3",
-                    "", {3, 4}, 3},
+                    {},
+                    1},
+        AccountCase{"TooSimpleAccount",
+                    With([](AccountForm& f) { f.account = "abab"; }),
+                    "caption 7",
+                    "",
+                    {1},
+                    1},
+        AccountCase{"Mismatch",
+                    With([](AccountForm& f) { f.again = "Secret1y"; }),
+                    "caption 3",
+                    "",
+                    {3, 4},
+                    3},
         AccountCase{"NoUpperCase",
-                    With([](AccountForm& f) { f.password = f.again = "secret1x"; }), "caption 5",
+                    With([](AccountForm& f) { f.password = f.again = "secret1x"; }),
+                    "caption 5",
                     "At least 1 uppercase character ( A,B etc..) is required in your new password",
-                    {3, 4}, 3},
+                    {3, 4},
+                    3},
         AccountCase{"NoDigitOrToken",
-                    With([](AccountForm& f) { f.password = f.again = "Secretxy"; }), "caption 5",
+                    With([](AccountForm& f) { f.password = f.again = "Secretxy"; }),
+                    "caption 5",
                     "At least 1 number or token ( 1,2,#,$ etc..) is required in your new password",
-                    {3, 4}, 3},
+                    {3, 4},
+                    3},
         // The strength is judged on what was typed, not on the boxes the
         // mismatch emptied, and its message comes last.
         AccountCase{"MismatchOfAWeakPassword",
@@ -125,15 +149,25 @@ INSTANTIATE_TEST_SUITE_P(
                       f.password = "aaaaaaaa";
                       f.again = "bbbbbbbb";
                     }),
-                    "caption 5", "message 5", {3, 4}, 3},
+                    "caption 5",
+                    "message 5",
+                    {3, 4},
+                    3},
         AccountCase{"ShortAccountAndShortPassword",
                     With([](AccountForm& f) {
                       f.account = "Ali";
                       f.password = f.again = "Ab1";
                     }),
-                    "caption 4", "message 4", {1, 3, 4}, 3},
-        AccountCase{"NotAnEmail", With([](AccountForm& f) { f.email = "ann.lee@example"; }),
-                    "caption 9", "", {10}, 10}),
+                    "caption 4",
+                    "message 4",
+                    {1, 3, 4},
+                    3},
+        AccountCase{"NotAnEmail",
+                    With([](AccountForm& f) { f.email = "ann.lee@example"; }),
+                    "caption 9",
+                    "",
+                    {10},
+                    10}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AccountCreationTest, TheButtonsOfTheAccountScreen) {
@@ -222,21 +256,32 @@ TEST_P(RecoveryTest, TheRecoveryStepsConfirm) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, RecoveryTest,
     ::testing::Values(
-        RecoveryCase{"AccountSent", 0, {{1, "Bob1"}},
-                     RequestsOf([](auto& p) { p.SendLogin6("Bob1"); }), "", false},
+        RecoveryCase{"AccountSent",
+                     0,
+                     {{1, "Bob1"}},
+                     RequestsOf([](auto& p) { p.SendLogin6("Bob1"); }),
+                     "",
+                     false},
         RecoveryCase{"ShortAccount", 0, {{1, "Bob"}}, {}, "caption 6", false},
         RecoveryCase{"NoAccount", 0, {{1, ""}}, {}, "", true},
-        RecoveryCase{"CodeSent", 2, {{22, "XYZ9876"}},
-                     RequestsOf([](auto& p) { p.SendLogin2("XYZ9876"); }), "", false},
+        RecoveryCase{"CodeSent",
+                     2,
+                     {{22, "XYZ9876"}},
+                     RequestsOf([](auto& p) { p.SendLogin2("XYZ9876"); }),
+                     "",
+                     false},
         RecoveryCase{"ShortCode", 2, {{22, "XYZ98"}}, {}, "Wrong PIN", false},
-        RecoveryCase{"NewPasswordSent", 3, {{3, "Better1x"}, {4, "Better1x"}},
-                     RequestsOf([](auto& p) { p.SendLogin5("Alice1", "ABC1234", "Better1x"); }), "",
+        RecoveryCase{"NewPasswordSent",
+                     3,
+                     {{3, "Better1x"}, {4, "Better1x"}},
+                     RequestsOf([](auto& p) { p.SendLogin5("Alice1", "ABC1234", "Better1x"); }),
+                     "",
                      false},
         // A weak password keeps typing on here; a mismatch does not.
-        RecoveryCase{"WeakNewPassword", 3, {{3, "better1x"}, {4, "better1x"}}, {}, "caption 5",
-                     true},
-        RecoveryCase{"NewPasswordMismatch", 3, {{3, "Better1x"}, {4, "Better1y"}}, {}, "caption 3",
-                     false}),
+        RecoveryCase{
+            "WeakNewPassword", 3, {{3, "better1x"}, {4, "better1x"}}, {}, "caption 5", true},
+        RecoveryCase{
+            "NewPasswordMismatch", 3, {{3, "Better1x"}, {4, "Better1y"}}, {}, "caption 3", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuInputTest, TheRecoveryStepsRememberTheAccountAndTheCode) {
@@ -355,8 +400,12 @@ TEST_F(CharacterScreenTest, ChangePasswordOpensItsPromptWithFourBoxes) {
 
 class MenuBoxesTest : public MenuInputTest {
  protected:
-  platform::Point MessageRight() const { return {menu_->messageBoxX + 200, menu_->messageBoxY + 120}; }
-  platform::Point MessageLeft() const { return {menu_->messageBoxX + 100, menu_->messageBoxY + 120}; }
+  platform::Point MessageRight() const {
+    return {menu_->messageBoxX + 200, menu_->messageBoxY + 120};
+  }
+  platform::Point MessageLeft() const {
+    return {menu_->messageBoxX + 100, menu_->messageBoxY + 120};
+  }
 };
 
 TEST_F(MenuBoxesTest, TheListBoxButtonClosesItAndTurnsTypingOn) {
@@ -453,8 +502,8 @@ TEST_P(AppearanceTest, ThePromptsChoicesChangeThePreview) {
   menu_->hairStylePage = GetParam().page;
   PressAt(GetParam().dx, GetParam().dy);
   const std::array<std::int16_t, 5> got = {menu_->previewGender, menu_->previewHairStyle,
-                                          menu_->previewHairColour, menu_->previewSkin,
-                                          menu_->hairStylePage};
+                                           menu_->previewHairColour, menu_->previewSkin,
+                                           menu_->hairStylePage};
   EXPECT_EQ(got, GetParam().want);
   EXPECT_EQ(sound_.effects, GetParam().sounds);
   const std::int32_t id = world::Players::kTemplateId;

@@ -80,7 +80,8 @@ class SocketRecorder final : public platform::StreamSocket {
 constexpr std::int32_t kSession = 77;
 
 // The requests a builder call makes, for comparing with what the menu sent.
-inline std::vector<std::string> RequestsOf(const std::function<void(protocol::PacketOperator&)>& call) {
+inline std::vector<std::string> RequestsOf(
+    const std::function<void(protocol::PacketOperator&)>& call) {
   test_support::RecordingRequestSink sink;
   sink.sessionId = kSession;
   ManualClock clock;

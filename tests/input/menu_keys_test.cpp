@@ -1,6 +1,8 @@
 // The menu's keyboard stage and Enter on the login screens, driven through
 // the real keyboard tick.
 
+#include "input/menu_keys.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,7 +10,6 @@
 #include "input/login_keys.h"
 #include "input/menu_actions.h"
 #include "input/menu_input_fixture.h"
-#include "input/menu_keys.h"
 #include "platform/keyboard.h"
 
 namespace menu_test {
@@ -167,12 +168,12 @@ TEST_P(SlotKeyTest, NumberKeysChooseACharacter) {
   EXPECT_EQ(sink_.sent.size(), 1u) << "held keys wait for the cool-down";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, SlotKeyTest,
-    ::testing::Values(SlotKeyCase{"One", {DIK_1}, 501}, SlotKeyCase{"NumpadZero", {DIK_NUMPAD0}, 501},
-                      SlotKeyCase{"NumpadTwo", {DIK_NUMPAD2}, 502},
-                      SlotKeyCase{"OneAndTwoChooseOne", {DIK_1, DIK_2}, 501}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, SlotKeyTest,
+                         ::testing::Values(SlotKeyCase{"One", {DIK_1}, 501},
+                                           SlotKeyCase{"NumpadZero", {DIK_NUMPAD0}, 501},
+                                           SlotKeyCase{"NumpadTwo", {DIK_NUMPAD2}, 502},
+                                           SlotKeyCase{"OneAndTwoChooseOne", {DIK_1, DIK_2}, 501}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuKeysTest, NumberKeysKeepTheLayoutsOfTheChosenCharacter) {
   Screen(core::kScreenCharacters);

@@ -18,33 +18,6 @@ constexpr platform::Point kPlay{100, 340};
 constexpr platform::Point kCredits{100, 380};
 constexpr platform::Point kExit{100, 420};
 
-struct BoxExpectation {
-  std::int32_t id;
-  int x, y, width;
-  std::int32_t filter;
-  bool blanks;
-  bool password;
-  std::int32_t maxLength;
-};
-
-void ExpectBoxes(ui::Edits& edits, const std::vector<BoxExpectation>& expected) {
-  const std::vector<ui::Edit> boxes = Boxes(edits);
-  ASSERT_EQ(boxes.size(), expected.size());
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    SCOPED_TRACE("box " + std::to_string(expected[i].id));
-    EXPECT_EQ(boxes[i].id, expected[i].id);
-    EXPECT_EQ(boxes[i].group, "2");
-    EXPECT_EQ(boxes[i].x, expected[i].x);
-    EXPECT_EQ(boxes[i].y, expected[i].y);
-    EXPECT_EQ(boxes[i].width, expected[i].width);
-    EXPECT_EQ(boxes[i].height, 20);
-    EXPECT_EQ(boxes[i].filterLevel, expected[i].filter);
-    EXPECT_EQ(boxes[i].blanksAllowed, expected[i].blanks);
-    EXPECT_EQ(boxes[i].password, expected[i].password);
-    EXPECT_EQ(boxes[i].maxLength, expected[i].maxLength);
-  }
-}
-
 class MenuScreensTest : public MenuInputTest {};
 
 TEST_F(MenuScreensTest, ExitAsksTheMainWindowToCloseAndTheLowerEdgeOfCreditsIsExitsToo) {
@@ -80,14 +53,13 @@ TEST_F(MenuScreensTest, CreateAccountWhenConnectedShowsTheAccountScreenBehindIts
   EXPECT_FALSE(credits_.IsRunning());
   EXPECT_TRUE(menu_->accountFormReady);
   EXPECT_THAT(graphics_.calls, ElementsAre("LoadMenuScreen"));
-  ExpectBoxes(edits_, {{1, 358, 69, 242, 4, true, false, 16},
-                       {3, 358, 120, 242, 3, false, true, 16},
-                       {4, 358, 171, 242, 3, false, true, 16},
-                       {8, 358, 260, 242, 5, true, false, 64},
-                       {9, 358, 311, 242, 5, true, false, 64},
-                       {10, 358, 362, 221, 2, false, false, 64}});
+  ExpectBoxes(edits_, {{1, 358, 69, 242, false, false, true, 4, 0, 16},
+                       {3, 358, 120, 242, true, true, false, 3, 0, 16},
+                       {4, 358, 171, 242, true, false, false, 3, 0, 16},
+                       {8, 358, 260, 242, false, false, true, 5, 0, 64},
+                       {9, 358, 311, 242, false, false, true, 5, 0, 64},
+                       {10, 358, 362, 221, false, false, false, 2, 0, 64}});
   const std::vector<ui::Edit> boxes = Boxes(edits_);
-  EXPECT_TRUE(boxes[1].strengthMeter);
   for (const std::size_t i : {0u, 3u, 4u}) {
     EXPECT_TRUE(boxes[i].noLeadingBlank && boxes[i].noDoubleBlank) << boxes[i].id;
   }
@@ -130,8 +102,8 @@ TEST_P(CreateAccountConnectTest, CreateAccountConnectsFirstWhenNotConnected) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CreateAccountConnectTest,
     ::testing::Values(ConnectCase{"Opens", true, false, false, {"open"}},
-                      ConnectCase{"ClosesAStaleSocketWithoutAPause", true, true, false,
-                                  {"close", "open"}},
+                      ConnectCase{
+                          "ClosesAStaleSocketWithoutAPause", true, true, false, {"close", "open"}},
                       ConnectCase{"NoServerNoConnection", false, false, false, {}},
                       ConnectCase{"AConnectionIsAlreadyUnderWay", true, true, true, {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -146,7 +118,8 @@ TEST_F(MenuScreensTest, PlayWhenConnectedShowsTheLoginWithAccountAndPassword) {
   EXPECT_FALSE(credits_.IsRunning());
   EXPECT_EQ(client_.GetFailedLogins(), 0);
   EXPECT_THAT(graphics_.calls, ElementsAre("LoadMenuListScreen2"));
-  ExpectBoxes(edits_, {{1, 402, 308, 141, 4, true, false, 16}, {2, 402, 339, 141, 3, false, true, 16}});
+  ExpectBoxes(edits_, {{1, 402, 308, 141, false, false, true, 4, 0, 16},
+                       {2, 402, 339, 141, true, false, false, 3, 0, 16}});
   EXPECT_EQ(FocusedId(edits_), ui::kEditAccount);
   EXPECT_THAT(sound_.effects, ElementsAre(2));
 }
@@ -160,7 +133,7 @@ TEST_F(KeypadSettingTest, PlayWhenConnectedWithoutSkippingTheKeypadAsksForTheAcc
   Accept();
   Press(kPlay.x, kPlay.y);
   EXPECT_EQ(Screen(), core::kScreenAccountLogin);
-  ExpectBoxes(edits_, {{1, 402, 353, 161, 5, true, false, 16}});
+  ExpectBoxes(edits_, {{1, 402, 353, 161, false, false, true, 5, 0, 16}});
   EXPECT_EQ(FocusedId(edits_), ui::kEditAccount);
 }
 

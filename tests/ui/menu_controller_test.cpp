@@ -18,7 +18,9 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // Every character is 10 pixels wide: 28 characters fill the list's 280.
-int TenPixelsEach(std::string_view text) { return static_cast<int>(text.size()) * 10; }
+int TenPixelsEach(std::string_view text) {
+  return static_cast<int>(text.size()) * 10;
+}
 
 class MenuControllerTest : public ::testing::Test {
  protected:
@@ -140,10 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "aaaaaaaaaaaaa bbbbbbbbbbbb ccccc",
                  false,
                  {"aaaaaaaaaaaaa bbbbbbbbbbbb ", "ccccc"}},
-        WrapCase{"ThreeLines",
-                 "one two three four five six seven eight nine ten eleven twelve thirteen",
-                 false,
-                 {"one two three four five ", "six seven eight nine ten ", "eleven twelve thirteen"}},
+        WrapCase{
+            "ThreeLines",
+            "one two three four five six seven eight nine ten eleven twelve thirteen",
+            false,
+            {"one two three four five ", "six seven eight nine ten ", "eleven twelve thirteen"}},
         WrapCase{"WordWiderThanTheBoxIsBroken",
                  std::string(40, 'w') + " end",
                  false,
@@ -355,41 +358,10 @@ TEST_F(MenuControllerTest, AnUnansweredRecoveryRequestTimesOutAfter2200Milliseco
   EXPECT_FALSE(menu_.messageBoxOpen) << "an answer stops the time-out";
 }
 
-struct BoxSetUp {
-  std::int32_t id;
-  std::int32_t x, y, width;
-  bool password;
-  bool meter;
-  bool blanks;
-  std::int32_t filter;
-  std::int32_t caseRule;
-  std::int32_t maxLength;
-};
-
-void ExpectBoxes(Edits& edits, const std::vector<BoxSetUp>& expected) {
-  const std::vector<Edit> boxes = menu_test::Boxes(edits);
-  ASSERT_EQ(boxes.size(), expected.size());
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    SCOPED_TRACE("box " + std::to_string(expected[i].id));
-    EXPECT_EQ(boxes[i].id, expected[i].id);
-    EXPECT_EQ(boxes[i].group, "2");
-    EXPECT_EQ(boxes[i].x, expected[i].x);
-    EXPECT_EQ(boxes[i].y, expected[i].y);
-    EXPECT_EQ(boxes[i].width, expected[i].width);
-    EXPECT_EQ(boxes[i].height, 20);
-    EXPECT_EQ(boxes[i].password, expected[i].password);
-    EXPECT_EQ(boxes[i].strengthMeter, expected[i].meter);
-    EXPECT_EQ(boxes[i].blanksAllowed, expected[i].blanks);
-    EXPECT_EQ(boxes[i].filterLevel, expected[i].filter);
-    EXPECT_EQ(boxes[i].caseRule, expected[i].caseRule);
-    EXPECT_EQ(boxes[i].maxLength, expected[i].maxLength);
-  }
-}
-
 struct RecoverStepCase {
   std::int32_t step;
   std::string graphics;
-  std::vector<BoxSetUp> boxes;
+  std::vector<menu_test::BoxSetUp> boxes;
   std::int32_t focus;
 };
 
@@ -405,27 +377,26 @@ TEST_P(MenuRecoverStepTest, SetsUpTheRecoveryScreenOfTheStep) {
   EXPECT_EQ(menu_.recoverStep, GetParam().step);
   EXPECT_EQ(subState_, core::kScreenRecovery);
   EXPECT_THAT(graphics_.calls, ElementsAre(GetParam().graphics));
-  ExpectBoxes(edits_, GetParam().boxes);
+  menu_test::ExpectBoxes(edits_, GetParam().boxes);
   EXPECT_EQ(menu_test::FocusedId(edits_), GetParam().focus);
   EXPECT_TRUE(edits_.InputEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, MenuRecoverStepTest,
-    ::testing::Values(
-        RecoverStepCase{0,
-                        "LoadMenuScreenRandom 1 new",
-                        {{1, 358, 300, 242, false, false, true, 4, 0, 16}},
-                        1},
-        RecoverStepCase{2,
-                        "LoadMenuScreenRandom 2 same",
-                        {{22, 358, 300, 80, false, false, false, 4, 4, 7}},
-                        22},
-        RecoverStepCase{3,
-                        "LoadMenuScreenRandom 3 same",
-                        {{3, 358, 300, 242, true, true, false, 3, 0, 16},
-                         {4, 358, 351, 242, true, false, false, 3, 0, 16}},
-                        3}),
+    ::testing::Values(RecoverStepCase{0,
+                                      "LoadMenuScreenRandom 1 new",
+                                      {{1, 358, 300, 242, false, false, true, 4, 0, 16}},
+                                      1},
+                      RecoverStepCase{2,
+                                      "LoadMenuScreenRandom 2 same",
+                                      {{22, 358, 300, 80, false, false, false, 4, 4, 7}},
+                                      22},
+                      RecoverStepCase{3,
+                                      "LoadMenuScreenRandom 3 same",
+                                      {{3, 358, 300, 242, true, true, false, 3, 0, 16},
+                                       {4, 358, 351, 242, true, false, false, 3, 0, 16}},
+                                      3}),
     [](const auto& info) { return "Step" + std::to_string(info.param.step); });
 
 TEST_F(MenuControllerTest, TheCodeStepOfTheRecoveryOpens70TicksAfterTheCodeWasSent) {
@@ -458,7 +429,7 @@ TEST_F(MenuControllerTest, TheSignupCodeBoxOpens40TicksAfterTheCodeScreen) {
   EXPECT_EQ(menu_.signupStep, 2);
   EXPECT_TRUE(menu_.accountFormReady);
   EXPECT_THAT(graphics_.calls, ElementsAre("LoadMenuScreenA 0 new", "LoadMenuScreenA 1 same"));
-  ExpectBoxes(edits_, {{22, 358, 320, 80, false, false, false, 4, 4, 7}});
+  menu_test::ExpectBoxes(edits_, {{22, 358, 320, 80, false, false, false, 4, 4, 7}});
   EXPECT_EQ(menu_test::FocusedId(edits_), kEditCode);
   EXPECT_TRUE(edits_.InputEnabled());
 }

@@ -2,6 +2,8 @@
 
 // Recorders and scripted sources for the menu's tests.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -91,6 +93,38 @@ inline std::int32_t FocusedId(ui::Edits& edits) {
   for (const ui::Edit& box : Boxes(edits))
     if (box.focused) return box.id;
   return 0;
+}
+
+// How a text box of the menu is set up; every box is 20 high in group 2.
+struct BoxSetUp {
+  std::int32_t id;
+  std::int32_t x, y, width;
+  bool password;
+  bool meter;
+  bool blanks;
+  std::int32_t filter;
+  std::int32_t caseRule;
+  std::int32_t maxLength;
+};
+
+inline void ExpectBoxes(ui::Edits& edits, const std::vector<BoxSetUp>& expected) {
+  const std::vector<ui::Edit> boxes = Boxes(edits);
+  ASSERT_EQ(boxes.size(), expected.size());
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    SCOPED_TRACE("box " + std::to_string(expected[i].id));
+    EXPECT_EQ(boxes[i].id, expected[i].id);
+    EXPECT_EQ(boxes[i].group, "2");
+    EXPECT_EQ(boxes[i].x, expected[i].x);
+    EXPECT_EQ(boxes[i].y, expected[i].y);
+    EXPECT_EQ(boxes[i].width, expected[i].width);
+    EXPECT_EQ(boxes[i].height, 20);
+    EXPECT_EQ(boxes[i].password, expected[i].password);
+    EXPECT_EQ(boxes[i].strengthMeter, expected[i].meter);
+    EXPECT_EQ(boxes[i].blanksAllowed, expected[i].blanks);
+    EXPECT_EQ(boxes[i].filterLevel, expected[i].filter);
+    EXPECT_EQ(boxes[i].caseRule, expected[i].caseRule);
+    EXPECT_EQ(boxes[i].maxLength, expected[i].maxLength);
+  }
 }
 
 }  // namespace menu_test
