@@ -166,7 +166,11 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
 void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   clientAdapter_ = std::make_unique<dispatch::ClientAdapter>(*client_);
   if (edits_) editsAdapter_ = std::make_unique<dispatch::EditsAdapter>(*edits_);
+  if (menu_) menuAdapter_ = std::make_unique<dispatch::MenuAdapter>(*menu_);
+  if (gfx_) menuGraphicsAdapter_ = std::make_unique<dispatch::MenuGraphicsAdapter>(*gfx_);
   dispatch::DispatchServices services;
+  services.menu = menuAdapter_.get();
+  services.graphics = menuGraphicsAdapter_.get();
   services.client = clientAdapter_.get();
   services.requests = &client_->GetPacketOperator();
   services.hub = hub_.get();

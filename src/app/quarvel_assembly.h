@@ -12,6 +12,8 @@
 #include "app/map_music.h"
 #include "dispatch/client_adapter.h"
 #include "dispatch/edits_adapter.h"
+#include "dispatch/menu_adapter.h"
+#include "dispatch/menu_graphics_adapter.h"
 #include "dispatch/packet_processor.h"
 #include "world/map_controller.h"
 #include "world/players.h"
@@ -145,6 +147,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<world::MapController> map_;
   std::unique_ptr<dispatch::ClientAdapter> clientAdapter_;
   std::unique_ptr<dispatch::EditsAdapter> editsAdapter_;
+  std::unique_ptr<dispatch::MenuAdapter> menuAdapter_;
+  std::unique_ptr<dispatch::MenuGraphicsAdapter> menuGraphicsAdapter_;
   std::unique_ptr<dispatch::PacketProcessor> dispatcher_;
   std::unique_ptr<input::Mouser> mouser_;
   std::unique_ptr<input::MenuKeys> menuKeys_;
