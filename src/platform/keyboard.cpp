@@ -5,6 +5,7 @@ namespace platform {
 void Keyboard::KeyDown(std::uint8_t key) {
   if (key == 0) return;
   state_[key].store(0x80, std::memory_order_relaxed);
+  pressed_[key].store(0x80, std::memory_order_relaxed);
   if (key == DIK_SYSRQ) LatchPrintScreen();
 }
 
@@ -14,6 +15,7 @@ void Keyboard::KeyUp(std::uint8_t key) {
 
 void Keyboard::ReleaseAll() {
   for (auto& key : state_) key.store(0, std::memory_order_relaxed);
+  for (auto& key : pressed_) key.store(0, std::memory_order_relaxed);
 }
 
 bool Keyboard::Acquire() {
@@ -21,12 +23,14 @@ bool Keyboard::Acquire() {
   return true;
 }
 
-bool Keyboard::GetDeviceState(State& out) const {
+bool Keyboard::GetDeviceState(State& out) {
   if (!acquired_) {
     out.fill(0);
     return false;
   }
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] = state_[i].load(std::memory_order_relaxed);
+  for (std::size_t i = 0; i < out.size(); ++i)
+    out[i] = state_[i].load(std::memory_order_relaxed) |
+             pressed_[i].exchange(0, std::memory_order_relaxed);
   return true;
 }
 

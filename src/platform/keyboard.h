@@ -24,8 +24,10 @@ class Keyboard {
   bool Acquire();
   void Unacquire() { acquired_ = false; }
   bool IsAcquired() const { return acquired_; }
-  // Copies the state; false (and an all-up state) while not acquired.
-  bool GetDeviceState(State& out) const;
+  // Copies the state; false (and an all-up state) while not acquired. A key
+  // pressed and released again since the last copy reads as down once, so
+  // no press is lost between two polls, however short it was.
+  bool GetDeviceState(State& out);
   bool IsDown(std::uint8_t key) const {
     return (state_[key].load(std::memory_order_relaxed) & 0x80) != 0;
   }
@@ -37,6 +39,8 @@ class Keyboard {
 
  private:
   std::array<std::atomic<std::uint8_t>, 256> state_{};
+  // Presses not yet seen by a poll.
+  std::array<std::atomic<std::uint8_t>, 256> pressed_{};
   bool acquired_ = false;
   bool printScreenLatched_ = false;
 };

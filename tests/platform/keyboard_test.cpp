@@ -1,0 +1,69 @@
+#include "platform/keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/sdl/key_map.h"
+
+namespace platform {
+namespace {
+
+TEST(KeyboardTest, StateFollowsTheKeysWhileAcquired) {
+  Keyboard keyboard;
+  Keyboard::State state;
+  keyboard.KeyDown(DIK_A);
+  EXPECT_FALSE(keyboard.GetDeviceState(state)) << "not acquired yet";
+  EXPECT_EQ(state[DIK_A], 0);
+  ASSERT_TRUE(keyboard.Acquire());
+  ASSERT_TRUE(keyboard.GetDeviceState(state));
+  EXPECT_EQ(state[DIK_A], 0x80);
+  keyboard.KeyUp(DIK_A);
+  keyboard.GetDeviceState(state);
+  EXPECT_EQ(state[DIK_A], 0);
+  keyboard.KeyDown(DIK_LSHIFT);
+  keyboard.ReleaseAll();
+  keyboard.GetDeviceState(state);
+  EXPECT_EQ(state[DIK_LSHIFT], 0);
+}
+
+TEST(KeyboardTest, APressBetweenTwoPollsIsSeenOnce) {
+  Keyboard keyboard;
+  keyboard.Acquire();
+  Keyboard::State state;
+  keyboard.KeyDown(DIK_TAB);
+  keyboard.KeyUp(DIK_TAB);
+  keyboard.GetDeviceState(state);
+  EXPECT_EQ(state[DIK_TAB], 0x80);
+  keyboard.GetDeviceState(state);
+  EXPECT_EQ(state[DIK_TAB], 0);
+}
+
+TEST(KeyboardTest, PrintScreenIsLatchedUntilTaken) {
+  Keyboard keyboard;
+  EXPECT_FALSE(keyboard.TakePrintScreen());
+  keyboard.KeyDown(DIK_SYSRQ);
+  keyboard.KeyUp(DIK_SYSRQ);
+  EXPECT_TRUE(keyboard.TakePrintScreen());
+  EXPECT_FALSE(keyboard.TakePrintScreen());
+}
+
+TEST(KeyMapTest, TheGamesKeysAreMapped) {
+  const std::pair<SDL_Scancode, std::uint8_t> keys[] = {
+      {SDL_SCANCODE_A, DIK_A},          {SDL_SCANCODE_Z, DIK_Z},
+      {SDL_SCANCODE_0, DIK_0},          {SDL_SCANCODE_9, DIK_9},
+      {SDL_SCANCODE_KP_0, DIK_NUMPAD0}, {SDL_SCANCODE_KP_PERIOD, DIK_DECIMAL},
+      {SDL_SCANCODE_UP, DIK_UP},        {SDL_SCANCODE_RETURN, DIK_RETURN},
+      {SDL_SCANCODE_F1, DIK_F1},        {SDL_SCANCODE_F12, DIK_F12},
+      {SDL_SCANCODE_ESCAPE, DIK_ESCAPE}, {SDL_SCANCODE_BACKSPACE, DIK_BACK},
+      {SDL_SCANCODE_TAB, DIK_TAB},      {SDL_SCANCODE_DELETE, DIK_DELETE},
+      {SDL_SCANCODE_SCROLLLOCK, DIK_SCROLL}, {SDL_SCANCODE_RALT, DIK_RMENU},
+      {SDL_SCANCODE_GRAVE, DIK_GRAVE},  {SDL_SCANCODE_SLASH, DIK_SLASH},
+      {SDL_SCANCODE_APPLICATION, DIK_APPS},
+  };
+  for (const auto& [scancode, key] : keys) EXPECT_EQ(KeyCodeOfScancode(scancode), key) << scancode;
+  EXPECT_EQ(KeyCodeOfScancode(SDL_SCANCODE_UNKNOWN), 0);
+  EXPECT_EQ(KeyCodeOfScancode(static_cast<SDL_Scancode>(-1)), 0);
+  EXPECT_EQ(KeyCodeOfScancode(static_cast<SDL_Scancode>(SDL_NUM_SCANCODES)), 0);
+}
+
+}  // namespace
+}  // namespace platform
