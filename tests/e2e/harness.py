@@ -1,0 +1,211 @@
+"""The base of every end-to-end test: the real client in a sample data folder
+on its own X display, the loopback test server, and what the test observes
+(the client's trace lines, the server's log lines, a screenshot per step).
+
+The build passes the programs and the artefact folder in the environment:
+QUARVEL_CLIENT, QUARVEL_SAMPLEDATA, QUARVEL_E2E_ARTEFACTS.
+"""
+
+import os
+import re
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from xdisplay import Display, stop_process
+
+LOGICAL = (640, 480)
+HERE = os.path.dirname(os.path.abspath(__file__))
+SERVER_FOLDER = os.path.join(HERE, "..", "server")
+
+
+def _required_path(variable):
+    value = os.environ.get(variable)
+    if not value:
+        raise RuntimeError(variable + " is not set: run the end-to-end tests through ctest")
+    return value
+
+
+class LoggedProcess:
+    """A process started by the test whose stderr goes to a file that the test
+    reads line by line as it grows."""
+
+    def __init__(self, command, log_path, **popen):
+        self.log_path = log_path
+        self._log = open(log_path, "wb")
+        self.process = subprocess.Popen(command, stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.DEVNULL, stderr=self._log, **popen)
+        self._consumed = 0
+
+    @property
+    def pid(self):
+        return self.process.pid
+
+    def text(self):
+        with open(self.log_path, "rb") as log:
+            return log.read().decode("latin-1")
+
+    def expect(self, pattern, timeout=30.0):
+        """Waits for pattern after what earlier expects consumed, and consumes
+        up to the end of the match: a test follows the lines in order."""
+        compiled = re.compile(pattern)
+        deadline = time.monotonic() + timeout
+        while True:
+            ended = self.process.poll() is not None
+            text = self.text()
+            match = compiled.search(text, self._consumed)
+            if match:
+                self._consumed = match.end()
+                return match
+            if ended or time.monotonic() > deadline:
+                raise AssertionError("%r did not come within %.0f s%s; %s says:\n%s" % (
+                    pattern, timeout, " (the process ended)" if ended else "",
+                    os.path.basename(self.log_path), text[-4000:]))
+            time.sleep(0.05)
+
+    def wait_exit(self, timeout):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def stop(self):
+        stop_process(self.process)
+        self._log.close()
+
+
+class ClientTestCase(unittest.TestCase):
+    """Each test gets a temporary folder, its own Xvfb and an artefact folder
+    named after it; every process it starts is ended when it ends."""
+
+    def setUp(self):
+        self.client_program = _required_path("QUARVEL_CLIENT")
+        self.sampledata_program = _required_path("QUARVEL_SAMPLEDATA")
+        name = ".".join(self.id().split(".")[-2:])
+        self.artefacts = os.path.join(_required_path("QUARVEL_E2E_ARTEFACTS"), name)
+        shutil.rmtree(self.artefacts, ignore_errors=True)
+        os.makedirs(self.artefacts)
+        self.temp = tempfile.mkdtemp(prefix="quarvel-e2e-")
+        self.addCleanup(shutil.rmtree, self.temp, True)
+        self.display = Display(os.path.join(self.artefacts, "xvfb.log"))
+        self.addCleanup(self.display.close)
+        self.step_number = 0
+        self.client = None
+        self.server = None
+        self.data = None
+
+    # --- the world around the client --------------------------------------------
+
+    def write_data_folder(self, port, **settings):
+        """A fresh sample data folder whose settings point at 127.0.0.1:port;
+        settings overrides more keys of config/setup.ini."""
+        self.data = os.path.join(self.temp, "data")
+        shutil.rmtree(self.data, ignore_errors=True)
+        subprocess.run([self.sampledata_program, self.data], check=True, timeout=120,
+                       stdout=subprocess.DEVNULL)
+        values = {"host": "127.0.0.1", "port": str(port)}
+        values.update({key.lower(): value for key, value in settings.items()})
+        path = os.path.join(self.data, "config", "setup.ini")
+        with open(path, "rb") as settings_file:
+            lines = settings_file.read().decode("latin-1").split("\r\n")
+        for index, line in enumerate(lines):
+            key = line.split("=", 1)[0].strip().lower()
+            if "=" in line and key in values:
+                lines[index] = line.split("=", 1)[0] + "=" + values.pop(key)
+        lines[-1:] = [key + "=" + value for key, value in values.items()] + [""]
+        with open(path, "wb") as settings_file:
+            settings_file.write("\r\n".join(lines).encode("latin-1"))
+
+    def unused_port(self):
+        """A port where nothing listens: it stays bound without listening until
+        the test ends, so connecting to it is refused and nothing else takes it."""
+        holder = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        holder.bind(("127.0.0.1", 0))
+        self.addCleanup(holder.close)
+        return holder.getsockname()[1]
+
+    def start_server(self, *arguments):
+        """The loopback test server with its options; returns its port."""
+        self.server = LoggedProcess(
+            [sys.executable, "-m", "loopback.server", "--port", "0", *arguments],
+            os.path.join(self.artefacts, "server.log"), cwd=SERVER_FOLDER,
+            env=dict(os.environ, PYTHONDONTWRITEBYTECODE="1"))
+        self.addCleanup(self.server.stop)
+        return int(self.server.expect(r"listening (\d+)", timeout=20).group(1))
+
+    def start_client(self):
+        """The client in the data folder on this test's display; once its
+        window shows, the window gets the focus."""
+        run_folder = os.path.join(self.temp, "run")
+        os.makedirs(run_folder, mode=0o700, exist_ok=True)
+        environment = dict(os.environ)
+        environment.pop("SDL_VIDEODRIVER", None)
+        environment.update(self.display.environment())
+        environment.update({"QUARVEL_TRACE": "1", "SDL_AUDIODRIVER": "dummy",
+                            "XDG_RUNTIME_DIR": run_folder,
+                            "XDG_CONFIG_HOME": os.path.join(self.temp, "config")})
+        suppressions = "suppressions=" + os.path.join(HERE, "lsan.supp")
+        environment["LSAN_OPTIONS"] = ":".join(filter(None, [environment.get("LSAN_OPTIONS"),
+                                                             suppressions]))
+        number = sum(1 for name in os.listdir(self.artefacts) if name.startswith("client"))
+        self.client = LoggedProcess([self.client_program],
+                                    os.path.join(self.artefacts, "client-%d.stderr" % number),
+                                    cwd=self.data, env=environment)
+        self.addCleanup(self.client.stop)
+        self.window = self.display.find_window(self.client.pid)
+        self.display.focus(self.window)
+        return self.client
+
+    # --- driving and looking --------------------------------------------------------
+
+    def to_window(self, x, y):
+        """Client pixels of the middle of logical pixel (x, y)."""
+        width, height = self.display.client_size(self.window)
+        return int((x + 0.5) * width / LOGICAL[0]), int((y + 0.5) * height / LOGICAL[1])
+
+    def click(self, x, y, button=1):
+        self.display.click(self.window, *self.to_window(x, y), button=button)
+
+    def step(self, name):
+        """A screenshot kept as artefact NN-name.png; returns the picture."""
+        self.step_number += 1
+        picture = self.display.screenshot(self.window)
+        picture.save_png(os.path.join(self.artefacts, "%02d-%s.png" % (self.step_number, name)))
+        return picture
+
+    def wait_for_picture(self, name, shows, timeout=15.0):
+        """Takes screenshots until shows(picture) holds; the last one is kept
+        as the step's artefact."""
+        deadline = time.monotonic() + timeout
+        while True:
+            picture = self.display.screenshot(self.window)
+            if shows(picture) or time.monotonic() > deadline:
+                break
+            time.sleep(0.2)
+        self.step_number += 1
+        picture.save_png(os.path.join(self.artefacts, "%02d-%s.png" % (self.step_number, name)))
+        self.assertTrue(shows(picture), "the screen never showed " + name)
+        return picture
+
+    def wait_for_client_size(self, size, timeout=10.0):
+        deadline = time.monotonic() + timeout
+        while self.display.client_size(self.window) != size and time.monotonic() < deadline:
+            time.sleep(0.1)
+        self.assertEqual(self.display.client_size(self.window), size)
+
+    # --- the end ------------------------------------------------------------------------
+
+    def assert_clean_exit(self, client, timeout=15.0):
+        code = client.wait_exit(timeout)
+        self.assertIsNotNone(code, "the client still runs %.0f s after it was closed" % timeout)
+        self.assertEqual(code, 0, client.text()[-4000:])
+        self.assert_no_sanitizer_report(client)
+
+    def assert_no_sanitizer_report(self, client):
+        text = client.text()
+        for marker in ("Sanitizer", "runtime error"):
+            self.assertNotIn(marker, text, text[-6000:])

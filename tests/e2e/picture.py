@@ -1,0 +1,56 @@
+"""A screenshot as the tests look at it: RGB pixels, read from the binary
+PPM that ImageMagick's import writes, and kept as a PNG artefact."""
+
+import struct
+import zlib
+
+
+class Picture:
+    def __init__(self, width, height, rgb):
+        if len(rgb) != width * height * 3:
+            raise ValueError("pixel data does not match %dx%d" % (width, height))
+        self.width = width
+        self.height = height
+        self.rgb = bytes(rgb)
+
+    @classmethod
+    def from_ppm(cls, data):
+        """A binary (P6) PPM with 8-bit samples."""
+        fields = []
+        at = 0
+        while len(fields) < 4:
+            while at < len(data) and data[at:at + 1].isspace():
+                at += 1
+            if data[at:at + 1] == b"#":
+                at = data.index(b"\n", at) + 1
+                continue
+            start = at
+            while at < len(data) and not data[at:at + 1].isspace():
+                at += 1
+            fields.append(data[start:at])
+        magic, width, height, maximum = fields[0], int(fields[1]), int(fields[2]), int(fields[3])
+        if magic != b"P6" or maximum != 255:
+            raise ValueError("not an 8-bit binary PPM")
+        at += 1  # the one blank after the header
+        return cls(width, height, data[at:at + width * height * 3])
+
+    def pixel(self, x, y):
+        at = (y * self.width + x) * 3
+        return tuple(self.rgb[at:at + 3])
+
+    def save_png(self, path):
+        def chunk(kind, body):
+            return (struct.pack(">I", len(body)) + kind + body
+                    + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+        stride = self.width * 3
+        # Filter type 0 before every row.
+        raw = b"".join(b"\x00" + self.rgb[y * stride:(y + 1) * stride] for y in range(self.height))
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        with open(path, "wb") as out:
+            out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+                      + chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
+
+
+def close_to(colour, wanted, tolerance=24):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, wanted))

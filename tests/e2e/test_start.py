@@ -1,0 +1,65 @@
+"""Start-up to the menu, the window menu, and every way of closing the client."""
+
+import signal
+import unittest
+
+from harness import ClientTestCase
+from picture import close_to
+
+# The window menu's colours: its background and the selected row.
+MENU_BACKGROUND = (0xD4, 0xD0, 0xC8)
+MENU_SELECTED = (0x0A, 0x24, 0x6A)
+# Logical pixels left of the captions in the rows of the submenu names
+# ("Game", "Minimap", "Widget", "Size"), 18 pixels apart.
+NAME_ROWS = [(5, 5 + 18 * row) for row in range(4)]
+
+
+def menu_selects(row):
+    """The window menu is open at the top left with names row `row` selected."""
+    def shows(picture):
+        colours = [picture.pixel(x, y) for x, y in NAME_ROWS]
+        return all(close_to(colour, MENU_SELECTED if index == row else MENU_BACKGROUND)
+                   for index, colour in enumerate(colours))
+    return shows
+
+
+class StartTest(ClientTestCase):
+    def test_start_reaches_the_menu_and_the_window_menu_changes_the_scale(self):
+        self.write_data_folder(self.unused_port())
+        client = self.start_client()
+        client.expect(r"trace: state 2\b")
+        self.assertEqual(self.display.client_size(self.window), (640, 480))
+        self.step("menu")
+
+        self.display.tap("Menu")
+        self.wait_for_picture("window-menu", menu_selects(0))
+        self.display.tap("Up")  # from "Game" round to "Size"
+        self.wait_for_picture("size-submenu", menu_selects(3))
+        # Return opens "Size" on "Scale: 1x"; Down moves to "Scale: 2x".
+        for key in ("Return", "Down", "Return"):
+            self.display.tap(key)
+        self.wait_for_client_size((1280, 960))
+        self.step("scale-2")
+
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+        self.assertEqual(client.text().count("trace: state"), 1, client.text())
+
+    def test_each_way_of_closing_ends_the_client_cleanly(self):
+        self.write_data_folder(self.unused_port())
+        ways = [
+            ("close request", lambda: self.display.request_close(self.window)),
+            ("SIGTERM", lambda: self.client.process.send_signal(signal.SIGTERM)),
+            ("SIGINT", lambda: self.client.process.send_signal(signal.SIGINT)),
+            ("Alt+F4 on the menu", lambda: self.display.tap("alt+F4")),
+        ]
+        for name, close in ways:
+            with self.subTest(name):
+                client = self.start_client()
+                client.expect(r"trace: state 2\b")
+                close()
+                self.assert_clean_exit(client)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,183 @@
+"""A private X display for one test: Xvfb, real input through xdotool (XTEST),
+screenshots through ImageMagick's import, and the close request a window
+manager would send. There is no window manager, so the test gives windows
+the focus itself."""
+
+import ctypes
+import ctypes.util
+import os
+import select
+import subprocess
+import time
+
+from picture import Picture
+
+SCREEN = (1600, 1200)
+
+
+class DisplayError(RuntimeError):
+    pass
+
+
+def stop_process(process, grace=5.0):
+    """Ends a process this test started: SIGTERM, then SIGKILL after grace."""
+    if process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(grace)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+class Display:
+    def __init__(self, log_path):
+        # Xvfb picks a free display number itself and writes it to the pipe,
+        # so tests running side by side never race for one. Without GLX, SDL
+        # presents through its software renderer: the machine has no GPU, and
+        # Mesa's software GL would add a thread per core to every client and
+        # leave a leak of its own in a module it unloads at exit.
+        read_end, write_end = os.pipe()
+        with open(log_path, "wb") as log:
+            self.process = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                 "%dx%dx24" % SCREEN, "-nolisten", "tcp", "-noreset", "-extension", "GLX"],
+                pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+        os.close(write_end)
+        try:
+            number = self._read_number(read_end, timeout=20)
+        finally:
+            os.close(read_end)
+        if number is None:
+            stop_process(self.process)
+            raise DisplayError("Xvfb did not start (see %s)" % log_path)
+        self.name = ":" + number
+
+    def _read_number(self, fd, timeout):
+        text = b""
+        deadline = time.monotonic() + timeout
+        while not text.endswith(b"\n"):
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([fd], [], [], left)[0]:
+                return None
+            data = os.read(fd, 16)
+            if not data:
+                return None
+            text += data
+        return text.strip().decode()
+
+    def close(self):
+        stop_process(self.process)
+
+    def environment(self):
+        return {"DISPLAY": self.name}
+
+    # --- xdotool ---------------------------------------------------------------
+
+    def xdotool(self, *arguments, check=True):
+        result = subprocess.run(["xdotool", *map(str, arguments)], capture_output=True,
+                                env=dict(os.environ, DISPLAY=self.name), timeout=30)
+        if check and result.returncode != 0:
+            raise DisplayError("xdotool %s: %s" % (" ".join(map(str, arguments)),
+                                                   result.stderr.decode(errors="replace")))
+        return result.stdout.decode()
+
+    def find_window(self, pid, timeout=30):
+        """The visible window of process pid, once it is mapped."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            ids = self.xdotool("search", "--onlyvisible", "--pid", pid, check=False).split()
+            if ids:
+                return int(ids[0])
+            time.sleep(0.1)
+        raise DisplayError("no window of process %d appeared" % pid)
+
+    def focus(self, window):
+        self.xdotool("windowraise", window)
+        self.xdotool("windowfocus", "--sync", window)
+        focused = self.xdotool("getwindowfocus").strip()
+        if int(focused) != window:
+            raise DisplayError("window %d did not take the focus (%s has it)" % (window, focused))
+        # SDL takes a focus-in as the window's activation only after a short
+        # delay of its own; keys sent before that go nowhere.
+        time.sleep(0.5)
+
+    def client_size(self, window):
+        values = dict(line.split("=", 1)
+                      for line in self.xdotool("getwindowgeometry", "--shell", window).split())
+        return int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def tap(self, key, hold=0.1):
+        """Presses and releases one key (an X keysym name, "shift+F10" for a
+        combination). It stays down for hold seconds: the client polls the
+        keyboard state, so a press and release in one poll would go unseen."""
+        self.xdotool("keydown", key, "sleep", hold, "keyup", key)
+
+    def type_text(self, text, hold=0.08, gap=0.05):
+        """Types text key by key (letters, digits and the few signs named in
+        _KEY_NAMES, with Shift where the US layout needs it)."""
+        steps = []
+        for character in text:
+            key = character if character.isascii() and character.isalnum() else _KEY_NAMES[character]
+            steps += ["keydown", key, "sleep", hold, "keyup", key, "sleep", gap]
+        if steps:
+            self.xdotool(*steps)
+
+    def click(self, window, x, y, button=1):
+        """A press and release at (x, y) in the window's client pixels, after a
+        move there (the client takes some zones from the last move)."""
+        self.xdotool("mousemove", "--window", window, x, y, "sleep", 0.1,
+                     "mousedown", button, "sleep", 0.1, "mouseup", button)
+
+    # --- pictures and closing -----------------------------------------------------
+
+    def screenshot(self, window):
+        result = subprocess.run(["import", "-window", str(window), "-depth", "8", "ppm:-"], capture_output=True,
+                                env=dict(os.environ, DISPLAY=self.name), timeout=30)
+        if result.returncode != 0:
+            raise DisplayError("import: " + result.stderr.decode(errors="replace"))
+        return Picture.from_ppm(result.stdout)
+
+    def request_close(self, window):
+        """WM_DELETE_WINDOW, as a window manager sends for the close button."""
+        x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                   ctypes.POINTER(_XEvent)]
+        x11.XFlush.argtypes = [ctypes.c_void_p]
+        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        display = x11.XOpenDisplay(self.name.encode())
+        if not display:
+            raise DisplayError("cannot open display " + self.name)
+        try:
+            event = _XEvent()
+            event.xclient.type = 33  # ClientMessage
+            event.xclient.window = window
+            event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+            event.xclient.format = 32
+            event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+            event.xclient.data[1] = 0  # CurrentTime
+            if not x11.XSendEvent(display, window, 0, 0, ctypes.byref(event)):
+                raise DisplayError("the close request could not be sent")
+            x11.XFlush(display)
+        finally:
+            x11.XCloseDisplay(display)
+
+
+_KEY_NAMES = {" ": "space", "@": "at", ".": "period", "-": "minus", "_": "underscore",
+              "!": "exclam", "#": "numbersign"}
+
+
+class _XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5)]
+
+
+class _XEvent(ctypes.Union):
+    _fields_ = [("xclient", _XClientMessageEvent), ("pad", ctypes.c_long * 24)]
