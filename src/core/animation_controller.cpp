@@ -66,6 +66,11 @@ void AnimationController::SetState(std::int32_t state) {
   step_ = 0;
 }
 
+void AnimationController::SetSubState(std::int32_t subState) {
+  if (subState != subState_) platform::Trace::Line("screen", std::to_string(subState));
+  subState_ = subState;
+}
+
 void AnimationController::ChangeState(std::int32_t state) {
   if (state != state_) platform::Trace::Line("state", std::to_string(state) + " step " + std::to_string(step_));
   state_ = state;

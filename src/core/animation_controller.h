@@ -58,7 +58,7 @@ class AnimationController {
   // Also restarts the step counter.
   void SetState(std::int32_t state);
   std::int32_t GetSubState() const { return subState_; }
-  void SetSubState(std::int32_t subState) { subState_ = subState; }
+  void SetSubState(std::int32_t subState);
   std::int32_t GetStep() const { return step_; }
   void SetStep(std::int32_t step) { step_ = step; }
 

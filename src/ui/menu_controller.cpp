@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/program_state.h"
+#include "platform/trace.h"
 #include "ui/edit.h"
 #include "ui/edits.h"
 #include "ui/menu_screen_graphics.h"
@@ -204,6 +205,7 @@ void MenuController::ClearCharacterHover() {
 
 void MenuController::ShowMessage(std::int32_t type, const std::string& title,
                                  const std::string& text) {
+  platform::Trace::Line("menubox", std::to_string(type) + " " + title);
   messageBoxOpen = true;
   softpadHelp = false;
   dragging_ = false;

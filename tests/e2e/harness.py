@@ -98,6 +98,13 @@ class ClientTestCase(unittest.TestCase):
         self.server = None
         self.data = None
 
+    def artefact_path(self, pattern):
+        """The first free name of pattern (with %d) in the artefact folder."""
+        number = 0
+        while os.path.exists(os.path.join(self.artefacts, pattern % number)):
+            number += 1
+        return os.path.join(self.artefacts, pattern % number)
+
     # --- the world around the client --------------------------------------------
 
     def write_data_folder(self, port, **settings):
@@ -132,7 +139,7 @@ class ClientTestCase(unittest.TestCase):
         """The loopback test server with its options; returns its port."""
         self.server = LoggedProcess(
             [sys.executable, "-m", "loopback.server", "--port", "0", *arguments],
-            os.path.join(self.artefacts, "server.log"), cwd=SERVER_FOLDER,
+            self.artefact_path("server-%d.log"), cwd=SERVER_FOLDER,
             env=dict(os.environ, PYTHONDONTWRITEBYTECODE="1"))
         self.addCleanup(self.server.stop)
         return int(self.server.expect(r"listening (\d+)", timeout=20).group(1))
@@ -151,9 +158,7 @@ class ClientTestCase(unittest.TestCase):
         suppressions = "suppressions=" + os.path.join(HERE, "lsan.supp")
         environment["LSAN_OPTIONS"] = ":".join(filter(None, [environment.get("LSAN_OPTIONS"),
                                                              suppressions]))
-        number = sum(1 for name in os.listdir(self.artefacts) if name.startswith("client"))
-        self.client = LoggedProcess([self.client_program],
-                                    os.path.join(self.artefacts, "client-%d.stderr" % number),
+        self.client = LoggedProcess([self.client_program], self.artefact_path("client-%d.stderr"),
                                     cwd=self.data, env=environment)
         self.addCleanup(self.client.stop)
         self.window = self.display.find_window(self.client.pid)

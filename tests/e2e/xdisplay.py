@@ -12,7 +12,8 @@ import time
 
 from picture import Picture
 
-SCREEN = (1600, 1200)
+# Room for the client's window at its largest scale (4 x 640 by 4 x 480).
+SCREEN = (2560, 1920)
 
 
 class DisplayError(RuntimeError):
@@ -94,6 +95,9 @@ class Display:
         raise DisplayError("no window of process %d appeared" % pid)
 
     def focus(self, window):
+        # At the top left, a window that grows stays on the screen, and the
+        # screenshots show all of it.
+        self.xdotool("windowmove", "--sync", window, 0, 0)
         self.xdotool("windowraise", window)
         self.xdotool("windowfocus", "--sync", window)
         focused = self.xdotool("getwindowfocus").strip()

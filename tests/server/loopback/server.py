@@ -23,6 +23,11 @@ test can follow it. Lines that report a broken rule begin with "bad".
             new start plus the client's counter
 --login     then waits for the login request and answers it with the creation
             limits and the account's character list (menu_replies)
+--menu      then answers the menu's requests until the client leaves
+            (menu_session: login with a password, account-name check,
+            creating, deleting and choosing characters);
+            --account-reply CODE and --character-reply CODE choose the
+            answers to an account-name check and to a character creation
 --requests  then reads N more frames and checks their sequence numbers
 --then      close: the server closes when done; wait: until the client does
 """
@@ -32,7 +37,7 @@ import random
 import socket
 import sys
 
-from loopback import codec, menu_replies
+from loopback import codec, menu_replies, menu_session
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -166,20 +171,26 @@ def serve(peer, args):
                               "ping answered"):
             return
 
+    def next_message():
+        payload = peer.next_payload()
+        if payload is None:
+            return None
+        action, family, _, fields = codec.read_client_message(SEND_KEY, payload, counter.next())
+        return action, family, fields
+
+    def send(action, family, fields):
+        peer.send(codec.server_frame(RECEIVE_KEY, action, family, fields))
+
     if args.login:
-        def next_message():
-            payload = peer.next_payload()
-            if payload is None:
-                return None
-            action, family, _, fields = codec.read_client_message(SEND_KEY, payload,
-                                                                  counter.next())
-            return action, family, fields
-
-        def send(action, family, fields):
-            peer.send(codec.server_frame(RECEIVE_KEY, action, family, fields))
-
         if not menu_replies.serve_login(next_message, send, log):
             return
+
+    if args.menu:
+        session = menu_session.MenuSession(send, log, args.account_reply, args.character_reply)
+        while (message := next_message()) is not None:
+            session.handle(*message)
+        log("client closed")
+        return
 
     for number in range(args.requests):
         payload = peer.next_payload()
@@ -204,6 +215,9 @@ def main():
     parser.add_argument("--flood", type=int, default=0)
     parser.add_argument("--ping", action="store_true")
     parser.add_argument("--login", action="store_true")
+    parser.add_argument("--menu", action="store_true")
+    parser.add_argument("--account-reply", type=int, default=1)
+    parser.add_argument("--character-reply", type=int, default=menu_replies.CHARACTER_CREATED)
     parser.add_argument("--requests", type=int, default=0)
     parser.add_argument("--then", default="close", choices=["close", "wait"])
     parser.add_argument("--timeout", type=float, default=20.0)

@@ -1,0 +1,78 @@
+"""Menu screens driven like a player: the places a player clicks (logical
+640 x 480 coordinates, the middle of each button) and the steps that every
+login scenario shares."""
+
+from harness import ClientTestCase
+
+ACCOUNT = "aria"
+PASSWORD = "Quill7"  # loopback.menu_session.PASSWORD
+
+# Main screen buttons.
+CREATE_ACCOUNT = (120, 300)
+# Account screen: its create button, the "@" button and the rules box's
+# close button (the box opens at 140, 110).
+ACCOUNT_CREATE = (417, 435)
+ACCOUNT_AT = (590, 373)
+RULES_CLOSE = (321, 320)
+# Character screen: a slot's select and delete buttons, and "New character".
+SLOT_SELECT = {1: (535, 106), 2: (535, 230), 3: (535, 354)}
+SLOT_DELETE = {1: (535, 134), 2: (535, 258), 3: (535, 382)}
+NEW_CHARACTER = (391, 436)
+# The create-character prompt (at 100, 112): its OK button.
+PROMPT_OK = (223, 341)
+# The menu message box (at 175, 166): its left and right buttons.
+MESSAGE_LEFT = (308, 293)
+MESSAGE_RIGHT = (401, 293)
+
+SCREEN_MAIN, SCREEN_ACCOUNT, SCREEN_LOGIN, SCREEN_CHARACTERS = 1, 3, 4, 5
+
+
+def paired_caption(number):
+    """The title line of paired language text number in the sample set."""
+    return "Sample notice %d" % number
+
+
+class MenuTestCase(ClientTestCase):
+    def start_session(self, *server_options):
+        """The loopback server holding the menu dialogue, and the client on
+        its main screen."""
+        port = self.start_server("--menu", "--timeout", "120", *server_options)
+        self.write_data_folder(port)
+        client = self.start_client()
+        client.expect(r"trace: state 2\b")
+        self.step("main-screen")
+        return client
+
+    def expect_screen(self, number):
+        self.client.expect(r"trace: screen %d\b" % number)
+
+    def expect_request(self, family, action):
+        self.client.expect(r"trace: request %d %d\b" % (family, action))
+
+    def expect_message_box(self, kind, title):
+        self.client.expect(r"trace: menubox %d %s\n" % (kind, title))
+
+    def play(self):
+        """Enter on the main screen connects; the login screen follows."""
+        self.display.tap("Return")
+        self.server.expect(r"client connected")
+        self.server.expect(r"answer sequence")
+        self.expect_screen(SCREEN_LOGIN)
+        self.step("login-screen")
+
+    def log_in(self, account, password):
+        """Types into the account and password boxes and sends with Enter."""
+        self.display.type_text(account)
+        self.display.tap("Tab")
+        self.display.type_text(password)
+        self.step("login-typed")
+        self.display.tap("Return")
+        self.expect_request(4, 1)
+        self.server.expect(r"login account %s\n" % account)
+
+    def reach_character_list(self):
+        self.play()
+        self.log_in(ACCOUNT, PASSWORD)
+        self.server.expect(r"character list sent 2\n")
+        self.expect_screen(SCREEN_CHARACTERS)
+        self.step("character-list")
