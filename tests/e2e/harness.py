@@ -196,6 +196,15 @@ class ClientTestCase(unittest.TestCase):
         self.assertTrue(shows(picture), "the screen never showed " + name)
         return picture
 
+    def wait_for_change(self, name, before, box, timeout=15.0):
+        """Waits until the logical area box = (left, top, right, bottom) no
+        longer shows what picture before showed there."""
+        left, top = self.to_window(box[0], box[1])
+        right, bottom = self.to_window(box[2], box[3])
+        area = (left, top, right, bottom)
+        return self.wait_for_picture(name, lambda now: now.area(area) != before.area(area),
+                                     timeout)
+
     def wait_for_client_size(self, size, timeout=10.0):
         deadline = time.monotonic() + timeout
         while self.display.client_size(self.window) != size and time.monotonic() < deadline:

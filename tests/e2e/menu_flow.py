@@ -18,7 +18,8 @@ RULES_CLOSE = (321, 320)
 SLOT_SELECT = {1: (535, 106), 2: (535, 230), 3: (535, 354)}
 SLOT_DELETE = {1: (535, 134), 2: (535, 258), 3: (535, 382)}
 NEW_CHARACTER = (391, 436)
-# The create-character prompt (at 100, 112): its OK button.
+# The create-character prompt (at 100, 112, 465 x 257) and its OK button.
+PROMPT = (100, 112, 565, 369)
 PROMPT_OK = (223, 341)
 # The menu message box (at 175, 166): its left and right buttons.
 MESSAGE_LEFT = (308, 293)
@@ -75,4 +76,4 @@ class MenuTestCase(ClientTestCase):
         self.log_in(ACCOUNT, PASSWORD)
         self.server.expect(r"character list sent 2\n")
         self.expect_screen(SCREEN_CHARACTERS)
-        self.step("character-list")
+        return self.step("character-list")

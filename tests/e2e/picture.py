@@ -38,6 +38,13 @@ class Picture:
         at = (y * self.width + x) * 3
         return tuple(self.rgb[at:at + 3])
 
+    def area(self, box):
+        """The pixel rows of box = (left, top, right, bottom), right and
+        bottom excluded."""
+        left, top, right, bottom = box
+        return b"".join(self.rgb[(y * self.width + left) * 3:(y * self.width + right) * 3]
+                        for y in range(top, bottom))
+
     def save_png(self, path):
         def chunk(kind, body):
             return (struct.pack(">I", len(body)) + kind + body

@@ -74,6 +74,10 @@ class ServerReading(unittest.TestCase):
             (18, 20, b"bob" + b(255) + b"hi", ("SendTalk20", {"recipient": b"bob", "text": b"hi"})),
             (1, 2, b(8, 254, 9, 254, 2, 3),
              ("Connection2", {"send_key": 7, "receive_key": 8, "own_id": 1 + 2 * 253})),
+            # Session 4321; character 5, then 70002, which needs a third digit.
+            (3, 4, b(21, 18, 6, 254), ("SendCharacter4", {"session": 4321, "character": 5})),
+            (3, 4, b(21, 18, 175, 24, 2),
+             ("SendCharacter4", {"session": 4321, "character": 70002})),
         ]
         for family, action, fields, expected in cases:
             self.assertEqual(requests.read(family, action, fields), expected, expected[0])

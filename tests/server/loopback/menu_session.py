@@ -102,10 +102,8 @@ class MenuSession:
         self.send(*m.confirm_deletion(SESSION_ID, number))
 
     def _delete_confirmed(self, values):
-        # The confirmation carries the number in two digits only, so the
-        # server goes by the deletion it asked about.
-        if values["session"] != SESSION_ID or self.pending_deletion is None:
-            self.log("bad deletion confirmation", values["session"])
+        if values["session"] != SESSION_ID or values["character"] != self.pending_deletion:
+            self.log("bad deletion confirmation", values["session"], values["character"])
             return
         self.characters = [c for c in self.characters if c.number != self.pending_deletion]
         self.log("character deleted", self.pending_deletion)

@@ -35,15 +35,19 @@ class Unknown(KeyError):
 # --- field kinds ---------------------------------------------------------------
 
 class Num:
-    def __init__(self, name, width, argument=True):
-        self.name, self.width, self.argument = name, width, argument
+    """grows: as the last field, a value too large for the width comes with
+    all its digits (up to four), as the number code writes it."""
+
+    def __init__(self, name, width, argument=True, grows=False):
+        self.name, self.width, self.argument, self.grows = name, width, argument, grows
 
     def read(self, data, at, values, last):
-        field = data[at:at + self.width]
-        if len(field) < self.width or codec.SEP in field:
-            raise Malformed(f"{self.name}: no number of width {self.width} at {at}")
+        width = max(self.width, min(len(data) - at, 4)) if self.grows and last else self.width
+        field = data[at:at + width]
+        if len(field) < width or codec.SEP in field:
+            raise Malformed(f"{self.name}: no number of width {width} at {at}")
         values[self.name] = codec.decode_number(field)
-        return at + self.width
+        return at + width
 
     def names(self):
         return [self.name] if self.argument else []
@@ -287,7 +291,9 @@ REQUESTS = (
                 Sep(), Text("computer", argument=False), Sep(), Text("machine", argument=False),
                 Sep(), Maybe(Text("code"), Sep())),
         Request("SendCharacter1", CHARACTER, 1, Word(b"NEW"), Sep()),
-        Request("SendCharacter4", CHARACTER, 4, Session(2), Num("character", 2)),
+        # The character number that the server's delete question carried in
+        # four digits goes back in a field of width 2.
+        Request("SendCharacter4", CHARACTER, 4, Session(2), Num("character", 2, grows=True)),
         Request("SendCharacter6", CHARACTER, 6, Session(2), Num("look1", 2), Num("look2", 2),
                 Num("look3", 2), Num("look4", 2), Sep(), Text("name"), Sep()),
         Request("SendLogin1", LOGIN, 1, Text("account"), Sep(), Text("password"), Sep()),
