@@ -6,7 +6,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/file_lookup.h"
-#include "world/tile_spec.h"
+#include "world/tile_kind.h"
 
 namespace world {
 namespace {
@@ -109,12 +109,12 @@ void MapController::Apply(const MapFileData& map) {
 void MapController::ApplySpec(std::int32_t x, std::int32_t y, std::int32_t d) {
   if (!InGrid(x, y)) return;
   spec_.Set(x, y, static_cast<std::uint8_t>(d));
-  const TileSpec::Rule* rule = TileSpec::RuleOf(d);
+  const TileKind::Rule* rule = TileKind::RuleOf(d);
   if (rule == nullptr) return;
   if (rule->wall) wall_.Set(x, y, *rule->wall);
   if (rule->block) block_.Set(x, y, *rule->block);
   if (rule->listed) AddSpec(x, y, d - 1);
-  if (d == TileSpec::kDoor) AddDoor(x, y, 0);
+  if (d == TileKind::kDoor) AddDoor(x, y, 0);
 }
 
 void MapController::ApplyWarp(const MapFileData::Warp& warp) {
@@ -128,7 +128,7 @@ void MapController::ApplyWarp(const MapFileData::Warp& warp) {
   if (warp.door == 0) return;
   block_.Set(x, y, 1);
   AddDoor(x, y, warp.door == 1 ? 0 : warp.door);
-  AddSpec(x, y, TileSpec::kClosedDoor);
+  AddSpec(x, y, TileKind::kClosedDoor);
 }
 
 void MapController::StartMusic() {
@@ -254,7 +254,7 @@ void MapController::SetChestKey(std::int32_t x, std::int32_t y, std::int32_t key
 
 void MapController::ComputeEdgeFlags() {
   const auto isVoid = [this](std::int32_t x, std::int32_t y) {
-    return spec_.At(x, y) == TileSpec::kVoid;
+    return spec_.At(x, y) == TileKind::kVoid;
   };
   for (std::int32_t x = 0; x <= width_; ++x) {
     for (std::int32_t y = 0; y <= height_; ++y) {
@@ -272,7 +272,7 @@ bool MapController::IsBlocked(std::int32_t x, std::int32_t y) const {
   if (block_.At(x, y) == 0) return wall_.At(x, y) != 0;
   const MapObject* spec = FirstAt(specs_, x, y);
   return spec == nullptr ||
-         (spec->value != TileSpec::kOpenDoor && spec->value != TileSpec::kPassable);
+         (spec->value != TileKind::kOpenDoor && spec->value != TileKind::kPassable);
 }
 
 bool MapController::IsWallCell(std::int32_t x, std::int32_t y) const {
@@ -289,7 +289,7 @@ std::int32_t MapController::ListedSpecAt(std::int32_t x, std::int32_t y) const {
   if (block_.At(x, y) == 0) return -1;
   std::int32_t seat = -1;
   for (const MapObject& spec : specs_)
-    if (spec.x == x && spec.y == y && spec.value <= TileSpec::kLastSeat) seat = spec.value;
+    if (spec.x == x && spec.y == y && spec.value <= TileKind::kLastSeat) seat = spec.value;
   return seat;
 }
 
@@ -297,7 +297,7 @@ std::int32_t MapController::ChairSpecAt(std::int32_t x, std::int32_t y) const {
   if (block_.At(x, y) == 0) return -1;
   const MapObject* spec = FirstAt(specs_, x, y);
   if (spec == nullptr) return -1;
-  if (spec->value > TileSpec::kLastSeat) return spec->value;
+  if (spec->value > TileKind::kLastSeat) return spec->value;
   return OwnCharacterCanUseSeat(x, y, spec->value) ? spec->value : -1;
 }
 
@@ -306,7 +306,7 @@ bool MapController::OwnCharacterCanUseSeat(std::int32_t x, std::int32_t y,
   const std::int32_t ownId = services_.getOwnId();
   const std::int32_t ownX = services_.players.GetX(ownId);
   const std::int32_t ownY = services_.players.GetY(ownId);
-  const TileSpec::SeatSides& allowed = TileSpec::kSeatSides[seat];
+  const TileKind::SeatSides& allowed = TileKind::kSeatSides[seat];
   for (std::int32_t i = 0; i < allowed.count; ++i)
     if (ownX == x + allowed.sides[i].dx && ownY == y + allowed.sides[i].dy) return true;
   return false;
@@ -330,7 +330,7 @@ std::int32_t MapController::WarpLevelAt(std::int32_t x, std::int32_t y) const {
 std::int32_t MapController::AmbientAttenuation() const {
   std::int32_t loudest = kFlashSilent;
   for (const MapObject& spec : specs_) {
-    if (spec.value != TileSpec::kFlash) continue;
+    if (spec.value != TileKind::kFlash) continue;
     const std::int32_t distance = std::abs(spec.x - viewTileX_) + std::abs(spec.y - viewTileY_);
     loudest = std::max(loudest, kFlashNear + kFlashPerCell * distance);
   }
@@ -359,25 +359,25 @@ std::string MapController::SignTextAt(std::int32_t px, std::int32_t py) const {
 }
 
 platform::Point MapController::Spec15At(std::int32_t px, std::int32_t py) const {
-  return SpecHitAt(px, py, kLockerArea, [](int value) { return value == TileSpec::kLocker; });
+  return SpecHitAt(px, py, kLockerArea, [](int value) { return value == TileKind::kLocker; });
 }
 
 platform::Point MapController::Spec8At(std::int32_t px, std::int32_t py) const {
-  return SpecHitAt(px, py, kChestArea, [](int value) { return value == TileSpec::kChest; });
+  return SpecHitAt(px, py, kChestArea, [](int value) { return value == TileKind::kChest; });
 }
 
 platform::Point MapController::Spec19To26At(std::int32_t px, std::int32_t py) const {
   return SpecHitAt(px, py, kBoardArea, [](int value) {
-    return value >= TileSpec::kFirstBoard && value <= TileSpec::kLastBoard;
+    return value >= TileKind::kFirstBoard && value <= TileKind::kLastBoard;
   });
 }
 
 platform::Point MapController::Spec27At(std::int32_t px, std::int32_t py) const {
-  return SpecHitAt(px, py, kBoardArea, [](int value) { return value == TileSpec::kJukebox; });
+  return SpecHitAt(px, py, kBoardArea, [](int value) { return value == TileKind::kJukebox; });
 }
 
 platform::Point MapController::Spec7At(std::int32_t px, std::int32_t py) const {
-  return SpecHitAt(px, py, kDoorArea, [](int value) { return value == TileSpec::kClosedDoor; });
+  return SpecHitAt(px, py, kDoorArea, [](int value) { return value == TileKind::kClosedDoor; });
 }
 
 const MapGrid<std::uint16_t>& MapController::Layer(int layer) const {

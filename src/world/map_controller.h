@@ -16,7 +16,7 @@
 
 namespace world {
 
-// A special cell of the specification list (value: the listed value) or of
+// A special cell of the special-cell list (value: the listed value) or of
 // the chest list (value: the key the chest needs, 0 none).
 struct MapObject {
   std::uint16_t x = 0;
@@ -191,7 +191,7 @@ class MapController {
   void ApplyWarp(const MapFileData::Warp& warp);
   void StartMusic();
   bool OwnCharacterCanUseSeat(std::int32_t x, std::int32_t y, std::int32_t seat) const;
-  // The first entry of the specification list at the cell whose listed
+  // The first entry of the special-cell list at the cell whose listed
   // value passes the test, as a screen hit test asks.
   template <typename Accept>
   platform::Point SpecHitAt(std::int32_t px, std::int32_t py, const platform::Rect& area,

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "map_fixtures.h"
-#include "world/tile_spec.h"
+#include "world/tile_kind.h"
 
 namespace world {
 namespace {
@@ -61,10 +61,10 @@ TEST_F(MapLoadTest, HeaderValuesAndLayers) {
   EXPECT_FALSE(map.Type4ItemsRefused());
 }
 
-// What each specification D does to a cell. Wall and block are seen after a
+// What each kind D does to a cell. Wall and block are seen after a
 // first entry that set them (D 0 sets the wall, D 11 the block), so that
 // "unchanged" and "cleared" tell apart.
-TEST_F(MapLoadTest, SpecificationsSetWallBlockAndList) {
+TEST_F(MapLoadTest, KindsSetWallBlockAndList) {
   enum Effect { kKeep, kSet0, kSet1 };
   struct Row {
     int first;
@@ -98,7 +98,7 @@ TEST_F(MapLoadTest, SpecificationsSetWallBlockAndList) {
       EXPECT_EQ(map.BlockGrid().At(d, 3), row.block == kSet1 ? 1 : 0);
       EXPECT_EQ(map.SpecAt(d, 3), row.listed ? d - 1 : -1);
       // Only D 8 makes a door.
-      EXPECT_EQ(map.DoorKeyAt(d, 3), d == TileSpec::kDoor ? 0 : -1);
+      EXPECT_EQ(map.DoorKeyAt(d, 3), d == TileKind::kDoor ? 0 : -1);
     }
   }
 }
@@ -115,13 +115,13 @@ TEST_F(MapLoadTest, DoorsChestsAndWarps) {
       {8, 6, 302, 5, 6, 0, 3},
       {9, 6, 303, 7, 8, 0, 0},
   };
-  // Warps clear a wall or block that a specification set.
+  // Warps clear a wall or block that a kind set.
   sketch.specs.push_back({6, 6, 0});
   sketch.specs.push_back({9, 6, 11});
   Load(sketch);
 
   EXPECT_EQ(map.DoorKeyAt(2, 2), 6);
-  EXPECT_EQ(map.SpecAt(2, 2), TileSpec::kClosedDoor);
+  EXPECT_EQ(map.SpecAt(2, 2), TileKind::kClosedDoor);
   EXPECT_EQ(map.Doors().size(), 3u);
   // A chest listed twice takes the later key, also 0.
   EXPECT_EQ(map.ObjectValueAt(4, 4), 0);
@@ -137,8 +137,8 @@ TEST_F(MapLoadTest, DoorsChestsAndWarps) {
     int spec;
   } warps[] = {
       {6, 0, MapController::kWarp, 0, -1, -1},
-      {7, 10, MapController::kWarpWithLevel, 1, 0, TileSpec::kClosedDoor},
-      {8, 0, MapController::kWarp, 1, 3, TileSpec::kClosedDoor},
+      {7, 10, MapController::kWarpWithLevel, 1, 0, TileKind::kClosedDoor},
+      {8, 0, MapController::kWarp, 1, 3, TileKind::kClosedDoor},
       {9, 0, MapController::kWarp, 0, -1, 10},
   };
   for (const auto& w : warps) {
@@ -295,7 +295,7 @@ TEST_F(MapLoadTest, MusicFollowsTheMusicControl) {
 
 TEST_F(MapLoadTest, EdgeFlagsFaceTheMapEdgeAndVoidCells) {
   MapSketch sketch = Room(9, 9);
-  sketch.specs = {{5, 5, TileSpec::kVoid}};
+  sketch.specs = {{5, 5, TileKind::kVoid}};
   Load(sketch);
   const auto edge = [this](MapController::Edge side, int x, int y) {
     return map.EdgeGrid(side).At(x, y);

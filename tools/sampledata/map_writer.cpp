@@ -173,7 +173,7 @@ enum SampleGraphic : int {
   kGlint = 16,
 };
 
-// Specifications D as the file gives them.
+// Kinds D as the file gives them.
 enum SampleSpec : int {
   kWall = 0,
   kSeatFromLeft = 2,  // listed 1: used from x - 1

@@ -6,11 +6,11 @@
 
 namespace world {
 
-// The tile specification of a map cell. A map file gives a special cell a
-// specification D; many of them are also entered in the map's specification
+// The tile kind of a map cell. A map file gives a special cell a
+// kind D; many of them are also entered in the map's special-cell
 // list as D - 1, the listed value, which is what the cell queries name.
-struct TileSpec {
-  // Specifications D as the map file gives them.
+struct TileKind {
+  // Kinds D as the map file gives them.
   static constexpr std::int32_t kWall = 0;
   static constexpr std::int32_t kDoor = 8;
   // Void: a wall that also counts as the edge of the map.
@@ -33,7 +33,7 @@ struct TileSpec {
   static constexpr std::int32_t kFlash = 33;
   static constexpr std::int32_t kShownWhileOccupied = 35;
 
-  // What reading a specification D does to its cell: the values it puts in
+  // What reading a kind D does to its cell: the values it puts in
   // the wall and block grids (nothing: the grid keeps its value) and whether
   // the cell is listed.
   struct Rule {
@@ -43,7 +43,7 @@ struct TileSpec {
     std::optional<std::uint8_t> block;
     bool listed;
   };
-  // D outside every row (37 and above) only goes into the specification grid.
+  // D outside every row (37 and above) only goes into the kind grid.
   static constexpr std::array<Rule, 7> kRules = {{
       {0, 0, 1, 0, false},
       {1, 16, std::nullopt, 1, true},
