@@ -1,15 +1,17 @@
 #pragma once
 
+#include <memory>
+
 #include "core/sfx_controller.h"
 #include "world/world_services.h"
 
 namespace app {
 
-// The map's music requests, served by the sound controller (whose StopMusic
-// also makes the map forget its music).
+// The map's music requests, served by the sound controller once it exists
+// (its StopMusic also makes the map forget its music).
 class MapMusic final : public world::MapMusicService {
  public:
-  explicit MapMusic(core::SfxController*& sfx) : sfx_(sfx) {}
+  explicit MapMusic(const std::unique_ptr<core::SfxController>& sfx) : sfx_(sfx) {}
   void RequestMusic(std::int32_t track) override {
     if (sfx_) sfx_->RequestMusic(track);
   }
@@ -19,7 +21,7 @@ class MapMusic final : public world::MapMusicService {
   }
 
  private:
-  core::SfxController*& sfx_;
+  const std::unique_ptr<core::SfxController>& sfx_;
 };
 
 }  // namespace app

@@ -61,7 +61,7 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       services.clock = &clock_;
       services.text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
       services.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
-      services.graphics = &graphicsForwarder_;
+      services.graphics = &lateGraphics_;
       core::HubControllers controllers;
       auto intro = std::make_unique<ui::IntroController>();
       intro_ = intro.get();
@@ -186,7 +186,7 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
 }
 
 void QuarvelAssembly::ConnectMenu(core::TMainForm& form) {
-  if (gfx_) menuGraphics_ = std::make_unique<MenuGraphicsForwarder>(*gfx_);
+  if (gfx_) menuGraphics_ = std::make_unique<ui::MenuScreenGraphicsAdapter>(*gfx_);
   if (menu_ && hub_) {
     ui::MenuControllerServices services;
     services.edits = edits_.get();
@@ -265,7 +265,6 @@ void QuarvelAssembly::CreateSound(core::TMainForm& form) {
   services.getState = [this] { return hub_ ? hub_->GetState() : core::kStateMenu; };
   sfx_ = std::make_unique<core::SfxController>(std::move(services), config.GetSound(),
                                                config.GetMusic());
-  sfxForMap_ = sfx_.get();
 }
 
 void QuarvelAssembly::ReleaseSound() {

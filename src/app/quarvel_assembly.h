@@ -3,20 +3,19 @@
 #include <ctime>
 #include <memory>
 
+#include "app/late_graphics.h"
+#include "app/map_music.h"
 #include "core/animation_controller.h"
 #include "core/client_assembly.h"
 #include "core/f_file_log.h"
 #include "core/sdl_devices.h"
 #include "core/sfx_controller.h"
 #include "core/win_register.h"
-#include "app/map_music.h"
 #include "dispatch/client_adapter.h"
 #include "dispatch/edits_adapter.h"
 #include "dispatch/menu_adapter.h"
 #include "dispatch/menu_graphics_adapter.h"
 #include "dispatch/packet_processor.h"
-#include "world/map_controller.h"
-#include "world/players.h"
 #include "graphics/ext_blts.h"
 #include "graphics/fonts.h"
 #include "graphics/gfx_controller.h"
@@ -26,16 +25,12 @@
 #include "input/login_keys.h"
 #include "input/menu_keys.h"
 #include "input/mouser.h"
-#include "protocol/client.h"
-#include "world/class_values.h"
-#include "world/item_values.h"
-#include "world/npc_values.h"
-#include "world/skill_values.h"
 #include "platform/machine_identity.h"
 #include "platform/registry_store.h"
 #include "platform/sdl/audio_output.h"
 #include "platform/sdl/sdl_midi_player.h"
 #include "platform/sdl/sdl_sound_buffer.h"
+#include "protocol/client.h"
 #include "ui/credits_controller.h"
 #include "ui/edit_canvas.h"
 #include "ui/edits.h"
@@ -43,7 +38,13 @@
 #include "ui/intro_renderer.h"
 #include "ui/menu_controller.h"
 #include "ui/menu_renderer.h"
-#include "ui/menu_screen_graphics.h"
+#include "ui/menu_screen_graphics_adapter.h"
+#include "world/class_values.h"
+#include "world/item_values.h"
+#include "world/map_controller.h"
+#include "world/npc_values.h"
+#include "world/players.h"
+#include "world/skill_values.h"
 
 namespace app {
 
@@ -80,37 +81,6 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // The renderer of the current program state.
   void RenderState();
 
-  // The hub is made before the graphics controller and reaches it through this.
-  struct GraphicsForwarder final : core::GfxControllerService {
-    explicit GraphicsForwarder(std::unique_ptr<graphics::GfxController>& target) : target(target) {}
-    void FreeIntroGraphics() override {
-      if (target) target->FreeIntroGraphics();
-    }
-    void LoadMenuBackground(bool random) override {
-      if (target) target->LoadMenuBackground(random);
-    }
-    std::unique_ptr<graphics::GfxController>& target;
-  };
-
-  // The menu's screen compositions, by the graphics controller.
-  struct MenuGraphicsForwarder final : ui::MenuScreenGraphics {
-    explicit MenuGraphicsForwarder(graphics::GfxController& target) : target(target) {}
-    void ReloadMenuBackground() override { target.ReloadMenuBackground(); }
-    void NextMenuBackground() override { target.NextMenuBackground(); }
-    void LoadMenuBackground(bool newFrame) override { target.LoadMenuBackground(newFrame); }
-    void LoadMenuScreen() override { target.LoadMenuScreen(); }
-    void LoadMenuScreenA(std::int32_t step, bool newPicture) override {
-      target.LoadMenuScreenA(step, newPicture);
-    }
-    void LoadMenuScreenRandom(std::int32_t step, bool newPicture) override {
-      target.LoadMenuScreenRandom(step, newPicture);
-    }
-    void LoadMenuListScreen() override { target.LoadMenuListScreen(); }
-    void LoadMenuListScreen2() override { target.LoadMenuListScreen2(); }
-    void LoadMenuBox121() override { target.LoadMenuBox121(); }
-    graphics::GfxController& target;
-  };
-
   const core::SdlDevices& devices_;
   platform::SystemClock clock_;
   std::unique_ptr<platform::RegistryStore> registryStore_;
@@ -127,7 +97,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<graphics::ExtBlts> blender_;
   platform::SeededRandom random_;
   std::unique_ptr<graphics::GfxController> gfx_;
-  GraphicsForwarder graphicsForwarder_{gfx_};
+  LateGraphics lateGraphics_{gfx_};
   ui::IntroController* intro_ = nullptr;  // owned by the hub
   std::unique_ptr<ui::IntroRenderer> introRenderer_;
   std::unique_ptr<ui::MenuRenderer> menuRenderer_;
@@ -142,8 +112,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   platform::SystemMachineIdentity machine_;
   std::unique_ptr<protocol::Client> client_;
   std::unique_ptr<world::Players> players_;
-  core::SfxController* sfxForMap_ = nullptr;
-  MapMusic mapMusic_{sfxForMap_};
+  MapMusic mapMusic_{sfx_};
   std::unique_ptr<world::MapController> map_;
   std::unique_ptr<dispatch::ClientAdapter> clientAdapter_;
   std::unique_ptr<dispatch::EditsAdapter> editsAdapter_;
@@ -154,7 +123,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<input::MenuKeys> menuKeys_;
   std::unique_ptr<input::LoginKeys> loginKeys_;
   ui::MenuController* menu_ = nullptr;  // owned by the hub
-  std::unique_ptr<MenuGraphicsForwarder> menuGraphics_;
+  std::unique_ptr<ui::MenuScreenGraphicsAdapter> menuGraphics_;
 };
 
 }  // namespace app
