@@ -2,6 +2,11 @@
 
 namespace platform {
 
+const Clock& Keyboard::DefaultClock() {
+  static const SystemClock clock;
+  return clock;
+}
+
 void Keyboard::KeyDown(std::uint8_t key) {
   if (key == 0) return;
   std::lock_guard lock(mutex_);
@@ -72,8 +77,15 @@ void Keyboard::Replay(bool whole) {
   }
 }
 
+void Keyboard::MarkPumped() {
+  std::lock_guard lock(mutex_);
+  lastPump_ = clock_.SteadyMilliseconds();
+}
+
 bool Keyboard::GetDeviceState(State& out) {
   std::lock_guard lock(mutex_);
+  if (acquired_ && lastPump_ && clock_.SteadyMilliseconds() - *lastPump_ > kStalePumpMs)
+    return false;
   Replay(!acquired_);
   if (!acquired_) {
     out.fill(0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sdl/key_map.h"
+#include "support/fake_clock.h"
 
 namespace platform {
 namespace {
@@ -93,6 +94,28 @@ TEST(KeyboardTest, UnpolledEventsStayBounded) {
   // The oldest events were folded away; the newest press is still replayed.
   for (int i = 0; i < 1000 && state[DIK_B] == 0; ++i) keyboard.GetDeviceState(state);
   EXPECT_EQ(state[DIK_B], 0x80);
+  EXPECT_EQ(state[DIK_A], 0);
+}
+
+// While the pump's thread is stalled, a key it has not yet seen released must
+// not read as held: the poll is refused until the pump catches up.
+TEST(KeyboardTest, APollWaitsForAStalledPump) {
+  test_support::FakeClock clock;
+  Keyboard keyboard(clock);
+  keyboard.Acquire();
+  Keyboard::State state{};
+  keyboard.KeyDown(DIK_A);
+  EXPECT_TRUE(keyboard.GetDeviceState(state)) << "no pump has reported yet";
+  keyboard.MarkPumped();
+  clock.Advance(30);
+  EXPECT_TRUE(keyboard.GetDeviceState(state));
+  clock.Advance(1);
+  state.fill(0x11);
+  EXPECT_FALSE(keyboard.GetDeviceState(state));
+  EXPECT_EQ(state[DIK_A], 0x11) << "a refused poll leaves the copy alone";
+  keyboard.KeyUp(DIK_A);
+  keyboard.MarkPumped();
+  ASSERT_TRUE(keyboard.GetDeviceState(state));
   EXPECT_EQ(state[DIK_A], 0);
 }
 

@@ -129,6 +129,7 @@ void Window::RunMessageLoop(WindowEvents& events, Keyboard& keyboard) {
       Dispatch(event, events, keyboard);
       while (!quit_ && SDL_PollEvent(&event)) Dispatch(event, events, keyboard);
     }
+    keyboard.MarkPumped();
   }
 }
 
