@@ -130,7 +130,8 @@ TEST_F(ServerListDownloadTest, AnswersThatGiveNoUsableList) {
       EXPECT_TRUE(recorder.Notices().empty());
       EXPECT_EQ(CountLabel()->text(), c.count);
     } else {
-      ASSERT_EQ(recorder.Notices().size(), 1u);
+      EXPECT_EQ(recorder.Notices().size(), 1u);
+      if (recorder.Notices().empty()) continue;  // the other cases still run
       EXPECT_EQ(recorder.Notices()[0].title, "Server List Not Loaded");
       EXPECT_TRUE(CountLabel()->isHidden());
       EXPECT_TRUE(form_->ServerHosts().empty());
