@@ -114,8 +114,8 @@ TEST_F(ServerListDownloadTest, AnswersThatGiveNoUsableList) {
        nullptr},
       {"nor is one over 1 MiB that never says its length",
        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n",
-        QByteArray::number(kLimit + 1, 16) + "\r\n" + list + QByteArray(kLimit + 1 - list.size(), '\\') +
-            "\r\n0\r\n\r\n"},
+        QByteArray::number(kLimit + 1, 16) + "\r\n" + list +
+            QByteArray(kLimit + 1 - list.size(), '\\') + "\r\n0\r\n\r\n"},
        {"localhost", "127.0.0.1"},
        nullptr},
   };

@@ -130,10 +130,11 @@ TEST_F(CharacterList, MoreCharactersThanSlotsChangeOnlyTheThree) {
 TEST_F(CharacterList, EntriesAfterTheThirdNeverReachThePreviewCharacter) {
   players.AddTemplate(0, 0);
   const world::Player before = players.GetById(world::Players::kTemplateId);
-  Dispatch(kCharacter, 3,
-           Num(6, 2) + Record(9, {{"a1", Entry(kAria)}, {"a2", Entry(kAria)}, {"a3", Entry(kAria)},
-                                  {"a4", Entry(kBrom)}, {"a5", Entry(kBrom)}, {"a6", Entry(kBrom)},
-                                  {"a7", Entry(kBrom)}, {"a8", Entry(kBrom)}, {"a9", Entry(kBrom)}}));
+  const std::string nine =
+      Record(9, {{"a1", Entry(kAria)}, {"a2", Entry(kAria)}, {"a3", Entry(kAria)},
+                 {"a4", Entry(kBrom)}, {"a5", Entry(kBrom)}, {"a6", Entry(kBrom)},
+                 {"a7", Entry(kBrom)}, {"a8", Entry(kBrom)}, {"a9", Entry(kBrom)}});
+  Dispatch(kCharacter, 3, Num(6, 2) + nine);
   EXPECT_EQ(Selection(2).name, "A3");
   const world::Player preview = players.GetById(world::Players::kTemplateId);
   EXPECT_EQ(preview.name, before.name);

@@ -5,10 +5,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <string>
-#include <vector>
-
 #include "support/scoped_environment.h"
+#include "support/shared_temp_folder.h"
 #include "support/temp_folder.h"
 
 namespace platform {
@@ -36,10 +34,9 @@ class HeldFile {
 
 class InstanceLockTest : public ::testing::Test {
  protected:
-  fs::path Own() const { return shared_.Path() / ("quarvel-" + std::to_string(geteuid())); }
+  fs::path Own() const { return shared_.Own(); }
 
-  test_support::TempFolder shared_;
-  test_support::ScopedEnvironment tmpdir_{"TMPDIR", shared_.Path().string()};
+  test_support::SharedTempFolder shared_;
 };
 
 TEST_F(InstanceLockTest, TheRuntimeFolderHoldsTheLocks) {

@@ -5,23 +5,19 @@
 #include <unistd.h>
 
 #include <functional>
-#include <string>
 
-#include "support/scoped_environment.h"
-#include "support/temp_folder.h"
+#include "support/shared_temp_folder.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The shared temporary folder is a fresh one of the test's.
 class PrivateFolderTest : public ::testing::Test {
  protected:
-  fs::path Own() const { return shared_.Path() / ("quarvel-" + std::to_string(geteuid())); }
+  fs::path Own() const { return shared_.Own(); }
 
-  test_support::TempFolder shared_;
-  test_support::ScopedEnvironment tmpdir_{"TMPDIR", shared_.Path().string()};
+  test_support::SharedTempFolder shared_;
 };
 
 TEST_F(PrivateFolderTest, IsMadeForThisUserAloneAndFoundAgain) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +11,7 @@
 
 #include "platform/file_lookup.h"
 #include "support/scoped_environment.h"
+#include "support/shared_temp_folder.h"
 #include "support/temp_folder.h"
 #include "support/working_directory.h"
 
@@ -142,11 +142,10 @@ TEST(RegistryStorePathTest, LivesUnderTheConfigFolder) {
 }
 
 TEST(RegistryStorePathTest, WithoutAHomeTheUsersPrivateFolderHoldsIt) {
-  const test_support::TempFolder shared;
-  const test_support::ScopedEnvironment tmpdir("TMPDIR", shared.Path().string());
+  const test_support::SharedTempFolder shared;
   const test_support::ScopedEnvironment config("XDG_CONFIG_HOME", std::nullopt);
   const test_support::ScopedEnvironment home("HOME", std::nullopt);
-  const std::filesystem::path own = shared.Path() / ("quarvel-" + std::to_string(geteuid()));
+  const std::filesystem::path own = shared.Own();
   EXPECT_EQ(RegistryStore::DefaultPath(), own / "quarvel" / "registry.ini");
 
   // A name another user could have planted is not used: the store keeps nothing.
