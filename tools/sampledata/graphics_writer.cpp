@@ -112,9 +112,11 @@ Word Name(std::string text, int largestScale = 2) {
   return {{}, std::move(text), Word::kOnPicture, largestScale};
 }
 
-// The keypad screen draws the panel 320×259 here, and its keys and buttons
-// at their places on the screen: the panel shows them where they will be.
+// The keypad screen draws the panel 320×259 here and its key (0, 0) there,
+// the other keys and its buttons at their places on the screen: the panel
+// shows them all where they will be.
 constexpr platform::Point kKeypadPanelAt{266, 184};
+constexpr platform::Point kKeypadKeysAt{294, 250};
 
 std::vector<Word> KeypadWords(bool onPanel) {
   using M = graphics::MenuGraphics;
@@ -125,8 +127,10 @@ std::vector<Word> KeypadWords(bool onPanel) {
   for (int row = 0; row < 6; ++row)
     for (int column = 0; column < 6; ++column) {
       const Rect key = M::KeypadKeyCell(column, row);
-      const platform::Point at = onPanel ? platform::Point{28 + 22 * column, 66 + 20 * row}
-                                         : platform::Point{key.left, key.top};
+      const platform::Point at =
+          onPanel ? platform::Point{kKeypadKeysAt.x - kKeypadPanelAt.x + key.left,
+                                    kKeypadKeysAt.y - kKeypadPanelAt.y + key.top}
+                  : platform::Point{key.left, key.top};
       words.push_back({Rect::FromSize(at.x, at.y, key.Width(), key.Height()),
                        std::string(1, kKeys[static_cast<std::size_t>(6 * row + column)]), look});
     }
@@ -172,6 +176,12 @@ std::vector<SampleBitmapWords> ListSampleWords() {
         {{0, 59, 124, 75}, "Location", Word::kBlock},
         {{0, 75, 70, 89}, "Email", Word::kBlock},
         {{3, 93, 23, 113}, "@", Word::kBlock}}},
+      // The main screen's buttons top to bottom. Screen buttons: 0 creates
+      // (the account, the account after its sign-up code, a new character),
+      // 1 cancels, 3 opens the change-password prompt, 4 is a recovery step's
+      // OK. Box buttons: 0 logs in from the login screen, 2 from the keypad
+      // screen and a character slot, 3 deletes a slot's character, 1 and 4
+      // are every box's Cancel and OK, 6 opens the message board's writer.
       {1, 113, RowWords(MenuGraphics::kMainButtons, {"Create account", "Play", "Credits", "Exit"})},
       {1, 114,
        RowWords(MenuGraphics::kScreenButtons,
