@@ -7,9 +7,9 @@
 #include "core/file_controller.h"
 #include "core/main_form.h"
 #include "core/string_container.h"
-#include "input/world_lock_pause.h"
 #include "themes/file_themes.h"
 #include "ui/credits_controller.h"
+#include "input/world_lock_pause.h"
 #include "ui/intro_controller.h"
 
 namespace app {
@@ -20,9 +20,8 @@ constexpr const char* kDataFolder = "pub";
 
 QuarvelAssembly::QuarvelAssembly(const core::SdlDevices& devices)
     : devices_(devices),
-      random_(
-          static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {
-}
+      random_(static_cast<std::uint32_t>(
+          std::chrono::steady_clock::now().time_since_epoch().count())) {}
 
 void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
   switch (which) {
@@ -101,8 +100,8 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       classValues_ = std::make_unique<world::ClassValues>(kDataFolder, false);
       break;
     case core::Singleton::Edits: {
-      edits_ =
-          std::make_unique<ui::Edits>(form.GetThemes().GetColor(themes::ThemeColorSlot::Edits));
+      edits_ = std::make_unique<ui::Edits>(
+          form.GetThemes().GetColor(themes::ThemeColorSlot::Edits));
       input::KeyBoardLinks links;
       links.hub = hub_.get();
       links.edits = edits_.get();
@@ -116,9 +115,9 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
     }
     case core::Singleton::EditCanvas:
       if (edits_ && fonts_ && blender_ && moduleStore_ && bitmapCopier_)
-        editCanvas_ =
-            std::make_unique<ui::EditCanvas>(*edits_, *fonts_, form.OffscreenSurface(), *blender_,
-                                             *moduleStore_, *bitmapCopier_, nullptr);
+        editCanvas_ = std::make_unique<ui::EditCanvas>(*edits_, *fonts_, form.OffscreenSurface(),
+                                                       *blender_, *moduleStore_, *bitmapCopier_,
+                                                       nullptr);
       break;
     case core::Singleton::PrepareGraphics:
       if (gfx_) {
@@ -304,8 +303,8 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
         *hub_, *menu_, *gfx_, *moduleStore_, *fonts_, *blender_, form.OffscreenSurface(),
         form.GetThemes(), form.GetConfig(), form.GetVersion(),
         [&form](std::int32_t n) { return form.GetTexts().GetText(n); },
-        [&form] { form.RaisePresent(); }, credits_, players_.get(), edits_.get(), editCanvas_.get(),
-        nullptr, nullptr});
+        [&form] { form.RaisePresent(); }, credits_, players_.get(), edits_.get(),
+        editCanvas_.get(), nullptr, nullptr});
   }
   work.render = [this] { RenderState(); };
   if (moduleStore_) work.moduleTick = [store = moduleStore_.get()] { store->Tick(); };
