@@ -11,11 +11,17 @@ GfxController::GfxController(platform::Surface& offscreen, GfxVault& modules,
       blender_(blender),
       fonts_(fonts),
       random_(random),
-      intro_(std::make_unique<IntroGraphics>(transfers)) {}
+      intro_(std::make_unique<IntroGraphics>(transfers)),
+      sprites_(std::make_unique<SpriteGlobalGraphics>(offscreen, transfers)) {}
 
 GfxController::~GfxController() {
   FreeMenuGraphics();
   FreeIntroGraphics();
+}
+
+void GfxController::LoadGlobalSprites() {
+  const ModuleHandle module = modules_.GetModule(SpriteGlobalGraphics::kSheetFile);
+  if (module) sprites_->LoadSheets(module.get());
 }
 
 void GfxController::FreeIntroGraphics() {

@@ -11,6 +11,7 @@
 #include "graphics/gfx_vault.h"
 #include "graphics/intro_graphics.h"
 #include "graphics/menu_graphics.h"
+#include "graphics/sprite_global_graphics.h"
 #include "platform/random_source.h"
 #include "platform/surface.h"
 
@@ -108,6 +109,11 @@ class GfxController final : public core::GfxControllerService {
 
   int ScreenPicture() const { return screenPicture_; }
 
+  // The character sheets and drawings, from construction to destruction.
+  SpriteGlobalGraphics& Sprites() { return *sprites_; }
+  // Fills the character sheets from graphics file 8, when it can be had.
+  void LoadGlobalSprites();
+
  private:
   // Graphics file 1 when it and the menu graphics are there.
   ModuleHandle MenuModule();
@@ -123,6 +129,7 @@ class GfxController final : public core::GfxControllerService {
   platform::RandomSource& random_;
   std::unique_ptr<IntroGraphics> intro_;
   std::unique_ptr<MenuGraphics> menu_;
+  std::unique_ptr<SpriteGlobalGraphics> sprites_;
   int screenPicture_ = MenuGraphics::kFirstScreenPicture;
 };
 
