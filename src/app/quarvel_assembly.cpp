@@ -7,6 +7,7 @@
 #include "core/file_controller.h"
 #include "core/main_form.h"
 #include "core/string_container.h"
+#include "protocol/text_services.h"
 #include "themes/file_themes.h"
 #include "ui/credits_controller.h"
 #include "input/world_lock_pause.h"
@@ -190,7 +191,11 @@ void QuarvelAssembly::CreateCharacterDrawing(core::TMainForm& form) {
                                   [this] { return OwnId(); }};
   services.isActive = [&form] { return form.isActive(); };
   players_ = std::make_unique<world::Players>(services);
-  if (gfx_) gfx_->Sprites().SetCharacters(players_.get());
+  if (!gfx_) return;
+  gfx_->Sprites().SetCharacters(players_.get());
+  gfx_->Sprites().SetElementalIcons(
+      [&config = form.GetConfig()] { return config.GetElementalIcons(); });
+  gfx_->SetNameCapitalizer(&protocol::TextServices::Capitalize);
 }
 
 void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {

@@ -12,11 +12,25 @@ GfxController::GfxController(platform::Surface& offscreen, GfxVault& modules,
       fonts_(fonts),
       random_(random),
       intro_(std::make_unique<IntroGraphics>(transfers)),
-      sprites_(std::make_unique<SpriteGlobalGraphics>(offscreen, transfers)) {}
+      sprites_(std::make_unique<SpriteGlobalGraphics>(
+          offscreen, transfers, fonts,
+          [this](int width, int height, std::int32_t colourKind, std::int32_t icon,
+                 const std::string& name) {
+            CreatePlayerNameGraphics(width, height, colourKind, icon, name);
+          })) {}
 
 GfxController::~GfxController() {
   FreeMenuGraphics();
+  FreePlayerNameGraphics();
   FreeIntroGraphics();
+}
+
+void GfxController::CreatePlayerNameGraphics(int width, int height, std::int32_t colourKind,
+                                             std::int32_t icon, const std::string& name) {
+  nameTag_.reset();
+  nameTag_ = std::make_unique<PlayerNameGraphics>(width, height, colourKind, icon,
+                                                  capitalize_ ? capitalize_(name) : name, fonts_,
+                                                  smallGlyphs_);
 }
 
 void GfxController::LoadGlobalSprites() {

@@ -1,5 +1,7 @@
 #include "graphics/sprite_global_graphics.h"
 
+#include <utility>
+
 #include "graphics/interface_graphics.h"
 #include "graphics/weapon_mapper.h"
 
@@ -128,12 +130,16 @@ SpriteGlobalGraphics::Placement SpriteGlobalGraphics::Place(const CharacterView&
   else
     p.bar = {anchor.x - 18, anchor.y - 25};
   const int k = p.pose == Pose::FloorSit ? 35 : (p.pose == Pose::ChairSit ? 39 : 52);
-  p.number = {anchor.x - 4 * c.digitCount - 5, anchor.y + 2 * c.numberRise - 2 * c.lift - k};
+  p.number = {anchor.x - 4 * std::clamp(c.digitCount, 0, kMaxDigits) - 5, anchor.y + 2 * c.numberRise - 2 * c.lift - k};
   return p;
 }
 
-SpriteGlobalGraphics::SpriteGlobalGraphics(platform::Surface& offscreen, GfxTransfers& transfers)
-    : offscreen_(offscreen), transfers_(transfers) {
+SpriteGlobalGraphics::SpriteGlobalGraphics(platform::Surface& offscreen, GfxTransfers& transfers,
+                                           Fonts& fonts, NameTagMaker makeNameTag)
+    : offscreen_(offscreen),
+      transfers_(transfers),
+      fonts_(fonts),
+      makeNameTag_(std::move(makeNameTag)) {
   for (int n = 0; n < kSheetCount; ++n)
     sheets_[n] = platform::Surface(kSheetSizes[n].width, kSheetSizes[n].height);
 }
@@ -152,6 +158,22 @@ void SpriteGlobalGraphics::LoadSheets(const platform::ResourceModule* module) {
   // keeps its first content and still has its key.
   for (int n = 0; n < kSheetCount; ++n)
     if (n != kScratch) TransferBitmap(sheets_[n], module, SheetBitmap(n));
+}
+
+void SpriteGlobalGraphics::SetNameLabel(const std::string& name, std::int32_t colourKind,
+                                        std::int32_t element) {
+  if (!elementalIcons_ || !elementalIcons_()) element = 0;
+  int width = 0;
+  int height = 0;
+  fonts_.SetFace(1);
+  fonts_.SetSize(8);
+  // A measurement that cannot be made gives an empty tag.
+  if (fonts_.BeginText(false)) {
+    width = fonts_.TextWidth(name);
+    height = 20;
+    fonts_.EndText();
+  }
+  if (makeNameTag_) makeNameTag_(width, height, colourKind, element, name);
 }
 
 void SpriteGlobalGraphics::UseGameGraphics(GameGraphics* game, const platform::Surface* barSheet) {
@@ -281,18 +303,20 @@ void SpriteGlobalGraphics::DrawCharacterBar(int x, int y, const CharacterView& c
     default:
       return;
   }
+  // Bar widths are bytes.
+  length = std::clamp(length, 0, 255);
   game_->Blit(x + 2, top + 2, *barSheet_, InterfaceGraphics::BarRect(row, length));
 }
 
 void SpriteGlobalGraphics::DrawNumber(const CharacterView& c, const Placement& p) {
   if (c.numberValue <= 0 && c.numberColourRow == 0) {
-    game_->Blit(p.number.x + 4 * c.digitCount + 5 - 13, p.number.y, *barSheet_,
+    game_->Blit(p.number.x + 4 * std::clamp(c.digitCount, 0, kMaxDigits) + 5 - 13, p.number.y, *barSheet_,
                 InterfaceGraphics::WideGlyphRect(0));
     return;
   }
   // The digits of the value, the last n of them when the count is short.
   std::int64_t value = c.numberValue < 0 ? -std::int64_t{c.numberValue} : c.numberValue;
-  const int n = std::clamp(c.digitCount, 0, 10);
+  const int n = std::clamp(c.digitCount, 0, kMaxDigits);
   for (int j = n; j >= 1; --j) {
     game_->Blit(p.number.x + 8 * j, p.number.y, *barSheet_,
                 InterfaceGraphics::GlyphRect(static_cast<int>(value % 10), c.numberColourRow));

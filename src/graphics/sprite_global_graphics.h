@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "graphics/character_sheets.h"
 #include "graphics/character_view.h"
 #include "graphics/emote_buffer.h"
+#include "graphics/fonts.h"
 #include "graphics/game_graphics.h"
 #include "graphics/gfx_transfers.h"
 #include "platform/geometry.h"
@@ -57,6 +59,8 @@ class SpriteGlobalGraphics final : public CharacterSheets {
   // Map drawing is clipped to this part of the off-screen surface.
   static constexpr Rect kView{9, 8, 629, 308};
   static constexpr int kTranslucentAlpha = 100;
+  // A 32-bit number has at most ten digits.
+  static constexpr int kMaxDigits = 10;
 
   // Directions 0 and 3 take the front column, 1 and 2 the back one.
   static constexpr int Column(int direction) {
@@ -115,7 +119,12 @@ class SpriteGlobalGraphics final : public CharacterSheets {
   // The anchor (sx, sy) is the character's cell on the off-screen surface.
   static Placement Place(const CharacterView& character, int sx, int sy);
 
-  SpriteGlobalGraphics(platform::Surface& offscreen, GfxTransfers& transfers);
+  // Makes the one name tag from its measured size, colour kind, icon and name.
+  using NameTagMaker = std::function<void(int width, int height, std::int32_t colourKind,
+                                          std::int32_t icon, const std::string& name)>;
+
+  SpriteGlobalGraphics(platform::Surface& offscreen, GfxTransfers& transfers, Fonts& fonts,
+                       NameTagMaker makeNameTag);
 
   // Where the map view's pixel offset is read, once the map exists.
   void SetViewPixel(std::function<platform::Point()> viewPixel) {
@@ -128,6 +137,12 @@ class SpriteGlobalGraphics final : public CharacterSheets {
   bool TransferBitmap(platform::Surface& surface, const platform::ResourceModule* module,
                       std::int64_t bitmap);
   const platform::Surface& Sheet(int sheet) const { return sheets_[sheet]; }
+
+  // Whether name tags show their element icon (the setting ELEMENTALICONS).
+  void SetElementalIcons(std::function<bool()> on) { elementalIcons_ = std::move(on); }
+  // The hover name tag of a character, NPC or item: the name measured, then
+  // made into the one name tag; element 0 without element icons.
+  void SetNameLabel(const std::string& name, std::int32_t colourKind, std::int32_t element);
 
   // The characters the previews are drawn from.
   void SetCharacters(const CharacterViews* characters) { characters_ = characters; }
@@ -176,6 +191,9 @@ class SpriteGlobalGraphics final : public CharacterSheets {
 
   platform::Surface& offscreen_;
   GfxTransfers& transfers_;
+  Fonts& fonts_;
+  NameTagMaker makeNameTag_;
+  std::function<bool()> elementalIcons_;
   std::function<platform::Point()> viewPixel_;
   std::array<platform::Surface, kSheetCount> sheets_;
   std::unique_ptr<EmoteBuffer> emoteBuffer_;
