@@ -65,32 +65,30 @@ class MenuCharactersTest : public MenuGoldensTest {
 
 TEST_F(MenuCharactersTest, CharacterScreenShowsTheCharactersNamesValuesAndBadges) {
   players_.AddSelectionCharacters();
-  const auto occupy = [this](std::int32_t id, const char* name, std::int32_t value,
-                             std::int32_t marker) {
-    players_.SetName(id, name);
-    players_.SetListValue(id, value);
-    players_.SetMarkerLevel(id, marker);
-    players_.SetSelectLock(id, world::kMapCharacter);
-    players_.ResetSpriteState(id);
+  struct Looks {
+    std::int32_t id;
+    const char* name;
+    std::int32_t value, marker, gender, skin, hairStyle, hairColour;
+    std::int32_t hat, shield, weapon, armour, boots;
   };
-  occupy(999991, "Harbourmaster", 42, 1);
-  players_.SetGender(999991, 1);
-  players_.SetSkin(999991, 5);
-  players_.SetHairStyle(999991, 4);
-  players_.SetHairColour(999991, 2);
-  players_.SetHatGraphic(999991, 10);
-  players_.SetShieldGraphic(999991, 14);
-  players_.SetWeaponGraphic(999991, 74);
-  players_.SetArmourGraphic(999991, 3);
-  players_.SetBootsGraphic(999991, 2);
-  occupy(999993, "Quill", 7, 2);
-  players_.SetSkin(999993, 3);
-  players_.SetHairStyle(999993, 7);
-  players_.SetHatGraphic(999993, 18);
-  players_.SetShieldGraphic(999993, 2);
-  players_.SetWeaponGraphic(999993, 5);
-  players_.SetArmourGraphic(999993, 1);
-  players_.SetBootsGraphic(999993, 1);
+  // As the loopback server's characters are dressed.
+  for (const Looks& c : {Looks{999991, "Harbourmaster", 42, 1, 1, 5, 4, 2, 10, 14, 74, 3, 2},
+                         Looks{999993, "Quill", 7, 2, 0, 3, 7, 9, 18, 2, 5, 1, 1}}) {
+    players_.SetName(c.id, c.name);
+    players_.SetListValue(c.id, c.value);
+    players_.SetMarkerLevel(c.id, c.marker);
+    players_.SetSelectLock(c.id, world::kMapCharacter);
+    players_.SetGender(c.id, c.gender);
+    players_.SetSkin(c.id, c.skin);
+    players_.SetHairStyle(c.id, c.hairStyle);
+    players_.SetHairColour(c.id, c.hairColour);
+    players_.SetHatGraphic(c.id, c.hat);
+    players_.SetShieldGraphic(c.id, c.shield);
+    players_.SetWeaponGraphic(c.id, c.weapon);
+    players_.SetArmourGraphic(c.id, c.armour);
+    players_.SetBootsGraphic(c.id, c.boots);
+    players_.ResetSpriteState(c.id);
+  }
   Compose();
   gfx_.LoadMenuScreenTriple();
   menu_.state.characterButtonHover[3] = true;
