@@ -163,6 +163,8 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       services.version = [&form] { return form.GetVersion(); };
       services.wordFilterFile = form.GetFiles().DataFilePath(3);
       services.menu = menu_;
+      if (gfx_) menuGraphics_ = std::make_unique<ui::MenuScreenGraphicsAdapter>(*gfx_);
+      services.graphics = menuGraphics_.get();
       client_ = std::make_unique<protocol::Client>(std::move(services));
       CreateDispatcher(form);
       ConnectMenu(form);
@@ -221,7 +223,6 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
 }
 
 void QuarvelAssembly::ConnectMenu(core::TMainForm& form) {
-  if (gfx_) menuGraphics_ = std::make_unique<ui::MenuScreenGraphicsAdapter>(*gfx_);
   if (menu_ && hub_) {
     ui::MenuControllerServices services;
     services.edits = edits_.get();
