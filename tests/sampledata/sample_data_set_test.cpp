@@ -21,6 +21,7 @@
 #include "platform/random_source.h"
 #include "platform/resource_module.h"
 #include "protocol/word_filter.h"
+#include "sampledata/character_pictures.h"
 #include "sampledata/data_file_writer.h"
 #include "sampledata/graphics_writer.h"
 #include "sampledata/map_writer.h"
@@ -244,9 +245,12 @@ TEST_F(SampleDataSetTest, GraphicsModulesHoldTheirPlaceholderBitmap) {
         EXPECT_EQ(picture->Width(), b.width);
         EXPECT_EQ(picture->Height(), b.height);
       }
-    EXPECT_EQ(picture->GetPixel(0, 0), 0xFFFFFFu);
-    EXPECT_EQ(picture->GetPixel(1, 1), 0u);
-    EXPECT_NE(picture->GetPixel(10, 10), 0u);
+    // A character picture stands in for the placeholder of files 8 to 16.
+    if (!CharacterPicture(fileOf(i), kPlaceholderBitmapId)) {
+      EXPECT_EQ(picture->GetPixel(0, 0), 0xFFFFFFu);
+      EXPECT_EQ(picture->GetPixel(1, 1), 0u);
+      EXPECT_NE(picture->GetPixel(10, 10), 0u);
+    }
     // Nothing but what the loaders ask for.
     EXPECT_FALSE(module->LoadBitmap(kPlaceholderBitmapId - 1).has_value());
   }

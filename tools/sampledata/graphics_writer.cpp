@@ -13,6 +13,7 @@
 #include "modulekit/dib_writer.h"
 #include "modulekit/resource_module_writer.h"
 #include "platform/surface.h"
+#include "sampledata/character_pictures.h"
 #include "sampledata/pixel_font.h"
 
 namespace sampledata {
@@ -77,6 +78,8 @@ std::vector<SampleBitmap> ListSampleBitmaps() {
     add({1, static_cast<std::uint32_t>(MenuGraphics::kFirstFrame + n), 380, 380});
   for (int n = 0; n < MenuGraphics::kScreenPictureCount; ++n)
     add({1, static_cast<std::uint32_t>(MenuGraphics::kFirstScreenPicture + n), 280, 300});
+  // The character sheets and parts, ahead of the placeholders of their files.
+  for (const SampleBitmap& b : CharacterBitmaps()) add(b);
   // The module store and the bitmap copier read any bitmap; every file holds
   // one placeholder for them (file 1's is the intro logo).
   for (int file = 1; file <= kGraphicsFileCount; ++file) add({file, kPlaceholderBitmapId, 64, 32});
@@ -413,9 +416,13 @@ std::string PlaceholderModule(int fileNumber, std::uint32_t colour) {
       {8}, {8, modulekit::DibCoding::RunLength}, {24}, {4, modulekit::DibCoding::RunLength}};
   const modulekit::DibFormat& format = formats[fileNumber % 4];
   modulekit::ResourceModuleWriter module;
-  for (const SampleBitmap& b : SampleBitmaps())
-    if (b.file == fileNumber)
-      module.AddBitmap(b.resource, modulekit::EncodeDib(PlaceholderPicture(b, colour), format));
+  for (const SampleBitmap& b : SampleBitmaps()) {
+    if (b.file != fileNumber) continue;
+    const std::optional<platform::Surface> character = CharacterPicture(b.file, b.resource);
+    module.AddBitmap(b.resource, modulekit::EncodeDib(
+                                     character ? *character : PlaceholderPicture(b, colour),
+                                     format));
+  }
   const std::vector<std::uint8_t> bytes = module.Build();
   return {bytes.begin(), bytes.end()};
 }
