@@ -84,12 +84,13 @@ class NoticeRecorder {
   std::vector<QString> questions_;
 };
 
-// Runs the event loop until done() holds, for at most ten seconds.
+// Runs the event loop until done() holds, for at most a minute: a bound for
+// a hang that a busy machine under the sanitizers never reaches.
 template <typename Done>
 bool RunUntil(Done done) {
   QElapsedTimer clock;
   clock.start();
-  while (!done() && clock.elapsed() < 10000) {
+  while (!done() && clock.elapsed() < 60000) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
   return done();
