@@ -169,13 +169,13 @@ class Entering:
         if self.files is None or values["session"] != SESSION_ID:
             self.log("bad file request", values)
             return
-        if "map" in values:
+        if values["kind"] == 1 and values["map"] is not None:
             self.log("file request map", values["map"])
             self.send(ACTION_MAP, WELCOME, self.files.map)
             return
         kind, piece = values["kind"], values["piece"]
         self.log("file request kind", kind, "piece", piece)
-        if kind != 2 or not 1 <= piece <= len(self.files.item_pieces):
+        if kind != 2 or piece is None or not 1 <= piece <= len(self.files.item_pieces):
             self.log("bad file request kind", kind, "piece", piece)
             return
         contents = self.files.item_pieces[piece - 1]

@@ -47,8 +47,7 @@ class MenuSession:
             "SendWelcome1": self._choose,
         }
         if entering is not None:
-            self._handlers.update({"Welcome5Map": entering.file_asked,
-                                   "Welcome5Piece": entering.file_asked,
+            self._handlers.update({"Welcome5": entering.file_asked,
                                    "Welcome15": entering.enter_asked})
 
     def handle(self, action, family, fields):
