@@ -1,6 +1,7 @@
 #include "windows/inventory_controller.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "core/win_register.h"
 #include "graphics/inventory_images.h"
@@ -162,6 +163,25 @@ bool InventoryController::Contains(std::int32_t id) const {
                      [id](const InventoryItem& item) { return item.id == id; });
 }
 
+bool InventoryController::HasKey(std::int32_t keyNumber) const {
+  const world::ItemValues* table = services_.items;
+  return table && std::any_of(items_.begin(), items_.end(), [&](const InventoryItem& item) {
+           return table->GetType(item.id) == kKeyType && table->GetSpecValue(item.id) == keyNumber;
+         });
+}
+
+std::int32_t InventoryController::TotalWeight() const {
+  const world::ItemValues* table = services_.items;
+  if (!table) return 0;
+  std::int64_t total = 0;
+  for (const InventoryItem& item : items_)
+    total += std::int64_t{table->GetWeight(item.id)} * item.amount;
+  if (services_.equippedItems)
+    for (const std::int32_t id : services_.equippedItems())
+      if (id > 0) total += table->GetWeight(id);
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(total, INT32_MIN, INT32_MAX));
+}
+
 bool InventoryController::HasRoomFor(std::int32_t id) const {
   if (Contains(id)) return true;
   std::int32_t col = 0;
@@ -201,6 +221,48 @@ void InventoryController::RestoreSavedList() {
   items_ = savedItems_;
   savedItems_.clear();
   listReady_ = true;
+}
+
+void InventoryController::QueueCell(std::int32_t id, std::int32_t col, std::int32_t row) {
+  if (layoutQueue_.size() >= kLayoutQueueSize) {
+    queueOverflow_ = true;
+    return;
+  }
+  InventoryItem entry;
+  entry.id = id;
+  entry.col = col;
+  entry.row = row;
+  layoutQueue_.push_back(entry);
+}
+
+void InventoryController::FlushQueue() {
+  core::WinRegister* layout = services_.layout;
+  if (layout && queueOverflow_) {
+    layout->OpenSection(core::WinRegister::kInventory);
+    for (std::int32_t row = 0; row < kRows; ++row) {
+      for (std::int32_t col = 0; col < kColumns; ++col) {
+        const auto top = std::find_if(items_.begin(), items_.end(), [&](const InventoryItem& i) {
+          return i.col == col && i.row == row;
+        });
+        layout->WriteInteger(row * kColumns + col, top == items_.end() ? 0 : top->id);
+      }
+    }
+    layout->CloseSection();
+  } else if (layout && !layoutQueue_.empty()) {
+    layout->OpenSection(core::WinRegister::kInventory);
+    for (std::size_t i = 0; i < layoutQueue_.size(); ++i) {
+      const InventoryItem& entry = layoutQueue_[i];
+      const bool lifted = i % 2 == 0;
+      // A lift from the cell the last put-down used would undo it.
+      if (lifted && i > 0 && entry.col == layoutQueue_[i - 1].col &&
+          entry.row == layoutQueue_[i - 1].row)
+        continue;
+      layout->WriteInteger(entry.row * kColumns + entry.col, lifted ? 0 : entry.id);
+    }
+    layout->CloseSection();
+  }
+  layoutQueue_.clear();
+  queueOverflow_ = false;
 }
 
 bool InventoryController::FindFreeSpot(const std::vector<InventoryItem>& list, Footprint size,

@@ -44,6 +44,9 @@ struct InventoryServices {
   graphics::InventoryImages* images = nullptr;
   // The status tab's gold display.
   std::function<void(std::int32_t)> showGold;
+  // The ids of the items the character wears (the paperdoll's slots; 0 for
+  // an empty slot).
+  std::function<std::vector<std::int32_t>()> equippedItems;
 };
 
 // The items the character carries on the inventory tab's grid of 17
@@ -58,6 +61,8 @@ class InventoryController {
   static constexpr std::int32_t kRows = 4;
   static constexpr std::int32_t kCells = kColumns * kRows;
   static constexpr std::int32_t kGoldId = 1;
+  static constexpr std::int32_t kKeyType = 9;
+  static constexpr std::size_t kLayoutQueueSize = 18;
 
   explicit InventoryController(InventoryServices services) : services_(std::move(services)) {}
 
@@ -83,13 +88,24 @@ class InventoryController {
 
   std::int32_t GetAmount(std::int32_t id) const;
   bool Contains(std::int32_t id) const;
+  // An item of the key type whose value is the key number.
+  bool HasKey(std::int32_t keyNumber) const;
   bool HasRoomFor(std::int32_t id) const;
+  // What the items carried and worn weigh, held within 32 bits.
+  std::int32_t TotalWeight() const;
   // Trials on a copy of the list: neither the list nor the stored layout
   // nor the redraw flags change.
   bool CanFit(std::int32_t id);
   bool CanAcceptTrade(const std::vector<InventoryItem>& ownOffer,
                       const std::vector<InventoryItem>& partnerOffer);
   void RestoreSavedList();
+
+  // The player's moves, written to the stored layout in one go: even
+  // entries are cells an item was lifted from (written 0), odd ones the
+  // cells it was put down on (written its id). More than the queue holds
+  // rewrites all 68 cells instead.
+  void QueueCell(std::int32_t id, std::int32_t col, std::int32_t row);
+  void FlushQueue();
 
   bool TakeRedraw() { return Take(contentRedraw_); }
   bool TakeButtonsRedraw() { return Take(buttonsRedraw_); }
@@ -129,6 +145,8 @@ class InventoryController {
   std::vector<InventoryItem> receivedItems_;
   // (id, col, row) read back from the stored layout.
   std::vector<InventoryItem> layoutCells_;
+  std::vector<InventoryItem> layoutQueue_;
+  bool queueOverflow_ = false;
   bool listReady_ = true;
   bool buttonsRedraw_ = false;
   bool contentRedraw_ = false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,7 +30,8 @@ class RecordingImages final : public graphics::InventoryImages {
 
 // Items 1 to 9: gold (1×1), then one item per footprint code 0 to 7, the
 // graphic of item n being 10 n; items 10 to 17 are 2×4 and item 18 is 1×4,
-// which together fill the grid. Other ids are unknown: one cell each.
+// which together fill the grid. Other ids are unknown: one cell each. Item n
+// weighs n; item 3 is the key to lock 42.
 world::ItemValues SizedItems() {
   std::vector<world::ItemValue> records;
   for (int id = 1; id <= 18; ++id) {
@@ -37,6 +39,11 @@ world::ItemValues SizedItems() {
     item.name = "Item " + std::to_string(id);
     item.graphic = static_cast<std::uint16_t>(10 * id);
     item.size = static_cast<std::uint8_t>(id == 1 ? 0 : id <= 9 ? id - 2 : id <= 17 ? 7 : 3);
+    item.weight = static_cast<std::uint8_t>(id);
+    if (id == 3) {
+      item.type = InventoryController::kKeyType;
+      item.specValue = 42;
+    }
     records.push_back(item);
   }
   return world::fixtures::LoadedFrom<world::ItemValues>(
@@ -182,6 +189,46 @@ TEST_F(InventoryTest, FitTrialsLeaveListLayoutAndFlagsAlone) {
   EXPECT_TRUE(full.CanAcceptTrade({{0, 0, 18, 1}}, {{0, 0, 200, 1}}));
   EXPECT_EQ(full.Items().size(), fullBefore.size());
   EXPECT_TRUE(full.Contains(18));
+}
+
+TEST_F(InventoryTest, KeysAndWeightCountHeldAndWornItems) {
+  inventory_.AddAmount(3, 1);
+  inventory_.AddAmount(4, 10);
+  EXPECT_TRUE(inventory_.HasKey(42));
+  EXPECT_FALSE(inventory_.HasKey(43));
+  EXPECT_EQ(inventory_.TotalWeight(), 3 + 40);
+  InventoryController worn({&items_, nullptr, nullptr, {}, [] {
+                              return std::vector<std::int32_t>{5, 0, 6};
+                            }});
+  worn.AddAmount(4, 2);
+  EXPECT_EQ(worn.TotalWeight(), 8 + 5 + 6);
+  worn.AddAmount(4, INT32_MAX - 2);
+  EXPECT_EQ(worn.TotalWeight(), INT32_MAX);
+}
+
+TEST_F(InventoryTest, QueuedMovesWriteLiftsAndPutDowns) {
+  Store({{0, 2}, {1, 4}});
+  // Item 2 moves from cell 0 to cell 3; item 4, swapped out there, goes on
+  // to cell 5. Its lift from cell 3, the cell of the last put-down, is left
+  // out, so cell 3 keeps item 2.
+  inventory_.QueueCell(2, 0, 0);
+  inventory_.QueueCell(2, 3, 0);
+  inventory_.QueueCell(4, 3, 0);
+  inventory_.QueueCell(4, 5, 0);
+  inventory_.FlushQueue();
+  EXPECT_EQ(StoredAt(0), 0);
+  EXPECT_EQ(StoredAt(3), 2);
+  EXPECT_EQ(StoredAt(5), 4);
+  EXPECT_EQ(StoredAt(1), 4);
+
+  // More than eighteen entries: all 68 cells from the list.
+  inventory_.AddAmount(Sized(7), 1);
+  for (int i = 0; i < 19; ++i) inventory_.QueueCell(2, 1, 1);
+  inventory_.FlushQueue();
+  EXPECT_EQ(StoredAt(0), Sized(7));
+  EXPECT_EQ(StoredAt(1), 0);
+  EXPECT_EQ(StoredAt(3), 0);
+  EXPECT_EQ(StoredAt(67), 0);
 }
 
 }  // namespace
