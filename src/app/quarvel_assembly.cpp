@@ -206,8 +206,11 @@ void QuarvelAssembly::CreateGameEntry(dispatch::DispatchServices& services) {
   skillTable_ = std::make_unique<dispatch::DataTableAdapter<world::SkillValues>>(*skillValues_);
   classTable_ = std::make_unique<dispatch::DataTableAdapter<world::ClassValues>>(*classValues_);
   downloads_ = std::make_unique<dispatch::DataFileDownloads>(dispatch::DataFileDownloadServices{
-      *clientAdapter_, *menuAdapter_, *map_,
-      {itemTable_.get(), npcTable_.get(), skillTable_.get(), classTable_.get()}, hub_.get(),
+      *clientAdapter_,
+      *menuAdapter_,
+      *map_,
+      {itemTable_.get(), npcTable_.get(), skillTable_.get(), classTable_.get()},
+      hub_.get(),
       &client_->GetPacketOperator()});
   services.downloads = downloads_.get();
 }
@@ -329,8 +332,8 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
         *hub_, *menu_, *gfx_, *moduleStore_, *fonts_, *blender_, form.OffscreenSurface(),
         form.GetThemes(), form.GetConfig(), form.GetVersion(),
         [&form](std::int32_t n) { return form.GetTexts().GetText(n); },
-        [&form] { form.RaisePresent(); }, credits_, players_.get(), edits_.get(),
-        editCanvas_.get(), downloads_.get(), nullptr});
+        [&form] { form.RaisePresent(); }, credits_, players_.get(), edits_.get(), editCanvas_.get(),
+        downloads_.get(), nullptr});
   }
   work.render = [this] { RenderState(); };
   if (moduleStore_) work.moduleTick = [store = moduleStore_.get()] { store->Tick(); };

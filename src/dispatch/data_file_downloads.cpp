@@ -45,7 +45,8 @@ void DataFileDownloads::Check(const MessageFields& fields) {
   for (int reason = kItems; reason <= kClasses; ++reason) {
     DataTableService* table = Table(reason);
     if (!table) continue;
-    const std::size_t at = kFirstTableAt + kTableValuesWidth * static_cast<std::size_t>(reason - kItems);
+    const std::size_t at =
+        kFirstTableAt + kTableValuesWidth * static_cast<std::size_t>(reason - kItems);
     const std::int32_t count = fields.Number(at + 4, 2);
     table->ReadFirstHeader();
     const world::DataTablePieces& pieces = table->Pieces();
@@ -95,20 +96,30 @@ void DataFileDownloads::RequestDataFilesOrEnter() {
   if (s_.requests) s_.requests->RequestDataFilesOrEnter(*this);
 }
 
-bool DataFileDownloads::BusyReason(int reason) const { return s_.menu.BusyReason(reason); }
+bool DataFileDownloads::BusyReason(int reason) const {
+  return s_.menu.BusyReason(reason);
+}
 
-std::int32_t DataFileDownloads::SessionId() const { return s_.client.GetSessionId(); }
+std::int32_t DataFileDownloads::SessionId() const {
+  return s_.client.GetSessionId();
+}
 
-std::int32_t DataFileDownloads::EnterId() const { return s_.menu.EnterId(); }
+std::int32_t DataFileDownloads::EnterId() const {
+  return s_.menu.EnterId();
+}
 
-std::int32_t DataFileDownloads::CurrentMapId() const { return s_.map.MapId(); }
+std::int32_t DataFileDownloads::CurrentMapId() const {
+  return s_.map.MapId();
+}
 
 std::int32_t DataFileDownloads::NextPiece(int reason) const {
   const DataTableService* table = Table(reason);
   return table ? table->Pieces().NextPiece() : 0;
 }
 
-void DataFileDownloads::FileRequested() { s_.menu.AwaitFile(); }
+void DataFileDownloads::FileRequested() {
+  s_.menu.AwaitFile();
+}
 
 bool DataFileDownloads::LoadTables() {
   for (const int reason : kLoadOrder) {

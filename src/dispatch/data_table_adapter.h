@@ -13,7 +13,9 @@ class DataTableAdapter final : public DataTableService {
 
   void ReadFirstHeader() override { table_.ReadFirstHeader(); }
   const world::DataTablePieces& Pieces() const override { return table_.Pieces(); }
-  void MarkForDownload(int serverRecordCount) override { table_.MarkForDownload(serverRecordCount); }
+  void MarkForDownload(int serverRecordCount) override {
+    table_.MarkForDownload(serverRecordCount);
+  }
   void DeletePieces() override { table_.DeletePieces(); }
   world::PieceOutcome StoreDownloadedPiece(int piece, std::string_view contents) override {
     return table_.StoreDownloadedPiece(piece, contents);

@@ -55,8 +55,8 @@ void AddItems(const DispatchServices& services, std::string_view token) {
   for (std::size_t at = 0; at + NearbyLists::kItemEntrySize <= token.size();
        at += NearbyLists::kItemEntrySize) {
     const MessageFields e(token.substr(at, NearbyLists::kItemEntrySize));
-    services.mapItems->AddFromPacket(e.Number(1, 2), e.Number(3, 2), e.Number(5, 1),
-                                     e.Number(6, 1), e.Number(7, 3));
+    services.mapItems->AddFromPacket(e.Number(1, 2), e.Number(3, 2), e.Number(5, 1), e.Number(6, 1),
+                                     e.Number(7, 3));
   }
   services.mapItems->SortForDrawing();
 }

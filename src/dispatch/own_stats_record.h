@@ -13,7 +13,7 @@ namespace dispatch {
 class OwnStatsRecord {
  public:
   // Paperdoll slots of the fifteen equipped items, in the record's order.
-  static constexpr std::array<std::int32_t, 15> kEquipmentSlots = {8, 7, 15, 3, 6, 2, 1, 5,
+  static constexpr std::array<std::int32_t, 15> kEquipmentSlots = {8, 7, 15, 3,  6,  2,  1, 5,
                                                                    4, 9, 10, 11, 12, 13, 14};
 
   static void Read(const DispatchServices& services, std::string_view record);

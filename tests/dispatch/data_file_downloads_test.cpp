@@ -1,6 +1,8 @@
 // The data-file check after a character is chosen, the map and table
 // downloads, and the busy box's step that asks for the next file or enters.
 
+#include "dispatch/data_file_downloads.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "dispatch/data_file_downloads.h"
 #include "dispatch/data_table_adapter.h"
 #include "dispatch/dispatch_fixture.h"
 #include "platform/file_lookup.h"
@@ -40,7 +41,8 @@ struct TableValues {
 };
 
 // The fields of the character-chosen reply up to its own character record.
-std::string ChosenFields(std::uint32_t mapId, TableValues map, const std::array<TableValues, 4>& t) {
+std::string ChosenFields(std::uint32_t mapId, TableValues map,
+                         const std::array<TableValues, 4>& t) {
   std::string f = Num(1, 2) + Num(kSession, 2) + Num(kEnterId, 4) + Num(mapId, 2) +
                   Num(map.revision1, 2) + Num(map.revision2, 2) + Num(map.count, 3);
   for (const TableValues& v : t) f += Num(v.revision1, 2) + Num(v.revision2, 2) + Num(v.count, 2);
@@ -137,16 +139,31 @@ TEST(DataFileCheckTest, MarksWhatDiffersWithItsPieceCount) {
   };
   const Case cases[] = {
       {"all current", DownloadFixture::Current(), {}, 0, 0},
-      {"899 items: one piece", {{{1, 1, 899}, {1, 1, 2}, {1, 1, 2}, {1, 1, 2}}},
-       {false, false, true}, 1, 0},
-      {"900 items: two pieces", {{{1, 1, 900}, {1, 1, 2}, {1, 1, 2}, {1, 1, 2}}},
-       {false, false, true}, 2, 0},
-      {"249 classes: one piece", {{{1, 1, 2}, {1, 1, 2}, {1, 1, 2}, {1, 1, 249}}},
-       {false, false, false, false, false, true}, 0, 1},
-      {"250 classes: two pieces", {{{1, 1, 2}, {1, 1, 2}, {1, 1, 2}, {1, 1, 250}}},
-       {false, false, false, false, false, true}, 0, 2},
-      {"a revision of NPCs and skills", {{{1, 1, 2}, {1, 2, 2}, {2, 1, 2}, {1, 1, 2}}},
-       {false, false, false, true, true}, 0, 0},
+      {"899 items: one piece",
+       {{{1, 1, 899}, {1, 1, 2}, {1, 1, 2}, {1, 1, 2}}},
+       {false, false, true},
+       1,
+       0},
+      {"900 items: two pieces",
+       {{{1, 1, 900}, {1, 1, 2}, {1, 1, 2}, {1, 1, 2}}},
+       {false, false, true},
+       2,
+       0},
+      {"249 classes: one piece",
+       {{{1, 1, 2}, {1, 1, 2}, {1, 1, 2}, {1, 1, 249}}},
+       {false, false, false, false, false, true},
+       0,
+       1},
+      {"250 classes: two pieces",
+       {{{1, 1, 2}, {1, 1, 2}, {1, 1, 2}, {1, 1, 250}}},
+       {false, false, false, false, false, true},
+       0,
+       2},
+      {"a revision of NPCs and skills",
+       {{{1, 1, 2}, {1, 2, 2}, {2, 1, 2}, {1, 1, 2}}},
+       {false, false, false, true, true},
+       0,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -175,9 +192,9 @@ TEST(DataFileDownloadTest, MapAndTwoItemPiecesThenEnter) {
       DataTableWriter::Pieces(NamedRecords<world::ItemValue>(900), {3, 1})[0],
       DataTableWriter::Header("QIF", {3, 1}, 900)};
   const std::string npcsBefore = f.File("pub/dtn001.qnf");
-  f.Choose({2, 1, static_cast<std::uint32_t>(newMap.size())},
-           {TableValues{3, 1, 900}, TableValues{1, 1, 2}, TableValues{1, 1, 2},
-            TableValues{1, 1, 2}});
+  f.Choose(
+      {2, 1, static_cast<std::uint32_t>(newMap.size())},
+      {TableValues{3, 1, 900}, TableValues{1, 1, 2}, TableValues{1, 1, 2}, TableValues{1, 1, 2}});
 
   EXPECT_EQ(f.Step(), (std::vector<std::string>{FileRequest(1, 1, 2), "await file"}));
   f.log.clear();
@@ -225,8 +242,10 @@ TEST(DataFileDownloadTest, RefusedFilesEndTheDownloadAndNameTheFile) {
   };
   const std::string map = MapBytes(2);
   const Case cases[] = {
-      {"a wrongly marked piece", 241, Num(1, 1) + DataTableWriter::Header("QNF", {}, 2), "pub/dat001.qif"},
-      {"a cut map", 240, map.substr(0, map.size() - 1), "maps/" + world::MapFile::PathOf("", 1).string()},
+      {"a wrongly marked piece", 241, Num(1, 1) + DataTableWriter::Header("QNF", {}, 2),
+       "pub/dat001.qif"},
+      {"a cut map", 240, map.substr(0, map.size() - 1),
+       "maps/" + world::MapFile::PathOf("", 1).string()},
       {"a map with a byte 0", 240, std::string(map).replace(map.size() - 1, 1, 1, '\0'),
        "maps/" + world::MapFile::PathOf("", 1).string()},
   };
@@ -234,16 +253,16 @@ TEST(DataFileDownloadTest, RefusedFilesEndTheDownloadAndNameTheFile) {
     SCOPED_TRACE(c.name);
     DownloadFixture f;
     const std::string oldMap = f.File("maps/" + world::MapFile::PathOf("", 1).string());
-    f.Choose({2, 1, static_cast<std::uint32_t>(map.size())},
-             {TableValues{3, 1, 2}, TableValues{1, 1, 2}, TableValues{1, 1, 2},
-              TableValues{1, 1, 2}});
+    f.Choose(
+        {2, 1, static_cast<std::uint32_t>(map.size())},
+        {TableValues{3, 1, 2}, TableValues{1, 1, 2}, TableValues{1, 1, 2}, TableValues{1, 1, 2}});
     f.hub.ShowRequestProgress();
     f.Dispatch(kWelcome, c.action, c.fields);
     ASSERT_FALSE(f.log.empty());
     EXPECT_EQ(f.log.front(), "close busy box");
-    EXPECT_EQ(f.log.back(), "message 1 'Data file error' 'The file " +
-                                (f.root.Path() / c.file).generic_string() +
-                                " could not be stored. Choose the character again to download it.'");
+    EXPECT_EQ(f.log.back(),
+              "message 1 'Data file error' 'The file " + (f.root.Path() / c.file).generic_string() +
+                  " could not be stored. Choose the character again to download it.'");
     EXPECT_EQ(f.hub.BusyWaitCount(), 0);
     EXPECT_EQ(f.menu.reasons, (std::array<bool, 6>{}));
     EXPECT_EQ(f.File("maps/" + world::MapFile::PathOf("", 1).string()), oldMap);
@@ -277,7 +296,8 @@ TEST(DataFileDownloadTest, AnUnwritableTableFolderEndsTheDownload) {
   ASSERT_TRUE(f.menu.reasons[2]);
   f.Step();
   f.log.clear();
-  f.Dispatch(kWelcome, 241, Num(1, 1) + DataTableWriter::Pieces(NamedRecords<world::ItemValue>(2), {})[0]);
+  f.Dispatch(kWelcome, 241,
+             Num(1, 1) + DataTableWriter::Pieces(NamedRecords<world::ItemValue>(2), {})[0]);
   ASSERT_FALSE(f.log.empty());
   EXPECT_EQ(f.log.front(), "close busy box");
   EXPECT_NE(f.log.back().find("pub/dat001.qif could not be stored"), std::string::npos);

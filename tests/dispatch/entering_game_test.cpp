@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "dispatch/game_fakes.h"
 #include "dispatch/dispatch_fixture.h"
+#include "dispatch/game_fakes.h"
 #include "dispatch/own_stats_record.h"
 #include "dispatch/welcome_replies.h"
 #include "platform/random_source.h"
-#include "ui/game_controller.h"
-#include "windows/inventory_controller.h"
 #include "sampledata/map_writer.h"
 #include "support/temp_folder.h"
+#include "ui/game_controller.h"
+#include "windows/inventory_controller.h"
 #include "world/map_file.h"
 #include "world/map_harness.h"
 #include "world/npc_values.h"
@@ -64,11 +64,11 @@ struct EnteringFixture : DispatchFixture {
 TEST(OwnStatsRecordTest, FillsStatusPaperdollGameAndConnection) {
   EnteringFixture f;
   std::map<std::size_t, std::pair<int, std::uint32_t>> numbers = {
-      {1, {1, 3}},   {5, {1, 0}},    {6, {1, 12}},  {7, {4, 123456}}, {11, {4, 77}},
-      {15, {2, 40}}, {17, {2, 50}},  {19, {2, 9}},  {21, {2, 10}},    {23, {2, 30}},
-      {25, {2, 4}},  {27, {2, 6}},   {29, {2, 500}}, {41, {2, 11}},    {43, {2, 12}},
-      {45, {2, 13}}, {47, {2, 14}},  {49, {2, 15}}, {51, {2, 16}},    {53, {2, 101}},
-      {81, {2, 115}}, {83, {1, 2}},  {84, {2, 7}},  {86, {2, 8}},     {88, {1, 9}},
+      {1, {1, 3}},    {5, {1, 0}},   {6, {1, 12}},   {7, {4, 123456}}, {11, {4, 77}},
+      {15, {2, 40}},  {17, {2, 50}}, {19, {2, 9}},   {21, {2, 10}},    {23, {2, 30}},
+      {25, {2, 4}},   {27, {2, 6}},  {29, {2, 500}}, {41, {2, 11}},    {43, {2, 12}},
+      {45, {2, 13}},  {47, {2, 14}}, {49, {2, 15}},  {51, {2, 16}},    {53, {2, 101}},
+      {81, {2, 115}}, {83, {1, 2}},  {84, {2, 7}},   {86, {2, 8}},     {88, {1, 9}},
       {89, {1, 10}}};
   std::string token = NumbersToken(numbers);
   token.replace(1, 3, "AB ");
@@ -139,8 +139,7 @@ TEST(OwnStatsRecordTest, NoticeFromTwoUpAndShortTokensReadAsZero) {
   // A token that ends after position 51: equipment 0, a cool-down of 0.
   EnteringFixture f;
   f.game.equipment.fill(-1);
-  OwnStatsRecord::Read(f.services,
-                       OwnRecord(NumbersToken({{5, {1, 1}}, {41, {2, 5}}}, 52)));
+  OwnStatsRecord::Read(f.services, OwnRecord(NumbersToken({{5, {1, 1}}, {41, {2, 5}}}, 52)));
   for (const std::int32_t slot : OwnStatsRecord::kEquipmentSlots)
     EXPECT_EQ(f.game.equipment[static_cast<std::size_t>(slot)], 0);
   f.hub.RestartServerCooldown();
@@ -180,10 +179,9 @@ TEST(WelcomeRepliesTest, RefusalsFreeTheGameGraphicsAndShowTheirPair) {
     EnteringFixture f;
     f.hub.ShowRequestProgress();
     f.Dispatch(kWelcome, 3, Num(static_cast<std::uint32_t>(code), 2));
-    EXPECT_EQ(f.log, (std::vector<std::string>{
-                         "free game graphics", "close busy box", "typing off",
-                         "message 1 'T" + std::to_string(pair) + "' 'M" + std::to_string(pair) +
-                             "'"}));
+    EXPECT_EQ(f.log, (std::vector<std::string>{"free game graphics", "close busy box", "typing off",
+                                               "message 1 'T" + std::to_string(pair) + "' 'M" +
+                                                   std::to_string(pair) + "'"}));
     EXPECT_EQ(f.hub.BusyWaitCount(), 0);
   }
   EnteringFixture other;
@@ -280,12 +278,11 @@ std::string NearbyRecord(const std::vector<std::pair<std::string, std::string>>&
 TEST(EnterGameTest, RunsItsStepsInOrder) {
   EnterFixture f;
   f.config.SetHearWhisper(false);
-  const std::string fields = Num(2, 2) + kSep + "Welcome back" + kSep + "First news" + kSep +
-                             std::string(7, '\xff') + Num(3, 1) + Num(9, 1) + Num(5, 2) +
-                             Num(2, 4) + kSep + Num(8, 2) + Num(3, 2) + kSep +
-                             NearbyRecord({{"aria", CharacterEntry(7, 12, 14)}},
-                                          Num(1, 1) + Num(2, 2) + Num(5, 1) + Num(6, 1) + Num(1, 1),
-                                          "");
+  const std::string fields =
+      Num(2, 2) + kSep + "Welcome back" + kSep + "First news" + kSep + std::string(7, '\xff') +
+      Num(3, 1) + Num(9, 1) + Num(5, 2) + Num(2, 4) + kSep + Num(8, 2) + Num(3, 2) + kSep +
+      NearbyRecord({{"aria", CharacterEntry(7, 12, 14)}},
+                   Num(1, 1) + Num(2, 2) + Num(5, 1) + Num(6, 1) + Num(1, 1), "");
   f.Dispatch(kWelcome, 3, fields);
   EXPECT_EQ(f.hub.GetState(), 3);
   EXPECT_EQ(f.hub.GetSubState(), 18);
@@ -293,17 +290,43 @@ TEST(EnterGameTest, RunsItsStepsInOrder) {
   EXPECT_EQ(f.harness->map.ViewTileY(), 14);
   ASSERT_EQ(f.inventory.Items().size(), 2u);
   // The fixture has no theme: the chat box takes no colour here.
-  EXPECT_EQ(f.log, (std::vector<std::string>{
-                       "build paths", "load hotkeys", "close busy box", "remove boxes",
-                       "clear effects", "map items cleared", "news cleared", "news 'First news'",
-                       "news ''", "news ''", "news ''", "news ''", "news ''", "news ''", "news ''",
-                       "panel 148", "weights 3 9", "gold 0", "spells cleared", "spell 8 3",
-                       "spell list", "full repaint 3", "add box 11 3 120 309 470 20",
-                       "max 11 128", "option 11 0", "background 11 0", "free menu graphics",
-                       "npc 1 2 32 'Crab' 5 6 1", "system line 3 0 'L32 Harbour'",
-                       "local line 1 2 'L119' 'Welcome back'", "global line 1 2 'L119' 'L153'",
-                       "global line 1 2 'L119' 'L154'", "news highlight", "panel repaint",
-                       "news invalidate", "status 3 'M47'", "send 17 8 'y'"}));
+  EXPECT_EQ(f.log, (std::vector<std::string>{"build paths",
+                                             "load hotkeys",
+                                             "close busy box",
+                                             "remove boxes",
+                                             "clear effects",
+                                             "map items cleared",
+                                             "news cleared",
+                                             "news 'First news'",
+                                             "news ''",
+                                             "news ''",
+                                             "news ''",
+                                             "news ''",
+                                             "news ''",
+                                             "news ''",
+                                             "news ''",
+                                             "panel 148",
+                                             "weights 3 9",
+                                             "gold 0",
+                                             "spells cleared",
+                                             "spell 8 3",
+                                             "spell list",
+                                             "full repaint 3",
+                                             "add box 11 3 120 309 470 20",
+                                             "max 11 128",
+                                             "option 11 0",
+                                             "background 11 0",
+                                             "free menu graphics",
+                                             "npc 1 2 32 'Crab' 5 6 1",
+                                             "system line 3 0 'L32 Harbour'",
+                                             "local line 1 2 'L119' 'Welcome back'",
+                                             "global line 1 2 'L119' 'L153'",
+                                             "global line 1 2 'L119' 'L154'",
+                                             "news highlight",
+                                             "panel repaint",
+                                             "news invalidate",
+                                             "status 3 'M47'",
+                                             "send 17 8 'y'"}));
   EXPECT_EQ(f.harness->music.stops, 1);
 }
 
@@ -342,15 +365,22 @@ TEST(NearbyListsTest, CharactersNpcsAndItems) {
   const std::string npcPastTable = Num(3, 1) + Num(9, 2) + Num(1, 1) + Num(1, 1) + Num(0, 1);
   const std::string item = Num(40, 2) + Num(5, 2) + Num(3, 1) + Num(4, 1) + Num(100, 3);
   const Case cases[] = {
-      {"no characters, NPCs and items", NearbyRecord({}, npc1, item), {},
+      {"no characters, NPCs and items",
+       NearbyRecord({}, npc1, item),
+       {},
        {"npc 1 1 31 'Gull' 5 6 2", "item 40 5 3 4 100", "sort items"}},
-      {"41 bytes skipped, 42 added", 
+      {"41 bytes skipped, 42 added",
        NearbyRecord({{"short", CharacterEntry(3, 1, 1, 41)}, {"long", CharacterEntry(4, 2, 2, 42)}},
                     "", ""),
-       {4}, {}},
-      {"a 13-byte NPC token gives two NPCs", NearbyRecord({}, npc1 + npc2 + "x", ""), {},
+       {4},
+       {}},
+      {"a 13-byte NPC token gives two NPCs",
+       NearbyRecord({}, npc1 + npc2 + "x", ""),
+       {},
        {"npc 1 1 31 'Gull' 5 6 2", "npc 2 2 32 'Crab' 7 8 3"}},
-      {"an NPC past the table is skipped", NearbyRecord({}, npcPastTable + npc2, ""), {},
+      {"an NPC past the table is skipped",
+       NearbyRecord({}, npcPastTable + npc2, ""),
+       {},
        {"npc 2 2 32 'Crab' 7 8 3"}},
   };
   for (const Case& c : cases) {

@@ -133,8 +133,8 @@ class RecordingGame final : public StatusService,
     void AddOrUpdate(std::int32_t index, std::int32_t recordId, std::int32_t graphic,
                      const std::string& name, std::int32_t x, std::int32_t y,
                      std::int32_t direction) override {
-      log_.push_back("npc " + N(index) + " " + N(recordId) + " " + N(graphic) + " '" + name +
-                     "' " + N(x) + " " + N(y) + " " + N(direction));
+      log_.push_back("npc " + N(index) + " " + N(recordId) + " " + N(graphic) + " '" + name + "' " +
+                     N(x) + " " + N(y) + " " + N(direction));
     }
 
    private:

@@ -50,7 +50,9 @@ world::ItemValues SizedItems() {
       {world::fixtures::OnePiece(world::fixtures::Numbered(records), 18)});
 }
 // The item of a footprint code.
-constexpr std::int32_t Sized(std::int32_t code) { return code + 2; }
+constexpr std::int32_t Sized(std::int32_t code) {
+  return code + 2;
+}
 
 class InventoryTest : public ::testing::Test {
  protected:
@@ -76,7 +78,8 @@ class InventoryTest : public ::testing::Test {
   };
   std::vector<Place> Places() const {
     std::vector<Place> out;
-    for (const InventoryItem& item : inventory_.Items()) out.push_back({item.id, item.col, item.row});
+    for (const InventoryItem& item : inventory_.Items())
+      out.push_back({item.id, item.col, item.row});
     return out;
   }
   void Fill(InventoryController& inventory) {
@@ -94,8 +97,8 @@ class InventoryTest : public ::testing::Test {
 };
 
 TEST(InventoryFootprintTest, CodesGiveColumnsAndRows) {
-  const std::pair<std::int32_t, Footprint> cases[] = {
-      {0, {1, 1}}, {3, {1, 4}}, {4, {2, 1}}, {7, {2, 4}}, {-1, {1, 1}}, {8, {1, 1}}};
+  const std::pair<std::int32_t, Footprint> cases[] = {{0, {1, 1}}, {3, {1, 4}},  {4, {2, 1}},
+                                                      {7, {2, 4}}, {-1, {1, 1}}, {8, {1, 1}}};
   for (const auto& [code, size] : cases) {
     const Footprint got = InventoryController::FootprintOf(code);
     EXPECT_EQ(got.columns, size.columns) << code;
@@ -104,10 +107,10 @@ TEST(InventoryFootprintTest, CodesGiveColumnsAndRows) {
 }
 
 TEST_F(InventoryTest, FirstFreeSpotsGoRowByRowAndAreStored) {
-  EXPECT_TRUE(inventory_.AddAmount(Sized(7), 1));   // 2×4 at 0,0
-  EXPECT_TRUE(inventory_.AddAmount(Sized(0), 1));   // 1×1 at 2,0
-  EXPECT_TRUE(inventory_.AddAmount(Sized(3), 1));   // 1×4 at 3,0
-  EXPECT_TRUE(inventory_.AddAmount(Sized(5), 1));   // 2×2 at 4,0
+  EXPECT_TRUE(inventory_.AddAmount(Sized(7), 1));  // 2×4 at 0,0
+  EXPECT_TRUE(inventory_.AddAmount(Sized(0), 1));  // 1×1 at 2,0
+  EXPECT_TRUE(inventory_.AddAmount(Sized(3), 1));  // 1×4 at 3,0
+  EXPECT_TRUE(inventory_.AddAmount(Sized(5), 1));  // 2×2 at 4,0
   EXPECT_EQ(Places(), (std::vector<Place>{
                           {Sized(7), 0, 0}, {Sized(0), 2, 0}, {Sized(3), 3, 0}, {Sized(5), 4, 0}}));
   EXPECT_EQ(StoredAt(0), Sized(7));
@@ -150,8 +153,8 @@ TEST_F(InventoryTest, EnteringPlacesByTheStoredLayoutThenTheFirstFreeSpots) {
   inventory_.AddReceivedItem(Sized(4), 2);
   inventory_.Clear();
   inventory_.LayoutReceivedItems();
-  EXPECT_EQ(Places(), (std::vector<Place>{
-                          {1, 3, 1}, {Sized(0), 5, 0}, {Sized(7), 0, 3}, {Sized(4), 0, 0}}));
+  EXPECT_EQ(Places(),
+            (std::vector<Place>{{1, 3, 1}, {Sized(0), 5, 0}, {Sized(7), 0, 3}, {Sized(4), 0, 0}}));
   EXPECT_EQ(StoredAt(40), 0);
   EXPECT_EQ(StoredAt(0), Sized(4));
   EXPECT_EQ(goldShown_, (std::vector<std::int32_t>{300}));
