@@ -27,7 +27,14 @@ function(quarvel_test name)
   if(ARG_LABELS)
     list(GET ARG_LABELS 0 label)
   endif()
-  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label})
+  # Under ThreadSanitizer the first report ends the test with a failure, so a
+  # race can never pass as a warning in a green run.
+  set(environment "")
+  if(QUARVEL_SANITIZE STREQUAL "thread")
+    set(environment ENVIRONMENT
+        "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${CMAKE_SOURCE_DIR}/tests/tsan.supp")
+  endif()
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label} ${environment})
 endfunction()
 
 # quarvel_fuzzer(<name> <source> [DEPS targets...])

@@ -47,6 +47,10 @@ constexpr int kClientHeight = 544;
 constexpr int kHeaderHeight = 105;
 constexpr int kFooterHeight = 95;
 constexpr int kTearHintTicks = 120;  // 6 s of 50 ms ticks
+// A server list is a few lines; a body larger than this is no list, and
+// holding it whole would let any server fill the memory.
+constexpr qint64 kServerListLimit = 1 << 20;
+constexpr const char* kTooLargeProperty = "serverListTooLarge";
 
 // Every check box that stands for one switch setting, with its status label.
 struct SwitchControl {
@@ -1024,11 +1028,21 @@ void TForm1::connectServerlistButtonClick() {
 void TForm1::StartServerListDownload() {
   if (!filled_) return;
   QNetworkReply* reply = network_->get(QNetworkRequest(serverListUrl_));
+  connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
+    if (received <= kServerListLimit && total <= kServerListLimit) return;
+    reply->setProperty(kTooLargeProperty, true);
+    reply->abort();
+  });
   connect(reply, &QNetworkReply::finished, this, [this, reply] { ServerListArrived(reply); });
 }
 
 void TForm1::ServerListArrived(QNetworkReply* reply) {
   reply->deleteLater();
+  if (reply->property(kTooLargeProperty).toBool()) {
+    ShowNotice(QStringLiteral("Server List Not Loaded"),
+               QStringLiteral("The server list is larger than 1 MiB."), TForm2::kError);
+    return;
+  }
   const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   // Only a whole answer with status 200 is a list; an error page is not.
   if (status.isValid() && status.toInt() != 200) {

@@ -50,8 +50,9 @@ void FFileLog::Open(const std::string& /*fileName*/) {
   if (!StaysInWorkingFolder(fileName_)) return;
   const std::optional<std::filesystem::path> found = platform::FindFileCaseInsensitive(fileName_);
   if (!found) return;
-  // No O_CREAT: a log that does not exist stays closed.
-  const int fd = open(found->c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  // No O_CREAT: a log that does not exist stays closed. No link followed: a
+  // link in the folder could point the log at any file of the user.
+  const int fd = open(found->c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) return;
   file_.reset(fdopen(fd, "ab"));
   if (!file_) {

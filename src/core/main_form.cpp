@@ -148,9 +148,11 @@ bool TMainForm::FormCreate() {
   };
   loops_ = std::make_unique<GameLoops>(std::move(work), assembly_.Hub(), assembly_.Sfx(),
                                        config_->GetDebug());
-  if (options_.startLoops) multimediaTimer_.Start(kLogicTick, [this] { MultimediaTimerProc(); });
   started_ = true;
   counterStartTime_ = options_.clock->UnixSeconds();
+  // Last: everything the logic tick reads is in place before its thread
+  // starts, and the thread's start orders those writes before its first tick.
+  if (options_.startLoops) multimediaTimer_.Start(kLogicTick, [this] { MultimediaTimerProc(); });
   return true;
 }
 
@@ -386,13 +388,18 @@ void TMainForm::FormClose() {
 }
 
 void TMainForm::FormDestroy() {
-  std::lock_guard lock(worldMutex_);
-  if (!started_) return;
-  if (AnimationController* hub = assembly_.Hub(); hub && hub->GetState() == kStateGame) {
-    if (InterfaceControllerService* ui = hub->Controllers().interface.get()) ui->LeaveGame();
+  {
+    std::lock_guard lock(worldMutex_);
+    if (!started_) return;
+    if (AnimationController* hub = assembly_.Hub(); hub && hub->GetState() == kStateGame) {
+      if (InterfaceControllerService* ui = hub->Controllers().interface.get()) ui->LeaveGame();
+    }
+    started_ = false;
+    client_.Close();
   }
-  started_ = false;
-  client_.Close();
+  // FormClose stopped the logic tick and the message loop has ended, so no
+  // other thread reaches what is released now; the lock is not held while the
+  // sound buffers are waited for.
   assembly_.Release();
   keyboard_.Unacquire();
   if (soundCreated_) devices_.ReleaseSound();
@@ -443,12 +450,12 @@ void TMainForm::OnKeyDown(std::uint8_t key, platform::Modifiers modifiers) {
   }
   if (systemMenu_.IsOpen()) {
     // The open menu takes the keys; the game does not see them.
-    keyboard_.KeyUp(key);
+    keyboard_.Withdraw(key);
     if (const auto id = systemMenu_.KeyDown(key)) WMSysCommand(*id);
     return;
   }
   if (key == platform::DIK_APPS || (key == platform::DIK_F10 && modifiers.shift)) {
-    keyboard_.KeyUp(key);
+    keyboard_.Withdraw(key);
     OpenSystemMenu();
     return;
   }

@@ -1,5 +1,6 @@
 #include "dispatch/character_replies.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -79,7 +80,10 @@ void CharacterReplies::ReadCharacterList(const DispatchServices& services,
   if (players)
     for (const std::int32_t id : world::Players::kSelectionIds) players->SetSelectLock(id, kLocked);
   const MessageFields list(record);
-  const std::int32_t count = list.ByteNumber(1);
+  // The menu has three slots; the ids after them belong to other records
+  // (the ninth would be the preview character), so later entries are skipped.
+  const std::int32_t count = std::min<std::int32_t>(
+      list.ByteNumber(1), static_cast<std::int32_t>(world::Players::kSelectionIds.size()));
   if (!services.client) return;
   ConnectionService& client = *services.client;
   client.BeginRead(record, protocol::TokenReader::kFieldDelimiter);

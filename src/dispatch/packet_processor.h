@@ -12,7 +12,7 @@ namespace dispatch {
 // Applies every server message to the client: selects the handler by family
 // and action (FamilyTable) and lets it read the fields. Holds nothing of its
 // own; all that handlers change lives in the objects of DispatchServices.
-class PacketProcessor final : public protocol::PacketProcessorService {
+class PacketProcessor : public protocol::PacketProcessorService {
  public:
   explicit PacketProcessor(DispatchServices services) : services_(std::move(services)) {}
 

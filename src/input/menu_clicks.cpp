@@ -558,6 +558,8 @@ void MenuClicks::LoginScreens(std::int32_t screen, Point pointer) {
     menu.loginFormReady = false;
     actions_.PlayEffect(MenuActions::kClickSound);
     if (s.requests) s.requests->SendLogin1(Lower(menu.softpadAccount), Lower(menu.softpadText));
+    // Sent: the password is not kept where the rest of the menu can read it.
+    menu.softpadText.clear();
   }
   // Any press here moves on to the keypad once an account is typed.
   if (screen == core::kScreenAccountLogin && !actions_.BoxText(ui::kEditAccount).empty())

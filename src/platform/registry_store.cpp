@@ -11,6 +11,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/file_lookup.h"
+#include "platform/private_folder.h"
 
 namespace platform {
 
@@ -127,8 +128,10 @@ fs::path RegistryStore::DefaultPath() {
     base = config;
   } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
     base = fs::path(home) / ".config";
+  } else if (const std::optional<fs::path> own = PrivateTempFolder()) {
+    base = *own;
   } else {
-    base = fs::temp_directory_path();
+    return {};
   }
   return base / "quarvel" / "registry.ini";
 }
@@ -184,6 +187,7 @@ std::unique_ptr<RegistryStore::Key> RegistryStore::OpenKey(std::string_view path
 
 bool RegistryStore::Merge(const fs::path& file, const std::string& path,
                           const Key::Values& written) {
+  if (file.empty()) return false;
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
   const FileLock lock(fs::path(file.string() + ".lock"));

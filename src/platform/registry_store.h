@@ -23,7 +23,9 @@ namespace platform {
 class RegistryStore {
  public:
   // $XDG_CONFIG_HOME/quarvel/registry.ini, or ~/.config/quarvel/registry.ini
-  // when XDG_CONFIG_HOME is unset or not absolute.
+  // when XDG_CONFIG_HOME is unset or not absolute; without HOME, below the
+  // user's private temporary folder (PrivateTempFolder). Empty when even
+  // that cannot be had: a store on an empty path keeps nothing.
   static std::filesystem::path DefaultPath();
 
   explicit RegistryStore(std::filesystem::path file) : file_(std::move(file)) {}

@@ -85,6 +85,7 @@ TEST_F(ServerListDownloadTest, AnswersThatGiveNoUsableList) {
     const char* count;  // nullptr: the count label stays hidden and a notice says why
   };
   const QByteArray list = "alpha.example;8078;beta.example;8079;\n";
+  constexpr qsizetype kLimit = 1 << 20;
   const Case cases[] = {
       {"an empty body leaves the built-in hosts",
        {Answer("200 OK", "")},
@@ -102,6 +103,21 @@ TEST_F(ServerListDownloadTest, AnswersThatGiveNoUsableList) {
        {Answer("200 OK", list + list).left(120)},
        {"localhost", "127.0.0.1"},
        nullptr},
+      // Backslashes are ignored wherever they stand: padding that keeps the list.
+      {"a body of 1 MiB is still a list",
+       {Answer("200 OK", list + QByteArray(kLimit - list.size(), '\\'))},
+       {"alpha.example", "beta.example"},
+       "( 2 )"},
+      {"a body over 1 MiB is not",
+       {Answer("200 OK", list + QByteArray(kLimit - list.size() + 1, '\\'))},
+       {"localhost", "127.0.0.1"},
+       nullptr},
+      {"nor is one over 1 MiB that never says its length",
+       {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n",
+        QByteArray::number(kLimit + 1, 16) + "\r\n" + list +
+            QByteArray(kLimit + 1 - list.size(), '\\') + "\r\n0\r\n\r\n"},
+       {"localhost", "127.0.0.1"},
+       nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -114,7 +130,8 @@ TEST_F(ServerListDownloadTest, AnswersThatGiveNoUsableList) {
       EXPECT_TRUE(recorder.Notices().empty());
       EXPECT_EQ(CountLabel()->text(), c.count);
     } else {
-      ASSERT_EQ(recorder.Notices().size(), 1u);
+      EXPECT_EQ(recorder.Notices().size(), 1u);
+      if (recorder.Notices().empty()) continue;  // the other cases still run
       EXPECT_EQ(recorder.Notices()[0].title, "Server List Not Loaded");
       EXPECT_TRUE(CountLabel()->isHidden());
       EXPECT_TRUE(form_->ServerHosts().empty());

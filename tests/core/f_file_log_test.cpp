@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
@@ -106,6 +108,23 @@ TEST_F(FFileLogTest, StaysClosedWhenOffOrOutsideTheWorkingFolder) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(Make(true, name).IsOpen());
   }
+}
+
+TEST_F(FFileLogTest, NoNameReachesAnExistingFileOutsideTheWorkingFolder) {
+  // The client runs in a subfolder here, so that ".." names a file that exists.
+  folder_.Write("outside.txt", "");
+  folder_.Write("client/logs/chat.txt", "");
+  std::filesystem::create_symlink("../outside.txt", folder_.Path() / "client" / "linked.txt");
+  const test_support::WorkingDirectory client(folder_.Path() / "client");
+  for (const std::string& name :
+       std::vector<std::string>{"../outside.txt", "logs/../../outside.txt", "linked.txt"}) {
+    SCOPED_TRACE(name);
+    FFileLog log = Make(true, name);
+    EXPECT_FALSE(log.IsOpen());
+    log.Write(0, "leaked");
+  }
+  EXPECT_EQ(Log("outside.txt"), "");
+  EXPECT_TRUE(Make(true, "logs/../logs/chat.txt").IsOpen());
 }
 
 TEST(FFileLogStampTest, ShortDateAndLongTimeOfTheUsersLocale) {

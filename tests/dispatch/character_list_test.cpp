@@ -127,6 +127,24 @@ TEST_F(CharacterList, MoreCharactersThanSlotsChangeOnlyTheThree) {
   EXPECT_EQ(Selection(2).name, "A3");
 }
 
+TEST_F(CharacterList, EntriesAfterTheThirdNeverReachThePreviewCharacter) {
+  players.AddTemplate(0, 0);
+  const world::Player before = players.GetById(world::Players::kTemplateId);
+  const std::string nine =
+      Record(9, {{"a1", Entry(kAria)}, {"a2", Entry(kAria)}, {"a3", Entry(kAria)},
+                 {"a4", Entry(kBrom)}, {"a5", Entry(kBrom)}, {"a6", Entry(kBrom)},
+                 {"a7", Entry(kBrom)}, {"a8", Entry(kBrom)}, {"a9", Entry(kBrom)}});
+  Dispatch(kCharacter, 3, Num(6, 2) + nine);
+  EXPECT_EQ(Selection(2).name, "A3");
+  const world::Player preview = players.GetById(world::Players::kTemplateId);
+  EXPECT_EQ(preview.name, before.name);
+  EXPECT_EQ(preview.characterNumber, before.characterNumber);
+  EXPECT_EQ(preview.selectionState, before.selectionState);
+  EXPECT_EQ(preview.hairStyle, before.hairStyle);
+  EXPECT_EQ(preview.equipment, before.equipment);
+  EXPECT_EQ(players.Count(), 4);
+}
+
 TEST_F(CharacterList, LoginClearsTheListAndAddsTheSelectionCharacters) {
   world::CharacterEntry stranger;
   stranger.id = 12;

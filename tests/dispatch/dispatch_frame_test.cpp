@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "dispatch/family_table.h"
 #include "dispatch/message_fields.h"
@@ -62,6 +64,36 @@ TEST(FamilyTable, EveryBulkDataCodeBecomesAListedMessage) {
   EXPECT_EQ(codes, (std::set<int>{4, 5, 6, 7, 8, 9, 10, 11, 12}));
   EXPECT_EQ(FamilyTable::FindInitCode(3), nullptr);
   EXPECT_EQ(FamilyTable::FindInitCode(13), nullptr);
+}
+
+// Notes the messages that bulk data becomes instead of running their handlers.
+class RecordingProcessor final : public PacketProcessor {
+ public:
+  using PacketProcessor::PacketProcessor;
+  void Dispatch(std::uint8_t action, std::uint8_t family, std::string_view fields) override {
+    seen.push_back(std::to_string(family) + " " + std::to_string(action) + " " +
+                   std::string(fields));
+  }
+  std::vector<std::string> seen;
+};
+
+TEST(BulkData, BecomesItsMessageOnlyOnceTheHandshakeIsAccepted) {
+  DispatchFixture f;
+  RecordingProcessor processor(f.services);
+  f.client.accepted = false;
+  for (const InitPseudoMessage& pseudo : FamilyTable::InitPseudoMessages())
+    processor.DispatchInitData(pseudo.code, "early");
+  EXPECT_TRUE(processor.seen.empty());
+
+  f.client.accepted = true;
+  std::vector<std::string> want;
+  for (const InitPseudoMessage& pseudo : FamilyTable::InitPseudoMessages()) {
+    processor.DispatchInitData(pseudo.code, "data");
+    want.push_back(std::to_string(pseudo.family) + " " + std::to_string(pseudo.action) + " data");
+  }
+  processor.DispatchInitData(3, "no bulk code");
+  processor.DispatchInitData(13, "no bulk code");
+  EXPECT_EQ(processor.seen, want);
 }
 
 TEST(MessageFields, NumbersReadTheBytesPresentAndStopAtThePad) {

@@ -49,7 +49,7 @@ class LoggedProcess:
         with open(self.log_path, "rb") as log:
             return log.read().decode("latin-1")
 
-    def expect(self, pattern, timeout=30.0):
+    def expect(self, pattern, timeout=60.0):
         """Waits for pattern after what earlier expects consumed, and consumes
         up to the end of the match: a test follows the lines in order."""
         compiled = re.compile(pattern)
@@ -136,7 +136,10 @@ class ClientTestCase(unittest.TestCase):
         return holder.getsockname()[1]
 
     def start_server(self, *arguments):
-        """The loopback test server with its options; returns its port."""
+        """The loopback test server with its options; returns its port. It
+        waits for the client as long as a busy machine may need to start it."""
+        if "--timeout" not in arguments:
+            arguments += ("--timeout", "120")
         self.server = LoggedProcess(
             [sys.executable, "-m", "loopback.server", "--port", "0", *arguments],
             self.artefact_path("server-%d.log"), cwd=SERVER_FOLDER,

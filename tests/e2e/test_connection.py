@@ -31,8 +31,7 @@ class ConnectionTest(ClientTestCase):
                 self.assert_clean_exit(client)
 
     def test_malformed_frames_after_the_handshake_leave_the_client_answering_the_ping(self):
-        self.write_data_folder(self.start_server("--flood", "200000", "--ping", "--then", "wait",
-                                                 "--timeout", "60"))
+        self.write_data_folder(self.start_server("--flood", "200000", "--ping", "--then", "wait"))
         client = self.start_client()
         client.expect(r"trace: state 2\b")
         self.display.tap("Return")

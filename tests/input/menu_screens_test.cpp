@@ -294,6 +294,7 @@ TEST_F(MenuScreensTest, TheKeypadLogsInWithBothTextsInLowerCase) {
   Press(400, 400);
   EXPECT_EQ(Sent(), RequestsOf([](auto& p) { p.SendLogin1("alice", "ab1 z"); }));
   EXPECT_FALSE(menu_->loginFormReady);
+  EXPECT_EQ(menu_->softpadText, "");  // the password goes once it is sent
   Press(400, 400);
   EXPECT_EQ(sink_.sent.size(), 1u);
 }

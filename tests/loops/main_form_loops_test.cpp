@@ -13,9 +13,10 @@
 #include "core/config.h"
 #include "core/main_form.h"
 #include "core/sdl_devices.h"
-#include "support/child_process.h"
 #include "support/temp_folder.h"
 #include "support/client_folder.h"
+#include "support/scoped_environment.h"
+#include "support/working_directory.h"
 
 namespace core {
 namespace {
@@ -82,6 +83,43 @@ TEST(MainFormLoopsTest, BothLoopsRunUntilTheCloseRequest) {
     EXPECT_EQ(assembly.Hub()->GetState(), kStateMenu);
   }
   std::filesystem::current_path(previous);
+}
+
+TEST(MainFormLoopsTest, StartsAndStopsTenTimesInARow) {
+  test_support::ScopedEnvironment video("SDL_VIDEODRIVER", "dummy");
+  test_support::ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
+  test_support::TempFolder folder;
+  test_support::WriteRequiredFiles(folder.Path());
+  std::filesystem::create_directories(folder.Path() / "config");
+  std::ofstream(folder.Path() / "config/setup.ini") << "SKIPINTRO=on\n";
+  test_support::WorkingDirectory inFolder(folder.Path());
+
+  for (int run = 0; run < 10; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    CountingAssembly assembly;
+    SdlDevices devices;
+    TMainForm form(assembly, devices, {});
+    ASSERT_TRUE(form.Started());
+    // The close comes once both loops have run a while, so that it lands
+    // between ticks of either.
+    std::thread closer([&] {
+      for (int i = 0; i < 500; ++i) {
+        {
+          std::lock_guard lock(form.WorldMutex());
+          if (assembly.renders > 5 && assembly.logicTicks > 10) break;
+        }
+        std::this_thread::sleep_for(2ms);
+      }
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    });
+    form.Run();
+    closer.join();
+    std::lock_guard lock(form.WorldMutex());
+    EXPECT_GT(assembly.renders, 5);
+    EXPECT_GT(assembly.logicTicks, 10);
+  }
 }
 
 }  // namespace

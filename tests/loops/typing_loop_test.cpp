@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +17,9 @@
 #include "core/sdl_devices.h"
 #include "input/key_board.h"
 #include "support/client_folder.h"
+#include "support/scoped_environment.h"
 #include "support/temp_folder.h"
+#include "support/working_directory.h"
 #include "ui/edits.h"
 
 namespace core {
@@ -68,12 +71,88 @@ class TypingAssembly final : public ClientAssembly {
   std::unique_ptr<ui::Edits> edits_;
 };
 
-void PushKey(SDL_Scancode key, bool down) {
+void PushKey(SDL_Scancode key, bool down, Uint16 mod = KMOD_NONE) {
   SDL_Event event{};
   event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
   event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
   event.key.keysym.scancode = key;
+  event.key.keysym.mod = mod;
   SDL_PushEvent(&event);
+}
+
+// A client on the menu with the typing boxes, in a folder of its own.
+class TypingLoopFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test_support::WriteRequiredFiles(folder_.Path());
+    std::filesystem::create_directories(folder_.Path() / "config");
+    std::ofstream(folder_.Path() / "config/setup.ini") << "SKIPINTRO=on\nKEYBOARD=3\n";
+  }
+
+  test_support::ScopedEnvironment video_{"SDL_VIDEODRIVER", "dummy"};
+  test_support::ScopedEnvironment audio_{"SDL_AUDIODRIVER", "dummy"};
+  test_support::TempFolder folder_;
+};
+
+// The events of a stalled message loop arrive as one batch; each key keeps
+// the modifiers that were down when it was pressed.
+TEST_F(TypingLoopFixture, ABatchOfEventsKeepsEachKeysModifiers) {
+  test_support::WorkingDirectory inFolder(folder_.Path());
+  TypingAssembly assembly;
+  SdlDevices devices;
+  TMainForm form(assembly, devices, {});
+  ASSERT_TRUE(form.Started());
+  // Shift held around Q only, then a plain Q, all queued before the loop runs.
+  PushKey(SDL_SCANCODE_LSHIFT, true, KMOD_LSHIFT);
+  PushKey(SDL_SCANCODE_Q, true, KMOD_LSHIFT);
+  PushKey(SDL_SCANCODE_LSHIFT, false);
+  PushKey(SDL_SCANCODE_Q, false);
+  PushKey(SDL_SCANCODE_Q, true);
+  PushKey(SDL_SCANCODE_Q, false);
+  std::thread closer([&] {
+    for (int i = 0; i < 1000; ++i) {
+      {
+        std::lock_guard lock(form.WorldMutex());
+        if (assembly.Boxes().GetText(2).size() >= 2) break;
+      }
+      std::this_thread::sleep_for(5ms);
+    }
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  });
+  form.Run();
+  closer.join();
+  std::lock_guard lock(form.WorldMutex());
+  EXPECT_EQ(assembly.Boxes().GetText(2), "Aa");
+}
+
+// Alt+F4 quits on a menu screen even when Alt is already up again by the
+// time the batch is handled.
+TEST_F(TypingLoopFixture, AltF4InABatchClosesTheMenu) {
+  test_support::WorkingDirectory inFolder(folder_.Path());
+  TypingAssembly assembly;
+  SdlDevices devices;
+  TMainForm form(assembly, devices, {});
+  ASSERT_TRUE(form.Started());
+  PushKey(SDL_SCANCODE_LALT, true, KMOD_LALT);
+  PushKey(SDL_SCANCODE_F4, true, KMOD_LALT);
+  PushKey(SDL_SCANCODE_F4, false, KMOD_LALT);
+  PushKey(SDL_SCANCODE_LALT, false);
+  std::atomic<bool> done{false};
+  bool closedByTheKeys = true;
+  std::thread fallback([&] {
+    for (int i = 0; i < 1000 && !done; ++i) std::this_thread::sleep_for(5ms);
+    if (done) return;
+    closedByTheKeys = false;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  });
+  form.Run();
+  done = true;
+  fallback.join();
+  EXPECT_TRUE(closedByTheKeys);
 }
 
 TEST(TypingLoopTest, KeyEventsBecomeTextInTheFocusedBox) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sdl/key_map.h"
+#include "support/fake_clock.h"
 
 namespace platform {
 namespace {
@@ -35,6 +36,87 @@ TEST(KeyboardTest, APressBetweenTwoPollsIsSeenOnce) {
   EXPECT_EQ(state[DIK_TAB], 0x80);
   keyboard.GetDeviceState(state);
   EXPECT_EQ(state[DIK_TAB], 0);
+}
+
+// A batch of events between two polls is replayed over several polls, each
+// press seen with the keys that were down when it was pressed.
+TEST(KeyboardTest, EachPressIsSeenWithTheModifiersOfItsMoment) {
+  Keyboard keyboard;
+  keyboard.Acquire();
+  keyboard.KeyDown(DIK_LSHIFT);
+  keyboard.KeyDown(DIK_Q);
+  keyboard.KeyUp(DIK_Q);
+  keyboard.KeyUp(DIK_LSHIFT);
+  keyboard.KeyDown(DIK_W);
+  keyboard.KeyUp(DIK_W);
+  keyboard.KeyDown(DIK_W);
+  keyboard.KeyUp(DIK_W);
+  struct Poll {
+    std::uint8_t shift, q, w;
+  };
+  // Q with Shift, W alone; the doubled W is released in between, so it reads
+  // as two presses.
+  const Poll polls[] = {{0x80, 0x80, 0}, {0, 0, 0x80}, {0, 0, 0}, {0, 0, 0x80}, {0, 0, 0}};
+  Keyboard::State state;
+  for (std::size_t i = 0; i < std::size(polls); ++i) {
+    ASSERT_TRUE(keyboard.GetDeviceState(state));
+    EXPECT_EQ(state[DIK_LSHIFT], polls[i].shift) << "poll " << i;
+    EXPECT_EQ(state[DIK_Q], polls[i].q) << "poll " << i;
+    EXPECT_EQ(state[DIK_W], polls[i].w) << "poll " << i;
+  }
+}
+
+TEST(KeyboardTest, AWithdrawnPressIsNeverSeen) {
+  Keyboard keyboard;
+  keyboard.Acquire();
+  Keyboard::State state;
+  keyboard.KeyDown(DIK_F10);
+  keyboard.Withdraw(DIK_F10);
+  keyboard.GetDeviceState(state);
+  EXPECT_EQ(state[DIK_F10], 0);
+  // Once seen, a withdrawn key is released.
+  keyboard.KeyDown(DIK_APPS);
+  keyboard.GetDeviceState(state);
+  keyboard.Withdraw(DIK_APPS);
+  keyboard.GetDeviceState(state);
+  EXPECT_EQ(state[DIK_APPS], 0);
+}
+
+TEST(KeyboardTest, UnpolledEventsStayBounded) {
+  Keyboard keyboard;
+  keyboard.Acquire();
+  for (int i = 0; i < 10000; ++i) {
+    keyboard.KeyDown(DIK_A);
+    keyboard.KeyUp(DIK_A);
+  }
+  keyboard.KeyDown(DIK_B);
+  Keyboard::State state{};
+  // The oldest events were folded away; the newest press is still replayed.
+  for (int i = 0; i < 1000 && state[DIK_B] == 0; ++i) keyboard.GetDeviceState(state);
+  EXPECT_EQ(state[DIK_B], 0x80);
+  EXPECT_EQ(state[DIK_A], 0);
+}
+
+// While the pump's thread is stalled, a key it has not yet seen released must
+// not read as held: the poll is refused until the pump catches up.
+TEST(KeyboardTest, APollWaitsForAStalledPump) {
+  test_support::FakeClock clock;
+  Keyboard keyboard(clock);
+  keyboard.Acquire();
+  Keyboard::State state{};
+  keyboard.KeyDown(DIK_A);
+  EXPECT_TRUE(keyboard.GetDeviceState(state)) << "no pump has reported yet";
+  keyboard.MarkPumped();
+  clock.Advance(30);
+  EXPECT_TRUE(keyboard.GetDeviceState(state));
+  clock.Advance(1);
+  state.fill(0x11);
+  EXPECT_FALSE(keyboard.GetDeviceState(state));
+  EXPECT_EQ(state[DIK_A], 0x11) << "a refused poll leaves the copy alone";
+  keyboard.KeyUp(DIK_A);
+  keyboard.MarkPumped();
+  ASSERT_TRUE(keyboard.GetDeviceState(state));
+  EXPECT_EQ(state[DIK_A], 0);
 }
 
 TEST(KeyboardTest, PrintScreenIsLatchedUntilTaken) {

@@ -4,12 +4,16 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <sstream>
 #include <string>
 
 #include "platform/file_lookup.h"
 #include "support/scoped_environment.h"
+#include "support/shared_temp_folder.h"
 #include "support/temp_folder.h"
+#include "support/working_directory.h"
 
 namespace platform {
 namespace {
@@ -135,6 +139,27 @@ TEST(RegistryStorePathTest, LivesUnderTheConfigFolder) {
   }
   const test_support::ScopedEnvironment config("XDG_CONFIG_HOME", std::nullopt);
   EXPECT_EQ(RegistryStore::DefaultPath(), "/home/someone/.config/quarvel/registry.ini");
+}
+
+TEST(RegistryStorePathTest, WithoutAHomeTheUsersPrivateFolderHoldsIt) {
+  const test_support::SharedTempFolder shared;
+  const test_support::ScopedEnvironment config("XDG_CONFIG_HOME", std::nullopt);
+  const test_support::ScopedEnvironment home("HOME", std::nullopt);
+  const std::filesystem::path own = shared.Own();
+  EXPECT_EQ(RegistryStore::DefaultPath(), own / "quarvel" / "registry.ini");
+
+  // A name another user could have planted is not used: the store keeps nothing.
+  std::filesystem::remove_all(own);
+  std::filesystem::create_directory_symlink(shared.Path(), own);
+  EXPECT_EQ(RegistryStore::DefaultPath(), std::filesystem::path());
+  const test_support::WorkingDirectory inside(shared.Path());
+  RegistryStore store(RegistryStore::DefaultPath());
+  auto key = store.OpenKey("a");
+  key->WriteString("item1", "42");
+  EXPECT_FALSE(key->Close());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared.Path()),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 TEST(RegistryStoreEscapeTest, AKeyPartCannotAddALevel) {

@@ -16,6 +16,7 @@
 #include "protocol/number_code.h"
 #include "protocol/packet_builder.h"
 #include "protocol/packet_scrambler.h"
+#include "protocol/token_reader.h"
 #include "protocol/wire_test_util.h"
 #include "protocol/word_filter.h"
 
@@ -491,6 +492,34 @@ TEST_F(ClientTest, PayloadsTooShortOrTooEarlyAreDroppedAndTheNextIsHandled) {
   ASSERT_EQ(Dispatched().size(), 1u);
   EXPECT_EQ(Dispatched()[0].fields, "ok");
   EXPECT_TRUE(socket_.active);
+}
+
+TEST_F(ClientTest, FramesBeforeTheAcceptedReplyAreDroppedOnALaterConnectionToo) {
+  // The keys of the ended connection are still set: a frame scrambled with
+  // them would read as a message if only the keys were checked.
+  Accept();
+  PeerCloses();
+  Connect();
+  Receive(ServerFrame(5, 5, "early") + InitFrame({255, 255, 5, 1, 2, 3}));
+  EXPECT_TRUE(Dispatched().empty());
+  EXPECT_TRUE(h_.dispatcher.initData.empty());
+  Receive(AcceptedReply());
+  Receive(ServerFrame(6, 6, "ok"));
+  ASSERT_EQ(Dispatched().size(), 1u);
+  EXPECT_EQ(Dispatched()[0].fields, "ok");
+}
+
+TEST_F(ClientTest, TheDisconnectItselfEmptiesTheReceiveBufferAndTheReader) {
+  Accept();
+  Receive(ServerFrame(1, 1, std::string(100, 'h')).substr(0, 40));
+  const std::string sep(1, TokenReader::kFieldDelimiter);
+  client().BeginRead("left" + sep + "over", TokenReader::kFieldDelimiter);
+  PeerCloses();
+  EXPECT_EQ(client().ReadToken(), "");
+  // Bytes handed over before any new connect event start a frame of their
+  // own: the half frame is gone.
+  client().OnReceive(InitFrame({255, 255, 1}));
+  EXPECT_TRUE(client().IsRefused());
 }
 
 TEST_F(ClientTest, TheLargestPayloadPassesWhole) {

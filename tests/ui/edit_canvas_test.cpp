@@ -255,6 +255,18 @@ TEST_F(EditCanvasTest, TheCaretFollowsTheTextOfTheFocusedBox) {
   }
 }
 
+TEST_F(EditCanvasTest, APassWhoseTextsCannotBeDrawnShowsNoCaretOfAnEarlierPass) {
+  AddBox(1, kGroupMenu, 40, 50, 141);
+  edits_.SetText(1, "Hello");
+  ShowCaret();
+  canvas_->DrawGroup(kGroupMenu);
+  ASSERT_TRUE(canvas_->CaretShown());
+  // An off-screen surface without pixels: no text pass can start on it.
+  screen_ = Surface();
+  canvas_->DrawGroup(kGroupMenu);
+  EXPECT_FALSE(canvas_->CaretShown());
+}
+
 TEST_F(EditCanvasTest, ATextWiderThanItsBoxShowsItsEndFromTheCharacterThatReachesTheExcess) {
   const std::string text(60, 'w');
   const int width = 141;

@@ -438,9 +438,11 @@ TEST_F(PlayersTest, ComingBackIntoRangeStartsTheCountAgain) {
 
 TEST_F(PlayersTest, RangeRemovalCountsEachCharacterOncePerPass) {
   // The first character is four passes out of range when a character behind
-  // it finishes leaving; it still needs its own fifth pass.
-  players.Add(Entry(2, 100, 100));
+  // it in the drawing order finishes leaving; it still needs its own fifth
+  // pass. A walk that started over after each removal would count it twice.
+  players.Add(Entry(2, 100, 5));
   players.Add(Entry(3, 12, 12));
+  ASSERT_EQ(Ids(), (std::vector<std::int32_t>{2, 3}));
   for (int pass = 0; pass < 3; ++pass) players.RemoveOutOfRange(10, 10);
   Record(3).leaving = true;
   Record(3).leaveCountdown = 0;

@@ -10,8 +10,7 @@ namespace platform {
 
 namespace {
 
-Modifiers CurrentModifiers() {
-  const SDL_Keymod mod = SDL_GetModState();
+Modifiers ModifiersOf(Uint16 mod) {
   return {(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0};
 }
 
@@ -130,6 +129,7 @@ void Window::RunMessageLoop(WindowEvents& events, Keyboard& keyboard) {
       Dispatch(event, events, keyboard);
       while (!quit_ && SDL_PollEvent(&event)) Dispatch(event, events, keyboard);
     }
+    keyboard.MarkPumped();
   }
 }
 
@@ -153,6 +153,7 @@ void Window::Dispatch(const SDL_Event& event, WindowEvents& events, Keyboard& ke
           if (active_) {
             active_ = false;
             keyboard.ReleaseAll();
+            keyMod_ = KMOD_NONE;
             events.OnDeactivate();
           }
           break;
@@ -167,30 +168,32 @@ void Window::Dispatch(const SDL_Event& event, WindowEvents& events, Keyboard& ke
       }
       break;
     case SDL_KEYDOWN: {
+      keyMod_ = event.key.keysym.mod;
       const std::uint8_t key = KeyCodeOfScancode(event.key.keysym.scancode);
       keyboard.KeyDown(key);
-      if (key != 0) events.OnKeyDown(key, CurrentModifiers());
+      if (key != 0) events.OnKeyDown(key, ModifiersOf(keyMod_));
       break;
     }
     case SDL_KEYUP:
+      keyMod_ = event.key.keysym.mod;
       keyboard.KeyUp(KeyCodeOfScancode(event.key.keysym.scancode));
       break;
     case SDL_MOUSEBUTTONDOWN:
       events.OnMouseDown(ButtonOf(event.button.button), {event.button.x, event.button.y},
-                         CurrentModifiers());
+                         ModifiersOf(keyMod_));
       break;
     case SDL_MOUSEBUTTONUP:
       events.OnMouseUp(ButtonOf(event.button.button), {event.button.x, event.button.y},
-                       CurrentModifiers());
+                       ModifiersOf(keyMod_));
       break;
     case SDL_MOUSEMOTION:
-      events.OnMouseMove({event.motion.x, event.motion.y}, CurrentModifiers());
+      events.OnMouseMove({event.motion.x, event.motion.y}, ModifiersOf(keyMod_));
       break;
     case SDL_MOUSEWHEEL: {
       int x = 0;
       int y = 0;
       SDL_GetMouseState(&x, &y);
-      events.OnMouseWheel(event.wheel.y, {x, y}, CurrentModifiers());
+      events.OnMouseWheel(event.wheel.y, {x, y}, ModifiersOf(keyMod_));
       break;
     }
     default:

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -95,7 +96,12 @@ class Window {
   std::unique_ptr<SDL_Texture, TextureDeleter> texture_;
   Size textureSize_;
   bool active_ = false;
-  bool quit_ = false;
+  // Read by the message loop; a close may be asked for from the logic tick.
+  std::atomic<bool> quit_{false};
+  // The modifier keys as of the last key event taken from the queue. SDL's
+  // own modifier state is that of the newest event it has queued, so after a
+  // stall a batch of events would all read the state left by its last one.
+  Uint16 keyMod_ = KMOD_NONE;
 };
 
 }  // namespace platform
