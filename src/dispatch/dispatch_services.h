@@ -184,7 +184,7 @@ struct DispatchServices {
   StatusService* status = nullptr;
   PaperdollService* paperdoll = nullptr;
   GameService* game = nullptr;
-  InterfaceService* ui = nullptr;
+  InterfaceService* interfaceController = nullptr;
   GameGraphicsService* gameGraphics = nullptr;
   NewsService* news = nullptr;
   SpellService* spells = nullptr;

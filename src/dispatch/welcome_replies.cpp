@@ -48,7 +48,7 @@ void CharacterChosen(const DispatchServices& services, const MessageFields& fiel
     services.gameGraphics->CreateGameGraphics();
     services.gameGraphics->LoadGameGraphics();
   }
-  if (services.ui) services.ui->ArmGoldDropWarning();
+  if (services.interfaceController) services.interfaceController->ArmGoldDropWarning();
   if (services.characterStore) {
     services.characterStore->LoadIgnore();
     services.characterStore->LoadFriends();
@@ -109,7 +109,7 @@ void EnterGame(const DispatchServices& services, const MessageFields& fields) {
   if (services.spells) services.spells->SetSpellList();
 
   if (services.hub) services.hub->SetState(core::kStateGame);
-  if (services.ui) services.ui->RequestFullRepaint(3);
+  if (services.interfaceController) services.interfaceController->RequestFullRepaint(3);
   AddChatBox(services);
   if (services.gameGraphics) services.gameGraphics->FreeMenuGraphics();
   if (services.music) services.music->StopMusic();
@@ -135,18 +135,18 @@ void EnterGame(const DispatchServices& services, const MessageFields& fields) {
   }
   if (hasNews) {
     services.news->StartHighlight();
-    if (services.ui) services.ui->RequestPanelRepaint();
+    if (services.interfaceController) services.interfaceController->RequestPanelRepaint();
     services.news->Invalidate();
   } else {
-    if (services.ui) services.ui->RequestPanelRepaint();
+    if (services.interfaceController) services.interfaceController->RequestPanelRepaint();
     if (services.chat) services.chat->Invalidate();
   }
-  if (services.ui) {
-    services.ui->SetStatusMessage(3, steps.PairedText(47, true));
-    if (services.ui->EnteringNotice()) {
+  if (services.interfaceController) {
+    services.interfaceController->SetStatusMessage(3, steps.PairedText(47, true));
+    if (services.interfaceController->EnteringNotice()) {
       if (services.game)
         services.game->ShowMessage(1, 0, steps.PairedText(62, false), steps.PairedText(62, true));
-      services.ui->SetEnteringNotice(false);
+      services.interfaceController->SetEnteringNotice(false);
     }
   }
   if (services.config && !services.config->GetHearWhisper() && services.requests)

@@ -28,7 +28,7 @@ class RecordingGame final : public StatusService,
     s.status = this;
     s.paperdoll = this;
     s.game = this;
-    s.ui = this;
+    s.interfaceController = this;
     s.gameGraphics = this;
     s.news = &news;
     s.spells = this;
