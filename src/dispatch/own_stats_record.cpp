@@ -68,7 +68,8 @@ void OwnStatsRecord::Read(const DispatchServices& services, std::string_view rec
                                  n.Number(89, 1));
   if (const std::size_t at = CooldownPosition(privilege); at != 0 && services.hub)
     services.hub->SetServerCooldown(n.Number(at, 2));
-  if (n.Number(98, 1) > 1 && services.interfaceController) services.interfaceController->SetEnteringNotice(true);
+  if (n.Number(98, 1) > 1 && services.interfaceController)
+    services.interfaceController->SetEnteringNotice(true);
 }
 
 }  // namespace dispatch
