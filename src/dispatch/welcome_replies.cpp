@@ -118,8 +118,8 @@ void EnterGame(const DispatchServices& services, const MessageFields& fields) {
     if (services.map->MinimapDisabled() && services.gameGraphics)
       services.gameGraphics->ClearMinimapFlag();
   }
-  // The nearby record may be cut anywhere; what it held up to there stays,
-  // and entering goes on.
+  // An empty nearby record fails at its count byte; that ends only its own
+  // reading, and entering goes on.
   try {
     NearbyLists::Read(services, nearby);
   } catch (const MessageEnded&) {
