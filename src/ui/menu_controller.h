@@ -157,7 +157,11 @@ class MenuController final : public core::MenuControllerService,
   // when it has run out.
   bool BusyAnimationStep() override;
   std::int32_t NextFilePause() const { return nextFilePause_; }
-  void ClearBusyFlag() override { nextFilePause_ = 0; }
+  // Also ends the wait for an awaited file: nothing more is asked for.
+  void ClearBusyFlag() override {
+    nextFilePause_ = 0;
+    resendWait_ = 0;
+  }
   void SetBusyReason(std::int32_t reason, bool outOfDate);
   bool BusyReason(std::int32_t reason) const;
   // Character chosen: the busy box replaces the prompt and the message box.

@@ -519,6 +519,10 @@ TEST_F(MenuControllerTest, AnAwaitedFileThatNeverComesIsAskedForAgain) {
   menu_.StepBusyFrame();
   menu_.RaiseBusyFlag();
   EXPECT_EQ(menu_.ResendWait(), 0);
+  // A lost connection lowers the flag and ends the wait.
+  menu_.AwaitFile();
+  menu_.ClearBusyFlag();
+  EXPECT_EQ(menu_.ResendWait(), 0);
   // Closing the box stops every request.
   menu_.AwaitFile();
   menu_.CloseBusyBox();
