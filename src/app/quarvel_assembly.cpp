@@ -7,6 +7,7 @@
 #include "core/file_controller.h"
 #include "core/main_form.h"
 #include "core/string_container.h"
+#include "protocol/text_services.h"
 #include "themes/file_themes.h"
 #include "ui/credits_controller.h"
 #include "input/world_lock_pause.h"
@@ -46,6 +47,23 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       break;
     case core::Singleton::SfxController:
       CreateSound(form);
+      break;
+    case core::Singleton::SoundMapper:
+      // The sound controller is made after the tables; the sounds reach it
+      // once it exists.
+      soundMapper_ = std::make_unique<graphics::SoundMapper>(
+          [this](std::int32_t n, std::int32_t v) {
+            if (sfx_) sfx_->PlayEffect2(n, v);
+          },
+          [this](std::int32_t n, std::int32_t v) {
+            if (sfx_) sfx_->PlayEffect4(n, v);
+          });
+      break;
+    case core::Singleton::MagicMapper:
+      magicMapper_ = std::make_unique<graphics::MagicMapper>();
+      break;
+    case core::Singleton::WeaponMapper:
+      weaponMapper_ = std::make_unique<graphics::WeaponMapper>();
       break;
     case core::Singleton::Fonts:
       fonts_ = std::make_unique<graphics::Fonts>(true, form.OffscreenSurface());
@@ -124,6 +142,7 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
         gfx_->CreateMenuGraphics();
         gfx_->LoadMenuGraphics(form.GetConfig().GetSkipSoftPad());
         gfx_->LoadMenuBackground(true);
+        gfx_->LoadGlobalSprites();
       }
       if (editCanvas_) editCanvas_->LoadGraphics();
       break;
@@ -144,15 +163,15 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       services.version = [&form] { return form.GetVersion(); };
       services.wordFilterFile = form.GetFiles().DataFilePath(3);
       services.menu = menu_;
+      if (gfx_) menuGraphics_ = std::make_unique<ui::MenuScreenGraphicsAdapter>(*gfx_);
+      services.graphics = menuGraphics_.get();
       client_ = std::make_unique<protocol::Client>(std::move(services));
       CreateDispatcher(form);
       ConnectMenu(form);
       break;
     }
     case core::Singleton::Players:
-      players_ = std::make_unique<world::Players>(world::PlayersServices{
-          nullptr, nullptr, form.GetConfig(), [&form] { form.RaiseViewportRedraw(); },
-          [this] { return OwnId(); }});
+      CreateCharacterDrawing(form);
       break;
     case core::Singleton::ItemValues:
       itemValues_ = std::make_unique<world::ItemValues>(kDataFolder, false);
@@ -161,6 +180,24 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       // The other singletons join as their subsystems are built.
       break;
   }
+}
+
+void QuarvelAssembly::CreateCharacterDrawing(core::TMainForm& form) {
+  if (gfx_ && moduleStore_ && bitmapCopier_ && fonts_)
+    characterDrawing_ = std::make_unique<graphics::CharacterDrawing>(
+        gfx_->Sprites(), *moduleStore_, *bitmapCopier_, *fonts_, form.GetConfig(),
+        // No game screen is made yet: balloons wait for its blits.
+        [] { return static_cast<graphics::GameGraphics*>(nullptr); });
+  world::PlayersServices services{characterDrawing_.get(), nullptr, form.GetConfig(),
+                                  [&form] { form.RaiseViewportRedraw(); },
+                                  [this] { return OwnId(); }};
+  services.isActive = [&form] { return form.isActive(); };
+  players_ = std::make_unique<world::Players>(services);
+  if (!gfx_) return;
+  gfx_->Sprites().SetCharacters(players_.get());
+  gfx_->Sprites().SetElementalIcons(
+      [&config = form.GetConfig()] { return config.GetElementalIcons(); });
+  gfx_->SetNameCapitalizer(&protocol::TextServices::Capitalize);
 }
 
 void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
@@ -216,7 +253,6 @@ void QuarvelAssembly::CreateGameEntry(dispatch::DispatchServices& services) {
 }
 
 void QuarvelAssembly::ConnectMenu(core::TMainForm& form) {
-  if (gfx_) menuGraphics_ = std::make_unique<ui::MenuScreenGraphicsAdapter>(*gfx_);
   if (menu_ && hub_) {
     ui::MenuControllerServices services;
     services.edits = edits_.get();
@@ -332,10 +368,11 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
         *hub_, *menu_, *gfx_, *moduleStore_, *fonts_, *blender_, form.OffscreenSurface(),
         form.GetThemes(), form.GetConfig(), form.GetVersion(),
         [&form](std::int32_t n) { return form.GetTexts().GetText(n); },
-        [&form] { form.RaisePresent(); }, credits_, players_.get(), edits_.get(), editCanvas_.get(),
-        downloads_.get(), nullptr});
+        [&form] { form.RaisePresent(); }, credits_, players_.get(), edits_.get(),
+        editCanvas_.get(), downloads_.get(), &gfx_->Sprites()});
   }
   work.render = [this] { RenderState(); };
+  if (players_) work.composeSprites = [players = players_.get()] { players->ComposeSprites(); };
   if (moduleStore_) work.moduleTick = [store = moduleStore_.get()] { store->Tick(); };
   if (keyBoard_) work.keyboardTick = [keys = keyBoard_.get()] { keys->Tick(); };
   if (edits_) work.ticks600.push_back([edits = edits_.get()] { edits->Tick(); });

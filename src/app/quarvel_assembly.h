@@ -18,11 +18,15 @@
 #include "dispatch/menu_adapter.h"
 #include "dispatch/menu_graphics_adapter.h"
 #include "dispatch/packet_processor.h"
+#include "graphics/character_drawing.h"
 #include "graphics/ext_blts.h"
 #include "graphics/fonts.h"
 #include "graphics/gfx_controller.h"
 #include "graphics/gfx_transfers.h"
 #include "graphics/gfx_vault.h"
+#include "graphics/magic_mapper.h"
+#include "graphics/sound_mapper.h"
+#include "graphics/weapon_mapper.h"
 #include "input/key_board.h"
 #include "input/login_keys.h"
 #include "input/menu_keys.h"
@@ -84,6 +88,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::int32_t OwnId() const { return client_ ? client_->GetOwnId() : 0; }
   void ConnectMenu(core::TMainForm& form);
   void ReleaseSound();
+  // The character drawing objects, made with the character list.
+  void CreateCharacterDrawing(core::TMainForm& form);
   // The renderer of the current program state.
   void RenderState();
 
@@ -103,6 +109,11 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<graphics::ExtBlts> blender_;
   platform::SeededRandom random_;
   std::unique_ptr<graphics::GfxController> gfx_;
+  // The built-in tables of weapons, spell effects and their sounds.
+  std::unique_ptr<graphics::SoundMapper> soundMapper_;
+  std::unique_ptr<graphics::MagicMapper> magicMapper_;
+  std::unique_ptr<graphics::WeaponMapper> weaponMapper_;
+  std::unique_ptr<graphics::CharacterDrawing> characterDrawing_;
   LateGraphics lateGraphics_{gfx_};
   ui::IntroController* intro_ = nullptr;  // owned by the hub
   std::unique_ptr<ui::IntroRenderer> introRenderer_;

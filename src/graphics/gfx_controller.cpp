@@ -11,11 +11,31 @@ GfxController::GfxController(platform::Surface& offscreen, GfxVault& modules,
       blender_(blender),
       fonts_(fonts),
       random_(random),
-      intro_(std::make_unique<IntroGraphics>(transfers)) {}
+      intro_(std::make_unique<IntroGraphics>(transfers)),
+      sprites_(std::make_unique<SpriteGlobalGraphics>(
+          offscreen, transfers, fonts,
+          [this](int width, int height, std::int32_t colourKind, std::int32_t icon,
+                 const std::string& name) {
+            CreatePlayerNameGraphics(width, height, colourKind, icon, name);
+          })) {}
 
 GfxController::~GfxController() {
   FreeMenuGraphics();
+  FreePlayerNameGraphics();
   FreeIntroGraphics();
+}
+
+void GfxController::CreatePlayerNameGraphics(int width, int height, std::int32_t colourKind,
+                                             std::int32_t icon, const std::string& name) {
+  nameTag_.reset();
+  nameTag_ = std::make_unique<PlayerNameGraphics>(width, height, colourKind, icon,
+                                                  capitalize_ ? capitalize_(name) : name, fonts_,
+                                                  smallGlyphs_);
+}
+
+void GfxController::LoadGlobalSprites() {
+  const ModuleHandle module = modules_.GetModule(SpriteGlobalGraphics::kSheetFile);
+  if (module) sprites_->LoadSheets(module.get());
 }
 
 void GfxController::FreeIntroGraphics() {

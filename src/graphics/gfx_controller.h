@@ -2,7 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/graphics_service.h"
 #include "graphics/ext_blts.h"
@@ -11,6 +15,8 @@
 #include "graphics/gfx_vault.h"
 #include "graphics/intro_graphics.h"
 #include "graphics/menu_graphics.h"
+#include "graphics/player_name_graphics.h"
+#include "graphics/sprite_global_graphics.h"
 #include "platform/random_source.h"
 #include "platform/surface.h"
 
@@ -108,6 +114,25 @@ class GfxController final : public core::GfxControllerService {
 
   int ScreenPicture() const { return screenPicture_; }
 
+  // The character sheets and drawings, from construction to destruction.
+  SpriteGlobalGraphics& Sprites() { return *sprites_; }
+  // Fills the character sheets from graphics file 8, when it can be had.
+  void LoadGlobalSprites();
+
+  // The one hover name tag, replaced by each Create; null while there is none.
+  PlayerNameGraphics* NameTag() { return nameTag_.get(); }
+  void CreatePlayerNameGraphics(int width, int height, std::int32_t colourKind, std::int32_t icon,
+                                const std::string& name);
+  void FreePlayerNameGraphics() { nameTag_.reset(); }
+  // How a name is shown on its tag (its first letter upper-cased); the name
+  // as it is until set.
+  void SetNameCapitalizer(std::function<std::string(std::string_view)> capitalize) {
+    capitalize_ = std::move(capitalize);
+  }
+  // The small glyphs of name tags come from the interface's bar sheet while
+  // it exists.
+  void SetSmallGlyphs(const platform::Surface* glyphs) { smallGlyphs_ = glyphs; }
+
  private:
   // Graphics file 1 when it and the menu graphics are there.
   ModuleHandle MenuModule();
@@ -123,6 +148,10 @@ class GfxController final : public core::GfxControllerService {
   platform::RandomSource& random_;
   std::unique_ptr<IntroGraphics> intro_;
   std::unique_ptr<MenuGraphics> menu_;
+  std::unique_ptr<SpriteGlobalGraphics> sprites_;
+  std::unique_ptr<PlayerNameGraphics> nameTag_;
+  std::function<std::string(std::string_view)> capitalize_;
+  const platform::Surface* smallGlyphs_ = nullptr;
   int screenPicture_ = MenuGraphics::kFirstScreenPicture;
 };
 

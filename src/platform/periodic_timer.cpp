@@ -12,9 +12,12 @@ bool PeriodicTimer::Start(std::chrono::milliseconds period, std::function<void()
       if (stop_) break;
       callback();
       next += period;
-      // After a long stall, skip the missed ticks rather than run them in a burst.
+      // Late ticks are caught up, so that on a busy machine the count of ticks
+      // (which times locks, repeats and animations) keeps pace with the clock;
+      // only after a stall of more than 50 ticks (a suspended machine, a
+      // debugger) are the missed ones dropped rather than run in one burst.
       const auto now = std::chrono::steady_clock::now();
-      if (now > next + 10 * period) next = now + period;
+      if (now > next + 50 * period) next = now + period;
     }
   });
   return true;

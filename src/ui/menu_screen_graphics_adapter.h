@@ -1,12 +1,15 @@
 #pragma once
 
 #include "graphics/gfx_controller.h"
+#include "protocol/connection_services.h"
 #include "ui/menu_screen_graphics.h"
 
 namespace ui {
 
-// The menu's screen compositions, made by the graphics controller.
-class MenuScreenGraphicsAdapter final : public MenuScreenGraphics {
+// The menu's screen compositions, made by the graphics controller, for the
+// menu and for the connection (which opens a screen when the server accepts).
+class MenuScreenGraphicsAdapter final : public MenuScreenGraphics,
+                                        public protocol::MenuGraphicsConnectionService {
  public:
   explicit MenuScreenGraphicsAdapter(graphics::GfxController& graphics) : graphics_(graphics) {}
   void ReloadMenuBackground() override { graphics_.ReloadMenuBackground(); }

@@ -32,7 +32,9 @@ constexpr std::int32_t kOutOfRangePasses = 4;
 
 }  // namespace
 
-Players::Players(const PlayersServices& services) : services_(services) {}
+Players::Players(const PlayersServices& services)
+    : services_(services),
+      composer_(services.drawing ? std::make_unique<SpriteComposer>(*services.drawing) : nullptr) {}
 
 std::vector<Player>::iterator Players::FindRecord(std::int32_t id) {
   return std::find_if(records_.begin(), records_.end(),
@@ -351,6 +353,95 @@ void Players::Sort() {
     if (ay != by) return ay < by;
     return static_cast<std::uint32_t>(a.x) < static_cast<std::uint32_t>(b.x);
   });
+}
+
+std::vector<PoseFlag> Players::DuePoses(const Player& r) const {
+  const bool stepping = r.walk.pending || r.walk.running || r.jump.pending || r.jump.running;
+  const bool seated = r.sittingOnChair || r.sittingOnFloor;
+  const bool acting = r.walk.running || r.jump.running || r.attack.running || r.casting.running;
+  const bool own = services_.getOwnId && r.id == services_.getOwnId();
+  const std::pair<PoseFlag, bool> conditions[] = {
+      {kPoseStanding, (!seated && !acting) || r.standUpPending},
+      {kPoseSitting, seated || r.chairSitPending || r.floorSitPending},
+      {kPoseWalkFirstHalf, stepping || own},
+      {kPoseWalkSecondHalf, stepping},
+      {kPoseAttack, r.attack.pending || r.attack.running},
+      {kPoseCasting, r.casting.pending || r.casting.running},
+      {kPoseEmote, r.emote.pending || r.emote.running},
+  };
+  std::vector<PoseFlag> due;
+  for (const auto& [pose, holds] : conditions)
+    if (holds && !r.poses[pose]) due.push_back(pose);
+  return due;
+}
+
+void Players::ComposeSprites() {
+  if (!composer_) return;
+  int composed = 0;
+  for (Player& record : records_) {
+    if (record.resourcesLost && (!services_.isActive || services_.isActive())) {
+      record.FreeResources();
+      record.CreateResources(services_.drawing);
+      record.resourcesLost = false;
+      record.compose = true;
+      record.poses.fill(false);
+    }
+    if (record.compose && !record.resourcesLost && record.resources) {
+      for (const PoseFlag pose : DuePoses(record)) {
+        composer_->LoadGenderFiles(record.gender);
+        composer_->SelectGenderFiles(record.gender);
+        if (!record.poses[kPoseStripsCleared]) {
+          record.resources->ClearStrips();
+          record.poses[kPoseStripsCleared] = true;
+        }
+        composer_->ComposePose(record, pose);
+        record.redraw = true;
+        record.poses[pose] = true;
+        ++composed;
+      }
+    }
+    // The limit is tested between records only.
+    if (composed >= kPosesPerPass) break;
+  }
+}
+
+graphics::CharacterView Players::ViewOf(const Player& r) {
+  graphics::CharacterView v;
+  v.x = r.x;
+  v.y = r.y;
+  v.direction = r.facing;
+  v.slot = r.selectionState;
+  v.weapon = r.equipment[kEquipmentWeapon];
+  v.skin = r.skin;
+  // The record keeps no lift of its own: characters are drawn at their cell.
+  v.lift = 0;
+  const auto action = [](const ActionState& a) {
+    return graphics::CharacterView::Action{a.running, a.direction, a.frame};
+  };
+  v.walk = action(r.walk);
+  v.jump = action(r.jump);
+  v.attack = action(r.attack);
+  v.casting = action(r.casting);
+  v.sittingOnChair = r.sittingOnChair;
+  v.sittingOnFloor = r.sittingOnFloor;
+  v.emoteRunning = r.emote.running;
+  v.emoteFace = r.emote.number;
+  v.hidden = r.hidden;
+  v.barShown = r.bar.shown;
+  v.barKind = r.bar.kind;
+  for (std::size_t i = 0; i < v.barValues.size(); ++i) v.barValues[i] = r.bar.widths[i];
+  v.numberShown = r.damage.shown;
+  v.digitCount = r.damage.digitCount;
+  v.numberRise = r.damage.countdown;
+  v.numberValue = r.damage.number;
+  v.numberColourRow = r.damage.kind;
+  v.resources = r.resources.get();
+  return v;
+}
+
+graphics::CharacterView Players::CharacterAt(std::int32_t position) const {
+  if (position < 0 || position >= Count()) return {};
+  return ViewOf(records_[static_cast<std::size_t>(position)]);
 }
 
 }  // namespace world

@@ -3,12 +3,15 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/config.h"
 #include "graphics/character_drawing_service.h"
+#include "graphics/character_view.h"
 #include "world/player.h"
+#include "world/sprite_composer.h"
 #include "world/world_services.h"
 
 namespace world {
@@ -24,6 +27,8 @@ struct PlayersServices {
   std::function<void()> raiseViewportRedraw;
   // The own character's id, given by the server when the connection starts.
   std::function<std::int32_t()> getOwnId;
+  // The main window has the input focus; lost strips are made anew only then.
+  std::function<bool()> isActive = [] { return true; };
 };
 
 // One character of the nearby-characters record, as the list adds it.
@@ -53,12 +58,15 @@ struct CharacterEntry {
 // own one among them), the three characters of the selection screen and the
 // preview character. Operations find a record by id from the front; records
 // are handed out as copies. After each sort the list is in drawing order.
-class Players {
+class Players final : public graphics::CharacterViews {
  public:
   static constexpr std::int32_t kTemplateId = 999999;
   static constexpr std::array<std::int32_t, 3> kSelectionIds = {999991, 999992, 999993};
   // Ids above this one are never removed for being out of range.
   static constexpr std::int32_t kLastRangedId = 90000;
+
+  // A pass composes poses of records until this many are done.
+  static constexpr int kPosesPerPass = 4;
 
   explicit Players(const PlayersServices& services);
   Players(const Players&) = delete;
@@ -148,6 +156,15 @@ class Players {
   // order.
   void Sort();
 
+  // Composes the pending poses of the records from the front, stopping after
+  // the record at which four poses have been composed in this pass.
+  void ComposeSprites();
+
+  // What the character drawings read, in list order.
+  std::int32_t CharacterCount() const override { return Count(); }
+  graphics::CharacterView CharacterAt(std::int32_t position) const override;
+  static graphics::CharacterView ViewOf(const Player& record);
+
   // The pointer is over some character (after each logic tick).
   bool HoverFound() const { return hoverFound_; }
 
@@ -171,7 +188,11 @@ class Players {
     if (Player* record = Find(id)) apply(*record);
   }
 
+  // The poses of the record that are due and not yet composed, in order.
+  std::vector<PoseFlag> DuePoses(const Player& record) const;
+
   PlayersServices services_;
+  std::unique_ptr<SpriteComposer> composer_;
   bool hoverFound_ = false;
   std::vector<Player> records_;
   std::int32_t hoverX_ = 0;

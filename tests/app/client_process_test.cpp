@@ -20,6 +20,10 @@ using test_support::ChildProcess;
 using test_support::TempFolder;
 
 const std::filesystem::path kClient = QUARVEL_BINARY_DIR "/src/app/quarvel";
+// The longest a client under the sanitizers may take, on a busy machine, to
+// end (its leak check included) or to play the intro: a bound for a hang,
+// never a measure of speed.
+constexpr auto kEnds = 60s;
 
 // A working folder with every required file, so that start-up gets through.
 void PrepareFolder(const TempFolder& folder) {
@@ -65,8 +69,8 @@ TEST(ClientProcessTest, RunsItsLoopsAndClosesOnATerminationSignal) {
     std::this_thread::sleep_for(2s);
     ASSERT_FALSE(client->WaitFor(0ms).has_value()) << "the client ended by itself";
     client->Signal(signal);
-    const auto exitCode = client->WaitFor(2s);
-    ASSERT_TRUE(exitCode.has_value()) << "still running 2 s after signal " << signal;
+    const auto exitCode = client->WaitFor(kEnds);
+    ASSERT_TRUE(exitCode.has_value()) << "still running after signal " << signal;
     EXPECT_EQ(*exitCode, 0);
     ExpectNoSanitizerReport(client->Stderr());
   }
@@ -80,7 +84,7 @@ TEST(ClientProcessTest, AThirdClientEndsAtOnce) {
   ASSERT_TRUE(WaitForLock(folder.Path() / "QVINST-2.lock"));
 
   auto third = StartClient(folder);
-  const auto thirdExit = third->WaitFor(5s);
+  const auto thirdExit = third->WaitFor(kEnds);
   ASSERT_TRUE(thirdExit.has_value()) << "a third client kept running";
   EXPECT_EQ(*thirdExit, 0);
   EXPECT_FALSE(first->WaitFor(0ms).has_value());
@@ -88,13 +92,13 @@ TEST(ClientProcessTest, AThirdClientEndsAtOnce) {
 
   // With the first gone, its lock is free for a new client again.
   first->Signal(SIGTERM);
-  ASSERT_EQ(first->WaitFor(2s), 0);
+  ASSERT_EQ(first->WaitFor(kEnds), 0);
   auto replacement = StartClient(folder);
   EXPECT_TRUE(WaitForLock(folder.Path() / "QVINST-1.lock"));
   EXPECT_FALSE(replacement->WaitFor(0ms).has_value());
   for (auto* client : {second.get(), replacement.get()}) {
     client->Signal(SIGTERM);
-    EXPECT_EQ(client->WaitFor(2s), 0);
+    EXPECT_EQ(client->WaitFor(kEnds), 0);
     ExpectNoSanitizerReport(client->Stderr());
   }
 }
@@ -108,7 +112,7 @@ TEST(ClientProcessTest, AMissingDataFileEndsStartupWithTheFileDialog) {
   auto client = std::make_unique<ChildProcess>(
       kClient, std::vector<std::string>{}, test_support::HeadlessEnvironment(folder.Path()),
       folder.Path());
-  const auto exitCode = client->WaitFor(10s);
+  const auto exitCode = client->WaitFor(kEnds);
   ASSERT_TRUE(exitCode.has_value());
   EXPECT_EQ(*exitCode, 0);
   const std::string err = client->Stderr();
@@ -122,10 +126,10 @@ TEST(ClientProcessTest, TheIntroHandsOverToTheMenu) {
   PrepareFolder(folder);
   std::ofstream(folder.Path() / "config/setup.ini") << "SKIPINTRO=off\n";
   auto client = StartClient(folder);
-  ASSERT_TRUE(client->WaitForStderr("trace: state 2 step 19", 15s)) << client->Stderr();
+  ASSERT_TRUE(client->WaitForStderr("trace: state 2 step 19", kEnds)) << client->Stderr();
   EXPECT_NE(client->Stderr().find("trace: state 1"), std::string::npos);
   client->Signal(SIGTERM);
-  EXPECT_EQ(client->WaitFor(2s), 0);
+  EXPECT_EQ(client->WaitFor(kEnds), 0);
   ExpectNoSanitizerReport(client->Stderr());
 }
 

@@ -78,7 +78,7 @@ TEST_F(ClientLoopbackTest, ALoginReachesTheCharacterList) {
   EXPECT_EQ(aria.selectionState, 0);
   EXPECT_EQ(aria.characterNumber, 70001);
   EXPECT_EQ(aria.skin, 5);
-  EXPECT_EQ(aria.equipment[world::kEquipmentWeapon], 505);
+  EXPECT_EQ(aria.equipment[world::kEquipmentWeapon], 74);
   EXPECT_EQ(d_.Selection(2).selectionState, world::kEmptySelectionSlot);
   const std::string log = server.Log();
   EXPECT_NE(log.find("login account aria"), std::string::npos) << log;

@@ -145,7 +145,7 @@ class ClientTestCase(unittest.TestCase):
             self.artefact_path("server-%d.log"), cwd=SERVER_FOLDER,
             env=dict(os.environ, PYTHONDONTWRITEBYTECODE="1"))
         self.addCleanup(self.server.stop)
-        return int(self.server.expect(r"listening (\d+)", timeout=20).group(1))
+        return int(self.server.expect(r"listening (\d+)\n", timeout=20).group(1))
 
     def start_client(self):
         """The client in the data folder on this test's display; once its

@@ -3,6 +3,7 @@
 login scenario shares."""
 
 from harness import ClientTestCase
+from picture import close_to
 
 ACCOUNT = "aria"
 PASSWORD = "Quill7"  # loopback.menu_session.PASSWORD
@@ -26,6 +27,15 @@ MESSAGE_LEFT = (308, 293)
 MESSAGE_RIGHT = (401, 293)
 
 SCREEN_MAIN, SCREEN_ACCOUNT, SCREEN_LOGIN, SCREEN_CHARACTERS = 1, 3, 4, 5
+
+# The login screen's panel (at 266, 284) over the frame: the white edge and
+# the black line of the sample picture down its left side.
+LOGIN_PANEL_EDGE = [(266, y) for y in (300, 350, 420)]
+
+
+def shows_login_panel(picture):
+    return all(close_to(picture.pixel(x, y), (255, 255, 255))
+               and close_to(picture.pixel(x + 1, y), (0, 0, 0)) for x, y in LOGIN_PANEL_EDGE)
 
 
 def paired_caption(number):
@@ -59,7 +69,7 @@ class MenuTestCase(ClientTestCase):
         self.server.expect(r"client connected")
         self.server.expect(r"answer sequence")
         self.expect_screen(SCREEN_LOGIN)
-        self.step("login-screen")
+        self.wait_for_picture("login-screen", shows_login_panel)
 
     def log_in(self, account, password):
         """Types into the account and password boxes and sends with Enter."""

@@ -4,8 +4,25 @@ import unittest
 
 from menu_flow import (MESSAGE_LEFT, MESSAGE_RIGHT, NEW_CHARACTER, PROMPT, PROMPT_OK,
                        SLOT_DELETE, SLOT_SELECT, MenuTestCase, paired_caption)
+from picture import close_to
 
 CHARACTER_CREATED, CHARACTER_REFUSED = 5, 2
+
+# The sample body sheets paint each skin in its own colour
+# (tools/sampledata/character_pictures.cpp); a standing character's left leg
+# shows 6 px right of and 40 px below the point it stands on, below its armour
+# and above its boots.
+SKIN_COLOURS = {0: (0xF1, 0xC2, 0x7D), 2: (0xC6, 0x86, 0x42), 3: (0x8D, 0x55, 0x24),
+                5: (0x7F, 0xB2, 0xE6)}
+LEG = (6, 40)
+# Where the selection characters and the create prompt's template stand.
+SLOT_POINTS = {1: (390, 71), 2: (390, 195)}
+TEMPLATE_POINT = (485, 206)
+
+
+def skin_button(skin):
+    """The middle of a skin's head on the create prompt (at 100, 112)."""
+    return 147 + 22 * skin, 209
 
 
 class CharacterTest(MenuTestCase):
@@ -57,6 +74,24 @@ class CharacterTest(MenuTestCase):
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
         self.assertNotIn("bad", self.server.text())
+
+    def leg_shows(self, point, skin):
+        x, y = self.to_window(point[0] + LEG[0], point[1] + LEG[1])
+        return lambda picture: close_to(picture.pixel(x, y), SKIN_COLOURS[skin])
+
+    def test_the_list_shows_the_characters_and_the_prompt_its_template(self):
+        client = self.start_session()
+        self.reach_character_list()
+        # aria wears skin 5, brom skin 3.
+        self.wait_for_picture("composed-characters", lambda picture: all(
+            self.leg_shows(SLOT_POINTS[slot], skin)(picture) for slot, skin in ((1, 5), (2, 3))))
+        self.click(*NEW_CHARACTER)
+        self.expect_request(3, 1)
+        self.wait_for_picture("template", self.leg_shows(TEMPLATE_POINT, 0))
+        self.click(*skin_button(2))
+        self.wait_for_picture("template-skin-2", self.leg_shows(TEMPLATE_POINT, 2))
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
 
     def test_choosing_a_character_asks_the_server_to_enter_with_it(self):
         client = self.start_session()

@@ -14,6 +14,32 @@ MENU_SELECTED = (0x0A, 0x24, 0x6A)
 NAME_ROWS = [(5, 5 + 18 * row) for row in range(4)]
 
 
+# Inside the frames of the main screen's four buttons, top to bottom:
+# "Create account", "Play", "Credits" and "Exit".
+MAIN_BUTTONS = [(28, 283 + 40 * row, 202, 317 + 40 * row) for row in range(4)]
+
+
+def word_width(picture, box):
+    """How wide the word written in box is: the span of the columns holding
+    pixels of another colour than the box's own (its most common one)."""
+    left, top, right, bottom = box
+    counts = {}
+    for y in range(top, bottom):
+        for x in range(left, right):
+            colour = picture.pixel(x, y)
+            counts[colour] = counts.get(colour, 0) + 1
+    ground = max(counts, key=counts.get)
+    columns = [x for x in range(left, right)
+               if any(not close_to(picture.pixel(x, y), ground) for y in range(top, bottom))]
+    return columns[-1] - columns[0] + 1 if columns else 0
+
+
+def main_buttons_say_their_words(picture):
+    """Each button holds a word, "Create account" far the widest of the four."""
+    widths = [word_width(picture, box) for box in MAIN_BUTTONS]
+    return all(widths) and widths[0] > 2 * max(widths[1:])
+
+
 def menu_selects(row):
     """The window menu is open at the top left with names row `row` selected."""
     def shows(picture):
@@ -29,7 +55,7 @@ class StartTest(ClientTestCase):
         client = self.start_client()
         client.expect(r"trace: state 2\b")
         self.assertEqual(self.display.client_size(self.window), (640, 480))
-        self.step("menu")
+        self.wait_for_picture("menu", main_buttons_say_their_words)
 
         self.display.tap("Menu")
         self.wait_for_picture("window-menu", menu_selects(0))

@@ -10,6 +10,7 @@
 #include "graphics/gfx_transfers.h"
 #include "graphics/gfx_vault.h"
 #include "platform/random_source.h"
+#include "sampledata/character_pictures.h"
 #include "sampledata/graphics_writer.h"
 #include "sampledata/sample_data_set.h"
 #include "support/temp_folder.h"
@@ -43,8 +44,10 @@ class SampleGraphicsTest : public ::testing::Test {
         loaded = transfers.Draw(surface);
         transfers.EndDraw(surface);
       }
-      if (!loaded || surface.Width() != b.width || surface.Height() != b.height ||
-          surface.GetPixel(0, 0) == 0)
+      // A placeholder's corner is white; a character picture's is its key.
+      const bool blankCorner =
+          surface.GetPixel(0, 0) == 0 && !sampledata::CharacterPicture(b.file, b.resource);
+      if (!loaded || surface.Width() != b.width || surface.Height() != b.height || blankCorner)
         missing += " (" + std::to_string(b.file) + ", " + std::to_string(b.resource) + ")";
     }
     return missing;

@@ -15,6 +15,7 @@
 #include "core/main_form.h"
 #include "core/program_state.h"
 #include "core/sdl_devices.h"
+#include "loops/loop_events.h"
 #include "sampledata/sample_data_set.h"
 #include "support/loopback_server.h"
 #include "support/scoped_environment.h"
@@ -29,14 +30,7 @@ using namespace std::chrono_literals;
 constexpr std::int32_t kLoginScreen = 4;
 constexpr std::int32_t kCharacterScreen = 5;
 
-void PushKey(SDL_Scancode key, bool down, Uint16 mod = KMOD_NONE) {
-  SDL_Event event{};
-  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-  event.key.keysym.scancode = key;
-  event.key.keysym.mod = mod;
-  SDL_PushEvent(&event);
-}
+using loop_test::PushKey;
 
 void Tap(SDL_Scancode key) {
   PushKey(key, true);
@@ -67,15 +61,9 @@ class Session {
   Session(TMainForm& form, app::QuarvelAssembly& assembly) : form_(form), assembly_(assembly) {}
 
   bool WaitForScreen(std::int32_t screen) {
-    for (int i = 0; i < 3000; ++i) {
-      {
-        std::lock_guard lock(form_.WorldMutex());
-        if (assembly_.Hub()->GetState() == kStateMenu && assembly_.Hub()->GetSubState() == screen)
-          return true;
-      }
-      std::this_thread::sleep_for(10ms);
-    }
-    return false;
+    return loop_test::WaitFor(form_, [&] {
+      return assembly_.Hub()->GetState() == kStateMenu && assembly_.Hub()->GetSubState() == screen;
+    });
   }
 
   bool Play(test_support::LoopbackServer& server, const std::string& password) {
@@ -129,9 +117,7 @@ TEST(ClientSessionLoopTest, LogsInToTheCharacterListTwiceInARow) {
       std::thread player([&] {
         Session session(form, assembly);
         played = session.WaitForScreen(1) && session.Play(server, "Quill7");
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
+        loop_test::PushQuit();
       });
       form.Run();
       player.join();

@@ -13,8 +13,8 @@
 #include "core/config.h"
 #include "core/main_form.h"
 #include "core/sdl_devices.h"
+#include "loops/loop_events.h"
 #include "support/temp_folder.h"
-#include "support/client_folder.h"
 #include "support/scoped_environment.h"
 #include "support/working_directory.h"
 
@@ -54,14 +54,11 @@ class CountingAssembly final : public ClientAssembly {
 };
 
 TEST(MainFormLoopsTest, BothLoopsRunUntilTheCloseRequest) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  test_support::ScopedEnvironment video("SDL_VIDEODRIVER", "dummy");
+  test_support::ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
   test_support::TempFolder folder;
-  test_support::WriteRequiredFiles(folder.Path());
-  std::filesystem::create_directories(folder.Path() / "config");
-  std::ofstream(folder.Path() / "config/setup.ini") << "SKIPINTRO=off\n";
-  const auto previous = std::filesystem::current_path();
-  std::filesystem::current_path(folder.Path());
+  loop_test::WriteClientFolder(folder.Path(), "SKIPINTRO=off\n");
+  test_support::WorkingDirectory inFolder(folder.Path());
 
   CountingAssembly assembly;
   SdlDevices devices;
@@ -70,9 +67,7 @@ TEST(MainFormLoopsTest, BothLoopsRunUntilTheCloseRequest) {
     ASSERT_TRUE(form.Started());
     std::thread closer([] {
       std::this_thread::sleep_for(5500ms);
-      SDL_Event quit{};
-      quit.type = SDL_QUIT;
-      SDL_PushEvent(&quit);
+      loop_test::PushQuit();
     });
     form.Run();
     closer.join();
@@ -82,16 +77,13 @@ TEST(MainFormLoopsTest, BothLoopsRunUntilTheCloseRequest) {
     // The intro handed over to the menu at its 19th step, after about 4.6 s.
     EXPECT_EQ(assembly.Hub()->GetState(), kStateMenu);
   }
-  std::filesystem::current_path(previous);
 }
 
 TEST(MainFormLoopsTest, StartsAndStopsTenTimesInARow) {
   test_support::ScopedEnvironment video("SDL_VIDEODRIVER", "dummy");
   test_support::ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
   test_support::TempFolder folder;
-  test_support::WriteRequiredFiles(folder.Path());
-  std::filesystem::create_directories(folder.Path() / "config");
-  std::ofstream(folder.Path() / "config/setup.ini") << "SKIPINTRO=on\n";
+  loop_test::WriteClientFolder(folder.Path(), "SKIPINTRO=on\n");
   test_support::WorkingDirectory inFolder(folder.Path());
 
   for (int run = 0; run < 10; ++run) {
@@ -102,23 +94,8 @@ TEST(MainFormLoopsTest, StartsAndStopsTenTimesInARow) {
     ASSERT_TRUE(form.Started());
     // The close comes once both loops have run a while, so that it lands
     // between ticks of either.
-    std::thread closer([&] {
-      for (int i = 0; i < 500; ++i) {
-        {
-          std::lock_guard lock(form.WorldMutex());
-          if (assembly.renders > 5 && assembly.logicTicks > 10) break;
-        }
-        std::this_thread::sleep_for(2ms);
-      }
-      SDL_Event quit{};
-      quit.type = SDL_QUIT;
-      SDL_PushEvent(&quit);
-    });
-    form.Run();
-    closer.join();
-    std::lock_guard lock(form.WorldMutex());
-    EXPECT_GT(assembly.renders, 5);
-    EXPECT_GT(assembly.logicTicks, 10);
+    EXPECT_TRUE(loop_test::RunUntil(
+        form, [&] { return assembly.renders > 5 && assembly.logicTicks > 10; }));
   }
 }
 

@@ -16,7 +16,7 @@
 #include "core/main_form.h"
 #include "core/sdl_devices.h"
 #include "input/key_board.h"
-#include "support/client_folder.h"
+#include "loops/loop_events.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 #include "support/working_directory.h"
@@ -71,22 +71,13 @@ class TypingAssembly final : public ClientAssembly {
   std::unique_ptr<ui::Edits> edits_;
 };
 
-void PushKey(SDL_Scancode key, bool down, Uint16 mod = KMOD_NONE) {
-  SDL_Event event{};
-  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-  event.key.keysym.scancode = key;
-  event.key.keysym.mod = mod;
-  SDL_PushEvent(&event);
-}
+using loop_test::PushKey;
 
 // A client on the menu with the typing boxes, in a folder of its own.
 class TypingLoopFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    test_support::WriteRequiredFiles(folder_.Path());
-    std::filesystem::create_directories(folder_.Path() / "config");
-    std::ofstream(folder_.Path() / "config/setup.ini") << "SKIPINTRO=on\nKEYBOARD=3\n";
+    loop_test::WriteClientFolder(folder_.Path(), "SKIPINTRO=on\nKEYBOARD=3\n");
   }
 
   test_support::ScopedEnvironment video_{"SDL_VIDEODRIVER", "dummy"};
@@ -109,20 +100,7 @@ TEST_F(TypingLoopFixture, ABatchOfEventsKeepsEachKeysModifiers) {
   PushKey(SDL_SCANCODE_Q, false);
   PushKey(SDL_SCANCODE_Q, true);
   PushKey(SDL_SCANCODE_Q, false);
-  std::thread closer([&] {
-    for (int i = 0; i < 1000; ++i) {
-      {
-        std::lock_guard lock(form.WorldMutex());
-        if (assembly.Boxes().GetText(2).size() >= 2) break;
-      }
-      std::this_thread::sleep_for(5ms);
-    }
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-  });
-  form.Run();
-  closer.join();
+  loop_test::RunUntil(form, [&] { return assembly.Boxes().GetText(2).size() >= 2; });
   std::lock_guard lock(form.WorldMutex());
   EXPECT_EQ(assembly.Boxes().GetText(2), "Aa");
 }
@@ -145,9 +123,7 @@ TEST_F(TypingLoopFixture, AltF4InABatchClosesTheMenu) {
     for (int i = 0; i < 1000 && !done; ++i) std::this_thread::sleep_for(5ms);
     if (done) return;
     closedByTheKeys = false;
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
+    loop_test::PushQuit();
   });
   form.Run();
   done = true;
@@ -155,58 +131,33 @@ TEST_F(TypingLoopFixture, AltF4InABatchClosesTheMenu) {
   EXPECT_TRUE(closedByTheKeys);
 }
 
-TEST(TypingLoopTest, KeyEventsBecomeTextInTheFocusedBox) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  test_support::TempFolder folder;
-  test_support::WriteRequiredFiles(folder.Path());
-  std::filesystem::create_directories(folder.Path() / "config");
-  std::ofstream(folder.Path() / "config/setup.ini") << "SKIPINTRO=on\nKEYBOARD=3\n";
-  const auto previous = std::filesystem::current_path();
-  std::filesystem::current_path(folder.Path());
-
+TEST_F(TypingLoopFixture, KeyEventsBecomeTextInTheFocusedBox) {
+  test_support::WorkingDirectory inFolder(folder_.Path());
   TypingAssembly assembly;
   SdlDevices devices;
-  {
-    TMainForm form(assembly, devices, {});
-    ASSERT_TRUE(form.Started());
-    bool typed = false;
-    std::thread player([&] {
-      // Waits (boundedly) until the boxes show what the keys should have made.
-      auto waitFor = [&](const std::function<bool(ui::Edits&)>& done) {
-        for (int i = 0; i < 1000; ++i) {
-          {
-            std::lock_guard lock(form.WorldMutex());
-            if (done(assembly.Boxes())) return true;
-          }
-          std::this_thread::sleep_for(5ms);
-        }
-        return false;
-      };
-      auto press = [&](SDL_Scancode key, const std::function<bool(ui::Edits&)>& done) {
-        PushKey(key, true);
-        const bool seen = waitFor(done);
-        PushKey(key, false);
-        // Let a tick see the key up before the next press.
-        std::this_thread::sleep_for(30ms);
-        return seen;
-      };
-      typed = press(SDL_SCANCODE_Q, [](ui::Edits& e) { return e.GetText(2) == "a"; }) &&
-              press(SDL_SCANCODE_1, [](ui::Edits& e) { return e.GetText(2) == "a&"; }) &&
-              press(SDL_SCANCODE_TAB, [](ui::Edits& e) { return e.HasFocus(1); }) &&
-              press(SDL_SCANCODE_W, [](ui::Edits& e) { return e.GetText(1) == "z"; });
-      SDL_Event quit{};
-      quit.type = SDL_QUIT;
-      SDL_PushEvent(&quit);
-    });
-    form.Run();
-    player.join();
-    std::lock_guard lock(form.WorldMutex());
-    EXPECT_TRUE(typed);
-    EXPECT_EQ(assembly.Boxes().GetText(2), "a&");
-    EXPECT_EQ(assembly.Boxes().GetText(1), "z");
-  }
-  std::filesystem::current_path(previous);
+  TMainForm form(assembly, devices, {});
+  ASSERT_TRUE(form.Started());
+  bool typed = false;
+  std::thread player([&] {
+    // Each key is held until the boxes show what it should have made.
+    auto press = [&](SDL_Scancode key, const std::function<bool(ui::Edits&)>& done) {
+      PushKey(key, true);
+      const bool seen = loop_test::WaitFor(form, [&] { return done(assembly.Boxes()); });
+      PushKey(key, false);
+      return seen;
+    };
+    typed = press(SDL_SCANCODE_Q, [](ui::Edits& e) { return e.GetText(2) == "a"; }) &&
+            press(SDL_SCANCODE_1, [](ui::Edits& e) { return e.GetText(2) == "a&"; }) &&
+            press(SDL_SCANCODE_TAB, [](ui::Edits& e) { return e.HasFocus(1); }) &&
+            press(SDL_SCANCODE_W, [](ui::Edits& e) { return e.GetText(1) == "z"; });
+    loop_test::PushQuit();
+  });
+  form.Run();
+  player.join();
+  std::lock_guard lock(form.WorldMutex());
+  EXPECT_TRUE(typed);
+  EXPECT_EQ(assembly.Boxes().GetText(2), "a&");
+  EXPECT_EQ(assembly.Boxes().GetText(1), "z");
 }
 
 }  // namespace

@@ -16,13 +16,16 @@
 #include "core/config.h"
 #include "core/file_controller.h"
 #include "core/string_container.h"
+#include "graphics/menu_graphics.h"
 #include "platform/file_lookup.h"
 #include "platform/random_source.h"
 #include "platform/resource_module.h"
 #include "protocol/word_filter.h"
+#include "sampledata/character_pictures.h"
 #include "sampledata/data_file_writer.h"
 #include "sampledata/graphics_writer.h"
 #include "sampledata/map_writer.h"
+#include "sampledata/pixel_font.h"
 #include "sampledata/sound_writer.h"
 #include "sampledata/table_writer.h"
 #include "sampledata/text_writer.h"
@@ -242,11 +245,94 @@ TEST_F(SampleDataSetTest, GraphicsModulesHoldTheirPlaceholderBitmap) {
         EXPECT_EQ(picture->Width(), b.width);
         EXPECT_EQ(picture->Height(), b.height);
       }
-    EXPECT_EQ(picture->GetPixel(0, 0), 0xFFFFFFu);
-    EXPECT_EQ(picture->GetPixel(1, 1), 0u);
-    EXPECT_NE(picture->GetPixel(10, 10), 0u);
+    // A character picture stands in for the placeholder of files 8 to 16.
+    if (!CharacterPicture(fileOf(i), kPlaceholderBitmapId)) {
+      EXPECT_EQ(picture->GetPixel(0, 0), 0xFFFFFFu);
+      EXPECT_EQ(picture->GetPixel(1, 1), 0u);
+      EXPECT_NE(picture->GetPixel(10, 10), 0u);
+    }
     // Nothing but what the loaders ask for.
     EXPECT_FALSE(module->LoadBitmap(kPlaceholderBitmapId - 1).has_value());
+  }
+}
+
+// The ink of a region, written on its most common colour, as rows of '#'
+// and '.' cut to where the ink is; empty when there is none.
+std::vector<std::string> InkShape(const platform::Surface& picture, const platform::Rect& region) {
+  std::map<platform::Pixel, int> counts;
+  for (int y = region.top; y < region.bottom; ++y)
+    for (int x = region.left; x < region.right; ++x) ++counts[picture.GetPixel(x, y)];
+  const platform::Pixel ink =
+      SampleInk(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                  return a.second < b.second;
+                })->first);
+  platform::Rect bounds{region.right, region.bottom, region.left, region.top};
+  for (int y = region.top; y < region.bottom; ++y)
+    for (int x = region.left; x < region.right; ++x)
+      if (picture.GetPixel(x, y) == ink)
+        bounds = {std::min(bounds.left, x), std::min(bounds.top, y), std::max(bounds.right, x + 1),
+                  std::max(bounds.bottom, y + 1)};
+  std::vector<std::string> shape;
+  for (int y = bounds.top; y < bounds.bottom; ++y) {
+    shape.emplace_back();
+    for (int x = bounds.left; x < bounds.right; ++x)
+      shape.back() += picture.GetPixel(x, y) == ink ? '#' : '.';
+  }
+  return shape;
+}
+
+// True when the region shows the word, written in the sample font at one of its scales.
+bool Reads(const platform::Surface& picture, const platform::Rect& region,
+           const std::string& word) {
+  const std::vector<std::string> shown = InkShape(picture, region);
+  for (int scale = 1; scale <= 3; ++scale) {
+    platform::Surface written(PixelFont::TextWidth(word, scale), PixelFont::TextHeight(scale));
+    PixelFont::DrawText(written, 0, 0, word, scale, SampleInk(0), written.Bounds());
+    if (!shown.empty() && shown == InkShape(written, written.Bounds())) return true;
+  }
+  return false;
+}
+
+TEST_F(SampleDataSetTest, PicturesShowTheWordsOfWhatTheyStandFor) {
+  const auto menuModule =
+      platform::ResourceModule::Load(folder_->Path() / files_.GraphicsFilePath(1));
+  ASSERT_NE(menuModule, nullptr);
+  const std::optional<platform::Surface> buttons = menuModule->LoadBitmap(113);
+  ASSERT_TRUE(buttons.has_value());
+  // The main screen's buttons top to bottom, each in its two looks.
+  const char* const kMainWords[] = {"Create account", "Play", "Credits", "Exit"};
+  for (int row = 0; row < 4; ++row)
+    for (int look = 0; look < 2; ++look) {
+      SCOPED_TRACE(kMainWords[row] + std::string(look ? " hovered" : ""));
+      const platform::Rect cell = graphics::MenuGraphics::MainButtonCell(look, row);
+      const platform::Rect inside{cell.left + 2, cell.top + 2, cell.right - 2, cell.bottom - 2};
+      EXPECT_TRUE(Reads(*buttons, inside, kMainWords[row]));
+      EXPECT_FALSE(Reads(*buttons, inside, kMainWords[(row + 1) % 4]));
+      // The sheet is keyed on black: no black inside the button's frame.
+      for (int y = inside.top; y < inside.bottom; ++y)
+        for (int x = inside.left; x < inside.right; ++x) ASSERT_NE(buttons->GetPixel(x, y), 0u);
+    }
+  EXPECT_NE(buttons->GetPixel(5, 5), buttons->GetPixel(185, 5)) << "the hovered look is lighter";
+
+  const auto gameModule =
+      platform::ResourceModule::Load(folder_->Path() / files_.GraphicsFilePath(2));
+  ASSERT_NE(gameModule, nullptr);
+  const std::optional<platform::Surface> inputBox = gameModule->LoadBitmap(154);
+  ASSERT_TRUE(inputBox.has_value());
+  EXPECT_TRUE(Reads(*inputBox, {2, 2, inputBox->Width() - 2, 20}, "Input box"));
+}
+
+TEST_F(SampleDataSetTest, EveryWordBelongsToAListedBitmapAndStandsInsideIt) {
+  for (const SampleBitmapWords& entry : SampleWords()) {
+    SCOPED_TRACE(std::to_string(entry.file) + ":" + std::to_string(entry.resource));
+    const auto listed = std::find_if(SampleBitmaps().begin(), SampleBitmaps().end(),
+                                     [&entry](const SampleBitmap& b) {
+                                       return b.file == entry.file && b.resource == entry.resource;
+                                     });
+    ASSERT_NE(listed, SampleBitmaps().end());
+    EXPECT_FALSE(entry.words.empty());
+    for (const SampleWord& word : entry.words)
+      EXPECT_TRUE(word.place.Within({0, 0, listed->width, listed->height})) << word.text;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/child_process.h"
@@ -16,11 +17,18 @@ class LoopbackServer {
   explicit LoopbackServer(std::vector<std::string> script)
       : process_(QUARVEL_PYTHON, WithModule(std::move(script)),
                  {{"PYTHONDONTWRITEBYTECODE", "1"}}, QUARVEL_SOURCE_DIR "/tests/server") {
-    if (process_.WaitForStderr("listening ", std::chrono::seconds(10))) {
+    // The whole line, with its end: the port's digits may come in a later
+    // read than the word before them.
+    const std::regex listening("listening (\\d+)\n");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < deadline) {
       std::smatch match;
       const std::string log = Log();
-      if (std::regex_search(log, match, std::regex("listening (\\d+)")))
+      if (std::regex_search(log, match, listening)) {
         port_ = std::stoi(match[1]);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }
   int Port() const { return port_; }

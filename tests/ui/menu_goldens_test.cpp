@@ -3,6 +3,7 @@
 // them and how to renew them.
 #include <gtest/gtest.h>
 
+#include "graphics/character_drawing.h"
 #include "ui/menu_harness.h"
 #include "world/character_fakes.h"
 #include "world/players.h"
@@ -38,28 +39,88 @@ TEST_F(MenuGoldensTest, LoginScreenWithTheKeypadSkipped) {
   EXPECT_TRUE(Goldens::Matches("screen4_login", screen_));
 }
 
-TEST_F(MenuGoldensTest, CharacterScreenShowsNamesValuesAndBadges) {
-  world::FakeDrawing drawing;
-  world::FakeGameController game;
-  world::Players players(world::PlayersServices{&drawing, &game, config_, [] {}, [] { return 0; }});
-  players.AddSelectionCharacters();
-  const auto occupy = [&players](std::int32_t id, const char* name, std::int32_t value,
-                                 std::int32_t marker) {
-    players.SetName(id, name);
-    players.SetListValue(id, value);
-    players.SetMarkerLevel(id, marker);
-    players.SetSelectLock(id, world::kMapCharacter);
+// The menu's characters composed from the sample sheets and parts.
+class MenuCharactersTest : public MenuGoldensTest {
+ protected:
+  MenuCharactersTest() {
+    gfx_.LoadGlobalSprites();
+    gfx_.Sprites().SetCharacters(&players_);
+  }
+  void Compose() {
+    for (int pass = 0; pass < 4; ++pass) players_.ComposeSprites();
+  }
+  void Render() {
+    MenuRendererServices services = Services(config_);
+    services.players = &players_;
+    services.sheets = &gfx_.Sprites();
+    MenuRenderer renderer(services);
+    renderer.Render();
+  }
+
+  graphics::CharacterDrawing drawing_{gfx_.Sprites(), modules_, transfers_, fonts_, config_, {}};
+  world::FakeGameController game_;
+  world::Players players_{
+      world::PlayersServices{&drawing_, &game_, config_, [] {}, [] { return 0; }}};
+};
+
+TEST_F(MenuCharactersTest, CharacterScreenShowsTheCharactersNamesValuesAndBadges) {
+  players_.AddSelectionCharacters();
+  struct Looks {
+    std::int32_t id;
+    const char* name;
+    std::int32_t value, marker, gender, skin, hairStyle, hairColour;
+    std::int32_t hat, shield, weapon, armour, boots;
   };
-  occupy(999991, "Harbourmaster", 42, 1);
-  occupy(999993, "Quill", 7, 2);
+  // As the loopback server's characters are dressed.
+  for (const Looks& c : {Looks{999991, "Harbourmaster", 42, 1, 1, 5, 4, 2, 10, 14, 74, 3, 2},
+                         Looks{999993, "Quill", 7, 2, 0, 3, 7, 9, 18, 2, 5, 1, 1}}) {
+    players_.SetName(c.id, c.name);
+    players_.SetListValue(c.id, c.value);
+    players_.SetMarkerLevel(c.id, c.marker);
+    players_.SetSelectLock(c.id, world::kMapCharacter);
+    players_.SetGender(c.id, c.gender);
+    players_.SetSkin(c.id, c.skin);
+    players_.SetHairStyle(c.id, c.hairStyle);
+    players_.SetHairColour(c.id, c.hairColour);
+    players_.SetHatGraphic(c.id, c.hat);
+    players_.SetShieldGraphic(c.id, c.shield);
+    players_.SetWeaponGraphic(c.id, c.weapon);
+    players_.SetArmourGraphic(c.id, c.armour);
+    players_.SetBootsGraphic(c.id, c.boots);
+    players_.ResetSpriteState(c.id);
+  }
+  Compose();
   gfx_.LoadMenuScreenTriple();
-  MenuRendererServices services = Services(config_);
-  services.players = &players;
-  MenuRenderer renderer(services);
   menu_.state.characterButtonHover[3] = true;
   hub_.SetSubState(core::kScreenCharacters);
-  renderer.Render();
+  Render();
   EXPECT_TRUE(Goldens::Matches("screen5_characters", screen_));
+}
+
+TEST_F(MenuCharactersTest, CreatePromptShowsSkinsHairAndTheTemplate) {
+  gfx_.LoadMenuBox120();
+  MenuDrawState& m = menu_.state;
+  m.promptOpen = true;
+  m.promptKind = 2;
+  m.promptX = 100;
+  m.promptY = 112;
+  m.gender = 1;
+  m.skin = 2;
+  m.skinCount = 6;
+  m.hairStyle = 3;
+  m.hairStyleCount = 20;
+  m.hairColour = 3;
+  players_.AddTemplate(m.promptX + 385, m.promptY + 94);
+  players_.SetTemplateGender(1);
+  players_.SetTemplateSkin(2);
+  players_.SetTemplateHairStyle(3);
+  players_.SetTemplateHairColour(3);
+  players_.ResetSpriteState(world::Players::kTemplateId);
+  Compose();
+  gfx_.LoadMenuScreenTriple();
+  hub_.SetSubState(core::kScreenCharacters);
+  Render();
+  EXPECT_TRUE(Goldens::Matches("prompt_create_character", screen_));
 }
 
 // The login screens with the soft keypad shown, from a settings file that

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,6 +27,12 @@ struct DrawingLog {
     std::int32_t colour;
   };
   std::vector<BalloonArgs> balloons;
+  // Every copy into a strip, "kind strip slot x y what" (what: the bitmap
+  // id, or the sheet and the cell's left and top), and every face cut.
+  std::vector<std::string> copies;
+  int clears = 0;
+  // Copies of the body from a sheet fail while this is set.
+  bool failBody = false;
 };
 
 class FakePlayerResources : public graphics::PlayerResources {
@@ -35,9 +42,44 @@ class FakePlayerResources : public graphics::PlayerResources {
   void RenderHeadLabel(const std::string& text, std::int32_t colour) override {
     log_.labels.push_back({text, colour});
   }
+  void ClearStrips() override { ++log_.clears; }
+  platform::Size CopyPart(Strip strip, int frame, int x, int y, const platform::ResourceModule*,
+                          std::int64_t bitmap) override {
+    Record("part", strip, frame, x, y, std::to_string(bitmap));
+    return {1, 1};
+  }
+  platform::Size CopyHat(Strip strip, int frame, int x, int y, const platform::ResourceModule*,
+                         std::int64_t bitmap) override {
+    Record("hat", strip, frame, x, y, std::to_string(bitmap));
+    return {1, 1};
+  }
+  bool BlitBody(Strip strip, int frame, int x, int y, const platform::Surface& sheet,
+                const platform::Rect& cell) override {
+    Record("body", strip, frame, x, y,
+           std::to_string(sheet.Width()) + "x" + std::to_string(sheet.Height()) + "@" +
+               std::to_string(cell.left) + "," + std::to_string(cell.top));
+    return !log_.failBody;
+  }
+  void ComposeFaces(const platform::Surface&, const platform::Rect& row,
+                    const platform::Surface&) override {
+    log_.copies.push_back("faces row " + std::to_string(row.top));
+  }
+  const platform::Surface& StripSurface(Strip strip) const override { return strips_[strip]; }
+  const platform::Surface& FaceStrip() const override { return faces_; }
+  const platform::Surface& HeadLabel() const override { return label_; }
+  platform::Rect HeadLabelRect() const override { return {}; }
 
  private:
+  void Record(const char* kind, Strip strip, int frame, int x, int y, const std::string& what) {
+    log_.copies.push_back(std::string(kind) + (strip == kFront ? " front " : " back ") +
+                          std::to_string(frame) + " " + std::to_string(x) + " " +
+                          std::to_string(y) + " " + what);
+  }
+
   DrawingLog& log_;
+  platform::Surface strips_[2];
+  platform::Surface faces_;
+  platform::Surface label_;
 };
 
 class FakeBalloon : public graphics::Balloon {
@@ -64,7 +106,40 @@ class FakeDrawing : public graphics::CharacterDrawingService {
     log.balloons.push_back({speaker, message, colour});
     return std::make_unique<FakeBalloon>(log);
   }
+  // Every file gives the module set here (none at first), unless it is
+  // listed as missing.
+  graphics::ModuleHandle GetModule(int file) override {
+    modulesAsked.push_back(file);
+    for (int missing : missingFiles)
+      if (missing == file) return nullptr;
+    return module;
+  }
+  // Each sheet is told apart by its size.
+  const platform::Surface& Sheet(int sheet) const override {
+    return sheets[static_cast<std::size_t>(sheet)];
+  }
+  void AttachEmoteBuffer() override { buffer = platform::Surface(13, 14); }
+  void FreeEmoteBuffer() override { buffer = platform::Surface(); }
+  bool CutIntoEmoteBuffer(int x, int y, const platform::ResourceModule*, std::int64_t bitmap,
+                          bool pickedKey) override {
+    log.copies.push_back(std::string(pickedKey ? "cut hat " : "cut ") + std::to_string(x) + " " +
+                         std::to_string(y) + " " + std::to_string(bitmap));
+    return true;
+  }
+  const platform::Surface* EmoteBuffer() const override {
+    return buffer.IsEmpty() ? nullptr : &buffer;
+  }
+
   DrawingLog log;
+  std::vector<int> modulesAsked;
+  std::vector<int> missingFiles;
+  graphics::ModuleHandle module;
+  std::array<platform::Surface, 10> sheets = {
+      platform::Surface(1, 1), platform::Surface(2, 1), platform::Surface(3, 1),
+      platform::Surface(4, 1), platform::Surface(5, 1), platform::Surface(6, 1),
+      platform::Surface(7, 1), platform::Surface(8, 1), platform::Surface(9, 1),
+      platform::Surface(10, 1)};
+  platform::Surface buffer;
 };
 
 class FakeGameController : public GameControllerService {

@@ -10,13 +10,9 @@
 #include <vector>
 
 #include "world/character_fakes.h"
+#include "world/players_peer.h"
 
 namespace world {
-
-// Reaches a listed record to put it in states that other operations set.
-struct PlayersTestPeer {
-  static Player& Record(Players& players, std::int32_t id) { return *players.Find(id); }
-};
 
 namespace {
 

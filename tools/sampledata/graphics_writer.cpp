@@ -1,5 +1,11 @@
 #include "sampledata/graphics_writer.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+#include <utility>
+
+#include "core/branding.h"
 #include "graphics/game_graphics.h"
 #include "graphics/gfx_controller.h"
 #include "graphics/intro_graphics.h"
@@ -7,6 +13,8 @@
 #include "modulekit/dib_writer.h"
 #include "modulekit/resource_module_writer.h"
 #include "platform/surface.h"
+#include "sampledata/character_pictures.h"
+#include "sampledata/pixel_font.h"
 
 namespace sampledata {
 
@@ -70,6 +78,8 @@ std::vector<SampleBitmap> ListSampleBitmaps() {
     add({1, static_cast<std::uint32_t>(MenuGraphics::kFirstFrame + n), 380, 380});
   for (int n = 0; n < MenuGraphics::kScreenPictureCount; ++n)
     add({1, static_cast<std::uint32_t>(MenuGraphics::kFirstScreenPicture + n), 280, 300});
+  // The character sheets and parts, ahead of the placeholders of their files.
+  for (const SampleBitmap& b : CharacterBitmaps()) add(b);
   // The module store and the bitmap copier read any bitmap; every file holds
   // one placeholder for them (file 1's is the intro logo).
   for (int file = 1; file <= kGraphicsFileCount; ++file) add({file, kPlaceholderBitmapId, 64, 32});
@@ -80,17 +90,263 @@ std::vector<SampleBitmap> ListSampleBitmaps() {
   return bitmaps;
 }
 
-// A framed block at left, top with a row of marks near its bottom.
-void DrawBlock(platform::Surface& picture, int left, int top, int width, int height, int marks,
-               std::uint32_t colour) {
-  using platform::Rect;
-  picture.Fill(Rect::FromSize(left, top, width, height), 0xFFFFFF);
+using platform::Rect;
+using Word = SampleWord;
+
+// The word of every cell of a sheet, a row's word in each of its looks; a
+// row without a word shows its number.
+std::vector<Word> RowWords(graphics::MenuGraphics::MenuSurface sheet,
+                           const std::vector<const char*>& rowWords) {
+  const platform::Size size = graphics::MenuGraphics::kSurfaceSizes[sheet];
+  const platform::Size cell = MenuSheetCell(sheet);
+  std::vector<Word> words;
+  for (int row = 0; (row + 1) * cell.height <= size.height; ++row) {
+    const std::size_t r = static_cast<std::size_t>(row);
+    const std::string text = r < rowWords.size() && rowWords[r] ? rowWords[r] : std::to_string(row);
+    for (int left = 0; left + cell.width <= size.width; left += cell.width)
+      words.push_back(
+          {Rect::FromSize(left + 2, row * cell.height + 2, cell.width - 4, cell.height - 4), text});
+  }
+  return words;
+}
+
+// A word naming the whole picture, on its top line.
+Word Name(std::string text, int largestScale = 2) {
+  return {{}, std::move(text), Word::kOnPicture, largestScale};
+}
+
+// The keypad screen draws the panel 320×259 here and its key (0, 0) there,
+// the other keys and its buttons at their places on the screen: the panel
+// shows them all where they will be.
+constexpr platform::Point kKeypadPanelAt{266, 184};
+constexpr platform::Point kKeypadKeysAt{294, 250};
+
+std::vector<Word> KeypadWords(bool onPanel) {
+  using M = graphics::MenuGraphics;
+  std::vector<Word> words;
+  const Word::Look look = onPanel ? Word::kBlock : Word::kLitBlock;
+  // The keys as the keypad types them, row by row.
+  constexpr std::string_view kKeys = "abcdefghijklmnopqrstuvwxyz0123456789";
+  for (int row = 0; row < 6; ++row)
+    for (int column = 0; column < 6; ++column) {
+      const Rect key = M::KeypadKeyCell(column, row);
+      const platform::Point at =
+          onPanel ? platform::Point{kKeypadKeysAt.x - kKeypadPanelAt.x + key.left,
+                                    kKeypadKeysAt.y - kKeypadPanelAt.y + key.top}
+                  : platform::Point{key.left, key.top};
+      words.push_back({Rect::FromSize(at.x, at.y, key.Width(), key.Height()),
+                       std::string(1, kKeys[static_cast<std::size_t>(6 * row + column)]), look});
+    }
+  constexpr const char* kButtons[] = {"^", "v", "<", ">", "Space", "Type", "<"};
+  for (std::size_t i = 0; i < M::kKeypadButtons.size(); ++i) {
+    const M::KeypadButton& button = M::kKeypadButtons[i];
+    const platform::Point at =
+        onPanel ? platform::Point{button.at.x - kKeypadPanelAt.x, button.at.y - kKeypadPanelAt.y}
+                : platform::Point{button.cell.left, button.cell.top};
+    words.push_back(
+        {Rect::FromSize(at.x, at.y, button.cell.Width(), button.cell.Height()), kButtons[i], look});
+  }
+  return words;
+}
+
+// The words of the pictures, by graphics file and resource; what each shows
+// follows from where the menu draws it and what a press there does.
+std::vector<SampleBitmapWords> ListSampleWords() {
+  using graphics::MenuGraphics;
+  std::vector<SampleBitmapWords> table = {
+      {1, 101, {Name(core::kProductName, 3)}},
+      // Login screen (keypad skipped): the panel under the account and
+      // password boxes, the lost-password link and the recovery titles.
+      {1, 102, {Name("Login"), {{8, 24, 132, 44}, "Account"}, {{8, 55, 132, 75}, "Password"}}},
+      {1,
+       103,
+       {{{116, 0, 199, 15}, "Lost password", Word::kBlock},
+        {{116, 15, 199, 30}, "Lost password", Word::kLitBlock}}},
+      {1,
+       104,
+       {{{7, 1, 107, 13}, "Recovery", Word::kBlock},
+        {{7, 13, 80, 27}, "Code", Word::kBlock},
+        {{0, 28, 243, 32}, "", Word::kLitBlock},
+        {{234, 4, 240, 12}, ">"}}},
+      {1, 111, {{{120, 4, 272, 18}, "Character slot"}}},
+      // The account form's labels and the button that types an @.
+      {1,
+       112,
+       {{{0, 0, 110, 13}, "Account name", Word::kBlock},
+        {{0, 14, 61, 27}, "Password", Word::kBlock},
+        {{0, 28, 124, 44}, "Retype password", Word::kBlock},
+        {{0, 44, 124, 59}, "Real name", Word::kBlock},
+        {{0, 59, 124, 75}, "Location", Word::kBlock},
+        {{0, 75, 70, 89}, "Email", Word::kBlock},
+        {{3, 93, 23, 113}, "@", Word::kBlock}}},
+      // The main screen's buttons top to bottom. Screen buttons: 0 creates
+      // (the account, the account after its sign-up code, a new character),
+      // 1 cancels, 3 opens the change-password prompt, 4 is a recovery step's
+      // OK. Box buttons: 0 logs in from the login screen, 2 from the keypad
+      // screen and a character slot, 3 deletes a slot's character, 1 and 4
+      // are every box's Cancel and OK, 6 opens the message board's writer.
+      {1, 113, RowWords(MenuGraphics::kMainButtons, {"Create account", "Play", "Credits", "Exit"})},
+      {1, 114,
+       RowWords(MenuGraphics::kScreenButtons,
+                {"Create", "Cancel", nullptr, "Change password", "OK"})},
+      {1, 115,
+       RowWords(MenuGraphics::kBoxButtons,
+                {"Login", "Cancel", "Login", "Delete", "OK", nullptr, "Write"})},
+      {1, 118, {Name("Message", 1)}},
+      {1, 119, {{{150, 0, 258, 12}, "Progress"}}},
+      {1,
+       120,
+       {Name("Create character"),
+        {{66, 38, 110, 58}, "Name"},
+        {{2, 88, 39, 104}, "Skin"},
+        {{2, 130, 33, 158}, "Hair"},
+        {{2, 166, 62, 186}, "Colour"}}},
+      {1, 121, {Name("Change password")}},
+      // Create-character prompt: genders, page arrows, close button, the
+      // character list's badges.
+      {1,
+       122,
+       {{{0, 0, 32, 32}, "F", Word::kBlock, 3},
+        {{32, 0, 64, 32}, "M", Word::kBlock, 3},
+        {{65, 0, 72, 11}, "<"},
+        {{73, 0, 80, 11}, "<"},
+        {{81, 0, 88, 11}, ">"},
+        {{89, 0, 96, 11}, ">"},
+        {{76, 14, 87, 30}, "x", Word::kBlock},
+        {{87, 14, 98, 30}, "x", Word::kLitBlock},
+        {{252, 39, 269, 55}, "1", Word::kBlock},
+        {{233, 39, 250, 55}, "2", Word::kBlock}}},
+      {1,
+       124,
+       {{{0, 0, 51, 53}, "Back", Word::kBlock}, {{0, 53, 51, 106}, "Back", Word::kLitBlock}}},
+      {1, 140, {Name("List", 1)}},
+      // Account login screen with the keypad: the panel under the account
+      // box, the keypad screen's panel and its sheet of lit keys.
+      {1, 200, {Name("Keypad login"), {{8, 69, 132, 89}, "Account"}}},
+      {1,
+       201,
+       {Name("Keypad"), {{184, 62, 280, 75}, "Account"}, {{184, 104, 280, 117}, "Password"}}},
+      {1, 202, {{{181, 41, 252, 99}, "?", Word::kBlock, 3}}},
+      // The game screen's dialogs.
+      {1, 123, {Name("Message box", 1)}},
+      {1, 125, {Name("Question", 1)}},
+      {2, 154, {Name("Input box", 1)}},
+      {2, 157, {Name("Form", 1)}},
+      {2, 141, {Name("Pop-up menu", 1)}},
+      {2, 177, {Name("Captcha", 1)}},
+      {2, 176, {Name("Document", 1)}},
+      {2, 149, {{{4, 3, 401, 16}, "Paperdoll 1"}, {{4, 293, 401, 306}, "Paperdoll 2"}}},
+      {2, 172, {Name("Hotkey bar", 1)}},
+      {2, 169, {Name("Book", 1)}},
+  };
+  const auto wordsOf = [&table](int file, std::uint32_t resource) -> std::vector<Word>& {
+    for (SampleBitmapWords& entry : table)
+      if (entry.file == file && entry.resource == resource) return entry.words;
+    table.push_back({file, resource, {}});
+    return table.back().words;
+  };
+  const std::vector<Word> panelKeys = KeypadWords(true);
+  std::vector<Word>& panel = wordsOf(1, 201);
+  panel.insert(panel.end(), panelKeys.begin(), panelKeys.end());
+  const std::vector<Word> sheetKeys = KeypadWords(false);
+  std::vector<Word>& sheet = wordsOf(1, 202);
+  sheet.insert(sheet.end(), sheetKeys.begin(), sheetKeys.end());
+  for (int n = MenuGraphics::kFirstBackground; n <= MenuGraphics::kLastBackground; ++n)
+    wordsOf(1, static_cast<std::uint32_t>(n))
+        .push_back({{4, 4, 236, 26},
+                    "Menu background " + std::to_string(n - MenuGraphics::kFirstBackground + 1)});
+  for (int n = 0; n < MenuGraphics::kFrameCount; ++n)
+    wordsOf(1, static_cast<std::uint32_t>(MenuGraphics::kFirstFrame + n))
+        .push_back(Name("Frame " + std::to_string(n + 1)));
+  for (int n = 0; n < MenuGraphics::kScreenPictureCount; ++n)
+    wordsOf(1, static_cast<std::uint32_t>(MenuGraphics::kFirstScreenPicture + n))
+        .push_back(Name("Picture " + std::to_string(n + 1)));
+  // The list box's cells: 7 the thumb, 8 and 9 down, 10 and 11 up (the
+  // second of each hovered).
+  std::vector<Word>& list = wordsOf(2, 129);
+  for (int n = 0; (n + 1) * 15 <= MenuGraphics::kSurfaceSizes[MenuGraphics::kListSheet].height;
+       ++n) {
+    const char* shown[] = {"=", "v", "v", "^", "^"};
+    const std::string text = n >= 7 && n <= 11 ? shown[n - 7] : std::to_string(n);
+    list.push_back(
+        {MenuGraphics::ListSheetCell(n), text, n == 9 || n == 11 ? Word::kLitBlock : Word::kBlock});
+  }
+  for (int f = 0; f < 4; ++f)
+    wordsOf(2, 133).push_back({Rect::FromSize(MenuGraphics::BusyPicture(f).left + 130, 106, 86, 16),
+                               "Busy " + std::to_string(f + 1), Word::kOnPicture, 1});
+  for (int file = 2; file <= kGraphicsFileCount; ++file)
+    wordsOf(file, kPlaceholderBitmapId).push_back(Name("File " + std::to_string(file)));
+  return table;
+}
+
+// A framed block: white edge, a black line inside it, then the colour.
+void DrawBlock(platform::Surface& picture, const Rect& block, std::uint32_t colour) {
+  const int width = block.Width();
+  const int height = block.Height();
+  picture.Fill(block, 0xFFFFFF);
   if (width > 2 && height > 2)
-    picture.Fill(Rect::FromSize(left + 1, top + 1, width - 2, height - 2), 0);
+    picture.Fill(Rect::FromSize(block.left + 1, block.top + 1, width - 2, height - 2), 0);
   if (width > 4 && height > 4)
-    picture.Fill(Rect::FromSize(left + 2, top + 2, width - 4, height - 4), colour);
-  for (int mark = 0; mark < marks && 4 + 2 * mark < width - 2 && height > 8; ++mark)
-    picture.Fill(Rect::FromSize(left + 4 + 2 * mark, top + height - 8, 1, 4), 0xFFFFFF);
+    picture.Fill(Rect::FromSize(block.left + 2, block.top + 2, width - 4, height - 4), colour);
+}
+
+std::uint32_t Lighter(std::uint32_t colour) {
+  return (colour >> 1 & 0x7F7F7F) + 0x808080;
+}
+
+// A word's lines and the scale they are drawn at.
+struct WordLayout {
+  std::vector<std::string> lines;
+  int scale = 1;
+};
+
+// The lines are a scale apart.
+int LinesHeight(std::size_t lines, int scale) {
+  return static_cast<int>(lines) * (PixelFont::TextHeight(scale) + scale) - scale;
+}
+
+// The largest scale, up to the word's, at which it fits its place: on one
+// line, or on two (broken at the blank nearest the middle) when that is larger.
+WordLayout FitWord(const std::string& text, const Rect& place, int largest) {
+  std::vector<std::vector<std::string>> choices = {{text}};
+  const auto offMiddle = [&text](std::size_t i) {
+    return std::abs(2 * static_cast<int>(i) - static_cast<int>(text.size()));
+  };
+  std::size_t blank = std::string::npos;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == ' ' && (blank == std::string::npos || offMiddle(i) < offMiddle(blank)))
+      blank = i;
+  if (blank != std::string::npos)
+    choices.push_back({text.substr(0, blank), text.substr(blank + 1)});
+  for (int scale = largest; scale > 1; --scale)
+    for (const std::vector<std::string>& lines : choices) {
+      bool fits = LinesHeight(lines.size(), scale) <= place.Height();
+      for (const std::string& line : lines)
+        fits = fits && PixelFont::TextWidth(line, scale) <= place.Width();
+      if (fits) return {lines, scale};
+    }
+  return {{text}, 1};
+}
+
+void DrawWord(platform::Surface& picture, const Word& word, std::uint32_t colour) {
+  Rect place = word.place;
+  if (place.IsEmpty())
+    place = {4, 3, picture.Width() - 4, 3 + PixelFont::TextHeight(word.largestScale) + 2};
+  if (word.look != Word::kOnPicture) {
+    DrawBlock(picture, place, word.look == Word::kLitBlock ? Lighter(colour) : colour);
+    place = {place.left + 2, place.top + 2, place.right - 2, place.bottom - 2};
+  }
+  if (word.text.empty() || place.IsEmpty()) return;
+  const WordLayout layout = FitWord(word.text, place, word.largestScale);
+  const platform::Pixel under =
+      picture.GetPixel(std::clamp(place.left + place.Width() / 2, 0, picture.Width() - 1),
+                       std::clamp(place.top + place.Height() / 2, 0, picture.Height() - 1));
+  int y = place.top + (place.Height() - LinesHeight(layout.lines.size(), layout.scale)) / 2;
+  for (const std::string& line : layout.lines) {
+    const int x = place.left + (place.Width() - PixelFont::TextWidth(line, layout.scale)) / 2;
+    PixelFont::DrawText(picture, x, y, line, layout.scale, SampleInk(under), place);
+    y += PixelFont::TextHeight(layout.scale) + layout.scale;
+  }
 }
 
 // The file's colour for its placeholder bitmap; another hue of it for every
@@ -104,20 +360,33 @@ std::uint32_t BitmapColour(std::uint32_t colour, std::uint32_t resource) {
   return red << 16 | green << 8 | blue;
 }
 
-platform::Surface PlaceholderPicture(const SampleBitmap& b, int fileNumber,
-                                     std::uint32_t fileColour) {
+platform::Surface PlaceholderPicture(const SampleBitmap& b, std::uint32_t fileColour) {
   const std::uint32_t colour = BitmapColour(fileColour, b.resource);
   platform::Surface picture(b.width, b.height);
+  const std::vector<Word>* words = nullptr;
+  for (const SampleBitmapWords& entry : SampleWords())
+    if (entry.file == b.file && entry.resource == b.resource) words = &entry.words;
   if (b.cellWidth <= 0 || b.cellHeight <= 0) {
-    DrawBlock(picture, 0, 0, b.width, b.height, fileNumber, colour);
-    return picture;
+    DrawBlock(picture, picture.Bounds(), colour);
+    if (!words)
+      DrawWord(picture, Name(std::to_string(b.file) + ":" + std::to_string(b.resource)), colour);
+  } else {
+    // The hovered looks, one lighter.
+    int cell = 0;
+    for (int top = 0; top + b.cellHeight <= b.height; top += b.cellHeight)
+      for (int left = 0, column = 0; left + b.cellWidth <= b.width;
+           left += b.cellWidth, ++column, ++cell) {
+        const Rect block = Rect::FromSize(left, top, b.cellWidth, b.cellHeight);
+        DrawBlock(picture, block, column % 2 == 1 ? Lighter(colour) : colour);
+        if (!words)
+          DrawWord(picture,
+                   {{block.left + 2, block.top + 2, block.right - 2, block.bottom - 2},
+                    std::to_string(cell)},
+                   colour);
+      }
   }
-  // The hovered looks, one lighter.
-  const std::uint32_t lighter = (colour >> 1 & 0x7F7F7F) + 0x808080;
-  for (int top = 0, row = 0; top + b.cellHeight <= b.height; top += b.cellHeight, ++row)
-    for (int left = 0, column = 0; left + b.cellWidth <= b.width; left += b.cellWidth, ++column)
-      DrawBlock(picture, left, top, b.cellWidth, b.cellHeight, row + 1,
-                column % 2 == 1 ? lighter : colour);
+  if (words)
+    for (const Word& word : *words) DrawWord(picture, word, colour);
   return picture;
 }
 
@@ -128,16 +397,32 @@ const std::vector<SampleBitmap>& SampleBitmaps() {
   return bitmaps;
 }
 
+const std::vector<SampleBitmapWords>& SampleWords() {
+  static const std::vector<SampleBitmapWords> words = ListSampleWords();
+  return words;
+}
+
+platform::Pixel SampleInk(platform::Pixel under) {
+  const std::uint32_t red = under >> 16 & 0xFF;
+  const std::uint32_t green = under >> 8 & 0xFF;
+  const std::uint32_t blue = under & 0xFF;
+  return 299 * red + 587 * green + 114 * blue > 150'000 ? 0x202020 : 0xFFFFFF;
+}
+
 std::string PlaceholderModule(int fileNumber, std::uint32_t colour) {
-  // Four colours at most: any of the stored forms holds them.
+  // A few colours (white, black, the colour, its lighter form and the ink):
+  // any of the stored forms holds them.
   const modulekit::DibFormat formats[] = {
       {8}, {8, modulekit::DibCoding::RunLength}, {24}, {4, modulekit::DibCoding::RunLength}};
   const modulekit::DibFormat& format = formats[fileNumber % 4];
   modulekit::ResourceModuleWriter module;
-  for (const SampleBitmap& b : SampleBitmaps())
-    if (b.file == fileNumber)
-      module.AddBitmap(b.resource,
-                       modulekit::EncodeDib(PlaceholderPicture(b, fileNumber, colour), format));
+  for (const SampleBitmap& b : SampleBitmaps()) {
+    if (b.file != fileNumber) continue;
+    const std::optional<platform::Surface> character = CharacterPicture(b.file, b.resource);
+    module.AddBitmap(b.resource, modulekit::EncodeDib(
+                                     character ? *character : PlaceholderPicture(b, colour),
+                                     format));
+  }
   const std::vector<std::uint8_t> bytes = module.Build();
   return {bytes.begin(), bytes.end()};
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/file_controller.h"
+#include "platform/geometry.h"
+#include "platform/surface.h"
 #include "sampledata/sample_folder.h"
 
 namespace sampledata {
@@ -31,10 +33,41 @@ struct SampleBitmap {
 // Every (file, resource) pair the client's loaders ask for.
 const std::vector<SampleBitmap>& SampleBitmaps();
 
+// A word that a placeholder picture shows, so that a person who starts the
+// client on the sample set can read what each button, screen and piece is.
+struct SampleWord {
+  enum Look {
+    kOnPicture,  // the word alone, on what is drawn there
+    kBlock,      // a framed block of its own, in the picture's colour
+    kLitBlock,   // the same, lighter: a hovered look
+  };
+  // Where the word stands in the bitmap, centred; an empty place is the
+  // picture's top line, for the word that names the whole picture.
+  platform::Rect place;
+  std::string text;
+  Look look = kOnPicture;
+  // The largest scale of the font; a word that does not fit is drawn smaller.
+  int largestScale = 2;
+};
+
+struct SampleBitmapWords {
+  int file;
+  std::uint32_t resource;
+  std::vector<SampleWord> words;
+};
+
+// The words of the pictures (a bitmap listed in SampleBitmaps but not here
+// shows its cell numbers, or its file and resource numbers).
+const std::vector<SampleBitmapWords>& SampleWords();
+
+// The ink a word is written in on a colour: white on dark colours, a dark
+// grey on light ones; never black, which is the colour key of keyed bitmaps.
+platform::Pixel SampleInk(platform::Pixel under);
+
 // A module with the placeholder pictures of a graphics file (SampleBitmaps):
-// framed blocks in the given colour, with the file number shown as a row of
-// marks (and a sheet's cells, each with its row's number of marks). The files differ in how their
-// bitmaps are stored (colour table, run-length coding, 24 bits), as the modules of a real game do.
+// framed blocks in the given colour (a sheet's cells each a block) with their
+// words (SampleWords). The files differ in how their bitmaps are stored
+// (colour table, run-length coding, 24 bits), as the modules of a real game do.
 std::string PlaceholderModule(int fileNumber, std::uint32_t colour);
 
 // Graphics modules 1 to 26.

@@ -114,7 +114,14 @@ void Window::RunMessageLoop(WindowEvents& events, Keyboard& keyboard) {
   using Clock = std::chrono::steady_clock;
   if (active_) events.OnActivate();
   auto nextTick = Clock::now();
+  SDL_Event event;
   while (!quit_) {
+    // Every waiting event is taken before each render tick: when rendering
+    // falls behind, input is still handled every tick, not only once the
+    // ticks have given up catching up.
+    while (!quit_ && SDL_PollEvent(&event)) Dispatch(event, events, keyboard);
+    keyboard.MarkPumped();
+    if (quit_) break;
     const auto now = Clock::now();
     if (now >= nextTick) {
       events.OnRenderTick();
@@ -124,12 +131,8 @@ void Window::RunMessageLoop(WindowEvents& events, Keyboard& keyboard) {
       continue;
     }
     const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nextTick - now);
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long>(wait.count(), 1)))) {
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long>(wait.count(), 1))))
       Dispatch(event, events, keyboard);
-      while (!quit_ && SDL_PollEvent(&event)) Dispatch(event, events, keyboard);
-    }
-    keyboard.MarkPumped();
   }
 }
 

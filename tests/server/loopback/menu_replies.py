@@ -139,9 +139,13 @@ def confirm_deletion(session_id, number):
 # The account the login script knows, with its two characters.
 LOGIN_ACCOUNT = b"aria"
 LOGIN_CHARACTERS = [
+    # They wear what the sample graphics draw: aria a circlet under her hair,
+    # a shield on her back and the bow; brom a helm over his hair, a shield in
+    # front and a sword.
     Character("aria", 70001, list_value=3, gender=1, hair_style=4, hair_colour=2, skin=5,
-              marker=1, boots=101, armour=202, hat=303, shield=404, weapon=505),
-    Character("brom", 70002, list_value=9, hair_style=7, hair_colour=9, skin=3, marker=2),
+              marker=1, boots=2, armour=3, hat=10, shield=14, weapon=74),
+    Character("brom", 70002, list_value=9, hair_style=7, hair_colour=9, skin=3, marker=2,
+              boots=1, armour=1, hat=18, shield=2, weapon=5),
 ]
 
 

@@ -1,0 +1,159 @@
+// Composing a character's strips from the sample sheets and parts, and
+// drawing characters from their strips on the map view.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "core/config.h"
+#include "core/file_controller.h"
+#include "graphics/character_drawing.h"
+#include "graphics/ext_blts.h"
+#include "graphics/fonts.h"
+#include "graphics/gfx_controller.h"
+#include "platform/random_source.h"
+#include "sampledata/sample_data_set.h"
+#include "world/players.h"
+#include "world/sprite_composer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The graphics objects over a sample data set written once into a folder of
+// its own, which becomes the working folder.
+struct Graphics {
+  Graphics() {
+    folder = fs::temp_directory_path() / ("quarvel-character-bench-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    sampledata::WriteSampleDataSet(folder);
+    fs::current_path(folder);
+    config = std::make_unique<core::Config>(core::Config::Mode::Client, ".");
+    files = std::make_unique<core::FileController>(random);
+    modules = std::make_unique<graphics::GfxVault>(*config, *files);
+    transfers = std::make_unique<graphics::GfxTransfers>(*config);
+    blender = std::make_unique<graphics::ExtBlts>(screen);
+    fonts = std::make_unique<graphics::Fonts>(true, screen);
+    gfx = std::make_unique<graphics::GfxController>(screen, *modules, *transfers, *blender, *fonts,
+                                                    random);
+    gfx->LoadGlobalSprites();
+    drawing = std::make_unique<graphics::CharacterDrawing>(gfx->Sprites(), *modules, *transfers,
+                                                           *fonts, *config, nullptr);
+  }
+  ~Graphics() {
+    std::error_code ignored;
+    fs::current_path(fs::temp_directory_path(), ignored);
+    fs::remove_all(folder, ignored);
+  }
+
+  fs::path folder;
+  platform::SeededRandom random{5};
+  platform::Surface screen{640, 480};
+  std::unique_ptr<core::Config> config;
+  std::unique_ptr<core::FileController> files;
+  std::unique_ptr<graphics::GfxVault> modules;
+  std::unique_ptr<graphics::GfxTransfers> transfers;
+  std::unique_ptr<graphics::ExtBlts> blender;
+  std::unique_ptr<graphics::Fonts> fonts;
+  std::unique_ptr<graphics::GfxController> gfx;
+  std::unique_ptr<graphics::CharacterDrawing> drawing;
+};
+
+Graphics& Shared() {
+  static Graphics graphics;
+  return graphics;
+}
+
+// A character wearing a part of every kind the sample set draws.
+world::Player Dressed(std::int32_t skin) {
+  world::Player record(0, 0, "bench", 1, skin, 4, 2, true);
+  record.equipment[world::kEquipmentBoots] = 2;
+  record.equipment[world::kEquipmentArmour] = 3;
+  record.equipment[world::kEquipmentHat] = 1;
+  record.equipment[world::kEquipmentShield] = 2;
+  record.equipment[world::kEquipmentWeapon] = 5;
+  return record;
+}
+
+// The six two-strip poses fill all eleven slots of both strips.
+void BM_ComposeElevenSlots(benchmark::State& state) {
+  Graphics& g = Shared();
+  world::SpriteComposer composer(*g.drawing);
+  world::Player record = Dressed(9);
+  record.CreateResources(g.drawing.get());
+  for (auto _ : state) {
+    composer.LoadGenderFiles(record.gender);
+    composer.SelectGenderFiles(record.gender);
+    record.resources->ClearStrips();
+    for (const world::PoseFlag pose :
+         {world::kPoseStanding, world::kPoseSitting, world::kPoseWalkFirstHalf,
+          world::kPoseWalkSecondHalf, world::kPoseAttack, world::kPoseCasting})
+      composer.ComposePose(record, pose);
+    benchmark::ClobberMemory();
+  }
+}
+
+// One render tick's pass: four characters with a pose each.
+void BM_ComposeFourPosesPerPass(benchmark::State& state) {
+  Graphics& g = Shared();
+  world::Players players(world::PlayersServices{g.drawing.get(), nullptr, *g.config, [] {},
+                                                [] { return 0; }});
+  for (std::int32_t id = 1; id <= 4; ++id) {
+    world::CharacterEntry entry;
+    entry.id = id;
+    entry.x = id;
+    entry.gender = 1;
+    entry.skin = id;
+    entry.hairStyle = 4;
+    entry.equipment[4] = 2;
+    entry.equipment[8] = 3;
+    entry.equipment[10] = 1;
+    entry.equipment[11] = 2;
+    entry.equipment[12] = 5;
+    players.Add(entry);
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (std::int32_t id = 1; id <= 4; ++id) players.ResetSpriteState(id);
+    state.ResumeTiming();
+    players.ComposeSprites();
+  }
+}
+
+// Fifty characters standing, walking and attacking across the view.
+void BM_DrawPlayer50(benchmark::State& state) {
+  Graphics& g = Shared();
+  world::SpriteComposer composer(*g.drawing);
+  std::vector<world::Player> records;
+  for (int i = 0; i < 50; ++i) {
+    world::Player record = Dressed(i % 12);
+    record.x = 5 + i % 10;
+    record.y = 3 + i / 10;
+    record.facing = i % 4;
+    if (i % 3 == 1) record.walk = {false, true, i % 4, i % 4};
+    record.CreateResources(g.drawing.get());
+    composer.LoadGenderFiles(record.gender);
+    composer.SelectGenderFiles(record.gender);
+    for (const world::PoseFlag pose :
+         {world::kPoseStanding, world::kPoseWalkFirstHalf, world::kPoseWalkSecondHalf})
+      composer.ComposePose(record, pose);
+    records.push_back(std::move(record));
+  }
+  std::vector<graphics::CharacterView> views;
+  for (const world::Player& record : records) views.push_back(world::Players::ViewOf(record));
+  graphics::SpriteGlobalGraphics& sprites = g.gfx->Sprites();
+  sprites.SetViewPixel([] { return platform::Point{-100, -120}; });
+  for (auto _ : state) {
+    for (const graphics::CharacterView& view : views) sprites.DrawPlayer(view, false, 0);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * 50);
+}
+
+BENCHMARK(BM_ComposeElevenSlots)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComposeFourPosesPerPass)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawPlayer50)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
