@@ -218,8 +218,38 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   services.pairedText = [&form](std::int32_t n, bool second) {
     return form.GetTexts().GetPairedText(n, second);
   };
+  services.text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
+  services.config = &form.GetConfig();
+  CreateGameEntry(services);
   dispatcher_ = std::make_unique<dispatch::PacketProcessor>(std::move(services));
   client_->SetDispatcher(dispatcher_.get());
+}
+
+void QuarvelAssembly::CreateGameEntry(dispatch::DispatchServices& services) {
+  services.random = &random_;
+  services.music = &mapMusic_;
+  services.map = map_.get();
+  services.npcTable = npcValues_.get();
+  if (itemValues_)
+    inventory_ = std::make_unique<windows::InventoryController>(
+        windows::InventoryServices{itemValues_.get(), layoutStore_.get(), nullptr, {}});
+  services.inventory = inventory_.get();
+  if (players_ && map_) game_ = std::make_unique<ui::GameController>(*players_, *map_);
+  services.gameController = game_.get();
+  if (!map_ || !menuAdapter_ || !itemValues_ || !npcValues_ || !skillValues_ || !classValues_)
+    return;
+  itemTable_ = std::make_unique<dispatch::DataTableAdapter<world::ItemValues>>(*itemValues_);
+  npcTable_ = std::make_unique<dispatch::DataTableAdapter<world::NpcValues>>(*npcValues_);
+  skillTable_ = std::make_unique<dispatch::DataTableAdapter<world::SkillValues>>(*skillValues_);
+  classTable_ = std::make_unique<dispatch::DataTableAdapter<world::ClassValues>>(*classValues_);
+  downloads_ = std::make_unique<dispatch::DataFileDownloads>(dispatch::DataFileDownloadServices{
+      *clientAdapter_,
+      *menuAdapter_,
+      *map_,
+      {itemTable_.get(), npcTable_.get(), skillTable_.get(), classTable_.get()},
+      hub_.get(),
+      &client_->GetPacketOperator()});
+  services.downloads = downloads_.get();
 }
 
 void QuarvelAssembly::ConnectMenu(core::TMainForm& form) {
@@ -339,7 +369,7 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
         form.GetThemes(), form.GetConfig(), form.GetVersion(),
         [&form](std::int32_t n) { return form.GetTexts().GetText(n); },
         [&form] { form.RaisePresent(); }, credits_, players_.get(), edits_.get(),
-        editCanvas_.get(), nullptr, &gfx_->Sprites()});
+        editCanvas_.get(), downloads_.get(), &gfx_->Sprites()});
   }
   work.render = [this] { RenderState(); };
   if (players_) work.composeSprites = [players = players_.get()] { players->ComposeSprites(); };

@@ -12,6 +12,8 @@
 #include "core/sfx_controller.h"
 #include "core/win_register.h"
 #include "dispatch/client_adapter.h"
+#include "dispatch/data_file_downloads.h"
+#include "dispatch/data_table_adapter.h"
 #include "dispatch/edits_adapter.h"
 #include "dispatch/menu_adapter.h"
 #include "dispatch/menu_graphics_adapter.h"
@@ -38,11 +40,13 @@
 #include "ui/credits_controller.h"
 #include "ui/edit_canvas.h"
 #include "ui/edits.h"
+#include "ui/game_controller.h"
 #include "ui/intro_controller.h"
 #include "ui/intro_renderer.h"
 #include "ui/menu_controller.h"
 #include "ui/menu_renderer.h"
 #include "ui/menu_screen_graphics_adapter.h"
+#include "windows/inventory_controller.h"
 #include "world/class_values.h"
 #include "world/item_values.h"
 #include "world/map_controller.h"
@@ -79,6 +83,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
  private:
   void CreateSound(core::TMainForm& form);
   void CreateDispatcher(core::TMainForm& form);
+  // The downloads and the game objects that entering the game fills.
+  void CreateGameEntry(dispatch::DispatchServices& services);
   std::int32_t OwnId() const { return client_ ? client_->GetOwnId() : 0; }
   void ConnectMenu(core::TMainForm& form);
   void ReleaseSound();
@@ -130,6 +136,14 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<dispatch::MenuAdapter> menuAdapter_;
   std::unique_ptr<dispatch::MenuGraphicsAdapter> menuGraphicsAdapter_;
   std::unique_ptr<dispatch::PacketProcessor> dispatcher_;
+  // Entering the game.
+  std::unique_ptr<dispatch::DataTableAdapter<world::ItemValues>> itemTable_;
+  std::unique_ptr<dispatch::DataTableAdapter<world::NpcValues>> npcTable_;
+  std::unique_ptr<dispatch::DataTableAdapter<world::SkillValues>> skillTable_;
+  std::unique_ptr<dispatch::DataTableAdapter<world::ClassValues>> classTable_;
+  std::unique_ptr<dispatch::DataFileDownloads> downloads_;
+  std::unique_ptr<windows::InventoryController> inventory_;
+  std::unique_ptr<ui::GameController> game_;
   std::unique_ptr<input::Mouser> mouser_;
   std::unique_ptr<input::MenuKeys> menuKeys_;
   std::unique_ptr<input::LoginKeys> loginKeys_;

@@ -18,5 +18,8 @@ void ClientAdapter::BeginRead(std::string_view text, char delimiter) {
 }
 std::string ClientAdapter::ReadToken() { return client_.ReadToken(); }
 std::string ClientAdapter::ReadRest() { return client_.ReadRest(); }
+std::int32_t ClientAdapter::GetSessionId() const { return client_.GetSessionId(); }
+std::int32_t ClientAdapter::GetOwnId() const { return client_.GetOwnId(); }
+void ClientAdapter::SetPrivilegeLevel(std::int32_t level) { client_.SetPrivilegeLevel(level); }
 
 }  // namespace dispatch

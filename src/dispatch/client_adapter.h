@@ -25,6 +25,9 @@ class ClientAdapter final : public ConnectionService {
   void BeginRead(std::string_view text, char delimiter) override;
   std::string ReadToken() override;
   std::string ReadRest() override;
+  std::int32_t GetSessionId() const override;
+  std::int32_t GetOwnId() const override;
+  void SetPrivilegeLevel(std::int32_t level) override;
 
  private:
   protocol::Client& client_;

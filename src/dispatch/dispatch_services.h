@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "dispatch/game_services.h"
 #include "platform/geometry.h"
 
 namespace core {
@@ -21,11 +22,29 @@ class PacketOperator;
 namespace themes {
 class FileThemes;
 }
+namespace platform {
+class RandomSource;
+}
+namespace ui {
+class GameController;
+}
+namespace windows {
+class InventoryController;
+}
 namespace world {
+class MapController;
+class MapMusicService;
+class NpcValues;
 class Players;
 }
 
+namespace core {
+class Config;
+}
+
 namespace dispatch {
+
+class DataFileDownloads;
 
 // The connection client: ids and keys the replies set, the handshake values
 // they check, the flags that choose the next disconnect message, the
@@ -46,6 +65,10 @@ class ConnectionService {
   virtual void BeginRead(std::string_view text, char delimiter) = 0;
   virtual std::string ReadToken() = 0;
   virtual std::string ReadRest() = 0;
+  // Entering the game.
+  virtual std::int32_t GetSessionId() const = 0;
+  virtual std::int32_t GetOwnId() const = 0;
+  virtual void SetPrivilegeLevel(std::int32_t level) = 0;
 };
 
 // The menu screens' model, as the account, login and character replies drive
@@ -77,6 +100,18 @@ class MenuService {
   virtual void SetSoftPadPassword(const std::string& text) = 0;
   virtual void SetSelectedSlot(std::int32_t slot) = 0;
   virtual void SetCharacterAwaitingDeletion(std::int32_t characterNumber) = 0;
+
+  // The busy box of a chosen character and the downloads it waits for.
+  // Reasons: 1 map, 2 items, 3 NPCs, 4 skills, 5 classes out of date.
+  virtual void OpenBusyBox(const std::string& hint) = 0;
+  virtual void CloseBusyBox() = 0;
+  virtual void SetBusyReason(std::int32_t reason, bool outOfDate) = 0;
+  virtual bool BusyReason(std::int32_t reason) const = 0;
+  // The next request goes out after the busy box's pause.
+  virtual void RaiseBusyFlag() = 0;
+  virtual void AwaitFile() = 0;
+  virtual void SetEnterId(std::int32_t id) = 0;
+  virtual std::int32_t EnterId() const = 0;
 };
 
 // The text boxes.
@@ -136,6 +171,28 @@ struct DispatchServices {
   const themes::FileThemes* theme = nullptr;
   // A language text pair's first line (false) or second line (true).
   std::function<std::string(std::int32_t, bool)> pairedText;
+
+  // Choosing a character and entering the game.
+  DataFileDownloads* downloads = nullptr;
+  world::MapController* map = nullptr;
+  const core::Config* config = nullptr;
+  platform::RandomSource* random = nullptr;
+  std::function<std::string(std::int32_t)> text;
+  windows::InventoryController* inventory = nullptr;
+  ui::GameController* gameController = nullptr;
+  world::MapMusicService* music = nullptr;
+  StatusService* status = nullptr;
+  PaperdollService* paperdoll = nullptr;
+  GameService* game = nullptr;
+  InterfaceService* interfaceController = nullptr;
+  GameGraphicsService* gameGraphics = nullptr;
+  NewsService* news = nullptr;
+  SpellService* spells = nullptr;
+  ChatService* chat = nullptr;
+  CharacterStoreService* characterStore = nullptr;
+  NpcsService* npcs = nullptr;
+  const world::NpcValues* npcTable = nullptr;
+  MapItemsService* mapItems = nullptr;
 };
 
 }  // namespace dispatch

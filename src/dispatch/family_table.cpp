@@ -4,6 +4,8 @@
 #include "dispatch/character_replies.h"
 #include "dispatch/connection_upkeep.h"
 #include "dispatch/login_replies.h"
+#include "dispatch/nearby_lists.h"
+#include "dispatch/welcome_replies.h"
 
 namespace dispatch {
 
@@ -11,7 +13,7 @@ namespace {
 
 // Actions in the order the dispatcher tests them; a null handler is an action
 // whose handling is not built yet.
-constexpr ActionRow kWelcome[] = {{240, nullptr}, {241, nullptr}, {242, nullptr}, {243, nullptr}, {244, nullptr}, {3, nullptr}};
+constexpr ActionRow kWelcome[] = {{240, &WelcomeReplies::Welcome240}, {241, &WelcomeReplies::WelcomePiece}, {242, &WelcomeReplies::WelcomePiece}, {243, &WelcomeReplies::WelcomePiece}, {244, &WelcomeReplies::WelcomePiece}, {3, &WelcomeReplies::Welcome3}};
 constexpr ActionRow kLogin[] = {{220, &LoginReplies::Login220}, {3, &LoginReplies::Login3}, {9, &LoginReplies::Login9}, {6, &LoginReplies::Login6}, {2, &LoginReplies::Login2}, {5, &LoginReplies::Login5}};
 constexpr ActionRow kAccount[] = {{220, &AccountReplies::Account220}, {2, &AccountReplies::Account2}, {3, &AccountReplies::Account3}};
 constexpr ActionRow kCaptcha[] = {{13, nullptr}, {5, nullptr}, {14, nullptr}};
@@ -30,7 +32,7 @@ constexpr ActionRow kSit[] = {{3, nullptr}, {14, nullptr}, {8, nullptr}, {4, nul
 constexpr ActionRow kChair[] = {{3, nullptr}, {14, nullptr}, {8, nullptr}, {4, nullptr}};
 constexpr ActionRow kPlayerEvent[] = {{3, nullptr}, {17, nullptr}, {8, nullptr}, {5, nullptr}, {4, nullptr}};
 constexpr ActionRow kPlayerLookup[] = {{18, nullptr}, {3, nullptr}, {4, nullptr}, {5, nullptr}, {240, nullptr}, {241, nullptr}, {242, nullptr}};
-constexpr ActionRow kRangeRequest[] = {{3, nullptr}};
+constexpr ActionRow kRangeRequest[] = {{3, &NearbyLists::RangeRequest3}};
 constexpr ActionRow kNpcSpell[] = {{3, nullptr}, {16, nullptr}, {2, nullptr}};
 constexpr ActionRow kBossBar[] = {{240, nullptr}};
 constexpr ActionRow kNpcUpdate[] = {{3, nullptr}, {16, nullptr}, {2, nullptr}, {5, nullptr}, {8, nullptr}, {34, nullptr}, {25, nullptr}};
@@ -39,7 +41,7 @@ constexpr ActionRow kAnnounce[] = {{16, nullptr}, {24, nullptr}, {10, nullptr}, 
 constexpr ActionRow kTalk[] = {{16, nullptr}, {3, nullptr}, {20, nullptr}, {13, nullptr}, {17, nullptr}, {5, nullptr}, {250, nullptr}, {23, nullptr}, {1, nullptr}, {18, nullptr}, {22, nullptr}, {15, nullptr}, {8, nullptr}};
 constexpr ActionRow kEmote[] = {{8, nullptr}};
 constexpr ActionRow kConnection[] = {{8, &ConnectionUpkeep::Connection8}};
-constexpr ActionRow kRefresh[] = {{3, nullptr}};
+constexpr ActionRow kRefresh[] = {{3, &NearbyLists::Refresh3}};
 constexpr ActionRow kInn[] = {{1, nullptr}, {2, nullptr}, {4, nullptr}, {3, nullptr}, {13, nullptr}};
 constexpr ActionRow kBank[] = {{3, nullptr}, {13, nullptr}};
 constexpr ActionRow kBarber[] = {{13, nullptr}, {5, nullptr}};

@@ -52,4 +52,22 @@ void MenuAdapter::SetCharacterAwaitingDeletion(std::int32_t characterNumber) {
   menu_.deleteToken = characterNumber;
 }
 
+void MenuAdapter::OpenBusyBox(const std::string& hint) { menu_.OpenBusyBox(hint); }
+
+void MenuAdapter::CloseBusyBox() { menu_.CloseBusyBox(); }
+
+void MenuAdapter::SetBusyReason(std::int32_t reason, bool outOfDate) {
+  menu_.SetBusyReason(reason, outOfDate);
+}
+
+bool MenuAdapter::BusyReason(std::int32_t reason) const { return menu_.BusyReason(reason); }
+
+void MenuAdapter::RaiseBusyFlag() { menu_.RaiseBusyFlag(); }
+
+void MenuAdapter::AwaitFile() { menu_.AwaitFile(); }
+
+void MenuAdapter::SetEnterId(std::int32_t id) { menu_.enterId = id; }
+
+std::int32_t MenuAdapter::EnterId() const { return menu_.enterId; }
+
 }  // namespace dispatch

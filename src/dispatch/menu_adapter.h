@@ -28,6 +28,14 @@ class MenuAdapter final : public MenuService {
   void SetSoftPadPassword(const std::string& text) override;
   void SetSelectedSlot(std::int32_t slot) override;
   void SetCharacterAwaitingDeletion(std::int32_t characterNumber) override;
+  void OpenBusyBox(const std::string& hint) override;
+  void CloseBusyBox() override;
+  void SetBusyReason(std::int32_t reason, bool outOfDate) override;
+  bool BusyReason(std::int32_t reason) const override;
+  void RaiseBusyFlag() override;
+  void AwaitFile() override;
+  void SetEnterId(std::int32_t id) override;
+  std::int32_t EnterId() const override;
 
  private:
   ui::MenuController& menu_;

@@ -5,6 +5,7 @@
 #include "core/sound_service.h"
 #include "core/string_container.h"
 #include "core/ui_services.h"
+#include "protocol/data_file_steps.h"
 #include "protocol/gold_drop_confirmation.h"
 #include "protocol/request_fields.h"
 #include "protocol/text_services.h"
@@ -145,6 +146,24 @@ void PacketOperator::SendLogin6(std::string_view text) {
 
 void PacketOperator::SendWelcome1(std::int32_t characterId) {
   SendNumber(F::Welcome, 1, characterId, 4);
+}
+
+void PacketOperator::RequestDataFilesOrEnter(DataFileSteps& steps) {
+  for (int reason = DataFileSteps::kFirstReason; reason <= DataFileSteps::kLastReason; ++reason) {
+    if (!steps.BusyReason(reason)) continue;
+    RequestFields fields;
+    fields.Number(reason, 1).Number(steps.SessionId(), 2);
+    if (reason == DataFileSteps::kMap)
+      fields.Number(steps.CurrentMapId(), 2);
+    else
+      fields.Number(steps.NextPiece(reason), 1);
+    Send(F::Welcome, 5, fields);
+    steps.FileRequested();
+    return;
+  }
+  if (!steps.LoadTables()) return;
+  // The session id goes in three bytes here, unlike in the file requests.
+  SendTwoNumbers(F::Welcome, 15, steps.SessionId(), 3, steps.EnterId(), 4);
 }
 
 // --- Walk, Face, Chair, Emote, Attack, Spell ----------------------------------

@@ -20,6 +20,7 @@ class StringContainer;
 
 namespace protocol {
 
+class DataFileSteps;
 class GoldDropConfirmation;
 class RequestFields;
 
@@ -80,6 +81,10 @@ class PacketOperator final : public core::CoreRequestService {
 
   // Welcome
   void SendWelcome1(std::int32_t characterId);
+  // The busy box's step: Welcome 5 for the first file still missing (map,
+  // items, NPCs, skills, classes), else the tables are loaded and Welcome 15
+  // enters the game.
+  void RequestDataFilesOrEnter(DataFileSteps& steps);
 
   // Walk: each commits the action throttle and sends the committed stamp.
   void SendWalk8(std::int32_t direction, std::int32_t x, std::int32_t y);

@@ -390,6 +390,28 @@ bool MenuController::BusyAnimationStep() {
   return true;
 }
 
+void MenuController::StepBusyFrame() {
+  busyFrame = (busyFrame + 1) % 8;
+  if (resendWait_ > 0 && ++resendWait_ > kResendSteps) RaiseBusyFlag();
+}
+
+void MenuController::OpenBusyBox(std::string hint) {
+  ClearButtonHover();
+  promptOpen = false;
+  messageBoxOpen = false;
+  dragging_ = false;
+  busyBoxOpen = true;
+  busyFrame = 0;
+  busyText = std::move(hint);
+}
+
+void MenuController::CloseBusyBox() {
+  busyBoxOpen = false;
+  busyWaiting_ = false;
+  nextFilePause_ = 0;
+  resendWait_ = 0;
+}
+
 void MenuController::SetBusyReason(std::int32_t reason, bool outOfDate) {
   if (reason >= 1 && reason <= static_cast<std::int32_t>(busyReasons_.size()))
     busyReasons_[reason - 1] = outOfDate;

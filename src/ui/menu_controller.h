@@ -101,9 +101,12 @@ class MenuController final : public core::MenuControllerService,
 
   // The hub's side.
   bool BusyShowing() const override { return busyBoxOpen; }
-  void StepBusyFrame() override { busyFrame = (busyFrame + 1) % 8; }
+  void StepBusyFrame() override;
   void SetBusyWaiting(bool waiting) override { busyWaiting_ = waiting; }
-  void RaiseBusyFlag() override { nextFilePause_ = 1; }
+  void RaiseBusyFlag() override {
+    nextFilePause_ = 1;
+    resendWait_ = 0;
+  }
   // The delayed account request waits while its progress box is shown.
   bool AccountCreationPending() const override;
   void ClearAccountCreationPending() override;
@@ -154,9 +157,23 @@ class MenuController final : public core::MenuControllerService,
   // when it has run out.
   bool BusyAnimationStep() override;
   std::int32_t NextFilePause() const { return nextFilePause_; }
-  void ClearBusyFlag() override { nextFilePause_ = 0; }
+  // Also ends the wait for an awaited file: nothing more is asked for.
+  void ClearBusyFlag() override {
+    nextFilePause_ = 0;
+    resendWait_ = 0;
+  }
   void SetBusyReason(std::int32_t reason, bool outOfDate);
   bool BusyReason(std::int32_t reason) const;
+  // Character chosen: the busy box replaces the prompt and the message box.
+  void OpenBusyBox(std::string hint);
+  // The busy box closes and its requests stop.
+  void CloseBusyBox();
+  // A data file was asked for. A file that never comes (a lost message)
+  // would hold the busy box for ever, so when nothing raised the busy flag
+  // within kResendSteps busy steps it is raised again.
+  void AwaitFile() { resendWait_ = 1; }
+  std::int32_t ResendWait() const { return resendWait_; }
+  static constexpr std::int32_t kResendSteps = 25;
 
   // Screens, steps and the keypad.
   void Tick();
@@ -325,6 +342,7 @@ class MenuController final : public core::MenuControllerService,
   std::int32_t backgroundStep_ = 0;
 
   std::int32_t nextFilePause_ = 0;
+  std::int32_t resendWait_ = 0;
   bool busyWaiting_ = false;
   std::array<bool, 6> busyReasons_{};
 };

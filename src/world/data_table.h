@@ -42,7 +42,7 @@ class DataTable {
     pieces_.MarkForDownload(serverRecordCount);
     ClearRecords();
   }
-  bool StoreDownloadedPiece(int piece, std::string_view contents) {
+  PieceOutcome StoreDownloadedPiece(int piece, std::string_view contents) {
     return pieces_.StoreDownloadedPiece(piece, contents);
   }
 

@@ -75,13 +75,17 @@ void DataTablePieces::MarkForDownload(int serverRecordCount) {
   loaded_ = false;
 }
 
-bool DataTablePieces::StoreDownloadedPiece(int piece, std::string_view contents) {
+PieceOutcome DataTablePieces::StoreDownloadedPiece(int piece, std::string_view contents) {
   // Pieces are taken only while the login flow waits for them.
-  if (!downloadPending_) return true;
+  if (!downloadPending_ || piece != nextPiece_) return PieceOutcome::kIgnored;
+  if (!WritePiece(piece, contents)) {
+    downloadPending_ = false;
+    return PieceOutcome::kRefused;
+  }
   ++nextPiece_;
-  WritePiece(piece, contents);
-  if (nextPiece_ > piecesExpected_) downloadPending_ = false;
-  return !downloadPending_;
+  if (nextPiece_ <= piecesExpected_) return PieceOutcome::kStored;
+  downloadPending_ = false;
+  return PieceOutcome::kLastStored;
 }
 
 void DataTablePieces::BeginLoad() {
@@ -91,6 +95,7 @@ void DataTablePieces::BeginLoad() {
 }
 
 PubfileHeader* DataTablePieces::BeginPiece(int piece, std::optional<std::string> contents) {
+  lastPiece_ = piece;
   if (!contents) {
     missing_ = true;
     piecesUnusable_ = true;

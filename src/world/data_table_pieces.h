@@ -22,6 +22,18 @@ struct PieceFormat {
   int recordsPerDownloadPiece;
 };
 
+// What became of a piece the server sent.
+enum class PieceOutcome {
+  // Not awaited (no download pending, or not the next piece): left alone.
+  kIgnored,
+  kStored,
+  // Stored, and no further piece is awaited.
+  kLastStored,
+  // The awaited piece is no piece of this table or could not be written;
+  // the download ends.
+  kRefused,
+};
+
 // The contents of piece n, or nothing when it cannot be opened.
 using PieceSource = std::function<std::optional<std::string>(int piece)>;
 
@@ -37,6 +49,7 @@ class DataTablePieces {
 
   // dat001.qif for piece 1, dat012.qif for 12, dat0100.qif for 100.
   std::string PieceFileName(int piece) const;
+  std::filesystem::path PiecePath(int piece) const;
   // The piece's contents, read by its exact name or else by a name that
   // differs only in case; nothing when neither exists.
   std::optional<std::string> ReadPieceFile(int piece) const;
@@ -58,10 +71,10 @@ class DataTablePieces {
   // are deleted and requested again from piece 1. The caller raises the
   // menu's busy reason and clears the records.
   void MarkForDownload(int serverRecordCount);
-  // A piece the server sent. It is stored only while a download is pending.
-  // True when no further piece is awaited, so that the caller lowers the
-  // table's busy reason.
-  bool StoreDownloadedPiece(int piece, std::string_view contents);
+  // A piece the server sent. Only the awaited piece of a pending download is
+  // stored and advances the next-piece number: a duplicate counted twice
+  // would skip a piece and the table would never complete.
+  PieceOutcome StoreDownloadedPiece(int piece, std::string_view contents);
 
   // Steps of the load loop (the loop itself walks the records, DataTable).
   void BeginLoad();
@@ -88,11 +101,11 @@ class DataTablePieces {
   std::int32_t FirstRevision2() const { return firstRevision2_; }
   std::int32_t FirstRecordCount() const { return firstRecordCount_; }
   const std::vector<PubfileHeader>& Headers() const { return headers_; }
+  // The piece the last load began last: the one it stopped on when it failed.
+  int LastPiece() const { return lastPiece_; }
   const std::vector<std::string>& RawTexts() const { return rawTexts_; }
 
  private:
-  std::filesystem::path PiecePath(int piece) const;
-
   std::filesystem::path folder_;
   PieceFormat format_;
   bool keepRaw_;
@@ -111,6 +124,7 @@ class DataTablePieces {
   std::int32_t firstRevision2_ = 0;
   std::int32_t firstRecordCount_ = 0;
 
+  int lastPiece_ = 0;
   std::vector<PubfileHeader> headers_;
   std::vector<std::string> rawTexts_;
   std::string contents_;

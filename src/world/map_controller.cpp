@@ -180,8 +180,9 @@ void MapController::ReadHeaderId(std::int32_t mapNumber) {
   }
 }
 
-void MapController::SaveMapFile(std::int32_t mapNumber) {
-  if (!MapFile::HasMagic(transferBytes_) || transferBytes_.find('\0') != std::string::npos) return;
+bool MapController::SaveMapFile(std::int32_t mapNumber) {
+  if (!MapFile::HasMagic(transferBytes_) || transferBytes_.find('\0') != std::string::npos)
+    return false;
   // A write goes to the name that exists, whatever its case.
   std::filesystem::path path = MapPath(mapNumber);
   if (auto existing = platform::FindFileCaseInsensitive(path)) {
@@ -190,7 +191,7 @@ void MapController::SaveMapFile(std::int32_t mapNumber) {
     path = *folder / path.filename();
   }
   // A file that cannot be written is skipped; the old one stays whole.
-  platform::WriteFileAtomically(path, transferBytes_);
+  return platform::WriteFileAtomically(path, transferBytes_);
 }
 
 void MapController::ClearMap() {

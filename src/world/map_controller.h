@@ -91,8 +91,15 @@ class MapController {
   void ReadHeaderId(std::int32_t mapNumber);
   // Writes the transfer bytes as the file of the map. Refuses bytes that
   // are no map file (no magic, or a 0 byte, which the number code never
-  // makes), so a damaged transfer never replaces a good file.
-  void SaveMapFile(std::int32_t mapNumber);
+  // makes), so a damaged transfer never replaces a good file. True when the
+  // file was written.
+  bool SaveMapFile(std::int32_t mapNumber);
+  std::filesystem::path MapPath(std::int32_t mapNumber) const;
+  // The map a chosen character enters, before its file is loaded.
+  void SetMapId(std::int32_t mapNumber) { mapId_ = mapNumber; }
+  // The size the server gave for a map file it is about to send.
+  void SetExpectedSize(std::int32_t size) { expectedSize_ = size; }
+  std::int32_t ExpectedSize() const { return expectedSize_; }
 
   // The last warp request or the received map file.
   const std::string& TransferBytes() const { return transferBytes_; }
@@ -164,6 +171,8 @@ class MapController {
     viewTileX_ = x;
     viewTileY_ = y;
   }
+  std::int32_t ViewTileX() const { return viewTileX_; }
+  std::int32_t ViewTileY() const { return viewTileY_; }
   void SetViewPixel(std::int32_t x, std::int32_t y) {
     viewPixelX_ = x;
     viewPixelY_ = y;
@@ -185,7 +194,6 @@ class MapController {
   const std::vector<MapGlow>& Glows() const { return glows_; }
 
  private:
-  std::filesystem::path MapPath(std::int32_t mapNumber) const;
   void Apply(const MapFileData& map);
   void ApplySpec(std::int32_t x, std::int32_t y, std::int32_t d);
   void ApplyWarp(const MapFileData::Warp& warp);
@@ -207,6 +215,7 @@ class MapController {
   std::uint16_t localRevision1_ = 0;
   std::uint16_t localRevision2_ = 0;
   std::int32_t localFileSize_ = 0;
+  std::int32_t expectedSize_ = 0;
 
   std::array<MapGrid<std::uint16_t>, kLayerCount> layers_;
   MapGrid<std::uint8_t> wall_;

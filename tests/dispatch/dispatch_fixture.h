@@ -5,6 +5,7 @@
 // and character list. Every fake writes what it was asked into one log, in
 // the order it was asked.
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -74,6 +75,12 @@ class FakeConnection : public ConnectionService {
   }
   std::string ReadToken() override { return tokens.ReadToken(); }
   std::string ReadRest() override { return tokens.ReadRest(); }
+  std::int32_t GetSessionId() const override { return sessionId; }
+  std::int32_t GetOwnId() const override { return ownId; }
+  void SetPrivilegeLevel(std::int32_t level) override {
+    privilegeLevel = level;
+    log_.push_back("privilege " + std::to_string(level));
+  }
 
   // The server proves itself unless a test says otherwise.
   void SetAnswerMatches(bool matches) {
@@ -87,6 +94,8 @@ class FakeConnection : public ConnectionService {
   std::int32_t sequenceStart = 0;
   std::int32_t failedLogins = 0;
   bool banned = false;
+  std::int32_t ownId = 0;
+  std::int32_t privilegeLevel = 0;
   protocol::TokenReader tokens;
 
  private:
@@ -199,8 +208,25 @@ class FakeMenu : public MenuService {
   void SetCharacterAwaitingDeletion(std::int32_t number) override {
     log_.push_back("awaiting deletion " + std::to_string(number));
   }
+  void OpenBusyBox(const std::string& hint) override {
+    log_.push_back("busy box '" + hint + "'");
+  }
+  void CloseBusyBox() override { log_.push_back("close busy box"); }
+  void SetBusyReason(std::int32_t reason, bool outOfDate) override {
+    if (reason >= 1 && reason <= 5) reasons[static_cast<std::size_t>(reason)] = outOfDate;
+    log_.push_back("busy reason " + std::to_string(reason) + (outOfDate ? " on" : " off"));
+  }
+  bool BusyReason(std::int32_t reason) const override {
+    return reason >= 1 && reason <= 5 && reasons[static_cast<std::size_t>(reason)];
+  }
+  void RaiseBusyFlag() override { log_.push_back("busy flag"); }
+  void AwaitFile() override { log_.push_back("await file"); }
+  void SetEnterId(std::int32_t id) override { enterId = id; }
+  std::int32_t EnterId() const override { return enterId; }
 
   platform::Point prompt{100, 50};
+  std::array<bool, 6> reasons{};
+  std::int32_t enterId = 0;
   std::int32_t skinCount = -1;
   std::int32_t hairStyleCount = -1;
 

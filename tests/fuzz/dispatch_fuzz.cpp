@@ -11,11 +11,21 @@
 
 #include "dispatch/dispatch_fixture.h"
 #include "dispatch/family_table.h"
+#include "dispatch/game_fakes.h"
+#include "windows/inventory_controller.h"
+#include "world/npc_values.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
   dispatch::test::DispatchFixture f;
   f.players.AddSelectionCharacters();
+  // Entering the game reaches the game's side and an empty NPC table.
+  dispatch::test::RecordingGame game{f.log};
+  game.Connect(f.services);
+  windows::InventoryController inventory({});
+  f.services.inventory = &inventory;
+  const world::NpcValues npcTable("unused", false);
+  f.services.npcTable = &npcTable;
   dispatch::PacketProcessor processor(f.services);
   const auto families = dispatch::FamilyTable::Families();
   while (input.size() >= 3) {

@@ -13,6 +13,7 @@
 #include "core/string_container.h"
 #include "core/ui_services.h"
 #include "platform/random_source.h"
+#include "protocol/data_file_steps.h"
 #include "protocol/gold_drop_confirmation.h"
 #include "protocol/packet_operator_calls.h"
 #include "support/fake_clock.h"
@@ -474,6 +475,60 @@ TEST_F(GoldDropTest, OtherDropsGoOutWithoutAWarning) {
     EXPECT_EQ(sink_.sent.size(), 1u) << c.what;
     EXPECT_EQ(confirmation_.on, c.on) << c.what;
   }
+}
+
+// The menu, tables and map as the data-file step reads them.
+class FakeDataFileSteps final : public DataFileSteps {
+ public:
+  bool BusyReason(int reason) const override { return reasons.count(reason) != 0; }
+  std::int32_t SessionId() const override { return 300; }
+  std::int32_t EnterId() const override { return 70000; }
+  std::int32_t CurrentMapId() const override { return 260; }
+  std::int32_t NextPiece(int reason) const override { return 10 + reason; }
+  void FileRequested() override { ++requested; }
+  bool LoadTables() override {
+    ++loads;
+    return tablesLoad;
+  }
+  std::set<int> reasons;
+  bool tablesLoad = true;
+  int requested = 0;
+  int loads = 0;
+};
+
+TEST_F(PacketOperatorTest, TheDataFileStepAsksForTheFirstMissingFileOrEnters) {
+  // Session 300 in width 2 and 3: 48, 2 (, 254); map 260: 8, 2.
+  const std::pair<std::set<int>, std::string> cases[] = {
+      {{1, 2, 5}, B({2, 48, 2, 8, 2})},
+      {{2, 3}, B({3, 48, 2, 13})},
+      {{4, 5}, B({5, 48, 2, 15})},
+      {{5}, B({6, 48, 2, 16})},
+  };
+  for (const auto& [reasons, fields] : cases) {
+    sink_.sent.clear();
+    FakeDataFileSteps steps;
+    steps.reasons = reasons;
+    operator_.RequestDataFilesOrEnter(steps);
+    ASSERT_EQ(sink_.sent.size(), 1u);
+    EXPECT_EQ(sink_.sent[0].family, PacketFamily::Welcome);
+    EXPECT_EQ(sink_.sent[0].action, 5);
+    EXPECT_EQ(sink_.sent[0].fields, fields);
+    EXPECT_EQ(steps.requested, 1);
+    EXPECT_EQ(steps.loads, 0);
+  }
+  // Nothing missing: the tables load, then Welcome 15 with the session id
+  // in width 3 and the enter id in width 4 (70000: 173, 24, 2, 254).
+  sink_.sent.clear();
+  FakeDataFileSteps steps;
+  operator_.RequestDataFilesOrEnter(steps);
+  ASSERT_EQ(sink_.sent.size(), 1u);
+  EXPECT_EQ(sink_.sent[0].action, 15);
+  EXPECT_EQ(sink_.sent[0].fields, B({48, 2, 254, 173, 24, 2, 254}));
+  // A table that does not load keeps the client out of the game.
+  sink_.sent.clear();
+  steps.tablesLoad = false;
+  operator_.RequestDataFilesOrEnter(steps);
+  EXPECT_TRUE(sink_.sent.empty());
 }
 
 }  // namespace

@@ -499,6 +499,38 @@ TEST_F(MenuControllerTest, TheNextFileRequestWaits24MenuFramesAfterAPieceArrived
   EXPECT_FALSE(menu_.BusyAnimationStep());
 }
 
+TEST_F(MenuControllerTest, AnAwaitedFileThatNeverComesIsAskedForAgain) {
+  menu_.promptOpen = menu_.messageBoxOpen = true;
+  menu_.selectHover = {true, false, false};
+  menu_.OpenBusyBox("Hint");
+  EXPECT_TRUE(menu_.busyBoxOpen);
+  EXPECT_FALSE(menu_.promptOpen || menu_.messageBoxOpen || menu_.selectHover[0]);
+  EXPECT_EQ(menu_.busyText, "Hint");
+
+  // Twenty-five busy steps (6 s of the hub's 240 ms steps) without a file.
+  menu_.AwaitFile();
+  for (std::int32_t i = 0; i < MenuController::kResendSteps - 1; ++i) menu_.StepBusyFrame();
+  EXPECT_EQ(menu_.NextFilePause(), 0);
+  menu_.StepBusyFrame();
+  EXPECT_EQ(menu_.NextFilePause(), 1);
+  EXPECT_EQ(menu_.ResendWait(), 0);
+  // A file that arrives raises the flag itself and ends the wait.
+  menu_.AwaitFile();
+  menu_.StepBusyFrame();
+  menu_.RaiseBusyFlag();
+  EXPECT_EQ(menu_.ResendWait(), 0);
+  // A lost connection lowers the flag and ends the wait.
+  menu_.AwaitFile();
+  menu_.ClearBusyFlag();
+  EXPECT_EQ(menu_.ResendWait(), 0);
+  // Closing the box stops every request.
+  menu_.AwaitFile();
+  menu_.CloseBusyBox();
+  EXPECT_FALSE(menu_.busyBoxOpen);
+  EXPECT_EQ(menu_.NextFilePause(), 0);
+  EXPECT_EQ(menu_.ResendWait(), 0);
+}
+
 TEST_F(MenuControllerTest, TheHubsSideOfTheMenu) {
   menu_.busyBoxOpen = true;
   EXPECT_TRUE(menu_.BusyShowing());

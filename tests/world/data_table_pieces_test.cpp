@@ -171,7 +171,7 @@ TEST(DataTablePiecesTest, PiecesThatFailedToLoadAreDownloadedAgain) {
 
   table.MarkForDownload(3);
   EXPECT_FALSE(fs::exists(folder.Path() / "dsl001.qsf"));
-  EXPECT_TRUE(table.StoreDownloadedPiece(1, piece));
+  EXPECT_EQ(table.StoreDownloadedPiece(1, piece), PieceOutcome::kLastStored);
   table.ReadFirstHeader();
   EXPECT_EQ(table.Pieces().FirstRecordCount(), 3);
   table.Load();
@@ -214,20 +214,34 @@ TEST(DataTablePiecesTest, DownloadedPiecesAreStoredOnlyWhileAwaited) {
 
   ItemValues table(folder.Path(), false);
   // Not marked for download: a piece from the server changes nothing.
-  EXPECT_TRUE(table.StoreDownloadedPiece(1, pieces[0]));
+  EXPECT_EQ(table.StoreDownloadedPiece(1, pieces[0]), PieceOutcome::kIgnored);
   EXPECT_EQ(platform::ReadWholeFile(folder.Path() / "dat001.qif"), "QIF old piece");
 
   table.MarkForDownload(900);
-  EXPECT_FALSE(table.StoreDownloadedPiece(1, pieces[0]));
+  EXPECT_EQ(table.StoreDownloadedPiece(1, pieces[0]), PieceOutcome::kStored);
   EXPECT_EQ(table.Pieces().NextPiece(), 2);
-  EXPECT_TRUE(table.StoreDownloadedPiece(2, extra));
+  // A duplicate, or a piece ahead of the awaited one, neither counts nor
+  // replaces anything.
+  EXPECT_EQ(table.StoreDownloadedPiece(1, extra), PieceOutcome::kIgnored);
+  EXPECT_EQ(table.StoreDownloadedPiece(3, extra), PieceOutcome::kIgnored);
+  EXPECT_EQ(table.Pieces().NextPiece(), 2);
+  EXPECT_EQ(table.StoreDownloadedPiece(2, extra), PieceOutcome::kLastStored);
   EXPECT_FALSE(table.Pieces().DownloadPending());
-  EXPECT_TRUE(table.StoreDownloadedPiece(3, pieces[0]));
+  EXPECT_EQ(table.StoreDownloadedPiece(3, pieces[0]), PieceOutcome::kIgnored);
   EXPECT_EQ(FileNames(folder.Path()), (std::vector<std::string>{"dat001.qif", "dat002.qif"}));
 
   table.Load();
   EXPECT_TRUE(table.Pieces().Loaded());
   EXPECT_EQ(table.Count(), 900);
+}
+
+TEST(DataTablePiecesTest, AnAwaitedPieceThatCannotBeStoredEndsTheDownload) {
+  test_support::TempFolder folder;
+  ItemValues table(folder.Path(), false);
+  table.MarkForDownload(10);
+  EXPECT_EQ(table.StoreDownloadedPiece(1, "QNF wrongly marked piece"), PieceOutcome::kRefused);
+  EXPECT_FALSE(table.Pieces().DownloadPending());
+  EXPECT_TRUE(FileNames(folder.Path()).empty());
 }
 
 TEST(DataTablePiecesTest, MarkingForDownloadEmptiesTheTable) {

@@ -25,8 +25,12 @@ class MenuSession:
     CHARACTER_CREATED adds the character and sends the new list.
     """
 
-    def __init__(self, send, log, account_reply=1, character_reply=m.CHARACTER_CREATED):
+    def __init__(self, send, log, account_reply=1, character_reply=m.CHARACTER_CREATED,
+                 entering=None):
         self.send = send
+        # The entering script (loopback.entering), when the server has the
+        # client's data folder.
+        self.entering = entering
         self.log = log
         self.account_reply = account_reply
         self.character_reply = character_reply
@@ -42,6 +46,9 @@ class MenuSession:
             "SendCharacter4": self._delete_confirmed,
             "SendWelcome1": self._choose,
         }
+        if entering is not None:
+            self._handlers.update({"Welcome5": entering.file_asked,
+                                   "Welcome15": entering.enter_asked})
 
     def handle(self, action, family, fields):
         try:
@@ -113,3 +120,6 @@ class MenuSession:
 
     def _choose(self, values):
         self.log("character chosen", values["character"])
+        chosen = [c for c in self.characters if c.number == values["character"]]
+        if self.entering is not None and chosen:
+            self.entering.choose(chosen[0].name.encode("latin-1"))

@@ -403,6 +403,11 @@ DIRECT_REQUESTS = [
     Request("PlayerRequest1", PLAYER_REQUEST, 1, Num("player", 2)),
     Request("NpcRequest1", NPC_REQUEST, 1, Rest("numbers")),
     Request("RangeRequest1", RANGE_REQUEST, 1, Rest("fields")),
+    # The busy box's data-file step: a map, a table piece, or entering.
+    # Kind 1 asks for a map (width 2), kinds 2 to 5 for a table's piece.
+    Request("Welcome5", WELCOME, 5, Num("kind", 1), Session(2),
+            Either([Num("map", 2)], [Num("piece", 1)])),
+    Request("Welcome15", WELCOME, 15, Session(3), Num("enter", 4)),
 ]
 
 BY_NAME = {r.name: r for r in REQUESTS + DIRECT_REQUESTS}

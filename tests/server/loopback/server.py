@@ -27,7 +27,12 @@ test can follow it. Lines that report a broken rule begin with "bad".
             (menu_session: login with a password, account-name check,
             creating, deleting and choosing characters);
             --account-reply CODE and --character-reply CODE choose the
-            answers to an account-name check and to a character creation
+            answers to an account-name check and to a character creation;
+            --data FOLDER (the client's data folder) lets a chosen character
+            enter the game (loopback.entering), --enter-fault FAULT makes
+            the entering go wrong: a duplicate item piece, a dropped one
+            (answered at the second request), a wrongly marked one, or the
+            enter request refused
 --requests  then reads N more frames and checks their sequence numbers
 --then      close: the server closes when done; wait: until the client does
 """
@@ -37,7 +42,7 @@ import random
 import socket
 import sys
 
-from loopback import codec, menu_replies, menu_session
+from loopback import codec, entering, menu_replies, menu_session
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -186,7 +191,11 @@ def serve(peer, args):
             return
 
     if args.menu:
-        session = menu_session.MenuSession(send, log, args.account_reply, args.character_reply)
+        script = None
+        if args.data:
+            script = entering.Entering(send, peer.send, log, args.data, OWN_ID, args.enter_fault)
+        session = menu_session.MenuSession(send, log, args.account_reply, args.character_reply,
+                                           script)
         while (message := next_message()) is not None:
             session.handle(*message)
         log("client closed")
@@ -218,6 +227,8 @@ def main():
     parser.add_argument("--menu", action="store_true")
     parser.add_argument("--account-reply", type=int, default=1)
     parser.add_argument("--character-reply", type=int, default=menu_replies.CHARACTER_CREATED)
+    parser.add_argument("--data")
+    parser.add_argument("--enter-fault", default="none", choices=entering.FAULTS)
     parser.add_argument("--requests", type=int, default=0)
     parser.add_argument("--then", default="close", choices=["close", "wait"])
     parser.add_argument("--timeout", type=float, default=20.0)

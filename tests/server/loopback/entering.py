@@ -1,0 +1,207 @@
+"""The server's side of choosing a character and entering the game: the
+data-file check, the downloads and the enter reply.
+
+The client's data folder (the test's sample set) tells what the client has:
+the server's map 1 is one revision newer than the client's, and its item
+table has 900 records, so both are downloaded (the table in two pieces, the
+first of them as an init code's bulk data); the NPC, skill and class tables
+are the client's own. Every layout here is the server's own reading of the
+protocol, written apart from the client.
+"""
+
+import os
+
+from . import codec
+
+WELCOME = 5
+ACTION_REPLY = 3
+ACTION_MAP = 240
+ACTION_ITEM_PIECE = 241
+INIT_ITEM_PIECE = 6
+
+REPLY_CHOSEN, REPLY_ENTER, REPLY_REFUSED = 1, 2, 3
+SESSION_ID = 2468
+ENTER_ID = 8086420
+MAP_ID = 1
+ITEM_RECORDS = 900
+RECORDS_PER_PIECE = 900
+
+# What the script does wrong on request.
+FAULTS = ("none", "duplicate", "drop", "mark", "refuse")
+
+
+def _num(value, width):
+    return codec.encode_number(value, width)
+
+
+def _sep():
+    return bytes([codec.SEP])
+
+
+def table_header(magic, revision1, revision2, count, further=0):
+    return magic + _num(revision1, 2) + _num(revision2, 2) + _num(count, 2) + _num(further, 1)
+
+
+def read_header(path):
+    """(revision 1, revision 2, record count) of a piece or map file."""
+    with open(path, "rb") as piece:
+        data = piece.read(9)
+    return (codec.decode_number(data[3:5]), codec.decode_number(data[5:7]),
+            codec.decode_number(data[7:9]))
+
+
+def item_records(path, count):
+    """count item records made from the first record of the client's item
+    table, each with a short name of its own. A record is its name (a
+    length byte and the text) and a part of one fixed size, found by
+    splitting the table's records with every size until one fits."""
+    with open(path, "rb") as piece:
+        data = piece.read()
+    records, blob = codec.decode_number(data[7:9]), data[10:]
+    for fixed in range(1, 256):
+        at = 0
+        for _ in range(records):
+            if at >= len(blob):
+                break
+            at += 1 + codec.decode_number(blob[at:at + 1]) + fixed
+        else:
+            if at == len(blob):
+                break
+    else:
+        raise ValueError("the item records do not split")
+    name_length = codec.decode_number(blob[0:1])
+    fixed_part = blob[1 + name_length:1 + name_length + fixed]
+    out = []
+    for number in range(1, count + 1):
+        name = b"C%d" % number
+        out.append(_num(len(name), 1) + name + fixed_part)
+    return out
+
+
+class Files:
+    """The server's map 1 and its four tables, made from the client's folder."""
+
+    def __init__(self, data_folder):
+        map_path = os.path.join(data_folder, "maps", "%05d.qmf" % MAP_ID)
+        with open(map_path, "rb") as map_file:
+            client_map = map_file.read()
+        revision1 = codec.decode_number(client_map[3:5]) + 1
+        self.map_revisions = (revision1, codec.decode_number(client_map[5:7]))
+        self.map = client_map[:3] + _num(revision1, 2) + client_map[5:]
+
+        pub = os.path.join(data_folder, "pub")
+        item_revisions = read_header(os.path.join(pub, "dat001.qif"))
+        self.items = (item_revisions[0] + 1, item_revisions[1], ITEM_RECORDS)
+        records = item_records(os.path.join(pub, "dat001.qif"), ITEM_RECORDS)
+        header = table_header(b"QIF", self.items[0], self.items[1], ITEM_RECORDS)
+        self.item_pieces = []
+        for first in range(0, ITEM_RECORDS // RECORDS_PER_PIECE + 1):
+            part = records[first * RECORDS_PER_PIECE:(first + 1) * RECORDS_PER_PIECE]
+            self.item_pieces.append(header + b"".join(part))
+        self.others = [read_header(os.path.join(pub, name))
+                       for name in ("dtn001.qnf", "dsl001.qsf", "dat001.qcf")]
+
+    def check_values(self):
+        """The 33 bytes of the map and table values."""
+        values = (_num(MAP_ID, 2) + _num(self.map_revisions[0], 2)
+                  + _num(self.map_revisions[1], 2) + _num(len(self.map), 3))
+        for revision1, revision2, count in [self.items] + self.others:
+            values += _num(revision1, 2) + _num(revision2, 2) + _num(count, 2)
+        return values
+
+
+def own_record(name):
+    """The own character record: four texts and the numbers token."""
+    numbers = bytearray(_num(0, 1) * 98)
+    for position, value, width in ((1, 2, 1), (5, 1, 1), (6, 7, 1), (15, 30, 2), (17, 30, 2),
+                                   (19, 10, 2), (21, 10, 2), (23, 12, 2), (90, 4, 2)):
+        numbers[position - 1:position - 1 + width] = _num(value, width)
+    numbers[1:4] = b"QV "
+    return (name + _sep() + b"Wanderer" + _sep() + b"" + _sep() + b"" + _sep()
+            + bytes(numbers))
+
+
+def character_entry(own_id, x, y):
+    """A 47-byte entry of the nearby record."""
+    entry = (_num(own_id, 2) + _num(1, 2) + _num(x, 2) + _num(y, 2) + _num(2, 1) + _num(0, 1)
+             + b"QV " + _num(0, 1) + _num(1, 1) + _num(3, 1) + _num(2, 1) + _num(0, 1))
+    entry += b"".join(_num(0, 2) for _ in range(13))
+    return entry + _num(0, 1) + _num(0, 1) + _num(0, 1)
+
+
+def enter_reply(name, own_id):
+    """Reply 2: welcome, eight news texts, inventory, spells, nearby lists."""
+    news = [b"Harbour market opens at dawn", b""] + [b""] * 6
+    inventory = _num(4, 1) + _num(50, 1) + _num(1, 2) + _num(120, 4) + _num(2, 2) + _num(3, 4)
+    spells = _num(1, 2) + _num(1, 2)
+    nearby = (_num(1, 1) + _sep() + name + _sep() + character_entry(own_id, 5, 6) + _sep()
+              + _num(1, 1) + _num(1, 2) + _num(7, 1) + _num(8, 1) + _num(0, 1) + _sep()
+              + _num(501, 2) + _num(1, 2) + _num(6, 1) + _num(6, 1) + _num(15, 3))
+    fields = _num(REPLY_ENTER, 2) + _sep() + b"Welcome to the sample world" + _sep()
+    for text in news:
+        fields += text + _sep()
+    return fields + inventory + _sep() + spells + _sep() + nearby
+
+
+class Entering:
+    """Answers Welcome 1, 5 and 15 of one chosen character."""
+
+    def __init__(self, send, send_raw, log, data_folder, own_id, fault="none"):
+        self.own_id = own_id
+        self.send = send
+        self.send_raw = send_raw
+        self.log = log
+        self.data_folder = data_folder
+        self.fault = fault
+        self.files = None
+        self.name = b""
+        self.dropped = False
+
+    def choose(self, name):
+        self.files = Files(self.data_folder)
+        self.name = name
+        fields = (_num(REPLY_CHOSEN, 2) + _num(SESSION_ID, 2) + _num(ENTER_ID, 4)
+                  + self.files.check_values() + own_record(name))
+        self.send(ACTION_REPLY, WELCOME, fields)
+        self.log("data files checked: map", MAP_ID, "items", ITEM_RECORDS)
+
+    def file_asked(self, values):
+        if self.files is None or values["session"] != SESSION_ID:
+            self.log("bad file request", values)
+            return
+        if values["kind"] == 1 and values["map"] is not None:
+            self.log("file request map", values["map"])
+            self.send(ACTION_MAP, WELCOME, self.files.map)
+            return
+        kind, piece = values["kind"], values["piece"]
+        self.log("file request kind", kind, "piece", piece)
+        if kind != 2 or piece is None or not 1 <= piece <= len(self.files.item_pieces):
+            self.log("bad file request kind", kind, "piece", piece)
+            return
+        contents = self.files.item_pieces[piece - 1]
+        if self.fault == "mark":
+            contents = b"QNF" + contents[3:]
+        if self.fault == "drop" and piece == 2 and not self.dropped:
+            self.dropped = True
+            self.log("piece dropped", piece)
+            return
+        data = _num(piece, 1) + contents
+        if piece == 1:
+            self.send_raw(codec.init_bulk(INIT_ITEM_PIECE, data))
+            if self.fault == "duplicate":
+                self.send_raw(codec.init_bulk(INIT_ITEM_PIECE, data))
+                self.log("piece sent twice", piece)
+        else:
+            self.send(ACTION_ITEM_PIECE, WELCOME, data)
+
+    def enter_asked(self, values):
+        if values["session"] != SESSION_ID or values["enter"] != ENTER_ID:
+            self.log("bad enter request", values["session"], values["enter"])
+            return
+        self.log("enter asked")
+        if self.fault == "refuse":
+            self.send(ACTION_REPLY, WELCOME, _num(REPLY_REFUSED, 2))
+            self.log("entering refused")
+            return
+        self.send(ACTION_REPLY, WELCOME, enter_reply(self.name, self.own_id))
+        self.log("entered")
