@@ -6,6 +6,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/keyed_row.h"
+
 namespace graphics {
 
 namespace {
@@ -32,12 +34,8 @@ inline Pixel Half(Pixel s, Pixel d) {
   return (d >> 1 & 0x7F7F7Fu) + (s >> 1 & 0x7F7F7Fu);
 }
 
-inline bool IsBlack(Pixel p) {
-  return (p & 0xFFFFFFu) == 0;
-}
-
-// The two blends, each on one pixel and, where the processor has SSE2 (every
-// x86-64 does), on four at once with the same result bit for bit.
+// The two blends, each on one pixel and, where the processor has SSE2, on four
+// at once with the same result bit for bit (see platform::KeyedRow).
 struct AlphaMix {
   std::uint32_t a;
   Pixel operator()(Pixel s, Pixel d) const { return Mix(s, d, a); }
@@ -70,34 +68,14 @@ struct HalfMix {
 #endif
 };
 
-// Runs op(source pixel, destination pixel) over the rows of a blend whose
-// rectangles have been checked; black source pixels keep the destination.
+// Runs op over the rows of a blend whose rectangles have been checked; black
+// source pixels keep the destination.
 template <typename Op>
 void BlendRows(int x, int y, Surface& destination, const Surface& source, const Rect& sourceRect,
                Op op) {
-  const int w = sourceRect.Width();
-  for (int row = 0; row < sourceRect.Height(); ++row) {
-    const Pixel* from = source.Row(sourceRect.top + row) + sourceRect.left;
-    Pixel* to = destination.Row(y + row) + x;
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i colourBits = _mm_set1_epi32(0xFFFFFF);
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 4 <= w; i += 4) {
-      const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
-      const __m128i key = _mm_cmpeq_epi32(_mm_and_si128(s, colourBits), zero);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
-                       _mm_or_si128(_mm_and_si128(key, d), _mm_andnot_si128(key, op(s, d))));
-    }
-#endif
-    for (; i < w; ++i) {
-      const Pixel s = from[i];
-      const Pixel d = to[i];
-      // A select rather than a branch, so the loop stays straight-line code.
-      to[i] = IsBlack(s) ? d : op(s, d);
-    }
-  }
+  for (int row = 0; row < sourceRect.Height(); ++row)
+    platform::KeyedRow(source.Row(sourceRect.top + row) + sourceRect.left,
+                       destination.Row(y + row) + x, sourceRect.Width(), op);
 }
 
 }  // namespace
