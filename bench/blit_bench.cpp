@@ -105,8 +105,23 @@ void BM_PixmanOverFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PixmanOverFrame)->Unit(benchmark::kMillisecond);
 
+// A whole frame through the keyed copy, against BM_MemcpyFrame of the same
+// bytes: about a quarter of the picture is the key, in runs.
+void BM_KeyedBlitFrame(benchmark::State& state) {
+  const Surface picture = Picture(kWidth, kHeight, 3);
+  Surface screen(kWidth, kHeight);
+  for (auto _ : state) {
+    screen.BltFast(0, 0, picture, picture.Bounds(), platform::BltKey::SourceColourKey);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
+}
+BENCHMARK(BM_KeyedBlitFrame);
+
 // The game view tiled with 64x32 keyed sprites through the view blitter, the
-// edge sprites clipped; the bytes counted are the view's.
+// edge sprites clipped; the bytes counted are the view's. One sprite stays in
+// the cache, so this measures the clipping and the short rows, against
+// BM_PixmanSpriteFrame drawing the same sprites.
 constexpr int kViewBytes = 620 * 300 * 4;
 
 void BM_KeyedSpriteFrame(benchmark::State& state) {
@@ -128,11 +143,6 @@ void BM_KeyedSpriteFrame(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kViewBytes);
 }
 BENCHMARK(BM_KeyedSpriteFrame);
-
-void BM_MemcpyView(benchmark::State& state) {
-  Memcpy(state, kViewBytes);
-}
-BENCHMARK(BM_MemcpyView);
 
 // pixman's nearest-filter copy of the same sprites over the same view.
 void BM_PixmanSpriteFrame(benchmark::State& state) {

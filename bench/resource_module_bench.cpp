@@ -1,5 +1,6 @@
 // Decoding a screen-sized bitmap out of a graphics module, against copying
-// the same number of bytes (the memory-bandwidth limit of any decoder).
+// the same number of bytes into a new surface (the memory-bandwidth limit of
+// any decoder that, like ours, hands out a new surface each time).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -37,11 +38,14 @@ void BM_DecodeRunLength8(benchmark::State& state) {
   DecodeFormat(state, {8, modulekit::DibCoding::RunLength});
 }
 
-// The bound: writing a 640x480 surface's bytes once.
-void BM_CopySurfaceBytes(benchmark::State& state) {
-  std::vector<std::uint32_t> from(640 * 480, 0x123456), to(640 * 480);
+// The bound: a new 640x480 surface, as LoadBitmap makes, and its bytes
+// written once.
+void BM_CopyIntoNewSurface(benchmark::State& state) {
+  const std::vector<std::uint32_t> from(640 * 480, 0x123456);
   for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), from.size() * 4);
+    platform::Surface to(640, 480);
+    std::memcpy(to.Pixels(), from.data(), from.size() * 4);
+    benchmark::DoNotOptimize(to.Pixels());
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * 640 * 480 * 4);
@@ -50,6 +54,6 @@ void BM_CopySurfaceBytes(benchmark::State& state) {
 BENCHMARK(BM_Decode8Bit);
 BENCHMARK(BM_Decode24Bit);
 BENCHMARK(BM_DecodeRunLength8);
-BENCHMARK(BM_CopySurfaceBytes);
+BENCHMARK(BM_CopyIntoNewSurface);
 
 }  // namespace

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "platform/keyed_row.h"
+
 namespace graphics {
 
 namespace {
@@ -28,26 +34,48 @@ inline Pixel Half(Pixel s, Pixel d) {
   return (d >> 1 & 0x7F7F7Fu) + (s >> 1 & 0x7F7F7Fu);
 }
 
-inline bool IsBlack(Pixel p) {
-  return (p & 0xFFFFFFu) == 0;
-}
+// The two blends, each on one pixel and, where the processor has SSE2, on four
+// at once with the same result bit for bit (see platform::KeyedRow).
+struct AlphaMix {
+  std::uint32_t a;
+  Pixel operator()(Pixel s, Pixel d) const { return Mix(s, d, a); }
+#if defined(__SSE2__)
+  // Each channel widened to 16 bits: d * (256 - a) + s * a is at most
+  // 255 * 256, so the products and their sum fit a 16-bit lane unsigned.
+  __m128i operator()(__m128i s, __m128i d) const {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i sa = _mm_set1_epi16(static_cast<short>(a));
+    const __m128i da = _mm_set1_epi16(static_cast<short>(256 - a));
+    const auto half = [&](__m128i s16, __m128i d16) {
+      return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(d16, da), _mm_mullo_epi16(s16, sa)), 8);
+    };
+    const __m128i low = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i high = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    // The unused byte comes out 0, as from the one-pixel form.
+    return _mm_and_si128(_mm_packus_epi16(low, high), _mm_set1_epi32(0xFFFFFF));
+  }
+#endif
+};
 
-// Runs op(source pixel, destination pixel) over the rows of a blend whose
-// rectangles have been checked; black source pixels keep the destination.
+struct HalfMix {
+  Pixel operator()(Pixel s, Pixel d) const { return Half(s, d); }
+#if defined(__SSE2__)
+  __m128i operator()(__m128i s, __m128i d) const {
+    const __m128i bits = _mm_set1_epi32(0x7F7F7F);
+    return _mm_add_epi32(_mm_and_si128(_mm_srli_epi32(d, 1), bits),
+                         _mm_and_si128(_mm_srli_epi32(s, 1), bits));
+  }
+#endif
+};
+
+// Runs op over the rows of a blend whose rectangles have been checked; black
+// source pixels keep the destination.
 template <typename Op>
 void BlendRows(int x, int y, Surface& destination, const Surface& source, const Rect& sourceRect,
                Op op) {
-  const int w = sourceRect.Width();
-  for (int row = 0; row < sourceRect.Height(); ++row) {
-    const Pixel* from = source.Row(sourceRect.top + row) + sourceRect.left;
-    Pixel* to = destination.Row(y + row) + x;
-    for (int i = 0; i < w; ++i) {
-      const Pixel s = from[i];
-      const Pixel d = to[i];
-      // A select rather than a branch, so the loop stays straight-line code.
-      to[i] = IsBlack(s) ? d : op(s, d);
-    }
-  }
+  for (int row = 0; row < sourceRect.Height(); ++row)
+    platform::KeyedRow(source.Row(sourceRect.top + row) + sourceRect.left,
+                       destination.Row(y + row) + x, sourceRect.Width(), op);
 }
 
 }  // namespace
@@ -105,7 +133,7 @@ int ExtBlts::AlphaBlt(int x, int y, Surface& destination, const Surface& source,
   const Rect target = Rect::FromSize(x, y, sourceRect.Width(), sourceRect.Height());
   if (format_ != kFormat32 || !CanLock(source, sourceRect) || !CanLock(destination, target))
     return 0;
-  BlendRows(x, y, destination, source, sourceRect, [a](Pixel s, Pixel d) { return Mix(s, d, a); });
+  BlendRows(x, y, destination, source, sourceRect, AlphaMix{a});
   return 0;
 }
 
@@ -114,7 +142,7 @@ int ExtBlts::HalfBlend(int x, int y, Surface& destination, const Surface& source
   const Rect target = Rect::FromSize(x, y, sourceRect.Width(), sourceRect.Height());
   if (format_ != kFormat32 || !CanLock(source, sourceRect) || !CanLock(destination, target))
     return 0;
-  BlendRows(x, y, destination, source, sourceRect, Half);
+  BlendRows(x, y, destination, source, sourceRect, HalfMix{});
   return 0;
 }
 

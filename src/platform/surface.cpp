@@ -9,36 +9,19 @@
 #endif
 
 #include "platform/atomic_file.h"
+#include "platform/keyed_row.h"
 
 namespace platform {
 
 namespace {
 
-bool IsKey(Pixel p) { return (p & 0xFFFFFFu) == kColourKey; }
-
-// Sprite art mixes key and colour pixels in short runs, which a branch per
-// pixel mispredicts; several pixels at a time are selected with a mask
-// instead, eight where the processor has AVX2 and four with plain SSE2. The
-// strides and sizes are in pixels.
+// Sprite art goes through KeyedRow four pixels at a time, or eight where the
+// processor has AVX2. The strides and sizes are in pixels.
 void CopyKeyedPlain(const Pixel* source, std::ptrdiff_t fromStride, Pixel* target,
                     std::ptrdiff_t toStride, int width, int height) {
-  for (int row = 0; row < height; ++row) {
-    const Pixel* from = source + row * fromStride;
-    Pixel* to = target + row * toStride;
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i colourBits = _mm_set1_epi32(0xFFFFFF);
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 4 <= width; i += 4) {
-      const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
-      const __m128i key = _mm_cmpeq_epi32(_mm_and_si128(s, colourBits), zero);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
-                       _mm_or_si128(_mm_and_si128(key, d), _mm_andnot_si128(key, s)));
-    }
-#endif
-    for (; i < width; ++i) to[i] = IsKey(from[i]) ? to[i] : from[i];
-  }
+  for (int row = 0; row < height; ++row)
+    KeyedRow(source + row * fromStride, target + row * toStride, width,
+             [](auto s, auto) { return s; });
 }
 
 #if defined(__x86_64__)
@@ -68,7 +51,7 @@ __attribute__((target("avx2"))) void CopyKeyedAvx2(const Pixel* source, std::ptr
       const __m256i key = _mm256_cmpeq_epi32(_mm256_and_si256(s, colourBits), zero);
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), _mm256_blendv_epi8(s, d, key));
     }
-    for (; i < width; ++i) to[i] = IsKey(from[i]) ? to[i] : from[i];
+    for (; i < width; ++i) to[i] = IsColourKey(from[i]) ? to[i] : from[i];
   }
 }
 #endif
@@ -133,7 +116,7 @@ bool Surface::BltMirrored(int x, int y, const Surface& source, const Rect& sourc
     Pixel* to = Row(y + row) + x;
     for (int i = 0; i < w; ++i) {
       const Pixel p = from[w - 1 - i];
-      if (key == BltKey::None || !IsKey(p)) to[i] = p;
+      if (key == BltKey::None || !IsColourKey(p)) to[i] = p;
     }
   }
   return true;

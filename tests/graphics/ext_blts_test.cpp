@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <vector>
 
 namespace graphics {
@@ -30,6 +31,17 @@ Pixel ReferenceAlpha(Pixel s, Pixel d, int a) {
   }
   return out;
 }
+
+// (d >> 1) + (s >> 1) per channel.
+Pixel ReferenceHalf(Pixel s, Pixel d) {
+  Pixel out = 0;
+  for (int shift = 0; shift < 24; shift += 8)
+    out |= ((s >> shift & 0xFF) / 2 + (d >> shift & 0xFF) / 2) << shift;
+  return out;
+}
+
+// The alphas the blender is held to exactly; the others follow the same code.
+constexpr int kExactAlphas[] = {0, 1, 100, 128, 160, 255};
 
 TEST(ExtBltsTest, PixelFormatAndPacking) {
   struct Case {
@@ -101,6 +113,85 @@ TEST(ExtBltsTest, AlphaBltMatchesTheChannelRuleForEveryAlpha) {
       ASSERT_EQ(destination.GetPixel(i, 0), ReferenceAlpha(pairs[i][0], pairs[i][1], alpha))
           << "alpha " << alpha << " pair " << i;
   }
+}
+
+// Every pair of source and destination channel values, in each of the three
+// channels: source values run along x and destination values along y in red,
+// the other way round in green, and mirrored in blue, so no source pixel is
+// the key. The unused bytes are set, as a decoder may leave them.
+TEST(ExtBltsTest, BlendsAreExactForEveryChannelPair) {
+  Surface source(256, 256);
+  Surface start(256, 256);
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x) {
+      const Pixel u = static_cast<Pixel>(x);
+      const Pixel v = static_cast<Pixel>(y);
+      source.SetPixel(x, y, 0xA5000000u | u << 16 | v << 8 | (255 - u));
+      start.SetPixel(x, y, 0x5A000000u | v << 16 | u << 8 | (255 - v));
+    }
+  ExtBlts blender(source);
+  // The number of pixels that differ from reference(s, d) after blend ran.
+  const auto mismatches = [&](auto blend, auto reference) {
+    Surface destination = start;
+    blend(destination);
+    int count = 0;
+    for (int y = 0; y < 256; ++y)
+      for (int x = 0; x < 256; ++x)
+        count +=
+            destination.GetPixel(x, y) != reference(source.GetPixel(x, y), start.GetPixel(x, y));
+    return count;
+  };
+  for (const int alpha : kExactAlphas)
+    EXPECT_EQ(
+        mismatches([&](Surface& to) { blender.AlphaBlt(0, 0, to, source, source.Bounds(), alpha); },
+                   [alpha](Pixel s, Pixel d) { return ReferenceAlpha(s, d, alpha); }),
+        0)
+        << "alpha " << alpha;
+  EXPECT_EQ(mismatches([&](Surface& to) { blender.HalfBlend(0, 0, to, source, source.Bounds()); },
+                       ReferenceHalf),
+            0);
+}
+
+// Rectangles of every width up to a few dozen, at odd places in both
+// surfaces, over sprite-like runs of key and colour: each pixel inside is
+// blended or kept by itself, and nothing outside is touched.
+TEST(ExtBltsTest, BlendsTreatEveryPixelOfEveryWidthAlike) {
+  std::mt19937 random(7);
+  const auto randomPicture = [&random](int w, int h) {
+    Surface s(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const Pixel colour = random();
+        // A third of the pixels are the key, some of them with the unused byte set.
+        s.SetPixel(x, y, random() % 3 == 0 ? colour & 0xFF000000u : colour);
+      }
+    return s;
+  };
+  const Surface source = randomPicture(48, 3);
+  const Surface start = randomPicture(52, 5);
+  ExtBlts blender(source);
+  for (int width = 1; width <= 40; ++width)
+    for (int mode = 0; mode < 2; ++mode) {
+      SCOPED_TRACE(::testing::Message() << "width " << width << (mode == 0 ? " half" : " alpha"));
+      const Rect from{width % 5, 1, width % 5 + width, 3};
+      const int x = 11 - width % 7;
+      Surface destination = start;
+      if (mode == 0)
+        blender.HalfBlend(x, 2, destination, source, from);
+      else
+        blender.AlphaBlt(x, 2, destination, source, from, 100);
+      for (int ty = 0; ty < start.Height(); ++ty)
+        for (int tx = 0; tx < start.Width(); ++tx) {
+          const Pixel d = start.GetPixel(tx, ty);
+          Pixel expected = d;
+          if (tx >= x && tx < x + width && ty >= 2 && ty < 4) {
+            const Pixel s = source.GetPixel(from.left + tx - x, from.top + ty - 2);
+            if ((s & 0xFFFFFFu) != 0)
+              expected = mode == 0 ? ReferenceHalf(s, d) : ReferenceAlpha(s, d, 100);
+          }
+          ASSERT_EQ(destination.GetPixel(tx, ty), expected) << "at " << tx << "," << ty;
+        }
+    }
 }
 
 TEST(ExtBltsTest, HalfBlendPixelTable) {
