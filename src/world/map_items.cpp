@@ -168,7 +168,7 @@ bool MapItems::RangePass(std::int32_t viewX, std::int32_t viewY) {
       item->outOfRange = false;
     } else if (item->outOfRange) {
       // Nothing leaves the list while the view is on its way to another place.
-      if (services_.map.WarpInProgress()) continue;
+      if (services_.warpInProgress && services_.warpInProgress()) continue;
       if (--item->removalCountdown <= 0) {
         visible_.erase(item);
         return true;

@@ -30,11 +30,13 @@ struct MapItem {
 struct MapItemsServices {
   // Names, special values and elements of the name tags.
   const ItemValues& items;
-  // The pointer cell, and the warp in progress that holds back removals.
+  // The pointer cell.
   const MapController& map;
   // A character or an NPC is under the pointer: it has the name tag.
   std::function<bool()> characterHovered;
   std::function<bool()> npcHovered;
+  // A warp is in progress: no item leaves the list.
+  std::function<bool()> warpInProgress;
   // Makes the one name tag: text, colour kind, element icon.
   std::function<void(const std::string&, std::int32_t, std::int32_t)> setNameLabel;
   std::function<void()> raiseViewportRedraw;
