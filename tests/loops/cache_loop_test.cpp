@@ -5,32 +5,19 @@
 
 #include <vector>
 
-#include "core/config.h"
-#include "core/file_controller.h"
 #include "core/game_loops.h"
 #include "graphics/cache_schedule.h"
 #include "graphics/gfx_controller.h"
-#include "platform/random_source.h"
 #include "sampledata/map_writer.h"
-#include "sampledata/sample_data_set.h"
+#include "support/graphics_stack.h"
+#include "support/sample_data_suite.h"
 #include "support/sample_map_graphics.h"
-#include "support/temp_folder.h"
-#include "support/working_directory.h"
 
 namespace graphics {
 namespace {
 
-class CacheLoopTest : public ::testing::Test {
+class CacheLoopTest : public test_support::SampleDataSuite {
  protected:
-  static void SetUpTestSuite() {
-    folder_ = new test_support::TempFolder();
-    sampledata::WriteSampleDataSet(folder_->Path());
-  }
-  static void TearDownTestSuite() {
-    delete folder_;
-    folder_ = nullptr;
-  }
-
   // Asks the graphic's cache for it, as a drawer does; true when it is loaded.
   bool Request(const test_support::CachedGraphic& g) {
     const auto n = static_cast<std::uint16_t>(g.graphic);
@@ -60,7 +47,7 @@ class CacheLoopTest : public ::testing::Test {
         test_support::SampleMapGraphics(sampledata::SampleMaps().front().second);
     core::LoopWork work;
     CacheSchedule::AddTo(work, gfx_);
-    work.moduleTick = [this] { modules_.Tick(); };
+    work.moduleTick = [this] { stack_.modules.Tick(); };
     work.render = [&] {
       for (const test_support::CachedGraphic& g : graphics) Request(g);
       gfx_.Tiles().AgeEntries();
@@ -78,20 +65,9 @@ class CacheLoopTest : public ::testing::Test {
     return missing;
   }
 
-  static test_support::TempFolder* folder_;
-  test_support::WorkingDirectory inside_{folder_->Path()};
-  core::Config config_{core::Config::Mode::Client, "."};
-  platform::SeededRandom random_{5};
-  core::FileController files_{random_};
-  GfxVault modules_{config_, files_};
-  GfxTransfers transfers_{config_};
-  platform::Surface screen_{640, 480};
-  ExtBlts blender_{screen_};
-  Fonts fonts_{true, screen_};
-  GfxController gfx_{screen_, modules_, transfers_, blender_, fonts_, random_};
+  test_support::GraphicsStack stack_{"."};
+  GfxController& gfx_ = stack_.gfx;
 };
-
-test_support::TempFolder* CacheLoopTest::folder_ = nullptr;
 
 TEST_F(CacheLoopTest, EveryGraphicOfTheHarbourIsLoadedAfterTwoHundredRenderTicks) {
   EXPECT_EQ(NotLoadedAfter(200, false), std::vector<int>{});
