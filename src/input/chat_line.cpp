@@ -77,6 +77,17 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
+// "#item text" and "#npc text": found is given the first record whose name
+// holds the text. The line counts as handled whether one was found or not.
+template <class Table, class Found>
+bool LookUpByName(const std::string& line, const std::string& word, const Table* table,
+                  Found found) {
+  if (line.size() <= word.size() || !StartsWith(line, word)) return false;
+  if (const auto* record = table ? table->FindByName(line.substr(word.size())) : nullptr)
+    found(record->id);
+  return true;
+}
+
 bool IsChannelPrefix(char c) {
   return c == '!' || c == '~' || c == '@' || c == '+' || c == '&' || c == '\'';
 }
@@ -159,27 +170,17 @@ void ChatLine::CaptchaTest() {
 }
 
 bool ChatLine::ItemInfo() {
-  const std::string line = LineText();
-  const std::string word = Word(kItemWord);
-  if (line.size() <= word.size() || !StartsWith(line, word)) return false;
-  const world::ItemValue* item = s_.items ? s_.items->FindByName(line.substr(word.size())) : nullptr;
-  if (item) {
-    if (s_.infoPages) s_.infoPages->ShowItem(item->id);
-    if (s_.requests) s_.requests->SendInfo9(item->id);
-  }
-  return true;
+  return LookUpByName(LineText(), Word(kItemWord), s_.items, [this](std::int32_t id) {
+    if (s_.infoPages) s_.infoPages->ShowItem(id);
+    if (s_.requests) s_.requests->SendInfo9(id);
+  });
 }
 
 bool ChatLine::NpcInfo() {
-  const std::string line = LineText();
-  const std::string word = Word(kNpcWord);
-  if (line.size() <= word.size() || !StartsWith(line, word)) return false;
-  const world::NpcValue* npc = s_.npcs ? s_.npcs->FindByName(line.substr(word.size())) : nullptr;
-  if (npc) {
-    if (s_.infoPages) s_.infoPages->ShowNpc(npc->id);
-    if (s_.requests) s_.requests->SendInfo9_2(npc->id);
-  }
-  return true;
+  return LookUpByName(LineText(), Word(kNpcWord), s_.npcs, [this](std::int32_t id) {
+    if (s_.infoPages) s_.infoPages->ShowNpc(id);
+    if (s_.requests) s_.requests->SendInfo9_2(id);
+  });
 }
 
 bool ChatLine::Ping() {
