@@ -1,6 +1,7 @@
 #include "input/chat_enter_keys.h"
 
 #include "core/animation_controller.h"
+#include "core/program_state.h"
 #include "input/chat_line.h"
 #include "input/key_board.h"
 #include "platform/key_codes.h"
@@ -17,7 +18,9 @@ bool ChatEnterKeys::Run(KeyBoard& keys) {
   if (game_) game_->ResetIdle();
   core::AnimationController* hub = keys.Links().hub;
   ui::Edits* edits = keys.Links().edits;
-  if (hub && edits && hub->KeyCooldownOver()) {
+  // Only in the game: on the menu screens the count-down would hold back the
+  // first letters typed right after Enter (an account name after Play).
+  if (hub && edits && hub->GetState() == core::kStateGame && hub->KeyCooldownOver()) {
     edits->PressEnter();
     if (edits->HasFocus(ui::kEditChatLine)) {
       if (!edits->GetText(ui::kEditChatLine).empty() && hub->AllowAction()) {

@@ -7,10 +7,10 @@ namespace input {
 
 class ChatLine;
 
-// Enter in the chat stage: sends the chat line or the captcha answer, or
-// adds a line break to a multi-line box, at most once per keyboard
-// count-down (300 ms) and, for chat lines, within the action limiter; then
-// the login screens' Enter. It always lets the next stage run.
+// Enter in the chat stage: in the game it sends the chat line or the captcha
+// answer, or adds a line break to a multi-line box, at most once per
+// keyboard count-down (300 ms) and, for chat lines, within the action
+// limiter; then the login screens' Enter. It always lets the next stage run.
 class ChatEnterKeys final : public KeyStage {
  public:
   static constexpr std::uint8_t kEnterLockTicks = 60;

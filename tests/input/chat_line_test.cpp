@@ -10,6 +10,7 @@
 
 #include "core/animation_controller.h"
 #include "core/config.h"
+#include "core/program_state.h"
 #include "input/chat_enter_keys.h"
 #include "input/key_board.h"
 #include "platform/key_codes.h"
@@ -319,6 +320,7 @@ class ChatEnterKeysTest : public ChatLineTest {
     links.edits = &edits_;
     links.chatEnterKeys = &enter_;
     keys_.Connect(links);
+    hub_.SetState(core::kStateGame);
   }
   // One 6 ms tick of the keyboard, with the hub's 60 ms tick every tenth.
   void Ticks(int n) {
@@ -370,6 +372,15 @@ TEST_F(ChatEnterKeysTest, EnterInTheCaptchaBoxSubmitsTheAnswer) {
   EXPECT_THAT(Sent(), IsEmpty());
   EXPECT_THAT(log_, ElementsAre("idle reset", "captcha answer"));
   EXPECT_FALSE(hub_.KeyCooldownOver());
+}
+
+TEST_F(ChatEnterKeysTest, OnTheMenuEnterHoldsNoTypingBack) {
+  hub_.SetState(core::kStateMenu);
+  edits_.SetText(ui::kEditChatLine, "not sent");
+  device_.KeyDown(platform::DIK_RETURN);
+  Ticks(1);
+  EXPECT_TRUE(hub_.KeyCooldownOver());
+  EXPECT_THAT(Sent(), IsEmpty());
 }
 
 }  // namespace
