@@ -165,6 +165,7 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       if (gfx_) menuGraphics_ = std::make_unique<ui::MenuScreenGraphicsAdapter>(*gfx_);
       services.graphics = menuGraphics_.get();
       client_ = std::make_unique<protocol::Client>(std::move(services));
+      CreateChat(form);
       CreateDispatcher(form);
       ConnectMenu(form);
       break;
@@ -241,9 +242,48 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   };
   services.text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
   services.config = &form.GetConfig();
+  services.chat = chatAdapter_.get();
   CreateGameEntry(services);
   dispatcher_ = std::make_unique<dispatch::PacketProcessor>(std::move(services));
   client_->SetDispatcher(dispatcher_.get());
+}
+
+void QuarvelAssembly::CreateChat(core::TMainForm& form) {
+  if (fonts_) chatMeasurer_ = std::make_unique<ui::FontsChatMeasurer>(*fonts_);
+  ui::ChatServices chat;
+  chat.measurer = chatMeasurer_.get();
+  chat.log = chatLog_.get();
+  chat.requests = &client_->GetPacketOperator();
+  chat.edits = edits_.get();
+  chat.random = &random_;
+  chat_ = std::make_unique<ui::ChatController>(chat);
+  chatAdapter_ = std::make_unique<dispatch::ChatAdapter>(*chat_);
+
+  input::ChatLineServices line;
+  line.hub = hub_.get();
+  line.edits = edits_.get();
+  line.chat = chat_.get();
+  line.client = client_.get();
+  line.requests = &client_->GetPacketOperator();
+  line.players = players_.get();
+  line.sfx = sfx_.get();
+  line.config = &form.GetConfig();
+  line.items = itemValues_.get();
+  line.npcs = npcValues_.get();
+  line.map = map_.get();
+  line.clock = &clock_;
+  line.text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
+  const core::StartupDialogs::Version version = form.GetVersion();
+  line.version = core::TMainForm::VersionString(version.major, version.minor, version.revision,
+                                                version.letter);
+  chatLine_ = std::make_unique<input::ChatLine>(line);
+  chatEnterKeys_ = std::make_unique<input::ChatEnterKeys>(*chatLine_, loginKeys_.get(), nullptr,
+                                                          nullptr);
+  if (keyBoard_) {
+    input::KeyBoardLinks links = keyBoard_->Links();
+    links.chatEnterKeys = chatEnterKeys_.get();
+    keyBoard_->Connect(links);
+  }
 }
 
 void QuarvelAssembly::CreateGameEntry(dispatch::DispatchServices& services) {
@@ -406,6 +446,7 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
     work.play = [mouser = mouser_.get()] { mouser->Play(); };
   }
   if (menu_) work.ticks120.push_back([menu = menu_] { menu->Tick(); });
+  if (chat_) work.ticks120.push_back([chat = chat_.get()] { chat->Tick(); });
   return work;
 }
 

@@ -12,6 +12,7 @@
 #include "core/sdl_devices.h"
 #include "core/sfx_controller.h"
 #include "core/win_register.h"
+#include "dispatch/chat_adapter.h"
 #include "dispatch/client_adapter.h"
 #include "dispatch/data_file_downloads.h"
 #include "dispatch/data_table_adapter.h"
@@ -29,6 +30,8 @@
 #include "graphics/magic_mapper.h"
 #include "graphics/sound_mapper.h"
 #include "graphics/weapon_mapper.h"
+#include "input/chat_enter_keys.h"
+#include "input/chat_line.h"
 #include "input/key_board.h"
 #include "input/login_keys.h"
 #include "input/menu_keys.h"
@@ -39,9 +42,11 @@
 #include "platform/sdl/sdl_midi_player.h"
 #include "platform/sdl/sdl_sound_buffer.h"
 #include "protocol/client.h"
+#include "ui/chat_controller.h"
 #include "ui/credits_controller.h"
 #include "ui/edit_canvas.h"
 #include "ui/edits.h"
+#include "ui/fonts_chat_measurer.h"
 #include "ui/game_controller.h"
 #include "ui/intro_controller.h"
 #include "ui/intro_renderer.h"
@@ -86,6 +91,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
  private:
   void CreateSound(core::TMainForm& form);
   void CreateDispatcher(core::TMainForm& form);
+  // The chat tabs and the chat line's Enter, made with the connection.
+  void CreateChat(core::TMainForm& form);
   // The downloads and the game objects that entering the game fills.
   void CreateGameEntry(dispatch::DispatchServices& services);
   std::int32_t OwnId() const { return client_ ? client_->GetOwnId() : 0; }
@@ -159,6 +166,12 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<input::LoginKeys> loginKeys_;
   ui::MenuController* menu_ = nullptr;  // owned by the hub
   std::unique_ptr<ui::MenuScreenGraphicsAdapter> menuGraphics_;
+  // The chat, last: it reaches the fonts, the connection and the text boxes.
+  std::unique_ptr<ui::FontsChatMeasurer> chatMeasurer_;
+  std::unique_ptr<ui::ChatController> chat_;
+  std::unique_ptr<dispatch::ChatAdapter> chatAdapter_;
+  std::unique_ptr<input::ChatLine> chatLine_;
+  std::unique_ptr<input::ChatEnterKeys> chatEnterKeys_;
 };
 
 }  // namespace app

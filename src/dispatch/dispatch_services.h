@@ -69,6 +69,10 @@ class ConnectionService {
   virtual std::int32_t GetSessionId() const = 0;
   virtual std::int32_t GetOwnId() const = 0;
   virtual void SetPrivilegeLevel(std::int32_t level) = 0;
+  // Chat: the word filter as the settings have it, and a request without a
+  // builder of its own.
+  virtual std::string FilterWords(std::string_view text) const = 0;
+  virtual void Send(std::uint8_t action, std::uint8_t family, std::string_view fields) = 0;
 };
 
 // The menu screens' model, as the account, login and character replies drive
@@ -135,6 +139,9 @@ class EditsService {
   virtual void SetAllowSpace(std::int32_t id, bool allowed) = 0;
   virtual void SetOptionByte(std::int32_t id, std::int32_t value) = 0;
   virtual void SetDrawBackground(std::int32_t id, bool on) = 0;
+  // The chat line's lock after the server's notice.
+  virtual bool ChatLockActive() const = 0;
+  virtual void LockChatInput() = 0;
 };
 
 // The graphics controller's menu pictures.
@@ -189,6 +196,8 @@ struct DispatchServices {
   NewsService* news = nullptr;
   SpellService* spells = nullptr;
   ChatService* chat = nullptr;
+  IgnoreListService* ignoreList = nullptr;
+  PartyListService* partyList = nullptr;
   CharacterStoreService* characterStore = nullptr;
   NpcsService* npcs = nullptr;
   const world::NpcValues* npcTable = nullptr;

@@ -29,4 +29,7 @@ void EditsAdapter::SetDrawBackground(std::int32_t id, bool on) {
   edits_.SetDrawBackground(id, on);
 }
 
+bool EditsAdapter::ChatLockActive() const { return edits_.ChatLockActive(); }
+void EditsAdapter::LockChatInput() { edits_.LockChatInput(); }
+
 }  // namespace dispatch

@@ -28,6 +28,8 @@ class EditsAdapter final : public EditsService {
   // The box's one option flag is multi-line; the replies only ever clear it.
   void SetOptionByte(std::int32_t id, std::int32_t value) override;
   void SetDrawBackground(std::int32_t id, bool on) override;
+  bool ChatLockActive() const override;
+  void LockChatInput() override;
 
  private:
   ui::Edits& edits_;

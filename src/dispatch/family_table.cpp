@@ -2,6 +2,7 @@
 
 #include "dispatch/account_replies.h"
 #include "dispatch/character_replies.h"
+#include "dispatch/chat_messages.h"
 #include "dispatch/connection_upkeep.h"
 #include "dispatch/login_replies.h"
 #include "dispatch/nearby_lists.h"
@@ -38,7 +39,7 @@ constexpr ActionRow kBossBar[] = {{240, nullptr}};
 constexpr ActionRow kNpcUpdate[] = {{3, nullptr}, {16, nullptr}, {2, nullptr}, {5, nullptr}, {8, nullptr}, {34, nullptr}, {25, nullptr}};
 constexpr ActionRow kWalk[] = {{3, nullptr}, {8, nullptr}, {13, nullptr}, {14, nullptr}};
 constexpr ActionRow kAnnounce[] = {{16, nullptr}, {24, nullptr}, {10, nullptr}, {2, nullptr}};
-constexpr ActionRow kTalk[] = {{16, nullptr}, {3, nullptr}, {20, nullptr}, {13, nullptr}, {17, nullptr}, {5, nullptr}, {250, nullptr}, {23, nullptr}, {1, nullptr}, {18, nullptr}, {22, nullptr}, {15, nullptr}, {8, nullptr}};
+constexpr ActionRow kTalk[] = {{16, &ChatMessages::Talk16}, {3, &ChatMessages::Talk3}, {20, &ChatMessages::Talk20}, {13, &ChatMessages::Talk13}, {17, &ChatMessages::Talk17}, {5, &ChatMessages::Talk5}, {250, &ChatMessages::Talk250}, {23, &ChatMessages::Talk23}, {1, &ChatMessages::Talk1}, {18, &ChatMessages::Talk18}, {22, &ChatMessages::Talk22}, {15, &ChatMessages::Talk15}, {8, &ChatMessages::Talk8}};
 constexpr ActionRow kEmote[] = {{8, nullptr}};
 constexpr ActionRow kConnection[] = {{8, &ConnectionUpkeep::Connection8}};
 constexpr ActionRow kRefresh[] = {{3, &NearbyLists::Refresh3}};

@@ -118,16 +118,44 @@ class SpellService {
   virtual void SetSpellList() = 0;
 };
 
-// The chat tab.
+// The chat tab. Every line the server's messages add marks a tab that is
+// not shown.
 class ChatService {
  public:
   virtual ~ChatService() = default;
   virtual void AddSystemLine(std::int32_t icon, std::int32_t colour, const std::string& text) = 0;
   virtual void AddLocalLine(std::int32_t icon, std::int32_t colour, const std::string& name,
                             const std::string& text) = 0;
+  // With skipDuplicates a wrapped line already in the tab is not added again.
   virtual void AddGlobalLine(std::int32_t icon, std::int32_t colour, const std::string& name,
-                             const std::string& text) = 0;
+                             const std::string& text, bool skipDuplicates) = 0;
+  virtual void AddGroupLine(std::int32_t icon, std::int32_t colour, const std::string& name,
+                            const std::string& text) = 0;
+  // partner 0 or 1.
+  virtual void AddPrivateLine(std::int32_t partner, std::int32_t colour, const std::string& name,
+                              const std::string& text) = 0;
+  // 0 or 1 for the partner of that name (any case), -1 for none.
+  virtual std::int32_t PrivateTabOf(const std::string& name) const = 0;
+  // Tab 1 or 2; 0 closes nothing.
+  virtual void ClosePrivateTab(std::int32_t tab) = 0;
   virtual void Invalidate() = 0;
+};
+
+// The ignored names of the friends and ignore lists.
+class IgnoreListService {
+ public:
+  virtual ~IgnoreListService() = default;
+  // Names compare without regard to case.
+  virtual bool IsIgnored(const std::string& name) const = 0;
+};
+
+// The own party's members.
+class PartyListService {
+ public:
+  virtual ~PartyListService() = default;
+  virtual std::int32_t MemberCount() const = 0;
+  // Empty for an id that is no member.
+  virtual std::string GetMemberName(std::int32_t id) const = 0;
 };
 
 // The per-character lists kept between logins: layout keys, hotkeys,

@@ -130,8 +130,8 @@ void EnterGame(const DispatchServices& services, const MessageFields& fields) {
     if (services.map && !services.map->MapName().empty())
       services.chat->AddSystemLine(3, 0, Text(services, 32) + " " + services.map->MapName());
     if (!welcome.empty()) services.chat->AddLocalLine(1, 2, Text(services, 119), welcome);
-    services.chat->AddGlobalLine(1, 2, Text(services, 119), Text(services, 153));
-    services.chat->AddGlobalLine(1, 2, Text(services, 119), Text(services, 154));
+    services.chat->AddGlobalLine(1, 2, Text(services, 119), Text(services, 153), false);
+    services.chat->AddGlobalLine(1, 2, Text(services, 119), Text(services, 154), false);
   }
   if (hasNews) {
     services.news->StartHighlight();

@@ -25,6 +25,7 @@
 #include "support/fake_clock.h"
 #include "protocol/number_code.h"
 #include "protocol/token_reader.h"
+#include "protocol/word_filter.h"
 #include "support/logging_sfx.h"
 #include "world/character_fakes.h"
 #include "world/players.h"
@@ -81,6 +82,13 @@ class FakeConnection : public ConnectionService {
     privilegeLevel = level;
     log_.push_back("privilege " + std::to_string(level));
   }
+  std::string FilterWords(std::string_view text) const override {
+    return words.FilterWords(text, filter, filterAll);
+  }
+  void Send(std::uint8_t action, std::uint8_t family, std::string_view fields) override {
+    log_.push_back("request " + std::to_string(family) + " " + std::to_string(action) + " '" +
+                   std::string(fields) + "'");
+  }
 
   // The server proves itself unless a test says otherwise.
   void SetAnswerMatches(bool matches) {
@@ -97,6 +105,9 @@ class FakeConnection : public ConnectionService {
   std::int32_t ownId = 0;
   std::int32_t privilegeLevel = 0;
   protocol::TokenReader tokens;
+  protocol::WordFilter words;
+  bool filter = true;
+  bool filterAll = false;
 
  private:
   Log& log_;
@@ -156,8 +167,14 @@ class FakeEdits : public EditsService {
   void SetAllowSpace(std::int32_t id, bool allowed) override { Set("blanks", id, allowed); }
   void SetOptionByte(std::int32_t id, std::int32_t value) override { Set("option", id, value); }
   void SetDrawBackground(std::int32_t id, bool on) override { Set("background", id, on); }
+  bool ChatLockActive() const override { return chatLocked; }
+  void LockChatInput() override {
+    chatLocked = true;
+    log_.push_back("lock chat line");
+  }
 
   std::map<std::int32_t, std::string> texts;
+  bool chatLocked = false;
 
  private:
   static std::string Join(std::initializer_list<std::int32_t> values) {

@@ -117,9 +117,21 @@ class RecordingGame final : public StatusService,
       log_.push_back("local line " + N(icon) + " " + N(colour) + " '" + name + "' '" + text + "'");
     }
     void AddGlobalLine(std::int32_t icon, std::int32_t colour, const std::string& name,
-                       const std::string& text) override {
-      log_.push_back("global line " + N(icon) + " " + N(colour) + " '" + name + "' '" + text + "'");
+                       const std::string& text, bool skipDuplicates) override {
+      log_.push_back("global line " + N(icon) + " " + N(colour) + " '" + name + "' '" + text + "'" +
+                     (skipDuplicates ? " once" : ""));
     }
+    void AddGroupLine(std::int32_t icon, std::int32_t colour, const std::string& name,
+                      const std::string& text) override {
+      log_.push_back("group line " + N(icon) + " " + N(colour) + " '" + name + "' '" + text + "'");
+    }
+    void AddPrivateLine(std::int32_t partner, std::int32_t colour, const std::string& name,
+                        const std::string& text) override {
+      log_.push_back("private line " + N(partner) + " " + N(colour) + " '" + name + "' '" + text +
+                     "'");
+    }
+    std::int32_t PrivateTabOf(const std::string&) const override { return -1; }
+    void ClosePrivateTab(std::int32_t tab) override { log_.push_back("close private " + N(tab)); }
     void Invalidate() override { log_.push_back("chat invalidate"); }
 
    private:

@@ -9,9 +9,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "dispatch/chat_adapter.h"
 #include "dispatch/dispatch_fixture.h"
 #include "dispatch/family_table.h"
 #include "dispatch/game_fakes.h"
+#include "support/chat_test_support.h"
+#include "ui/chat_controller.h"
 #include "windows/inventory_controller.h"
 #include "world/npc_values.h"
 
@@ -22,6 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Entering the game reaches the game's side and an empty NPC table.
   dispatch::test::RecordingGame game{f.log};
   game.Connect(f.services);
+  // The chat messages wrap, trim and scroll on the real chat tabs.
+  test_support::FixedWidthMeasurer measurer;
+  ui::ChatServices chatServices;
+  chatServices.measurer = &measurer;
+  ui::ChatController chat(chatServices);
+  dispatch::ChatAdapter chatAdapter(chat);
+  f.services.chat = &chatAdapter;
   windows::InventoryController inventory({});
   f.services.inventory = &inventory;
   const world::NpcValues npcTable("unused", false);
