@@ -81,6 +81,10 @@ class FakeConnection : public ConnectionService {
     privilegeLevel = level;
     log_.push_back("privilege " + std::to_string(level));
   }
+  void Send(std::uint8_t action, std::uint8_t family, std::string_view fields) override {
+    log_.push_back("raw send " + std::to_string(family) + " " + std::to_string(action) + " '" +
+                   std::string(fields) + "'");
+  }
 
   // The server proves itself unless a test says otherwise.
   void SetAnswerMatches(bool matches) {
@@ -254,6 +258,10 @@ class FakeEffects : public EffectsService {
  public:
   explicit FakeEffects(Log& log) : log_(log) {}
   void Clear() override { log_.push_back("clear effects"); }
+  void Add(std::int32_t x, std::int32_t y, std::int32_t effect) override {
+    log_.push_back("effect " + std::to_string(effect) + " at " + std::to_string(x) + "," +
+                   std::to_string(y));
+  }
 
  private:
   Log& log_;
