@@ -22,8 +22,6 @@ void BM_PlayersTick100(benchmark::State& state) {
   world::Players players(world::PlayersServices{nullptr, nullptr, config, [] {}, [] { return 1; }});
   NoFriends social;
   world::PlayersTickServices tick;
-  tick.playEffect = [](std::int32_t, std::int32_t) {};
-  tick.distanceAttenuation = [](std::int32_t x, std::int32_t y) { return -200 * (x + y); };
   tick.viewPixel = [] { return platform::Point{-320, -160}; };
   tick.setNameLabel = [](const std::string&, std::int32_t, std::int32_t) {};
   tick.social = &social;

@@ -598,8 +598,7 @@ bool Players::HasSpellEffect(std::int32_t id) const {
 }
 
 void Players::PlayEffectAt(std::int32_t n, const Player& p) const {
-  if (!tick_.playEffect) return;
-  tick_.playEffect(n, tick_.distanceAttenuation ? tick_.distanceAttenuation(p.x, p.y) : 0);
+  if (tick_.sound) tick_.sound->PlayEffect(n, tick_.sound->DistanceAttenuation(p.x, p.y));
 }
 
 void Players::Tick() {

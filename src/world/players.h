@@ -38,10 +38,8 @@ struct PlayersServices {
 // They are made after the list and handed over once they exist; a missing one
 // leaves out what it would do.
 struct PlayersTickServices {
-  // Sound effect n at an attenuation in hundredths of a decibel.
-  std::function<void(std::int32_t n, std::int32_t attenuation)> playEffect;
-  // The attenuation of a sound made at a cell, by its distance from the own character.
-  std::function<std::int32_t(std::int32_t x, std::int32_t y)> distanceAttenuation;
+  // Jump and death sounds, at the distance of the character's cell.
+  MapSoundService* sound = nullptr;
   const graphics::SoundMapper* sounds = nullptr;
   // The map: the own character's actions held for a moment, and the view's
   // pixel position.

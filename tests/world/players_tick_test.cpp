@@ -15,6 +15,21 @@ namespace {
 
 using Sound = std::pair<std::int32_t, std::int32_t>;
 
+// Attenuation -(x + y) at cell x, y.
+class FakeSound : public MapSoundService {
+ public:
+  explicit FakeSound(std::vector<Sound>& effects) : effects_(effects) {}
+  void PlayAmbient(std::int32_t, std::int32_t) override {}
+  void FadeOutAmbient() override {}
+  void PlayEffect(std::int32_t n, std::int32_t v) override { effects_.emplace_back(n, v); }
+  std::int32_t DistanceAttenuation(std::int32_t x, std::int32_t y) const override {
+    return -(x + y);
+  }
+
+ private:
+  std::vector<Sound>& effects_;
+};
+
 class FakeSocial : public SocialService {
  public:
   bool IsFriend(const std::string& name) const override { return name == friendName; }
@@ -28,8 +43,7 @@ class PlayersTickTest : public testing::Test {
  protected:
   PlayersTickTest() {
     PlayersTickServices tick;
-    tick.playEffect = [this](std::int32_t n, std::int32_t v) { effects.emplace_back(n, v); };
-    tick.distanceAttenuation = [](std::int32_t x, std::int32_t y) { return -(x + y); };
+    tick.sound = &sound;
     tick.sounds = &sounds;
     tick.lockActions = [this] { ++locks; };
     tick.viewPixel = [this] { return view; };
@@ -66,6 +80,7 @@ class PlayersTickTest : public testing::Test {
   FakeSocial social;
   core::Config config{core::Config::Mode::Client, "/nonexistent/quarvel-world-test"};
   std::vector<Sound> effects;
+  FakeSound sound{effects};
   std::vector<Sound> weaponSounds;
   std::vector<Sound> effectSounds;
   graphics::SoundMapper sounds{
