@@ -9,13 +9,14 @@
 #include "ui/game_controller.h"
 #include "world/map_controller.h"
 #include "world/players.h"
+#include "world/tile_kind.h"
 
 namespace dispatch {
 
 namespace {
 
-constexpr std::int32_t kJumpCell = ui::GameController::kJumpCell;
-constexpr std::int32_t kEffectCell = ui::GameController::kEffectCell;
+constexpr std::int32_t kJumpCell = world::TileKind::kJump;
+constexpr std::int32_t kEffectCell = world::TileKind::kStepEffect;
 constexpr std::int32_t kCellEffect = ui::GameController::kCellEffect;
 constexpr std::int32_t kCellSound = ui::GameController::kCellSound;
 constexpr std::size_t kIdWidth = 2;

@@ -13,19 +13,13 @@
 #include "world/item_values.h"
 #include "world/map_controller.h"
 #include "world/players.h"
+#include "world/tile_kind.h"
 
 namespace ui {
 
 namespace {
 
-// Cell kinds of the blocked cells the character uses by walking into them.
-constexpr std::int32_t kLastSeat = 6;
-constexpr std::int32_t kDoor = 7;
-constexpr std::int32_t kChest = 8;
-constexpr std::int32_t kLocker = 15;
-constexpr std::int32_t kFirstBoard = 19;
-constexpr std::int32_t kLastBoard = 26;
-constexpr std::int32_t kJukebox = 27;
+using world::TileKind;
 
 // Language texts and sounds.
 constexpr std::int32_t kWarpLevelText = 29;
@@ -161,7 +155,7 @@ void GameController::Walk(std::int32_t direction) {
 
   const std::int32_t ownX = players_.GetX(own);
   const std::int32_t ownY = players_.GetY(own);
-  const bool fromJumpCell = map_.SpecAt(ownX, ownY) == kJumpCell;
+  const bool fromJumpCell = map_.SpecAt(ownX, ownY) == TileKind::kJump;
   const std::int32_t viewX = map_.ViewTileX();
   const std::int32_t viewY = map_.ViewTileY();
   const bool inside = (direction == 1 && viewX > 0) || (direction == 2 && viewY > 0) ||
@@ -185,7 +179,7 @@ void GameController::Walk(std::int32_t direction) {
     bumpDirection_ = direction;
     bumpX_ = target.x;
     bumpY_ = target.y;
-    if (map_.SpecAt(target.x, target.y) != kTrapCell)
+    if (map_.SpecAt(target.x, target.y) != TileKind::kTrap)
       bumpedId_ = players_.GetIdAt(target.x, target.y);
     return;
   }
@@ -197,9 +191,9 @@ void GameController::Walk(std::int32_t direction) {
 void GameController::TakeStep(std::int32_t direction, std::int32_t x, std::int32_t y,
                               bool fromJumpCell) {
   const std::int32_t own = OwnId();
-  const bool jump = fromJumpCell || map_.SpecAt(x, y) == kJumpCell;
+  const bool jump = fromJumpCell || map_.SpecAt(x, y) == TileKind::kJump;
   if (jump) players_.StartJump(own, x, y, direction);
-  if (map_.SpecAt(x, y) == kEffectCell) {
+  if (map_.SpecAt(x, y) == TileKind::kStepEffect) {
     players_.StartSpellEffect(own, kCellEffect);
     PlaySound(kCellSound);
   }
@@ -221,23 +215,23 @@ void GameController::UseBlockedCell(std::int32_t x, std::int32_t y) {
   const std::int32_t s = map_.ChairSpecAt(x, y);
   if (s < 0 || CooldownA()) return;
   if (services_.hub) services_.hub->StartGameCooldownA();
-  if (s == kDoor && UseDoorCell(x, y)) return;
+  if (s == TileKind::kClosedDoor && UseDoorCell(x, y)) return;
   protocol::PacketOperator* requests = services_.requests;
-  if (s == kChest) {
+  if (s == TileKind::kChest) {
     const std::int32_t key = map_.ObjectValueAt(x, y);
     if (key < 1 || (services_.equipment && services_.equipment->HasKey(key))) {
       if (requests) requests->SendChest13(x, y);
     } else {
       UseLockedCell(kChestKeyText, kChestPair, key);
     }
-  } else if (s == kLocker) {
+  } else if (s == TileKind::kLocker) {
     if (services_.hub) services_.hub->StartGameCooldownA();
     if (requests) requests->SendLocker13(x, y);
-  } else if (s >= kFirstBoard && s <= kLastBoard) {
-    if (requests) requests->SendBoard13(s - kFirstBoard);
-  } else if (s == kJukebox) {
+  } else if (s >= TileKind::kFirstBoard && s <= TileKind::kLastBoard) {
+    if (requests) requests->SendBoard13(s - TileKind::kFirstBoard);
+  } else if (s == TileKind::kJukebox) {
     if (requests) requests->SendJukebox13(x, y);
-  } else if (s <= kLastSeat) {
+  } else if (s <= TileKind::kLastSeat) {
     map_.LockActions();
     if (services_.hub) {
       services_.hub->StartGameCooldownA();
@@ -291,7 +285,7 @@ void GameController::AttackDir(bool localOnly, std::int32_t direction) {
     d = world::Bound(direction, world::kMaxDirection);
     if (services_.requests) services_.requests->SendFace8(d);
   }
-  if (map_.SpecAt(players_.GetX(own), players_.GetY(own)) == kEffectCell) {
+  if (map_.SpecAt(players_.GetX(own), players_.GetY(own)) == TileKind::kStepEffect) {
     players_.StartSpellEffect(own, kCellEffect);
     PlaySound(kCellSound);
   }
@@ -362,7 +356,7 @@ bool GameController::UseChair(std::int32_t x, std::int32_t y) {
     return true;
   }
   const std::int32_t seat = map_.ChairSpecAt(x, y);
-  if (seat < 0 || seat > kLastSeat || players_.IsSittingOnFloor(own) ||
+  if (seat < 0 || seat > TileKind::kLastSeat || players_.IsSittingOnFloor(own) ||
       players_.IsCharacterAt(x, y))
     return false;
   if (services_.hub) services_.hub->SetTimedFlag2(kSitLockSteps);
@@ -380,7 +374,7 @@ void GameController::ToggleAltWalk() {
 void GameController::CheckTrapTile(std::int32_t x, std::int32_t y) {
   const platform::Point cells[] = {{x, y}, {x - 1, y}, {x, y + 1}, {x + 1, y}, {x, y - 1}};
   for (const platform::Point& cell : cells) {
-    if (map_.SpecAt(cell.x, cell.y) != kTrapCell) continue;
+    if (map_.SpecAt(cell.x, cell.y) != TileKind::kTrap) continue;
     trapCountdown_ = kTrapTicks;
     trapX_ = x;
     trapY_ = y;

@@ -19,10 +19,7 @@ namespace ui {
 // trap and push-through counts of its 120 ms tick.
 class GameController final : public world::GameControllerService {
  public:
-  // Cell kinds of the map that the actions treat apart.
-  static constexpr std::int32_t kJumpCell = 28;
-  static constexpr std::int32_t kEffectCell = 29;
-  static constexpr std::int32_t kTrapCell = 31;
+  // A step onto a cell of kind 29 shows this effect and plays this sound.
   static constexpr std::int32_t kCellEffect = 8;
   static constexpr std::int32_t kCellSound = 33;
   // Attacks that may follow one another without a step.
