@@ -17,15 +17,6 @@ using Strings = std::vector<std::string>;
 constexpr int kDoorKind = TileKind::kDoor;
 constexpr int kAmbientSourceKind = TileKind::kAmbientSource + 1;
 
-MapSketch Field(int side = 60) {
-  MapSketch map;
-  map.name = "Field";
-  map.width = side;
-  map.height = side;
-  map.fillTile = 1;
-  return map;
-}
-
 class MapViewTest : public MapFixture {
  protected:
   void Ticks(int n) {
@@ -211,7 +202,7 @@ TEST_F(MapViewTest, AmbientSoundIsHeardUpTo24Cells) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::PrintToString(r.heard));
-    MapSketch sketch = Field();
+    MapSketch sketch = Room(60, 60);
     sketch.ambientSound = r.ambientSound;
     sketch.specs = r.sources;
     Load(sketch);
@@ -228,7 +219,7 @@ class MapDoorTest : public MapViewTest {
   static constexpr int kAx = 21, kAy = 20, kBx = 13, kBy = 13, kCx = 30, kCy = 30;
 
   void SetUp() override {
-    MapSketch sketch = Field();
+    MapSketch sketch = Room(60, 60);
     sketch.specs = {{kAx, kAy, kDoorKind}, {kBx, kBy, kDoorKind}, {kCx, kCy, kDoorKind}};
     sketch.layers[2] = {{kAx, kAy, 300}};
     sketch.layers[3] = {{kBx, kBy, 400}};
