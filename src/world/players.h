@@ -104,6 +104,8 @@ class Players final : public graphics::CharacterViews {
   Players& operator=(const Players&) = delete;
 
   void ConnectTick(PlayersTickServices services) { tick_ = std::move(services); }
+  // The game controller is made after the list.
+  void ConnectGameController(GameControllerService* game) { services_.gameController = game; }
 
   void Clear();
   void OnMapChange() {}
