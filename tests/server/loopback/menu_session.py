@@ -26,8 +26,10 @@ class MenuSession:
     """
 
     def __init__(self, send, log, account_reply=1, character_reply=m.CHARACTER_CREATED,
-                 entering=None):
+                 entering=None, observer=None):
         self.send = send
+        # Told of every request read, after its handling (loopback.walking).
+        self.observer = observer
         # The entering script (loopback.entering), when the server has the
         # client's data folder.
         self.entering = entering
@@ -59,8 +61,10 @@ class MenuSession:
         handler = self._handlers.get(name)
         if handler is None:
             self.log("request", name)
-            return
-        handler(values)
+        else:
+            handler(values)
+        if self.observer is not None:
+            self.observer(name, values)
 
     def _login(self, values):
         account = values["account"]

@@ -32,7 +32,9 @@ test can follow it. Lines that report a broken rule begin with "bad".
             enter the game (loopback.entering), --enter-fault FAULT makes
             the entering go wrong: a duplicate item piece, a dropped one
             (answered at the second request), a wrongly marked one, or the
-            enter request refused
+            enter request refused; --walk-script FILE then plays a script of
+            messages about other characters once the client is in the game
+            (loopback.walking)
 --requests  then reads N more frames and checks their sequence numbers
 --then      close: the server closes when done; wait: until the client does
 """
@@ -42,7 +44,7 @@ import random
 import socket
 import sys
 
-from loopback import codec, entering, menu_replies, menu_session
+from loopback import codec, entering, menu_replies, menu_session, walking
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -194,8 +196,12 @@ def serve(peer, args):
         script = None
         if args.data:
             script = entering.Entering(send, peer.send, log, args.data, OWN_ID, args.enter_fault)
+        observer = None
+        if args.walk_script:
+            with open(args.walk_script, encoding="utf-8") as lines:
+                observer = walking.Walking(send, log, OWN_ID, lines.readlines()).observe
         session = menu_session.MenuSession(send, log, args.account_reply, args.character_reply,
-                                           script)
+                                           script, observer)
         while (message := next_message()) is not None:
             session.handle(*message)
         log("client closed")
@@ -229,6 +235,7 @@ def main():
     parser.add_argument("--character-reply", type=int, default=menu_replies.CHARACTER_CREATED)
     parser.add_argument("--data")
     parser.add_argument("--enter-fault", default="none", choices=entering.FAULTS)
+    parser.add_argument("--walk-script")
     parser.add_argument("--requests", type=int, default=0)
     parser.add_argument("--then", default="close", choices=["close", "wait"])
     parser.add_argument("--timeout", type=float, default=20.0)
