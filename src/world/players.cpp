@@ -60,6 +60,13 @@ void QueueEmote(Player& p, std::int32_t emote) {
   p.emote.lastFrame = kEmoteLastFrame;
 }
 
+// Where a queued step, jump, seat or stand-up takes the character, held
+// within the map's largest grid.
+void SetTargetCell(Player& p, std::int32_t x, std::int32_t y) {
+  p.targetX = Bound(x, kMaxMapCoordinate);
+  p.targetY = Bound(y, kMaxMapCoordinate);
+}
+
 // A queued action starts once the pose it shows is composed.
 bool StartsNow(bool& pending, const Player& p, PoseFlag pose) {
   if (!pending || !p.poses[pose]) return false;
@@ -433,8 +440,7 @@ void Players::StartWalk(std::int32_t id, std::int32_t x, std::int32_t y, std::in
   Change(id, [&](Player& p) {
     p.EndBlinkingHeadLabel();
     p.walk.pending = true;
-    p.targetX = Bound(x, kMaxMapCoordinate);
-    p.targetY = Bound(y, kMaxMapCoordinate);
+    SetTargetCell(p, x, y);
     p.queuedWalkDirection = p.targetDirection = Bound(direction, kMaxDirection);
   });
 }
@@ -443,8 +449,7 @@ void Players::StartJump(std::int32_t id, std::int32_t x, std::int32_t y, std::in
   Change(id, [&](Player& p) {
     p.EndBlinkingHeadLabel();
     p.jump.pending = true;
-    p.targetX = Bound(x, kMaxMapCoordinate);
-    p.targetY = Bound(y, kMaxMapCoordinate);
+    SetTargetCell(p, x, y);
     p.targetDirection = Bound(direction, kMaxDirection);
   });
 }
@@ -471,8 +476,7 @@ void Players::StartSitOnChair(std::int32_t id, std::int32_t x, std::int32_t y,
     p.EndBlinkingHeadLabel();
     p.chairSitPending = true;
     p.chairDirection = p.targetDirection = Bound(direction, kMaxDirection);
-    p.targetX = Bound(x, kMaxMapCoordinate);
-    p.targetY = Bound(y, kMaxMapCoordinate);
+    SetTargetCell(p, x, y);
     if (own) p.ownSitting = true;
   });
 }
@@ -483,8 +487,7 @@ void Players::StartSitOnFloor(std::int32_t id, std::int32_t x, std::int32_t y,
     p.EndBlinkingHeadLabel();
     p.floorSitPending = true;
     p.floorDirection = p.targetDirection = Bound(direction, kMaxDirection);
-    p.targetX = Bound(x, kMaxMapCoordinate);
-    p.targetY = Bound(y, kMaxMapCoordinate);
+    SetTargetCell(p, x, y);
   });
 }
 
@@ -492,8 +495,7 @@ void Players::StartStandUp(std::int32_t id, std::int32_t x, std::int32_t y) {
   const bool own = id == services_.getOwnId();
   Change(id, [&](Player& p) {
     p.standUpPending = true;
-    p.targetX = Bound(x, kMaxMapCoordinate);
-    p.targetY = Bound(y, kMaxMapCoordinate);
+    SetTargetCell(p, x, y);
     if (own) p.ownSitting = true;
   });
 }

@@ -105,13 +105,7 @@ class ShortcutKeysTest : public testing::Test {
   void Ticks(int n) {
     for (int i = 0; i < n; ++i) keys.Tick();
   }
-  std::vector<std::string> Sent() const {
-    std::vector<std::string> out;
-    for (const auto& r : sink.sent)
-      out.push_back(std::to_string(static_cast<int>(r.family)) + "/" + std::to_string(r.action) +
-                    " " + r.fields);
-    return out;
-  }
+  std::vector<std::string> Sent() const { return sink.Lines(); }
 
   test_support::TempFolder folder;
   core::Config config{core::Config::Mode::Client, folder.Path()};

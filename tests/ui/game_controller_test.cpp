@@ -156,13 +156,7 @@ class GameControllerTest : public testing::Test {
     ASSERT_TRUE(throttle.CanAct());
     game.Walk(d);
   }
-  std::vector<std::string> Sent() const {
-    std::vector<std::string> out;
-    for (const auto& r : sink.sent)
-      out.push_back(std::to_string(static_cast<int>(r.family)) + "/" + std::to_string(r.action) +
-                    " " + r.fields);
-    return out;
-  }
+  std::vector<std::string> Sent() const { return sink.Lines(); }
   std::string Req(int family, int action, const std::string& fields) const {
     return std::to_string(family) + "/" + std::to_string(action) + " " + fields;
   }
