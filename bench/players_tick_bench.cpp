@@ -41,9 +41,10 @@ void BM_PlayersTick100(benchmark::State& state) {
   std::mutex worldLock;
   std::int64_t n = 0;
   for (auto _ : state) {
-    state.PauseTiming();
     // A step, an attack, a bar and an emote queued on a quarter each, every
-    // fourth tick, so that movement and the re-sort are always in the measure.
+    // fourth tick, so that movement and the re-sort are always in the
+    // measure. Queuing is measured with the tick: it costs far less, and
+    // pausing the timer would cost more than both on a busy machine.
     if (n % 4 == 0)
       for (std::int32_t id = 1; id <= 100; ++id) {
         const std::int32_t d = static_cast<std::int32_t>((n / 4 + id) % 4);
@@ -63,7 +64,6 @@ void BM_PlayersTick100(benchmark::State& state) {
             players.StartEmote(id, 1 + d);
         }
       }
-    state.ResumeTiming();
     {
       std::lock_guard<std::mutex> hold(worldLock);
       players.Tick();
