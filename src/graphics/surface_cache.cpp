@@ -11,7 +11,10 @@ constexpr std::size_t kGraphicCount = std::size_t{std::numeric_limits<std::uint1
 
 SurfaceCache::SurfaceCache(const CacheKind& kind, CacheLoader& loader,
                            std::function<bool()> mayList)
-    : kind_(kind), loader_(loader), mayList_(std::move(mayList)), index_(kGraphicCount, kUnlisted) {}
+    : kind_(kind),
+      loader_(loader),
+      mayList_(std::move(mayList)),
+      index_(kGraphicCount, kUnlisted) {}
 
 CacheEntry* SurfaceCache::Find(std::uint16_t g) {
   const std::int32_t at = index_[g];

@@ -14,6 +14,7 @@
 #include "modulekit/resource_module_writer.h"
 #include "platform/surface.h"
 #include "sampledata/character_pictures.h"
+#include "sampledata/map_pictures.h"
 #include "sampledata/pixel_font.h"
 
 namespace sampledata {
@@ -80,6 +81,8 @@ std::vector<SampleBitmap> ListSampleBitmaps() {
     add({1, static_cast<std::uint32_t>(MenuGraphics::kFirstScreenPicture + n), 280, 300});
   // The character sheets and parts, ahead of the placeholders of their files.
   for (const SampleBitmap& b : CharacterBitmaps()) add(b);
+  // The map's sprites and the items' images.
+  for (const SampleBitmap& b : MapBitmaps()) add(b);
   // The module store and the bitmap copier read any bitmap; every file holds
   // one placeholder for them (file 1's is the intro logo).
   for (int file = 1; file <= kGraphicsFileCount; ++file) add({file, kPlaceholderBitmapId, 64, 32});
@@ -274,8 +277,12 @@ std::vector<SampleBitmapWords> ListSampleWords() {
   for (int f = 0; f < 4; ++f)
     wordsOf(2, 133).push_back({Rect::FromSize(MenuGraphics::BusyPicture(f).left + 130, 106, 86, 16),
                                "Busy " + std::to_string(f + 1), Word::kOnPicture, 1});
-  for (int file = 2; file <= kGraphicsFileCount; ++file)
-    wordsOf(file, kPlaceholderBitmapId).push_back(Name("File " + std::to_string(file)));
+  for (SampleBitmapWords& entry : MapWords()) table.push_back(std::move(entry));
+  for (int file = 2; file <= kGraphicsFileCount; ++file) {
+    // Where a map picture takes the placeholder's number, it names itself.
+    std::vector<Word>& words = wordsOf(file, kPlaceholderBitmapId);
+    if (words.empty()) words.push_back(Name("File " + std::to_string(file)));
+  }
   return table;
 }
 
@@ -418,10 +425,10 @@ std::string PlaceholderModule(int fileNumber, std::uint32_t colour) {
   modulekit::ResourceModuleWriter module;
   for (const SampleBitmap& b : SampleBitmaps()) {
     if (b.file != fileNumber) continue;
-    const std::optional<platform::Surface> character = CharacterPicture(b.file, b.resource);
-    module.AddBitmap(b.resource, modulekit::EncodeDib(
-                                     character ? *character : PlaceholderPicture(b, colour),
-                                     format));
+    std::optional<platform::Surface> drawn = CharacterPicture(b.file, b.resource);
+    if (!drawn) drawn = MapPicture(b.file, b.resource);
+    module.AddBitmap(b.resource,
+                     modulekit::EncodeDib(drawn ? *drawn : PlaceholderPicture(b, colour), format));
   }
   const std::vector<std::uint8_t> bytes = module.Build();
   return {bytes.begin(), bytes.end()};
