@@ -244,6 +244,8 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   services.config = &form.GetConfig();
   services.chat = chatAdapter_.get();
   CreateGameEntry(services);
+  services.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
+  ConnectWalking(form);
   dispatcher_ = std::make_unique<dispatch::PacketProcessor>(std::move(services));
   client_->SetDispatcher(dispatcher_.get());
 }
@@ -284,6 +286,54 @@ void QuarvelAssembly::CreateChat(core::TMainForm& form) {
     links.chatEnterKeys = chatEnterKeys_.get();
     keyBoard_->Connect(links);
   }
+}
+
+void QuarvelAssembly::ConnectWalking(core::TMainForm& form) {
+  if (!game_ || !players_ || !map_) return;
+  ui::OwnActionServices own;
+  own.requests = &client_->GetPacketOperator();
+  own.hub = hub_.get();
+  own.sfx = sfx_.get();
+  own.config = &form.GetConfig();
+  own.items = itemValues_.get();
+  own.ownId = [this] { return OwnId(); };
+  own.privilegeLevel = [this] { return client_->GetPrivilegeLevel(); };
+  own.closeSocket = [this] { socketCloseDue_ = true; };
+  own.text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
+  own.pairedText = [&form](std::int32_t n, bool second) {
+    return form.GetTexts().GetPairedText(n, second);
+  };
+  own.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
+  game_->Connect(std::move(own));
+
+  players_->ConnectGameController(game_.get());
+  world::PlayersTickServices tick;
+  tick.sound = &mapSound_;
+  tick.sounds = soundMapper_.get();
+  tick.lockActions = [map = map_.get()] { map->LockActions(); };
+  tick.viewPixel = [map = map_.get()] {
+    return platform::Point{map->ViewPixelX(), map->ViewPixelY()};
+  };
+  tick.setNameLabel = [this](const std::string& text, std::int32_t colour, std::int32_t icon) {
+    if (gfx_) gfx_->Sprites().SetNameLabel(text, colour, icon);
+  };
+  tick.syncOwnPosition = [game = game_.get()](std::int32_t id) { game->SyncOwnPosition(id); };
+  players_->ConnectTick(std::move(tick));
+
+  if (!keyBoard_) return;
+  keyWalk_ = std::make_unique<KeyWalk>(*client_, *game_);
+  shortcutKeys_ = std::make_unique<input::ShortcutKeys>(input::ShortcutServices{
+      nullptr, game_.get(), &client_->GetPacketOperator(), &form.GetConfig(),
+      [this] { return OwnId(); }});
+  input::KeyBoardLinks links = keyBoard_->Links();
+  links.walker = keyWalk_.get();
+  links.shortcutKeys = shortcutKeys_.get();
+  keyBoard_->Connect(links);
+}
+
+void QuarvelAssembly::AddWalkingWork(core::LoopWork& work) {
+  if (players_) work.ticks120.push_back([players = players_.get()] { players->Tick(); });
+  if (game_) work.ticks120.push_back([game = game_.get()] { game->Tick(); });
 }
 
 void QuarvelAssembly::CreateGameEntry(dispatch::DispatchServices& services) {
@@ -434,12 +484,19 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
         [&form] { form.RaisePresent(); }, credits_, players_.get(), edits_.get(),
         editCanvas_.get(), downloads_.get(), &gfx_->Sprites()});
   }
-  work.render = [this] { RenderState(); };
+  work.render = [this, &form] {
+    if (socketCloseDue_) {
+      socketCloseDue_ = false;
+      form.GetClientSocket().Close();
+    }
+    RenderState();
+  };
   if (players_) work.composeSprites = [players = players_.get()] { players->ComposeSprites(); };
   if (gfx_) graphics::CacheSchedule::AddTo(work, *gfx_);
   if (moduleStore_) work.moduleTick = [store = moduleStore_.get()] { store->Tick(); };
   if (keyBoard_) work.keyboardTick = [keys = keyBoard_.get()] { keys->Tick(); };
   if (edits_) work.ticks600.push_back([edits = edits_.get()] { edits->Tick(); });
+  AddWalkingWork(work);
   AddMapWork(work);
   if (mouser_) {
     work.ticks120.push_back([mouser = mouser_.get()] { mouser->HoverTick(); });

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <memory>
 
+#include "app/key_walk.h"
 #include "app/late_graphics.h"
 #include "app/map_music.h"
 #include "app/map_sound.h"
@@ -36,6 +37,7 @@
 #include "input/login_keys.h"
 #include "input/menu_keys.h"
 #include "input/mouser.h"
+#include "input/shortcut_keys.h"
 #include "platform/machine_identity.h"
 #include "platform/registry_store.h"
 #include "platform/sdl/audio_output.h"
@@ -104,6 +106,10 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void CreateMap(core::TMainForm& form);
   // The map's ticks and the removal of what left the view.
   void AddMapWork(core::LoopWork& work);
+  // The own character's actions, the characters' animation tick and the
+  // in-game keys.
+  void ConnectWalking(core::TMainForm& form);
+  void AddWalkingWork(core::LoopWork& work);
   // The renderer of the current program state.
   void RenderState();
 
@@ -161,6 +167,11 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<dispatch::DataFileDownloads> downloads_;
   std::unique_ptr<windows::InventoryController> inventory_;
   std::unique_ptr<ui::GameController> game_;
+  std::unique_ptr<KeyWalk> keyWalk_;
+  std::unique_ptr<input::ShortcutKeys> shortcutKeys_;
+  // A trap closes the connection from the logic tick; the main thread's
+  // next render tick closes it, where every disconnect is handled.
+  bool socketCloseDue_ = false;
   std::unique_ptr<input::Mouser> mouser_;
   std::unique_ptr<input::MenuKeys> menuKeys_;
   std::unique_ptr<input::LoginKeys> loginKeys_;

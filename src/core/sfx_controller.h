@@ -57,7 +57,7 @@ class SfxController final : public SfxControllerService {
   SfxController& operator=(const SfxController&) = delete;
 
   // Effects of the four families and instrument notes (v: attenuation level).
-  void PlayEffect(std::int32_t n, std::int32_t v);
+  void PlayEffect(std::int32_t n, std::int32_t v) override;
   void PlayEffectFull(std::int32_t n) override { PlayEffect(n, 0); }
   void PlayEffect2(std::int32_t n, std::int32_t v);
   void PlayEffect3(std::int32_t n, std::int32_t v);

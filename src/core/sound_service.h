@@ -10,6 +10,8 @@ class SfxControllerService {
   virtual ~SfxControllerService() = default;
   // Plays an effect at full volume.
   virtual void PlayEffectFull(std::int32_t effect) = 0;
+  // Plays an effect at an attenuation in hundredths of a decibel.
+  virtual void PlayEffect(std::int32_t effect, std::int32_t attenuation) = 0;
   // Queues a music track for the render tick to start.
   virtual void RequestMusic(std::int32_t track) = 0;
   virtual bool TakeMusicRequest() = 0;

@@ -69,9 +69,9 @@ class ConnectionService {
   virtual std::int32_t GetSessionId() const = 0;
   virtual std::int32_t GetOwnId() const = 0;
   virtual void SetPrivilegeLevel(std::int32_t level) = 0;
-  // Chat: the word filter as the settings have it, and a request without a
-  // builder of its own.
+  // Chat: the word filter as the settings have it.
   virtual std::string FilterWords(std::string_view text) const = 0;
+  // A request whose fields a handler has put together itself.
   virtual void Send(std::uint8_t action, std::uint8_t family, std::string_view fields) = 0;
 };
 
@@ -162,6 +162,8 @@ class EffectsService {
  public:
   virtual ~EffectsService() = default;
   virtual void Clear() = 0;
+  // An effect played once at a map cell.
+  virtual void Add(std::int32_t x, std::int32_t y, std::int32_t effect) = 0;
 };
 
 // Everything a handler reaches. A missing object leaves out what it would do.
@@ -202,6 +204,8 @@ struct DispatchServices {
   NpcsService* npcs = nullptr;
   const world::NpcValues* npcTable = nullptr;
   MapItemsService* mapItems = nullptr;
+  // Raises the main window's viewport-redraw flag.
+  std::function<void()> raiseViewportRedraw;
 };
 
 }  // namespace dispatch

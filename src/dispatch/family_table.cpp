@@ -1,6 +1,7 @@
 #include "dispatch/family_table.h"
 
 #include "dispatch/account_replies.h"
+#include "dispatch/character_moves.h"
 #include "dispatch/character_replies.h"
 #include "dispatch/chat_messages.h"
 #include "dispatch/connection_upkeep.h"
@@ -22,22 +23,22 @@ constexpr ActionRow kBook[] = {{3, nullptr}};
 constexpr ActionRow kPaperdoll[] = {{3, nullptr}, {240, nullptr}, {5, nullptr}, {35, nullptr}, {4, nullptr}};
 constexpr ActionRow kItem[] = {{7, nullptr}, {4, nullptr}, {26, nullptr}, {28, nullptr}, {27, nullptr}, {24, nullptr}, {25, nullptr}, {5, nullptr}, {3, nullptr}, {16, nullptr}, {2, nullptr}};
 constexpr ActionRow kCharacter[] = {{8, &CharacterReplies::Character8}, {3, &CharacterReplies::Character3}};
-constexpr ActionRow kAttack[] = {{250, nullptr}, {8, nullptr}};
+constexpr ActionRow kAttack[] = {{250, &CharacterMoves::Attack250}, {8, &CharacterMoves::Attack8}};
 constexpr ActionRow kStatusEvent[] = {{33, nullptr}, {18, nullptr}, {8, nullptr}, {5, nullptr}, {3, nullptr}};
 constexpr ActionRow kSpellEvent[] = {{5, nullptr}, {8, nullptr}, {10, nullptr}, {16, nullptr}, {21, nullptr}, {17, nullptr}, {31, nullptr}};
 constexpr ActionRow kJukebox[] = {{8, nullptr}, {10, nullptr}, {3, nullptr}, {5, nullptr}, {13, nullptr}, {15, nullptr}};
 constexpr ActionRow kSoundCue[] = {{8, nullptr}};
 constexpr ActionRow kSpell[] = {{250, nullptr}, {1, nullptr}, {33, nullptr}, {31, nullptr}, {30, nullptr}, {3, nullptr}, {8, nullptr}};
-constexpr ActionRow kFace[] = {{8, nullptr}};
+constexpr ActionRow kFace[] = {{8, &CharacterMoves::Face8}};
 constexpr ActionRow kSit[] = {{3, nullptr}, {14, nullptr}, {8, nullptr}, {4, nullptr}};
 constexpr ActionRow kChair[] = {{3, nullptr}, {14, nullptr}, {8, nullptr}, {4, nullptr}};
-constexpr ActionRow kPlayerEvent[] = {{3, nullptr}, {17, nullptr}, {8, nullptr}, {5, nullptr}, {4, nullptr}};
+constexpr ActionRow kPlayerEvent[] = {{3, nullptr}, {17, nullptr}, {8, &CharacterMoves::PlayerEvent8}, {5, nullptr}, {4, &CharacterMoves::PlayerEvent4}};
 constexpr ActionRow kPlayerLookup[] = {{18, nullptr}, {3, nullptr}, {4, nullptr}, {5, nullptr}, {240, nullptr}, {241, nullptr}, {242, nullptr}};
 constexpr ActionRow kRangeRequest[] = {{3, &NearbyLists::RangeRequest3}};
 constexpr ActionRow kNpcSpell[] = {{3, nullptr}, {16, nullptr}, {2, nullptr}};
 constexpr ActionRow kBossBar[] = {{240, nullptr}};
 constexpr ActionRow kNpcUpdate[] = {{3, nullptr}, {16, nullptr}, {2, nullptr}, {5, nullptr}, {8, nullptr}, {34, nullptr}, {25, nullptr}};
-constexpr ActionRow kWalk[] = {{3, nullptr}, {8, nullptr}, {13, nullptr}, {14, nullptr}};
+constexpr ActionRow kWalk[] = {{3, &CharacterMoves::Walk3}, {8, &CharacterMoves::Walk8}, {13, &CharacterMoves::Walk13}, {14, &CharacterMoves::Walk14}};
 constexpr ActionRow kAnnounce[] = {{16, nullptr}, {24, nullptr}, {10, nullptr}, {2, nullptr}};
 constexpr ActionRow kTalk[] = {{16, &ChatMessages::Talk16}, {3, &ChatMessages::Talk3}, {20, &ChatMessages::Talk20}, {13, &ChatMessages::Talk13}, {17, &ChatMessages::Talk17}, {5, &ChatMessages::Talk5}, {250, &ChatMessages::Talk250}, {23, &ChatMessages::Talk23}, {1, &ChatMessages::Talk1}, {18, &ChatMessages::Talk18}, {22, &ChatMessages::Talk22}, {15, &ChatMessages::Talk15}, {8, &ChatMessages::Talk8}};
 constexpr ActionRow kEmote[] = {{8, nullptr}};

@@ -49,6 +49,8 @@ class StatusService {
   virtual void SetWeights(std::int32_t carried, std::int32_t maximum) = 0;
   // The gold shown; seen once the inventory record named it.
   virtual void SetGold(std::int32_t amount, bool seen) = 0;
+  // Replaces the own title and has the panel drawn again.
+  virtual void SetTitle(const std::string& title) = 0;
 };
 
 // The paperdoll window's own equipment, slots 1 to 15.
@@ -178,6 +180,8 @@ class NpcsService {
   virtual void AddOrUpdate(std::int32_t index, std::int32_t recordId, std::int32_t graphic,
                            const std::string& name, std::int32_t x, std::int32_t y,
                            std::int32_t direction) = 0;
+  // An NPC is listed under the map index and is not dying.
+  virtual bool IsAlive(std::int32_t index) const = 0;
 };
 
 // The items lying on the map.

@@ -50,7 +50,9 @@ void AddNpcs(const DispatchServices& services, std::string_view token) {
   }
 }
 
-void AddItems(const DispatchServices& services, std::string_view token) {
+}  // namespace
+
+void NearbyLists::AddItems(const DispatchServices& services, std::string_view token) {
   if (!services.mapItems || token.empty()) return;
   for (std::size_t at = 0; at + NearbyLists::kItemEntrySize <= token.size();
        at += NearbyLists::kItemEntrySize) {
@@ -60,8 +62,6 @@ void AddItems(const DispatchServices& services, std::string_view token) {
   }
   services.mapItems->SortForDrawing();
 }
-
-}  // namespace
 
 void NearbyLists::Read(const DispatchServices& services, std::string_view record) {
   const std::int32_t count = MessageFields(record).ByteNumber(1);

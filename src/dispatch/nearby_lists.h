@@ -18,6 +18,9 @@ class NearbyLists {
   static constexpr std::size_t kItemEntrySize = 9;
 
   static void Read(const DispatchServices& services, std::string_view record);
+  // Items of a token, 9 bytes each (a listed uid is not added again), then
+  // the item list sorted for drawing; nothing for an empty token.
+  static void AddItems(const DispatchServices& services, std::string_view token);
   // Refresh 3: the three lists emptied and filled again, then the own
   // position copied into the map.
   static void Refresh3(const DispatchServices& services, const Message& message);

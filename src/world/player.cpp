@@ -3,6 +3,8 @@
 #include <limits>
 #include <utility>
 
+#include "graphics/weapon_mapper.h"
+
 namespace world {
 
 Player::Player(std::int32_t x, std::int32_t y, std::string name, std::int32_t gender,
@@ -46,6 +48,67 @@ void Player::FreeBalloon() {
 
 void Player::EndBlinkingHeadLabel() {
   if (headLabelShown && headLabelBlinks) headLabelShown = false;
+}
+
+namespace {
+
+// Slides a sprite from the cell behind it (frame -1) onto its cell (frame 3).
+platform::Point StepShift(std::int32_t direction, std::int32_t frame) {
+  const std::int32_t across = 24 - 8 * frame;
+  const std::int32_t down = 12 - 4 * frame;
+  switch (direction) {
+    case 0:
+      return {across, -down};
+    case 1:
+      return {across, down};
+    case 2:
+      return {-across, down};
+    default:
+      return {-across, -down};
+  }
+}
+
+}  // namespace
+
+platform::Point Player::DrawOffset(platform::Point cell) const {
+  platform::Point p = cell;
+  const auto shift = [&p](platform::Point by) {
+    p.x += by.x;
+    p.y += by.y;
+  };
+  if (walk.running) shift(StepShift(walk.direction, walk.frame));
+  if (jump.running) {
+    shift(StepShift(jump.direction, jump.frame));
+    if (jump.frame == 0 || jump.frame == 2) p.y -= 14;
+    if (jump.frame == 1) p.y -= 22;
+  }
+  if (sittingOnChair) p.y += facing == 0 || facing == 3 ? 14 : 16;
+  if (sittingOnFloor) {
+    if (facing == 0 || facing == 3) {
+      p.y += 19;
+    } else {
+      p.x += facing == 1 ? 3 : -3;
+      p.y += 21;
+    }
+  }
+  if (attack.running && attack.frame >= 1 && attack.frame <= 3) {
+    const std::int32_t g = gender;
+    const std::int32_t d = attack.direction;
+    if (graphics::WeaponMapper::IsListedWeapon(equipment[kEquipmentWeapon])) {
+      if (attack.frame <= 2) {
+        if (d == 0) shift({-(g + 2), g});
+        if (d == 1) shift({-3, 0});
+        if (d == 2) shift({3, 0});
+        if (d == 3) shift({g + 2, g});
+      }
+    } else {
+      if (d == 0) shift({-7, 4});
+      if (d == 1) shift({-(7 - g), 0});
+      if (d == 2) shift({7 - g, 0});
+      if (d == 3) shift({7, 4});
+    }
+  }
+  return p;
 }
 
 }  // namespace world

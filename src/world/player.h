@@ -9,6 +9,7 @@
 #include "graphics/balloon.h"
 #include "graphics/character_drawing_service.h"
 #include "graphics/player_resources.h"
+#include "platform/geometry.h"
 
 namespace world {
 
@@ -135,6 +136,9 @@ class Player {
   void HideBalloon() { FreeBalloon(); }
   // A blinking head label ends when the character moves or turns.
   void EndBlinkingHeadLabel();
+  // The screen position of the character's cell shifted by its running
+  // walk, jump, seat or attack, for what is drawn over its head.
+  platform::Point DrawOffset(platform::Point cell) const;
 
   bool outOfRange = false;
   std::int32_t outOfRangeCountdown = 0;

@@ -30,6 +30,87 @@ constexpr std::int32_t kEntryEffect = 3;
 constexpr std::int32_t kEntryKindWithEffect = 2;
 constexpr std::int32_t kOutOfRangePasses = 4;
 
+// The first of each emote's four bubble frames in the interface's emote
+// strip, by emote number 1 to 15; any other number takes frame base 1.
+constexpr std::array<std::int32_t, 16> kEmoteFrameBase = {1,  1,  29, 5,  21, 13, 9,  25,
+                                                          17, 37, 33, 41, 45, 49, 53, 57};
+constexpr std::int32_t kEmoteLastFrame = 3;
+// Emote 14 shows the face of emote 11.
+constexpr std::int32_t kEmoteSharingAFace = 14;
+constexpr std::int32_t kSharedFace = 11;
+// An emote runs tick counts 1 to 7 and ends on the tick after.
+constexpr std::int32_t kEmoteLastTickCount = 6;
+// Walks, jumps, attacks and casting show frames 0 to 3.
+constexpr std::int32_t kLastActionFrame = 2;
+// Weapons whose attack is followed by their own emote.
+constexpr std::int32_t kEmoteWeaponA = 49;
+constexpr std::int32_t kEmoteWeaponB = 50;
+constexpr std::int32_t kBarKinds = 3;
+
+std::int32_t EmoteFrameBase(std::int32_t emote) {
+  if (emote < 1 || emote >= static_cast<std::int32_t>(kEmoteFrameBase.size())) return 1;
+  return kEmoteFrameBase[static_cast<std::size_t>(emote)];
+}
+
+void QueueEmote(Player& p, std::int32_t emote) {
+  p.emote.pending = true;
+  p.emote.running = false;
+  p.emote.number = emote == kEmoteSharingAFace ? kSharedFace : emote;
+  p.emote.frameBase = EmoteFrameBase(emote);
+  p.emote.lastFrame = kEmoteLastFrame;
+}
+
+// Where a queued step, jump, seat or stand-up takes the character, held
+// within the map's largest grid.
+void SetTargetCell(Player& p, std::int32_t x, std::int32_t y) {
+  p.targetX = Bound(x, kMaxMapCoordinate);
+  p.targetY = Bound(y, kMaxMapCoordinate);
+}
+
+// A queued action starts once the pose it shows is composed.
+bool StartsNow(bool& pending, const Player& p, PoseFlag pose) {
+  if (!pending || !p.poses[pose]) return false;
+  pending = false;
+  return true;
+}
+
+// One frame of a running walk, jump, attack or casting; true on the tick it ends.
+bool Advance(ActionState& action) {
+  if (action.frame > kLastActionFrame) {
+    action.frame = 0;
+    action.running = false;
+    return true;
+  }
+  ++action.frame;
+  return false;
+}
+
+bool MovementOrActionBusy(const Player& p) {
+  return p.walk.pending || p.walk.running || p.jump.pending || p.jump.running ||
+         p.attack.pending || p.attack.running || p.casting.pending || p.casting.running ||
+         p.emote.pending || p.emote.running;
+}
+
+// Counts a bar or damage number down: shown from its start tick when its
+// countdown is above 0, the start tick counting one down already, until the
+// countdown reaches 0. True on the ticks where it appears or ends.
+template <typename Counted>
+bool CountShown(Counted& c) {
+  bool changed = false;
+  if (c.start) {
+    c.start = false;
+    if (c.countdown > 0) {
+      c.shown = true;
+      changed = true;
+    }
+  }
+  if (c.shown && --c.countdown <= 0) {
+    c.shown = false;
+    changed = true;
+  }
+  return changed;
+}
+
 }  // namespace
 
 Players::Players(const PlayersServices& services)
@@ -353,6 +434,402 @@ void Players::Sort() {
     if (ay != by) return ay < by;
     return static_cast<std::uint32_t>(a.x) < static_cast<std::uint32_t>(b.x);
   });
+}
+
+void Players::StartWalk(std::int32_t id, std::int32_t x, std::int32_t y, std::int32_t direction) {
+  Change(id, [&](Player& p) {
+    p.EndBlinkingHeadLabel();
+    p.walk.pending = true;
+    SetTargetCell(p, x, y);
+    p.queuedWalkDirection = p.targetDirection = Bound(direction, kMaxDirection);
+  });
+}
+
+void Players::StartJump(std::int32_t id, std::int32_t x, std::int32_t y, std::int32_t direction) {
+  Change(id, [&](Player& p) {
+    p.EndBlinkingHeadLabel();
+    p.jump.pending = true;
+    SetTargetCell(p, x, y);
+    p.targetDirection = Bound(direction, kMaxDirection);
+  });
+}
+
+void Players::StartAttack(std::int32_t id, std::int32_t direction, bool suppressSound) {
+  Change(id, [&](Player& p) {
+    p.attack.pending = true;
+    p.attack.soundSuppressedOnce = suppressSound;
+    p.facing = Bound(direction, kMaxDirection);
+  });
+}
+
+void Players::StartCastingAnimation(std::int32_t id, std::int32_t direction) {
+  Change(id, [&](Player& p) {
+    p.casting.pending = true;
+    if (direction >= 0) p.facing = Bound(direction, kMaxDirection);
+  });
+}
+
+void Players::StartSitOnChair(std::int32_t id, std::int32_t x, std::int32_t y,
+                              std::int32_t direction) {
+  const bool own = id == services_.getOwnId();
+  Change(id, [&](Player& p) {
+    p.EndBlinkingHeadLabel();
+    p.chairSitPending = true;
+    p.chairDirection = p.targetDirection = Bound(direction, kMaxDirection);
+    SetTargetCell(p, x, y);
+    if (own) p.ownSitting = true;
+  });
+}
+
+void Players::StartSitOnFloor(std::int32_t id, std::int32_t x, std::int32_t y,
+                              std::int32_t direction) {
+  Change(id, [&](Player& p) {
+    p.EndBlinkingHeadLabel();
+    p.floorSitPending = true;
+    p.floorDirection = p.targetDirection = Bound(direction, kMaxDirection);
+    SetTargetCell(p, x, y);
+  });
+}
+
+void Players::StartStandUp(std::int32_t id, std::int32_t x, std::int32_t y) {
+  const bool own = id == services_.getOwnId();
+  Change(id, [&](Player& p) {
+    p.standUpPending = true;
+    SetTargetCell(p, x, y);
+    if (own) p.ownSitting = true;
+  });
+}
+
+void Players::StartEmote(std::int32_t id, std::int32_t emote) {
+  Change(id, [emote](Player& p) { QueueEmote(p, emote); });
+}
+
+void Players::SetUpSpellEffect(Player& p, std::int32_t effect) const {
+  p.effect.start = true;
+  p.effect.running = false;
+  p.effect.number = effect;
+  p.effect.tickCount = 0;
+  p.effect.layers = magic_.EffectLayerFlags(effect);
+  p.effect.lastCount = magic_.FrameCount(effect) - 2;
+  p.effect.loopsLeft = magic_.LoopCount(effect);
+}
+
+void Players::StartSpellEffect(std::int32_t id, std::int32_t effect) {
+  Change(id, [this, effect](Player& p) { SetUpSpellEffect(p, effect); });
+}
+
+void Players::MarkDying(std::int32_t id) {
+  Change(id, [](Player& p) { p.dying = true; });
+}
+
+void Players::StartFadeOut(std::int32_t id) {
+  Change(id, [](Player& p) {
+    p.fadingOut = true;
+    p.fadeOutCountdown = kFadeTicks;
+  });
+}
+
+void Players::StartFadeIn(std::int32_t id) {
+  Change(id, [](Player& p) {
+    p.fadingIn = true;
+    p.fadeInCountdown = 1;
+  });
+}
+
+void Players::StartLeave(std::int32_t id) {
+  Change(id, [](Player& p) {
+    p.leaving = true;
+    p.leaveCountdown = kLeaveTicks;
+  });
+}
+
+void Players::ShowDamage(std::int32_t id, std::int32_t number, std::int32_t kind) {
+  Change(id, [number, kind](Player& p) {
+    if (number >= 0) p.damage.digitCount = static_cast<std::int32_t>(std::to_string(number).size());
+    p.damage.start = true;
+    p.damage.shown = false;
+    p.damage.countdown = kDamageTicks;
+    p.damage.number = number;
+    p.damage.kind = static_cast<std::uint8_t>(std::clamp(kind, 0, 255));
+  });
+}
+
+void Players::ShowHealthBar(std::int32_t id, std::int32_t percent, std::int32_t ticks) {
+  ShowBar(id, 0, percent, ticks);
+}
+
+void Players::ShowHealthBar2(std::int32_t id, std::int32_t percent, std::int32_t ticks) {
+  ShowBar(id, 1, percent, ticks);
+}
+
+void Players::ShowBar(std::int32_t id, std::int32_t kind, std::int32_t percent,
+                      std::int32_t ticks) {
+  Change(id, [=](Player& p) {
+    const std::int32_t k = Bound(kind, kBarKinds - 1);
+    p.bar.start = true;
+    p.bar.shown = false;
+    p.bar.kind = static_cast<std::uint8_t>(k);
+    p.bar.countdown = ticks;
+    // Truncated to whole pixels, and held within what the width keeps.
+    const auto width = static_cast<std::int64_t>(percent * 0.36);
+    p.bar.widths[static_cast<std::size_t>(k)] =
+        static_cast<std::uint8_t>(std::clamp<std::int64_t>(width, 0, 255));
+  });
+}
+
+bool Players::IsWalking(std::int32_t id) const {
+  return Read(id, [](const Player& p) { return p.walk.running; });
+}
+bool Players::IsAttacking(std::int32_t id) const {
+  return Read(id, [](const Player& p) { return p.attack.pending || p.attack.running; });
+}
+bool Players::IsCastingAnimation(std::int32_t id) const {
+  return Read(id, [](const Player& p) { return p.casting.pending || p.casting.running; });
+}
+bool Players::IsSittingOnChair(std::int32_t id) const {
+  return Read(id, [](const Player& p) { return p.sittingOnChair || p.chairSitPending; });
+}
+bool Players::IsSittingOnFloor(std::int32_t id) const {
+  return Read(id, [](const Player& p) { return p.sittingOnFloor || p.floorSitPending; });
+}
+bool Players::IsEmoting(std::int32_t id) const {
+  return Read(id, [](const Player& p) { return p.emote.pending || p.emote.running; });
+}
+bool Players::HasSpellEffect(std::int32_t id) const {
+  return Read(id, [](const Player& p) { return p.effect.start || p.effect.running; });
+}
+
+void Players::PlayEffectAt(std::int32_t n, const Player& p) const {
+  if (tick_.sound) tick_.sound->PlayEffect(n, tick_.sound->DistanceAttenuation(p.x, p.y));
+}
+
+void Players::Tick() {
+  TickOutcome outcome;
+  for (Player& record : records_) TickRecord(record, outcome);
+  HoverPass();
+  if (outcome.positionsChanged) Sort();
+  if (outcome.syncOwnPosition && tick_.syncOwnPosition) tick_.syncOwnPosition(services_.getOwnId());
+}
+
+void Players::TickRecord(Player& p, TickOutcome& outcome) {
+  if (p.headLabelShown) {
+    --p.headLabelCountdown;
+    const std::int32_t phase = p.headLabelCountdown % 4;
+    if (p.headLabelBlinks && (phase == 1 || phase == 3)) {
+      p.redraw = true;
+      services_.raiseViewportRedraw();
+    }
+    if (p.headLabelCountdown < 0) {
+      p.headLabelShown = false;
+      services_.raiseViewportRedraw();
+    }
+  }
+
+  if (StartsNow(p.emote.pending, p, kPoseEmote)) {
+    p.emote.frame = -1;
+    p.emote.tickCount = 0;
+    p.emote.running = true;
+  }
+  if (p.emote.running) {
+    p.emote.frame = p.emote.frame < p.emote.lastFrame ? p.emote.frame + 1 : 0;
+    if (p.emote.tickCount > kEmoteLastTickCount) {
+      p.emote.tickCount = 0;
+      p.emote.running = false;
+    } else {
+      ++p.emote.tickCount;
+    }
+    if (p.emote.lastFrame > 0 || p.emote.tickCount == 0) p.redraw = true;
+  }
+
+  if (p.effect.start) {
+    p.effect.start = false;
+    p.effect.running = true;
+    p.effect.tickCount = 0;
+    if (tick_.sounds) tick_.sounds->EffectSound(p.effect.number, GetSoundVolume(p.id));
+  }
+  if (p.effect.running) {
+    if (p.effect.tickCount <= p.effect.lastCount) {
+      ++p.effect.tickCount;
+    } else {
+      --p.effect.loopsLeft;
+      p.effect.tickCount = 0;
+      if (p.effect.loopsLeft <= 0) p.effect.running = false;
+    }
+    p.redraw = true;
+  }
+  if (p.effect.queued >= 0) {
+    SetUpSpellEffect(p, p.effect.queued);
+    p.effect.queued = -1;
+  }
+
+  if (p.leaving) {
+    --p.leaveCountdown;
+    p.redraw = true;
+  }
+  if (p.fadingOut) {
+    if (--p.fadeOutCountdown <= 0) {
+      p.fadingOut = false;
+      p.hidden = true;
+    }
+    p.redraw = true;
+  }
+  if (p.fadingIn) {
+    if (p.fadeInCountdown > 0) --p.fadeInCountdown;
+    if (p.fadeInCountdown == 0) {
+      p.fadingIn = false;
+      p.hidden = false;
+    }
+    p.redraw = true;
+  }
+
+  TickMovement(p, outcome);
+  if (StartsNow(p.attack.pending, p, kPoseAttack)) {
+    p.attack.direction = p.facing;
+    p.attack.frame = -1;
+    p.attack.running = true;
+  }
+  TickSeating(p, outcome);
+  TickAttackAndCasting(p);
+  TickCounters(p);
+  TickDeath(p);
+
+  if (p.balloonShown && --p.balloonCountdown <= 1) p.HideBalloon();
+}
+
+void Players::TickMovement(Player& p, TickOutcome& outcome) {
+  const auto begin = [&](ActionState& action, std::int32_t direction) {
+    p.x = p.targetX;
+    p.y = p.targetY;
+    action.direction = direction;
+    p.facing = p.targetDirection;
+    action.frame = -1;
+    action.running = true;
+    outcome.positionsChanged = true;
+  };
+  if (StartsNow(p.jump.pending, p, kPoseWalkFirstHalf)) begin(p.jump, p.targetDirection);
+  if (StartsNow(p.walk.pending, p, kPoseWalkFirstHalf)) begin(p.walk, p.queuedWalkDirection);
+  if (p.jump.running) {
+    if (p.jump.frame == 0) PlayEffectAt(kJumpSound, p);
+    Advance(p.jump);
+    p.sittingOnFloor = false;
+    p.redraw = true;
+  }
+  if (p.walk.running) {
+    Advance(p.walk);
+    p.sittingOnFloor = false;
+    p.redraw = true;
+  }
+}
+
+void Players::TickSeating(Player& p, TickOutcome& outcome) {
+  const auto seat = [&](bool turn) {
+    p.x = p.targetX;
+    p.y = p.targetY;
+    if (turn) p.facing = p.targetDirection;
+    p.redraw = true;
+    outcome.positionsChanged = true;
+  };
+  const bool sitsDown = p.poses[kPoseSitting];
+  if (p.chairSitPending && sitsDown) {
+    p.sittingOnChair = true;
+    p.sittingOnFloor = false;
+    p.chairSitPending = p.floorSitPending = false;
+    seat(true);
+    if (p.ownSitting) {
+      p.ownSitting = false;
+      outcome.syncOwnPosition = true;
+    }
+  }
+  if (p.floorSitPending && sitsDown) {
+    p.sittingOnFloor = true;
+    p.sittingOnChair = false;
+    p.chairSitPending = p.floorSitPending = false;
+    seat(true);
+  }
+  if (StartsNow(p.standUpPending, p, kPoseStanding)) {
+    p.sittingOnChair = p.sittingOnFloor = false;
+    seat(false);
+    if (p.ownSitting) {
+      p.ownSitting = false;
+      outcome.syncOwnPosition = true;
+    }
+  }
+}
+
+void Players::TickAttackAndCasting(Player& p) {
+  if (p.attack.running) {
+    if (!Advance(p.attack) && p.attack.frame == 1) {
+      const std::int32_t weapon = p.equipment[kEquipmentWeapon];
+      if (!p.attack.soundSuppressedOnce && tick_.sounds)
+        tick_.sounds->WeaponSound(weapon, GetSoundVolume(p.id));
+      p.attack.soundSuppressedOnce = false;
+      if (weapon == kEmoteWeaponA || weapon == kEmoteWeaponB) QueueEmote(p, kWeaponEmote);
+    }
+    p.redraw = true;
+  }
+  if (StartsNow(p.casting.pending, p, kPoseCasting)) {
+    p.casting.direction = p.facing;
+    p.casting.frame = -1;
+    p.casting.running = true;
+  }
+  if (p.casting.running) {
+    Advance(p.casting);
+    p.redraw = true;
+  }
+}
+
+void Players::TickCounters(Player& p) {
+  if (CountShown(p.bar)) p.redraw = true;
+  // The damage number rises: every tick it shows is drawn anew.
+  if (CountShown(p.damage) || p.damage.shown) p.redraw = true;
+}
+
+void Players::TickDeath(Player& p) {
+  if (!p.dying || MovementOrActionBusy(p)) return;
+  p.dying = false;
+  PlayEffectAt(kDeathSound, p);
+  if (tick_.lockActions) tick_.lockActions();
+  QueueEmote(p, kDeathEmote);
+}
+
+std::string Players::NameTagText(const Player& p) const {
+  const std::string& tag = p.tag;
+  if (tag.size() < 2 || tag[0] == ' ' || tag[1] == ' ' || tag[0] == '0') return p.name;
+  const bool cut = tag.size() == 3 && tag[2] == ' ';
+  return p.name + " " + (cut ? tag.substr(0, 2) : tag);
+}
+
+std::int32_t Players::NameTagColour(const Player& p) const {
+  std::int32_t colour = 0;
+  if (tick_.social && tick_.social->IsIgnored(p.name)) colour = 1;
+  if (tick_.social && tick_.social->IsFriend(p.name)) colour = 6;
+  return colour;
+}
+
+void Players::HoverPass() {
+  const platform::Point view = tick_.viewPixel ? tick_.viewPixel() : platform::Point{};
+  bool found = false;
+  for (auto record = records_.rbegin(); record != records_.rend(); ++record) {
+    Player& p = *record;
+    // Cells of a map are small; the box is computed wide so far-off values
+    // cannot overflow.
+    const std::int64_t sx = std::int64_t{view.x} + 32LL * p.x - 32LL * p.y + 310;
+    const std::int64_t sy = std::int64_t{view.y} + 16LL * p.x + 16LL * p.y + 102;
+    const bool hit = !found && sx - 1 <= hoverX_ && hoverX_ <= sx + 19 && sy <= hoverY_ &&
+                     hoverY_ <= sy + 58;
+    if (hit) {
+      found = true;
+      if (!p.nameTagShown) {
+        if (tick_.setNameLabel) tick_.setNameLabel(NameTagText(p), NameTagColour(p), -1);
+        p.nameTagShown = true;
+        p.redraw = true;
+      }
+    } else if (p.nameTagShown) {
+      p.nameTagShown = false;
+      p.redraw = true;
+    }
+  }
+  hoverFound_ = found;
 }
 
 std::vector<PoseFlag> Players::DuePoses(const Player& r) const {

@@ -10,6 +10,9 @@
 #include "core/config.h"
 #include "graphics/character_drawing_service.h"
 #include "graphics/character_view.h"
+#include "graphics/magic_mapper.h"
+#include "graphics/sound_mapper.h"
+#include "platform/geometry.h"
 #include "world/player.h"
 #include "world/sprite_composer.h"
 #include "world/world_services.h"
@@ -29,6 +32,24 @@ struct PlayersServices {
   std::function<std::int32_t()> getOwnId;
   // The main window has the input focus; lost strips are made anew only then.
   std::function<bool()> isActive = [] { return true; };
+};
+
+// What the character list's animation tick calls outside the world model.
+// They are made after the list and handed over once they exist; a missing one
+// leaves out what it would do.
+struct PlayersTickServices {
+  // Jump and death sounds, at the distance of the character's cell.
+  MapSoundService* sound = nullptr;
+  const graphics::SoundMapper* sounds = nullptr;
+  // The map: the own character's actions held for a moment, and the view's
+  // pixel position.
+  std::function<void()> lockActions;
+  std::function<platform::Point()> viewPixel;
+  // Builds the one hover name tag (text, colour, element).
+  std::function<void(const std::string&, std::int32_t, std::int32_t)> setNameLabel;
+  const SocialService* social = nullptr;
+  // The view follows the own character (GameController::SyncOwnPosition).
+  std::function<void(std::int32_t ownId)> syncOwnPosition;
 };
 
 // One character of the nearby-characters record, as the list adds it.
@@ -68,9 +89,23 @@ class Players final : public graphics::CharacterViews {
   // A pass composes poses of records until this many are done.
   static constexpr int kPosesPerPass = 4;
 
+  // Emotes that the list itself starts.
+  static constexpr std::int32_t kDeathEmote = 13;
+  static constexpr std::int32_t kWeaponEmote = 15;
+  // Head labels, damage numbers and the death animation.
+  static constexpr std::int32_t kDamageTicks = 8;
+  static constexpr std::int32_t kFadeTicks = 9;
+  static constexpr std::int32_t kLeaveTicks = 9;
+  static constexpr std::int32_t kJumpSound = 32;
+  static constexpr std::int32_t kDeathSound = 60;
+
   explicit Players(const PlayersServices& services);
   Players(const Players&) = delete;
   Players& operator=(const Players&) = delete;
+
+  void ConnectTick(PlayersTickServices services) { tick_ = std::move(services); }
+  // The game controller is made after the list.
+  void ConnectGameController(GameControllerService* game) { services_.gameController = game; }
 
   void Clear();
   void OnMapChange() {}
@@ -156,6 +191,44 @@ class Players final : public graphics::CharacterViews {
   // order.
   void Sort();
 
+  // Queue actions on the first record with the id; nothing for an absent
+  // id. Directions are held within 0 to 3 and cells within the map's largest
+  // grid as they enter.
+  void StartWalk(std::int32_t id, std::int32_t x, std::int32_t y, std::int32_t direction);
+  void StartJump(std::int32_t id, std::int32_t x, std::int32_t y, std::int32_t direction);
+  void StartAttack(std::int32_t id, std::int32_t direction, bool suppressSound);
+  // A negative direction keeps the facing.
+  void StartCastingAnimation(std::int32_t id, std::int32_t direction);
+  void StartSitOnChair(std::int32_t id, std::int32_t x, std::int32_t y, std::int32_t direction);
+  void StartSitOnFloor(std::int32_t id, std::int32_t x, std::int32_t y, std::int32_t direction);
+  void StartStandUp(std::int32_t id, std::int32_t x, std::int32_t y);
+  void StartEmote(std::int32_t id, std::int32_t emote);
+  void StartSpellEffect(std::int32_t id, std::int32_t effect);
+  void MarkDying(std::int32_t id);
+  void StartFadeOut(std::int32_t id);
+  void StartFadeIn(std::int32_t id);
+  void StartLeave(std::int32_t id);
+  // A negative number keeps the digit count of the last one.
+  void ShowDamage(std::int32_t id, std::int32_t number, std::int32_t kind);
+  void ShowHealthBar(std::int32_t id, std::int32_t percent, std::int32_t ticks);
+  void ShowHealthBar2(std::int32_t id, std::int32_t percent, std::int32_t ticks);
+  // Kinds 0 to 2; the bar is 36 pixels at 100 percent.
+  void ShowBar(std::int32_t id, std::int32_t kind, std::int32_t percent, std::int32_t ticks);
+
+  // False for an absent id. A pending walk is not yet walking; the others
+  // count pending and running alike.
+  bool IsWalking(std::int32_t id) const;
+  bool IsAttacking(std::int32_t id) const;
+  bool IsCastingAnimation(std::int32_t id) const;
+  bool IsSittingOnChair(std::int32_t id) const;
+  bool IsSittingOnFloor(std::int32_t id) const;
+  bool IsEmoting(std::int32_t id) const;
+  bool HasSpellEffect(std::int32_t id) const;
+
+  // The 120 ms animation step of every record, then the hover name tag, the
+  // re-sort and the view's following of the own character.
+  void Tick();
+
   // Composes the pending poses of the records from the front, stopping after
   // the record at which four poses have been composed in this pass.
   void ComposeSprites();
@@ -188,10 +261,30 @@ class Players final : public graphics::CharacterViews {
     if (Player* record = Find(id)) apply(*record);
   }
 
+  // One record's step of the tick.
+  struct TickOutcome {
+    bool positionsChanged = false;
+    bool syncOwnPosition = false;
+  };
+  void TickRecord(Player& record, TickOutcome& outcome);
+  void TickMovement(Player& record, TickOutcome& outcome);
+  void TickSeating(Player& record, TickOutcome& outcome);
+  void TickAttackAndCasting(Player& record);
+  void TickCounters(Player& record);
+  void TickDeath(Player& record);
+  void SetUpSpellEffect(Player& record, std::int32_t effect) const;
+  // The hover name tag goes to the character drawn last under the pointer.
+  void HoverPass();
+  std::string NameTagText(const Player& record) const;
+  std::int32_t NameTagColour(const Player& record) const;
+  void PlayEffectAt(std::int32_t n, const Player& record) const;
+
   // The poses of the record that are due and not yet composed, in order.
   std::vector<PoseFlag> DuePoses(const Player& record) const;
 
   PlayersServices services_;
+  PlayersTickServices tick_;
+  graphics::MagicMapper magic_;
   std::unique_ptr<SpriteComposer> composer_;
   bool hoverFound_ = false;
   std::vector<Player> records_;

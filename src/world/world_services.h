@@ -4,6 +4,7 @@
 // the world holds them through these small interfaces only.
 
 #include <cstdint>
+#include <string>
 
 namespace world {
 
@@ -26,6 +27,14 @@ class MapMusicService {
   virtual bool IsMusicPlaying() const = 0;
   // Stops the track and forgets the map's music (MapController::ClearMusic).
   virtual void StopMusic() = 0;
+};
+
+// The friends and ignore lists, by name.
+class SocialService {
+ public:
+  virtual ~SocialService() = default;
+  virtual bool IsFriend(const std::string& name) const = 0;
+  virtual bool IsIgnored(const std::string& name) const = 0;
 };
 
 // The sound controller's ambient loop and effects, as the map tick plays them.

@@ -9,6 +9,7 @@ namespace core {
 class MockSfx : public SfxControllerService {
  public:
   MOCK_METHOD(void, PlayEffectFull, (std::int32_t), (override));
+  MOCK_METHOD(void, PlayEffect, (std::int32_t, std::int32_t), (override));
   MOCK_METHOD(void, RequestMusic, (std::int32_t), (override));
   MOCK_METHOD(bool, TakeMusicRequest, (), (override));
   MOCK_METHOD(std::int32_t, GetRequestedTrack, (), (const, override));

@@ -142,7 +142,7 @@ TEST_F(ChatMessagesTest, EachMessageGoesToItsTabsWithItsIconColourLogLetterSound
       {"partner notice of another code", 3, Num(2, 2) + "eve", {}, {}, {}, {}},
       {"chat lock", 16, "calm down", {"3 6 2 T119  T84 Calm down"}, {"[P] T119  T84 Calm down"},
        {"status 2 '5 T85'", "lock chat line"}, {}},
-      {"unknown speaker", 8, Num(9, 2) + "hi", {}, {}, {"request 27 1 '" + Num(9, 2) + "'"}, {}},
+      {"unknown speaker", 8, Num(9, 2) + "hi", {}, {}, {"raw send 27 1 '" + Num(9, 2) + "'"}, {}},
       {"unknown speaker saying nothing", 8, Num(9, 2), {}, {}, {}, {}},
       {"filtered to nothing", 15, Tokens({"cid", ""}), {}, {}, {}, {}},
       {"ignored", 20, Tokens({"Troll", "hi"}), {}, {}, {}, {}},

@@ -86,7 +86,7 @@ class FakeConnection : public ConnectionService {
     return words.FilterWords(text, filter, filterAll);
   }
   void Send(std::uint8_t action, std::uint8_t family, std::string_view fields) override {
-    log_.push_back("request " + std::to_string(family) + " " + std::to_string(action) + " '" +
+    log_.push_back("raw send " + std::to_string(family) + " " + std::to_string(action) + " '" +
                    std::string(fields) + "'");
   }
 
@@ -271,6 +271,10 @@ class FakeEffects : public EffectsService {
  public:
   explicit FakeEffects(Log& log) : log_(log) {}
   void Clear() override { log_.push_back("clear effects"); }
+  void Add(std::int32_t x, std::int32_t y, std::int32_t effect) override {
+    log_.push_back("effect " + std::to_string(effect) + " at " + std::to_string(x) + "," +
+                   std::to_string(y));
+  }
 
  private:
   Log& log_;

@@ -3,6 +3,7 @@
 // One recorder of everything entering the game reaches on the game screen's
 // side; each call is written into the dispatch fixture's log, in order.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,6 +49,7 @@ class RecordingGame final : public StatusService,
   void SetGold(std::int32_t amount, bool seen) override {
     Log("gold " + N(amount) + (seen ? " seen" : ""));
   }
+  void SetTitle(const std::string& title) override { Log("title '" + title + "'"); }
   void SetOwnEquipment(std::int32_t slot, std::int32_t itemId) override {
     equipment[static_cast<std::size_t>(slot)] = itemId;
   }
@@ -148,6 +150,10 @@ class RecordingGame final : public StatusService,
       log_.push_back("npc " + N(index) + " " + N(recordId) + " " + N(graphic) + " '" + name + "' " +
                      N(x) + " " + N(y) + " " + N(direction));
     }
+    bool IsAlive(std::int32_t index) const override {
+      return std::find(alive.begin(), alive.end(), index) != alive.end();
+    }
+    std::vector<std::int32_t> alive;
 
    private:
     std::vector<std::string>& log_;

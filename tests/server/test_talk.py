@@ -37,7 +37,7 @@ class Script(unittest.TestCase):
              {"on": "Welcome15", "action": 15, "name": "ann", "text": "b"},
              {"on": "SendTalk21", "action": 23, "text": "c"}],
             lambda *message: sent.append(message), lambda *words: logged.append(words))
-        session = menu_session.MenuSession(lambda *m: None, lambda *w: None, talk=script)
+        session = menu_session.MenuSession(lambda *m: None, lambda *w: None, observers=[script.observe])
         local = requests.BY_NAME["SendTalk21"]
         session.handle(local.action, local.family, b"hello")
         self.assertEqual(sent, [(8, talk.TALK, codec.encode_number(5, 2) + b"a"),

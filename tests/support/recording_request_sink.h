@@ -24,6 +24,14 @@ class RecordingRequestSink final : public protocol::RequestSink {
     sent.push_back({family, action, std::string(fields)});
   }
   std::int32_t GetSessionId() const override { return sessionId; }
+  // Each request as "family/action fields".
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> lines;
+    for (const Request& r : sent)
+      lines.push_back(std::to_string(static_cast<int>(r.family)) + "/" +
+                      std::to_string(r.action) + " " + r.fields);
+    return lines;
+  }
 
   std::vector<Request> sent;
   std::int32_t sessionId = 0;

@@ -21,6 +21,7 @@ namespace menu_test {
 class SoundRecorder final : public core::SfxControllerService {
  public:
   void PlayEffectFull(std::int32_t effect) override { effects.push_back(effect); }
+  void PlayEffect(std::int32_t effect, std::int32_t) override { effects.push_back(effect); }
   void RequestMusic(std::int32_t) override {}
   bool TakeMusicRequest() override { return false; }
   std::int32_t GetRequestedTrack() const override { return 0; }

@@ -164,6 +164,9 @@ enum SampleSpec : int {
   kVoid = 18,
   kBoardSpec = 20,  // board 0
   kJukeboxSpec = 28,
+  kJumpSpec = 29,        // listed 28
+  kStepEffectSpec = 30,  // listed 29
+  kTrapSpec = 32,        // listed 31
   kFlashSpec = 34,
 };
 
@@ -221,6 +224,11 @@ MapSketch Harbour() {
   map.specs.push_back({9, 10, kJukeboxSpec});
   map.layers[4].push_back({9, 10, kJukeboxGraphic});
   map.specs.push_back({6, 12, kFlashSpec});
+  // Near where characters enter (5, 6): a jump, a cell that shows an effect
+  // when stepped on, and a trap.
+  map.specs.push_back({7, 6, kJumpSpec});
+  map.specs.push_back({5, 8, kStepEffectSpec});
+  map.specs.push_back({3, 6, kTrapSpec});
   map.layers[8].push_back({6, 12, kGlint});
 
   // The far corner is void: the map's edge bends around it.

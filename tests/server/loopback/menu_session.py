@@ -26,10 +26,11 @@ class MenuSession:
     """
 
     def __init__(self, send, log, account_reply=1, character_reply=m.CHARACTER_CREATED,
-                 entering=None, talk=None):
+                 entering=None, observers=()):
         self.send = send
-        # The test's Talk messages (loopback.talk), sent on the requests they wait for.
-        self.talk = talk
+        # Each told of every request read, after its handling: observer(name,
+        # values) (loopback.walking, loopback.talk).
+        self.observers = list(observers)
         # The entering script (loopback.entering), when the server has the
         # client's data folder.
         self.entering = entering
@@ -63,8 +64,8 @@ class MenuSession:
             self.log("request", name)
         else:
             handler(values)
-        if self.talk is not None:
-            self.talk.on(name)
+        for observer in self.observers:
+            observer(name, values)
 
     def _login(self, values):
         account = values["account"]

@@ -32,7 +32,9 @@ test can follow it. Lines that report a broken rule begin with "bad".
             enter the game (loopback.entering), --enter-fault FAULT makes
             the entering go wrong: a duplicate item piece, a dropped one
             (answered at the second request), a wrongly marked one, or the
-            enter request refused; --talk FILE sends the Talk messages of a
+            enter request refused; --walk-script FILE then plays a script of
+            messages about other characters once the client is in the game
+            (loopback.walking); --talk FILE sends the Talk messages of a
             script (loopback.talk) on the requests they wait for
 --requests  then reads N more frames and checks their sequence numbers
 --then      close: the server closes when done; wait: until the client does
@@ -43,7 +45,7 @@ import random
 import socket
 import sys
 
-from loopback import codec, entering, menu_replies, menu_session, talk
+from loopback import codec, entering, menu_replies, menu_session, talk, walking
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -195,9 +197,14 @@ def serve(peer, args):
         script = None
         if args.data:
             script = entering.Entering(send, peer.send, log, args.data, OWN_ID, args.enter_fault)
-        talk_script = talk.TalkScript.load(args.talk, send, log) if args.talk else None
+        observers = []
+        if args.walk_script:
+            with open(args.walk_script, encoding="utf-8") as lines:
+                observers.append(walking.Walking(send, log, OWN_ID, lines.readlines()).observe)
+        if args.talk:
+            observers.append(talk.TalkScript.load(args.talk, send, log).observe)
         session = menu_session.MenuSession(send, log, args.account_reply, args.character_reply,
-                                           script, talk_script)
+                                           script, observers)
         while (message := next_message()) is not None:
             session.handle(*message)
         log("client closed")
@@ -231,6 +238,7 @@ def main():
     parser.add_argument("--character-reply", type=int, default=menu_replies.CHARACTER_CREATED)
     parser.add_argument("--data")
     parser.add_argument("--enter-fault", default="none", choices=entering.FAULTS)
+    parser.add_argument("--walk-script")
     parser.add_argument("--talk")
     parser.add_argument("--requests", type=int, default=0)
     parser.add_argument("--then", default="close", choices=["close", "wait"])

@@ -67,7 +67,7 @@ class TalkScript:
         with open(path, encoding="utf-8") as file:
             return cls(json.load(file), send, log)
 
-    def on(self, request_name):
+    def observe(self, request_name, _values):
         due = [step for step in self.waiting if step["on"] == request_name]
         for step in due:
             self.waiting.remove(step)

@@ -1,0 +1,88 @@
+#pragma once
+
+// What the own-character actions reach of the panels, windows and popups of
+// the game screen, each through its narrow view. They are made after the game
+// controller and handed over once they exist; a missing one leaves out what
+// it would do.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/geometry.h"
+
+namespace core {
+class AnimationController;
+class Config;
+class SfxControllerService;
+}  // namespace core
+namespace protocol {
+class PacketOperator;
+}
+namespace world {
+class ItemValues;
+}
+
+namespace ui {
+
+// The status panel: the own level and skill points.
+class OwnStatusService {
+ public:
+  virtual ~OwnStatusService() = default;
+  virtual std::int32_t Level() const = 0;
+  virtual std::int32_t SP() const = 0;
+  virtual void SetSP(std::int32_t sp, std::int32_t flag) = 0;
+};
+
+// The inventory's keys and the paperdoll's equipment.
+class OwnEquipmentService {
+ public:
+  virtual ~OwnEquipmentService() = default;
+  virtual bool HasKey(std::int32_t key) const = 0;
+  // The item id in a paperdoll slot; 0 when empty.
+  virtual std::int32_t EquippedItem(std::int32_t slot) const = 0;
+};
+
+// The game screen around the view: the status line, the message box, the
+// spell panel's cast under way, and the way back to the menu.
+class GameScreenService {
+ public:
+  virtual ~GameScreenService() = default;
+  virtual void SetStatusMessage(std::int32_t kind, const std::string& text) = 0;
+  virtual void ShowMessage(std::int32_t buttons, std::int32_t purpose, const std::string& caption,
+                           const std::string& text) = 0;
+  virtual void CancelCast() = 0;
+  virtual void LeaveGame() = 0;
+};
+
+// The NPCs of the map, until they have their own list.
+class NpcPlaceService {
+ public:
+  virtual ~NpcPlaceService() = default;
+  // A living NPC stands on the cell.
+  virtual bool IsNpcAt(std::int32_t x, std::int32_t y) const = 0;
+};
+
+struct OwnActionServices {
+  protocol::PacketOperator* requests = nullptr;
+  core::AnimationController* hub = nullptr;
+  core::SfxControllerService* sfx = nullptr;
+  const core::Config* config = nullptr;
+  const world::ItemValues* items = nullptr;
+  OwnStatusService* status = nullptr;
+  OwnEquipmentService* equipment = nullptr;
+  GameScreenService* screen = nullptr;
+  const NpcPlaceService* npcs = nullptr;
+  std::function<std::int32_t()> ownId;
+  std::function<std::int32_t()> privilegeLevel;
+  // Ends the connection as any disconnect does.
+  std::function<void()> closeSocket;
+  std::function<std::string(std::int32_t)> text;
+  // A language text pair's first line (false) or second line (true).
+  std::function<std::string(std::int32_t, bool)> pairedText;
+  std::function<void()> raiseViewportRedraw;
+  // The game view's rectangle on the logical screen.
+  std::function<platform::Rect()> viewRect;
+};
+
+}  // namespace ui

@@ -1,0 +1,102 @@
+"""The server's side of walking once the client is in the game: a test's
+script of messages about other characters, played step by step, and a log
+line for each step, turn, attack and request the client sends.
+
+The own character is moved by the client itself: the server never sends a
+Walk 8 for the own id back (a script line that asks for one is reported as
+"bad").
+
+Script lines (one per line, "#" starts a comment):
+  on NAME            wait until the client sends the request NAME (the names
+                     of loopback.requests, e.g. SendWalk8, PlayerRequest1)
+  walk ID DIR X Y    Walk 8: another character steps
+  face ID DIR        Face 8
+  attack ID DIR      Attack 8
+  leave ID [KIND]    PlayerEvent 4, with its leave kind when given
+  hold / release     Walk 14 / Walk 13: the own actions held and released
+  add ID X Y NAME    a nearby record (RangeRequest 3) with one character
+The script starts when the client has entered the game.
+"""
+
+import shlex
+
+from . import codec
+from .entering import character_entry
+
+WALK, FACE, ATTACK, PLAYER_EVENT, RANGE_REQUEST = 6, 7, 11, 23, 29
+
+
+def _num(value, width):
+    return codec.encode_number(value, width)
+
+
+def _sep():
+    return bytes([codec.SEP])
+
+
+def nearby_record(character_id, x, y, name):
+    """One character, no NPCs, no items."""
+    return (_num(1, 1) + _sep() + name + _sep() + character_entry(character_id, x, y) + _sep()
+            + _sep())
+
+
+class Walking:
+    def __init__(self, send, log, own_id, script_lines):
+        self.send = send
+        self.log = log
+        self.own_id = own_id
+        self.steps = [line.split("#", 1)[0].strip() for line in script_lines]
+        self.steps = [step for step in self.steps if step]
+        self.started = False
+
+    def observe(self, name, values):
+        """Every request the client sends, after its own handling."""
+        if name in ("SendWalk8", "SendWalk16", "SendWalk17"):
+            self.log("walk", name[8:], "direction", values["direction"], "to", values["x"],
+                     values["y"])
+        elif name == "SendFace8":
+            self.log("face", values["direction"])
+        elif name == "SendAttack10":
+            self.log("attack", values["direction"])
+        elif name in ("PlayerRequest1", "RangeRequest1"):
+            self.log("asked", name, values.get("player", values.get("fields")))
+        if name == "Welcome15":
+            self.started = True
+        elif self.started and self.steps and self.steps[0] == "on " + name:
+            self.steps.pop(0)
+        if self.started:
+            self._play()
+
+    def _play(self):
+        while self.steps and not self.steps[0].startswith("on "):
+            self._run(shlex.split(self.steps.pop(0)))
+
+    def _run(self, words):
+        verb, numbers = words[0], words[1:]
+        self.log("script", *words)
+        if verb == "walk":
+            character, direction, x, y = map(int, numbers)
+            if character == self.own_id:
+                self.log("bad script walks the own character")
+                return
+            self.send(8, WALK, _num(character, 2) + _num(direction, 1) + _num(x, 1) + _num(y, 1))
+        elif verb == "face":
+            character, direction = map(int, numbers)
+            self.send(8, FACE, _num(character, 2) + _num(direction, 1))
+        elif verb == "attack":
+            character, direction = map(int, numbers)
+            self.send(8, ATTACK, _num(character, 2) + _num(direction, 1))
+        elif verb == "leave":
+            fields = _num(int(numbers[0]), 2)
+            if len(numbers) > 1:
+                fields += _num(int(numbers[1]), 1)
+            self.send(4, PLAYER_EVENT, fields)
+        elif verb == "hold":
+            self.send(14, WALK, b"")
+        elif verb == "release":
+            self.send(13, WALK, b"")
+        elif verb == "add":
+            character, x, y = map(int, numbers[:3])
+            self.send(3, RANGE_REQUEST, nearby_record(character, x, y, numbers[3].encode()))
+        else:
+            self.log("bad script line", *words)
