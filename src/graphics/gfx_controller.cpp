@@ -20,6 +20,7 @@ GfxController::GfxController(platform::Surface& offscreen, GfxVault& modules,
             CreatePlayerNameGraphics(width, height, colourKind, icon, name);
           })),
       cacheLoader_(modules, transfers),
+      npcs_(std::make_unique<NpcGraphics>(cacheLoader_, mayListGraphics)),
       objects_(std::make_unique<ObjectGraphics>(cacheLoader_, mayListGraphics)),
       tiles_(std::make_unique<TileGraphics>(cacheLoader_, mayListGraphics)),
       walls_(std::make_unique<WallGraphics>(cacheLoader_, mayListGraphics)),
@@ -32,6 +33,7 @@ GfxController::~GfxController() {
   FreeMenuGraphics();
   FreePlayerNameGraphics();
   FreeIntroGraphics();
+  npcs_.reset();
   objects_.reset();
   walls_.reset();
   tiles_.reset();
