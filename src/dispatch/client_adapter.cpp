@@ -21,5 +21,8 @@ std::string ClientAdapter::ReadRest() { return client_.ReadRest(); }
 std::int32_t ClientAdapter::GetSessionId() const { return client_.GetSessionId(); }
 std::int32_t ClientAdapter::GetOwnId() const { return client_.GetOwnId(); }
 void ClientAdapter::SetPrivilegeLevel(std::int32_t level) { client_.SetPrivilegeLevel(level); }
+void ClientAdapter::Send(std::uint8_t action, std::uint8_t family, std::string_view fields) {
+  client_.Send(action, family, fields);
+}
 
 }  // namespace dispatch

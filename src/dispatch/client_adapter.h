@@ -28,6 +28,7 @@ class ClientAdapter final : public ConnectionService {
   std::int32_t GetSessionId() const override;
   std::int32_t GetOwnId() const override;
   void SetPrivilegeLevel(std::int32_t level) override;
+  void Send(std::uint8_t action, std::uint8_t family, std::string_view fields) override;
 
  private:
   protocol::Client& client_;

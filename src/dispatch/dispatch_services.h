@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "dispatch/game_services.h"
+#include "dispatch/npc_report_services.h"
 #include "platform/geometry.h"
 
 namespace core {
@@ -69,6 +70,8 @@ class ConnectionService {
   virtual std::int32_t GetSessionId() const = 0;
   virtual std::int32_t GetOwnId() const = 0;
   virtual void SetPrivilegeLevel(std::int32_t level) = 0;
+  // A request whose fields a handler has put together itself.
+  virtual void Send(std::uint8_t action, std::uint8_t family, std::string_view fields) = 0;
 };
 
 // The menu screens' model, as the account, login and character replies drive
@@ -191,6 +194,8 @@ struct DispatchServices {
   ChatService* chat = nullptr;
   CharacterStoreService* characterStore = nullptr;
   NpcsService* npcs = nullptr;
+  // What NPC blows and the NPC report reach besides the NPCs.
+  NpcReportServices npcReport;
   const world::NpcValues* npcTable = nullptr;
   MapItemsService* mapItems = nullptr;
 };

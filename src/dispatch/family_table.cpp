@@ -5,6 +5,7 @@
 #include "dispatch/connection_upkeep.h"
 #include "dispatch/login_replies.h"
 #include "dispatch/nearby_lists.h"
+#include "dispatch/npc_presence.h"
 #include "dispatch/welcome_replies.h"
 
 namespace dispatch {
@@ -35,7 +36,7 @@ constexpr ActionRow kPlayerLookup[] = {{18, nullptr}, {3, nullptr}, {4, nullptr}
 constexpr ActionRow kRangeRequest[] = {{3, &NearbyLists::RangeRequest3}};
 constexpr ActionRow kNpcSpell[] = {{3, nullptr}, {16, nullptr}, {2, nullptr}};
 constexpr ActionRow kBossBar[] = {{240, nullptr}};
-constexpr ActionRow kNpcUpdate[] = {{3, nullptr}, {16, nullptr}, {2, nullptr}, {5, nullptr}, {8, nullptr}, {34, nullptr}, {25, nullptr}};
+constexpr ActionRow kNpcUpdate[] = {{3, nullptr}, {16, nullptr}, {2, nullptr}, {5, &NpcPresence::NpcUpdate5}, {8, &NpcPresence::NpcUpdate8}, {34, &NpcPresence::NpcUpdate34}, {25, &NpcPresence::NpcUpdate25}};
 constexpr ActionRow kWalk[] = {{3, nullptr}, {8, nullptr}, {13, nullptr}, {14, nullptr}};
 constexpr ActionRow kAnnounce[] = {{16, nullptr}, {24, nullptr}, {10, nullptr}, {2, nullptr}};
 constexpr ActionRow kTalk[] = {{16, nullptr}, {3, nullptr}, {20, nullptr}, {13, nullptr}, {17, nullptr}, {5, nullptr}, {250, nullptr}, {23, nullptr}, {1, nullptr}, {18, nullptr}, {22, nullptr}, {15, nullptr}, {8, nullptr}};

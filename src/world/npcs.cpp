@@ -373,4 +373,24 @@ std::int32_t Npcs::GetIdByIndex(std::int32_t index) const {
   return npc ? npc->recordId : -1;
 }
 
+graphics::NpcSpriteView Npcs::ViewOf(const Npc& npc) {
+  graphics::NpcSpriteView view;
+  view.graphic = npc.graphic;
+  view.direction = npc.facing;
+  view.idleFrame = npc.idleFrame;
+  view.walking = npc.walk.running;
+  view.walkDirection = npc.walk.direction;
+  view.walkFrame = npc.walk.frame;
+  view.attacking = npc.attack.running;
+  view.attackFrame = npc.attack.frame;
+  view.barShown = npc.bar.shown;
+  view.barKind = npc.bar.kind;
+  view.barValues = npc.bar.fill;
+  view.numberShown = npc.damage.shown;
+  view.digitCount = npc.damage.digitCount;
+  view.numberValue = npc.damage.number;
+  view.numberColourRow = npc.damage.kind;
+  return view;
+}
+
 }  // namespace world

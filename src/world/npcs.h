@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graphics/magic_mapper.h"
+#include "graphics/npc_sprite_view.h"
 #include "platform/geometry.h"
 #include "world/npc.h"
 
@@ -95,6 +96,8 @@ class Npcs {
   bool IsNpcAt(std::int32_t x, std::int32_t y) const;
   // -1 for an index not listed.
   std::int32_t GetIdByIndex(std::int32_t index) const;
+  // What the NPC drawing reads of a copy.
+  static graphics::NpcSpriteView ViewOf(const Npc& npc);
   // The pointer rests on a living NPC (after the last step).
   bool Hovered() const { return hovered_; }
 

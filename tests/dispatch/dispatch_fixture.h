@@ -81,6 +81,10 @@ class FakeConnection : public ConnectionService {
     privilegeLevel = level;
     log_.push_back("privilege " + std::to_string(level));
   }
+  void Send(std::uint8_t action, std::uint8_t family, std::string_view fields) override {
+    log_.push_back("raw send " + std::to_string(family) + " " + std::to_string(action) + " '" +
+                   std::string(fields) + "'");
+  }
 
   // The server proves itself unless a test says otherwise.
   void SetAnswerMatches(bool matches) {
