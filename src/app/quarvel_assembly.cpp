@@ -8,10 +8,10 @@
 #include "core/main_form.h"
 #include "core/string_container.h"
 #include "graphics/cache_schedule.h"
+#include "input/world_lock_pause.h"
 #include "protocol/text_services.h"
 #include "themes/file_themes.h"
 #include "ui/credits_controller.h"
-#include "input/world_lock_pause.h"
 #include "ui/intro_controller.h"
 
 namespace app {
@@ -22,8 +22,9 @@ constexpr const char* kDataFolder = "pub";
 
 QuarvelAssembly::QuarvelAssembly(const core::SdlDevices& devices)
     : devices_(devices),
-      random_(static_cast<std::uint32_t>(
-          std::chrono::steady_clock::now().time_since_epoch().count())) {}
+      random_(
+          static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {
+}
 
 void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
   switch (which) {
@@ -112,6 +113,7 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       // once both exist (it starts empty either way).
       map_ = std::make_unique<world::MapController>(world::MapServices{
           mapMusic_, *players_, [this] { return OwnId(); }, *npcValues_, "maps"});
+      CreateNpcs(form);
       break;
     case core::Singleton::SkillValues:
       skillValues_ = std::make_unique<world::SkillValues>(kDataFolder, false);
@@ -120,8 +122,8 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       classValues_ = std::make_unique<world::ClassValues>(kDataFolder, false);
       break;
     case core::Singleton::Edits: {
-      edits_ = std::make_unique<ui::Edits>(
-          form.GetThemes().GetColor(themes::ThemeColorSlot::Edits));
+      edits_ =
+          std::make_unique<ui::Edits>(form.GetThemes().GetColor(themes::ThemeColorSlot::Edits));
       input::KeyBoardLinks links;
       links.hub = hub_.get();
       links.edits = edits_.get();
@@ -135,9 +137,9 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
     }
     case core::Singleton::EditCanvas:
       if (edits_ && fonts_ && blender_ && moduleStore_ && bitmapCopier_)
-        editCanvas_ = std::make_unique<ui::EditCanvas>(*edits_, *fonts_, form.OffscreenSurface(),
-                                                       *blender_, *moduleStore_, *bitmapCopier_,
-                                                       nullptr);
+        editCanvas_ =
+            std::make_unique<ui::EditCanvas>(*edits_, *fonts_, form.OffscreenSurface(), *blender_,
+                                             *moduleStore_, *bitmapCopier_, nullptr);
       break;
     case core::Singleton::PrepareGraphics:
       if (gfx_) {
@@ -202,6 +204,40 @@ void QuarvelAssembly::CreateCharacterDrawing(core::TMainForm& form) {
   gfx_->SetNameCapitalizer(&protocol::TextServices::Capitalize);
 }
 
+void QuarvelAssembly::CreateNpcs(core::TMainForm& form) {
+  world::NpcsServices services;
+  const core::Config& config = form.GetConfig();
+  services.showBalloons = [&config] { return config.GetShowBaloons(); };
+  services.npcColour = [&config] { return config.GetNpcColor(); };
+  services.table = npcValues_.get();
+  services.magic = magicMapper_.get();
+  services.viewTile = [map = map_.get()] {
+    return platform::Point{map->ViewTileX(), map->ViewTileY()};
+  };
+  services.mapLargest = [map = map_.get()] { return platform::Point{map->Width(), map->Height()}; };
+  services.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
+  if (gfx_) {
+    services.spriteSize = [gfx = gfx_.get()](std::int32_t g) { return gfx->Npcs().FrameSize(g); };
+    services.setNameLabel = [gfx = gfx_.get()](const std::string& name, std::int32_t colour,
+                                               std::int32_t element) {
+      gfx->Sprites().SetNameLabel(name, colour, element);
+    };
+  }
+  services.playEffectSoundAt = [this](std::int32_t effect, std::int32_t x, std::int32_t y) {
+    if (sfx_ && soundMapper_) soundMapper_->EffectSound(effect, sfx_->DistanceAttenuation(x, y));
+  };
+  services.playEffectFull = [this](std::int32_t sound) {
+    if (sfx_) sfx_->PlayEffectFull(sound);
+  };
+  services.makeBalloon = [this](const std::string& speaker, const std::string& text,
+                                std::int32_t colour) -> std::unique_ptr<graphics::Balloon> {
+    if (!characterDrawing_) return nullptr;
+    return characterDrawing_->CreateBalloon(speaker, text, colour);
+  };
+  npcs_ = std::make_unique<world::Npcs>(std::move(services));
+  npcsAdapter_ = std::make_unique<dispatch::NpcsAdapter>(*npcs_);
+}
+
 void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   clientAdapter_ = std::make_unique<dispatch::ClientAdapter>(*client_);
   if (edits_) editsAdapter_ = std::make_unique<dispatch::EditsAdapter>(*edits_);
@@ -232,10 +268,13 @@ void QuarvelAssembly::CreateGameEntry(dispatch::DispatchServices& services) {
   services.music = &mapMusic_;
   services.map = map_.get();
   services.npcTable = npcValues_.get();
+  services.npcs = npcsAdapter_.get();
+  services.npcReport.playEffect = [this](std::int32_t sound, std::int32_t attenuation) {
+    if (sfx_) sfx_->PlayEffect(sound, attenuation);
+  };
   if (itemValues_)
-    inventory_ = std::make_unique<windows::InventoryController>(
-        windows::InventoryServices{itemValues_.get(), layoutStore_.get(),
-                                   gfx_ ? &gfx_->Items() : nullptr, {}});
+    inventory_ = std::make_unique<windows::InventoryController>(windows::InventoryServices{
+        itemValues_.get(), layoutStore_.get(), gfx_ ? &gfx_->Items() : nullptr, {}});
   services.inventory = inventory_.get();
   if (players_ && map_) game_ = std::make_unique<ui::GameController>(*players_, *map_);
   services.gameController = game_.get();
@@ -371,8 +410,8 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
         *hub_, *menu_, *gfx_, *moduleStore_, *fonts_, *blender_, form.OffscreenSurface(),
         form.GetThemes(), form.GetConfig(), form.GetVersion(),
         [&form](std::int32_t n) { return form.GetTexts().GetText(n); },
-        [&form] { form.RaisePresent(); }, credits_, players_.get(), edits_.get(),
-        editCanvas_.get(), downloads_.get(), &gfx_->Sprites()});
+        [&form] { form.RaisePresent(); }, credits_, players_.get(), edits_.get(), editCanvas_.get(),
+        downloads_.get(), &gfx_->Sprites()});
   }
   work.render = [this] { RenderState(); };
   if (players_) work.composeSprites = [players = players_.get()] { players->ComposeSprites(); };
@@ -385,6 +424,10 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
     work.play = [mouser = mouser_.get()] { mouser->Play(); };
   }
   if (menu_) work.ticks120.push_back([menu = menu_] { menu->Tick(); });
+  if (npcs_) {
+    work.ticks120.push_back([npcs = npcs_.get()] { npcs->Tick(); });
+    work.rangeRemoval.push_back([npcs = npcs_.get()] { npcs->RemoveOutOfRange(); });
+  }
   return work;
 }
 
