@@ -8,10 +8,10 @@
 #include "core/main_form.h"
 #include "core/string_container.h"
 #include "graphics/cache_schedule.h"
-#include "input/world_lock_pause.h"
 #include "protocol/text_services.h"
 #include "themes/file_themes.h"
 #include "ui/credits_controller.h"
+#include "input/world_lock_pause.h"
 #include "ui/intro_controller.h"
 
 namespace app {
@@ -22,9 +22,8 @@ constexpr const char* kDataFolder = "pub";
 
 QuarvelAssembly::QuarvelAssembly(const core::SdlDevices& devices)
     : devices_(devices),
-      random_(
-          static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {
-}
+      random_(static_cast<std::uint32_t>(
+          std::chrono::steady_clock::now().time_since_epoch().count())) {}
 
 void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
   switch (which) {
@@ -122,8 +121,8 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       classValues_ = std::make_unique<world::ClassValues>(kDataFolder, false);
       break;
     case core::Singleton::Edits: {
-      edits_ =
-          std::make_unique<ui::Edits>(form.GetThemes().GetColor(themes::ThemeColorSlot::Edits));
+      edits_ = std::make_unique<ui::Edits>(
+          form.GetThemes().GetColor(themes::ThemeColorSlot::Edits));
       input::KeyBoardLinks links;
       links.hub = hub_.get();
       links.edits = edits_.get();
@@ -137,9 +136,9 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
     }
     case core::Singleton::EditCanvas:
       if (edits_ && fonts_ && blender_ && moduleStore_ && bitmapCopier_)
-        editCanvas_ =
-            std::make_unique<ui::EditCanvas>(*edits_, *fonts_, form.OffscreenSurface(), *blender_,
-                                             *moduleStore_, *bitmapCopier_, nullptr);
+        editCanvas_ = std::make_unique<ui::EditCanvas>(*edits_, *fonts_, form.OffscreenSurface(),
+                                                       *blender_, *moduleStore_, *bitmapCopier_,
+                                                       nullptr);
       break;
     case core::Singleton::PrepareGraphics:
       if (gfx_) {
@@ -273,8 +272,9 @@ void QuarvelAssembly::CreateGameEntry(dispatch::DispatchServices& services) {
     if (sfx_) sfx_->PlayEffect(sound, attenuation);
   };
   if (itemValues_)
-    inventory_ = std::make_unique<windows::InventoryController>(windows::InventoryServices{
-        itemValues_.get(), layoutStore_.get(), gfx_ ? &gfx_->Items() : nullptr, {}});
+    inventory_ = std::make_unique<windows::InventoryController>(
+        windows::InventoryServices{itemValues_.get(), layoutStore_.get(),
+                                   gfx_ ? &gfx_->Items() : nullptr, {}});
   services.inventory = inventory_.get();
   if (players_ && map_) game_ = std::make_unique<ui::GameController>(*players_, *map_);
   services.gameController = game_.get();
@@ -410,8 +410,8 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
         *hub_, *menu_, *gfx_, *moduleStore_, *fonts_, *blender_, form.OffscreenSurface(),
         form.GetThemes(), form.GetConfig(), form.GetVersion(),
         [&form](std::int32_t n) { return form.GetTexts().GetText(n); },
-        [&form] { form.RaisePresent(); }, credits_, players_.get(), edits_.get(), editCanvas_.get(),
-        downloads_.get(), &gfx_->Sprites()});
+        [&form] { form.RaisePresent(); }, credits_, players_.get(), edits_.get(),
+        editCanvas_.get(), downloads_.get(), &gfx_->Sprites()});
   }
   work.render = [this] { RenderState(); };
   if (players_) work.composeSprites = [players = players_.get()] { players->ComposeSprites(); };
