@@ -33,6 +33,8 @@ test can follow it. Lines that report a broken rule begin with "bad".
             the entering go wrong: a duplicate item piece, a dropped one
             (answered at the second request), a wrongly marked one, or the
             enter request refused
+--npcs FILE once in the game, the NpcUpdate messages of a script
+            (loopback.npc_updates), each sent on the event it waits for
 --requests  then reads N more frames and checks their sequence numbers
 --then      close: the server closes when done; wait: until the client does
 """
@@ -42,7 +44,7 @@ import random
 import socket
 import sys
 
-from loopback import codec, entering, menu_replies, menu_session
+from loopback import codec, entering, menu_replies, menu_session, npc_updates
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -191,11 +193,15 @@ def serve(peer, args):
             return
 
     if args.menu:
+        session_log = log
+        if args.npcs:
+            session_log = npc_updates.NpcScript.load(args.npcs, send, log).watching(log)
         script = None
         if args.data:
-            script = entering.Entering(send, peer.send, log, args.data, OWN_ID, args.enter_fault)
-        session = menu_session.MenuSession(send, log, args.account_reply, args.character_reply,
-                                           script)
+            script = entering.Entering(send, peer.send, session_log, args.data, OWN_ID,
+                                       args.enter_fault)
+        session = menu_session.MenuSession(send, session_log, args.account_reply,
+                                           args.character_reply, script)
         while (message := next_message()) is not None:
             session.handle(*message)
         log("client closed")
@@ -229,6 +235,7 @@ def main():
     parser.add_argument("--character-reply", type=int, default=menu_replies.CHARACTER_CREATED)
     parser.add_argument("--data")
     parser.add_argument("--enter-fault", default="none", choices=entering.FAULTS)
+    parser.add_argument("--npcs")
     parser.add_argument("--requests", type=int, default=0)
     parser.add_argument("--then", default="close", choices=["close", "wait"])
     parser.add_argument("--timeout", type=float, default=20.0)
