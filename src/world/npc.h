@@ -8,6 +8,7 @@
 
 #include "graphics/balloon.h"
 #include "platform/geometry.h"
+#include "world/player.h"
 
 namespace world {
 
@@ -16,13 +17,12 @@ namespace world {
 // a copy never frees what the listed NPC still shows.
 class Npc {
  public:
-  // A walk or an attack: queued, then running frame by frame.
-  struct Action {
-    bool pending = false;
-    bool running = false;
-    std::int32_t direction = 0;
-    std::int32_t frame = 0;
-  };
+  // A walk or an attack: queued, then running frame by frame. The health
+  // bar (only its first width is ever set) and the damage number are the
+  // characters' own.
+  using Action = ActionState;
+  using Bar = BarState;
+  using Damage = DamageState;
   struct SpellEffect {
     bool pending = false;
     bool running = false;
@@ -32,23 +32,6 @@ class Npc {
     std::int32_t loopsLeft = 0;
     std::array<std::uint8_t, 3> layers{};
   };
-  struct Bar {
-    bool shown = false;
-    bool pending = false;
-    std::uint8_t kind = 0;
-    std::int32_t countdown = -1;
-    // Pixels, by kind; only the first is ever set.
-    std::array<std::uint8_t, 3> fill{};
-  };
-  struct Damage {
-    bool shown = false;
-    bool pending = false;
-    std::int32_t digitCount = 0;
-    std::int32_t countdown = -1;
-    std::int32_t number = 0;
-    std::uint8_t kind = 0;
-  };
-
   static constexpr std::size_t kBalloonQueue = 6;
   // Frames of the standing animation: 0, 1, 2, 3 and then this, before 0.
   static constexpr std::uint8_t kIdleWrap = 255;

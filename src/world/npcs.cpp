@@ -67,7 +67,7 @@ void Npcs::AddOrUpdate(std::int32_t index, std::int32_t recordId, std::int32_t g
     found->walk.pending = found->walk.running = false;
     found->attack.pending = found->attack.running = false;
     found->effect.pending = found->effect.running = false;
-    found->bar.pending = found->bar.shown = false;
+    found->bar.start = found->bar.shown = false;
     if (found->x != x || found->y != y) {
       found->x = x;
       found->y = y;
@@ -134,7 +134,7 @@ void Npcs::ShowDamage(std::int32_t index, std::int32_t number, std::int32_t kind
   if (!npc) return;
   if (number >= 0)
     npc->damage.digitCount = static_cast<std::int32_t>(std::to_string(number).size());
-  npc->damage.pending = true;
+  npc->damage.start = true;
   npc->damage.shown = false;
   npc->damage.countdown = kDamageSteps;
   npc->damage.number = number;
@@ -144,12 +144,12 @@ void Npcs::ShowDamage(std::int32_t index, std::int32_t number, std::int32_t kind
 void Npcs::ShowHealthBar(std::int32_t index, std::int32_t percent, std::int32_t steps) {
   Npc* npc = Find(index);
   if (!npc) return;
-  npc->bar.pending = true;
+  npc->bar.start = true;
   npc->bar.shown = false;
   npc->bar.kind = 0;
   npc->bar.countdown = steps;
   // 36 pixels at 100 percent; a percent from outside stays within the bar.
-  npc->bar.fill[0] = static_cast<std::uint8_t>(std::clamp(percent, 0, 100) * 36 / 100);
+  npc->bar.widths[0] = static_cast<std::uint8_t>(std::clamp(percent, 0, 100) * 36 / 100);
 }
 
 void Npcs::StartSpellEffect(std::int32_t index, std::int32_t effect) {
@@ -253,8 +253,8 @@ void Npcs::TickNpc(Npc& npc, bool& walked) {
     }
     npc.redraw = true;
   }
-  if (npc.bar.pending) {
-    npc.bar.pending = false;
+  if (npc.bar.start) {
+    npc.bar.start = false;
     if (npc.bar.countdown > 0) {
       npc.bar.shown = true;
       npc.redraw = true;
@@ -263,8 +263,8 @@ void Npcs::TickNpc(Npc& npc, bool& walked) {
     npc.bar.shown = false;
     npc.redraw = true;
   }
-  if (npc.damage.pending) {
-    npc.damage.pending = false;
+  if (npc.damage.start) {
+    npc.damage.start = false;
     if (npc.damage.countdown > 0) {
       npc.damage.shown = true;
       npc.redraw = true;
@@ -385,7 +385,7 @@ graphics::NpcSpriteView Npcs::ViewOf(const Npc& npc) {
   view.attackFrame = npc.attack.frame;
   view.barShown = npc.bar.shown;
   view.barKind = npc.bar.kind;
-  view.barValues = npc.bar.fill;
+  view.barValues = npc.bar.widths;
   view.numberShown = npc.damage.shown;
   view.digitCount = npc.damage.digitCount;
   view.numberValue = npc.damage.number;

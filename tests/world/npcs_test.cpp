@@ -129,7 +129,7 @@ TEST_F(NpcsTest, AnUpdateKeepsTheRecordIdAndResetsTheActions) {
   EXPECT_FALSE(npc.dying);
   EXPECT_FALSE(npc.walk.pending);
   EXPECT_FALSE(npc.attack.pending);
-  EXPECT_FALSE(npc.bar.pending);
+  EXPECT_FALSE(npc.bar.start);
   EXPECT_EQ(npc.bar.countdown, 0);
   EXPECT_EQ(npcs->GetIdByIndex(8), -1);
 }
@@ -250,7 +250,7 @@ TEST_F(NpcsTest, HealthBarFillsAndCountdowns) {
   Add(1, 5, 5);
   for (const Case& c : cases) {
     npcs->ShowHealthBar(1, c.percent, 8);
-    EXPECT_EQ(At(1).bar.fill[0], c.fill) << c.percent;
+    EXPECT_EQ(At(1).bar.widths[0], c.fill) << c.percent;
   }
   npcs->ShowHealthBar(1, 0, 4);
   int shownSteps = 0;
