@@ -109,6 +109,7 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
     case core::Singleton::NpcValues:
       npcValues_ = std::make_unique<world::NpcValues>(kDataFolder, false);
       CreateMap(form);
+      CreateNpcs(form);
       break;
     case core::Singleton::SkillValues:
       skillValues_ = std::make_unique<world::SkillValues>(kDataFolder, false);
@@ -195,8 +196,7 @@ void QuarvelAssembly::CreateMap(core::TMainForm& form) {
   if (!itemValues_) return;
   mapItems_ = std::make_unique<world::MapItems>(world::MapItemsServices{
       *itemValues_, *map_, [this] { return players_->HoverFound(); },
-      // The NPCs' hover joins with their list.
-      {}, [this] { return map_->WarpInProgress(); },
+      [this] { return npcs_ && npcs_->Hovered(); }, [this] { return map_->WarpInProgress(); },
       [this](const std::string& text, std::int32_t kind, std::int32_t icon) {
         if (gfx_) gfx_->Sprites().SetNameLabel(text, kind, icon);
       },
@@ -220,6 +220,44 @@ void QuarvelAssembly::CreateCharacterDrawing(core::TMainForm& form) {
   gfx_->Sprites().SetElementalIcons(
       [&config = form.GetConfig()] { return config.GetElementalIcons(); });
   gfx_->SetNameCapitalizer(&protocol::TextServices::Capitalize);
+}
+
+void QuarvelAssembly::CreateNpcs(core::TMainForm& form) {
+  world::NpcsServices services;
+  const core::Config& config = form.GetConfig();
+  services.showBalloons = [&config] { return config.GetShowBaloons(); };
+  services.npcColour = [&config] { return config.GetNpcColor(); };
+  services.table = npcValues_.get();
+  services.magic = magicMapper_.get();
+  services.viewPixel = [map = map_.get()] {
+    return platform::Point{map->ViewPixelX(), map->ViewPixelY()};
+  };
+  services.viewTile = [map = map_.get()] {
+    return platform::Point{map->ViewTileX(), map->ViewTileY()};
+  };
+  services.characterHovered = [players = players_.get()] { return players->HoverFound(); };
+  services.mapLargest = [map = map_.get()] { return platform::Point{map->Width(), map->Height()}; };
+  services.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
+  if (gfx_) {
+    services.spriteSize = [gfx = gfx_.get()](std::int32_t g) { return gfx->Npcs().FrameSize(g); };
+    services.setNameLabel = [gfx = gfx_.get()](const std::string& name, std::int32_t colour,
+                                               std::int32_t element) {
+      gfx->Sprites().SetNameLabel(name, colour, element);
+    };
+  }
+  services.playEffectSoundAt = [this](std::int32_t effect, std::int32_t x, std::int32_t y) {
+    if (sfx_ && soundMapper_) soundMapper_->EffectSound(effect, sfx_->DistanceAttenuation(x, y));
+  };
+  services.playEffectFull = [this](std::int32_t sound) {
+    if (sfx_) sfx_->PlayEffectFull(sound);
+  };
+  services.makeBalloon = [this](const std::string& speaker, const std::string& text,
+                                std::int32_t colour) -> std::unique_ptr<graphics::Balloon> {
+    if (!characterDrawing_) return nullptr;
+    return characterDrawing_->CreateBalloon(speaker, text, colour);
+  };
+  npcs_ = std::make_unique<world::Npcs>(std::move(services));
+  npcsAdapter_ = std::make_unique<dispatch::NpcsAdapter>(*npcs_);
 }
 
 void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
@@ -342,6 +380,10 @@ void QuarvelAssembly::CreateGameEntry(dispatch::DispatchServices& services) {
   services.map = map_.get();
   services.npcTable = npcValues_.get();
   services.mapItems = mapItemsAdapter_.get();
+  services.npcs = npcsAdapter_.get();
+  services.npcReport.playEffect = [this](std::int32_t sound, std::int32_t attenuation) {
+    if (sfx_) sfx_->PlayEffect(sound, attenuation);
+  };
   if (itemValues_)
     inventory_ = std::make_unique<windows::InventoryController>(
         windows::InventoryServices{itemValues_.get(), layoutStore_.get(),
@@ -504,6 +546,10 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
   }
   if (menu_) work.ticks120.push_back([menu = menu_] { menu->Tick(); });
   if (chat_) work.ticks120.push_back([chat = chat_.get()] { chat->Tick(); });
+  if (npcs_) {
+    work.ticks120.push_back([npcs = npcs_.get()] { npcs->Tick(); });
+    work.rangeRemoval.push_back([npcs = npcs_.get()] { npcs->RemoveOutOfRange(); });
+  }
   return work;
 }
 

@@ -21,6 +21,7 @@
 #include "dispatch/map_items_adapter.h"
 #include "dispatch/menu_adapter.h"
 #include "dispatch/menu_graphics_adapter.h"
+#include "dispatch/npcs_adapter.h"
 #include "dispatch/packet_processor.h"
 #include "graphics/character_drawing.h"
 #include "graphics/ext_blts.h"
@@ -61,6 +62,7 @@
 #include "world/map_controller.h"
 #include "world/map_items.h"
 #include "world/npc_values.h"
+#include "world/npcs.h"
 #include "world/players.h"
 #include "world/skill_values.h"
 
@@ -112,6 +114,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void AddWalkingWork(core::LoopWork& work);
   // The renderer of the current program state.
   void RenderState();
+  // The NPCs of the map, made once the map and the NPC table exist.
+  void CreateNpcs(core::TMainForm& form);
 
   const core::SdlDevices& devices_;
   platform::SystemClock clock_;
@@ -154,6 +158,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<world::MapController> map_;
   std::unique_ptr<world::MapItems> mapItems_;
   std::unique_ptr<dispatch::MapItemsAdapter> mapItemsAdapter_;
+  std::unique_ptr<world::Npcs> npcs_;
+  std::unique_ptr<dispatch::NpcsAdapter> npcsAdapter_;
   std::unique_ptr<dispatch::ClientAdapter> clientAdapter_;
   std::unique_ptr<dispatch::EditsAdapter> editsAdapter_;
   std::unique_ptr<dispatch::MenuAdapter> menuAdapter_;

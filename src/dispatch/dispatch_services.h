@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "dispatch/game_services.h"
+#include "dispatch/npc_report_services.h"
 #include "platform/geometry.h"
 
 namespace core {
@@ -202,6 +203,8 @@ struct DispatchServices {
   PartyListService* partyList = nullptr;
   CharacterStoreService* characterStore = nullptr;
   NpcsService* npcs = nullptr;
+  // What NPC blows and the NPC report reach besides the NPCs.
+  NpcReportServices npcReport;
   const world::NpcValues* npcTable = nullptr;
   MapItemsService* mapItems = nullptr;
   // Raises the main window's viewport-redraw flag.

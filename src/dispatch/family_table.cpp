@@ -7,6 +7,7 @@
 #include "dispatch/connection_upkeep.h"
 #include "dispatch/login_replies.h"
 #include "dispatch/nearby_lists.h"
+#include "dispatch/npc_presence.h"
 #include "dispatch/welcome_replies.h"
 
 namespace dispatch {
@@ -37,7 +38,7 @@ constexpr ActionRow kPlayerLookup[] = {{18, nullptr}, {3, nullptr}, {4, nullptr}
 constexpr ActionRow kRangeRequest[] = {{3, &NearbyLists::RangeRequest3}};
 constexpr ActionRow kNpcSpell[] = {{3, nullptr}, {16, nullptr}, {2, nullptr}};
 constexpr ActionRow kBossBar[] = {{240, nullptr}};
-constexpr ActionRow kNpcUpdate[] = {{3, nullptr}, {16, nullptr}, {2, nullptr}, {5, nullptr}, {8, nullptr}, {34, nullptr}, {25, nullptr}};
+constexpr ActionRow kNpcUpdate[] = {{3, nullptr}, {16, nullptr}, {2, nullptr}, {5, &NpcPresence::NpcUpdate5}, {8, &NpcPresence::NpcUpdate8}, {34, &NpcPresence::NpcUpdate34}, {25, &NpcPresence::NpcUpdate25}};
 constexpr ActionRow kWalk[] = {{3, &CharacterMoves::Walk3}, {8, &CharacterMoves::Walk8}, {13, &CharacterMoves::Walk13}, {14, &CharacterMoves::Walk14}};
 constexpr ActionRow kAnnounce[] = {{16, nullptr}, {24, nullptr}, {10, nullptr}, {2, nullptr}};
 constexpr ActionRow kTalk[] = {{16, &ChatMessages::Talk16}, {3, &ChatMessages::Talk3}, {20, &ChatMessages::Talk20}, {13, &ChatMessages::Talk13}, {17, &ChatMessages::Talk17}, {5, &ChatMessages::Talk5}, {250, &ChatMessages::Talk250}, {23, &ChatMessages::Talk23}, {1, &ChatMessages::Talk1}, {18, &ChatMessages::Talk18}, {22, &ChatMessages::Talk22}, {15, &ChatMessages::Talk15}, {8, &ChatMessages::Talk8}};

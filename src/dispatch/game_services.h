@@ -182,6 +182,13 @@ class NpcsService {
                            std::int32_t direction) = 0;
   // An NPC is listed under the map index and is not dying.
   virtual bool IsAlive(std::int32_t index) const = 0;
+  virtual void StartWalk(std::int32_t index, std::int32_t x, std::int32_t y,
+                         std::int32_t direction) = 0;
+  virtual void StartAttack(std::int32_t index, std::int32_t direction) = 0;
+  // The record id of the NPC listed under the index; -1 when none is.
+  virtual std::int32_t GetIdByIndex(std::int32_t index) const = 0;
+  virtual void ShowBalloon(std::int32_t index, const std::string& text) = 0;
+  virtual void KillByRecordId(std::int32_t recordId) = 0;
 };
 
 // The items lying on the map.

@@ -16,6 +16,15 @@ class CacheLoader {
   // The module of the graphics file, loaded when it is not (which also puts
   // its unload off); null when it cannot be had.
   virtual ModuleHandle GetModule(int file) = 0;
+  // The size of the bitmap of the module, which is not drawn anywhere; -1, -1
+  // when it cannot be had.
+  virtual platform::Size Measure(const platform::ResourceModule* module, std::int64_t bitmap) = 0;
+  enum class DrawResult { kDrawn, kNoBitmap, kUndrawable };
+  // Draws the bitmap with black as its transparent colour, its top left at
+  // `at`, into a surface made beforehand, which keeps what it held under the
+  // bitmap's black pixels.
+  virtual DrawResult DrawKeyed(const platform::ResourceModule* module, std::int64_t bitmap,
+                               platform::Surface& surface, platform::Point at) = 0;
   // Makes the surface anew from the bitmap of the module (null: none) and
   // gives its width and height, or -1, -1 when the bitmap cannot be had or
   // the surface cannot be drawn into.

@@ -8,6 +8,7 @@ void CacheSchedule::AddTo(core::LoopWork& work, GfxController& gfx) {
   first.push_back([&gfx] { gfx.Tops().LoadNext(); });
   first.push_back([&gfx] { gfx.Blends().LoadNext(); });
   first.push_back([&gfx] { gfx.Items().LoadNext(); });
+  first.push_back([&gfx] { gfx.Npcs().LoadNext(); });
   second.push_back([&gfx] { gfx.Walls().LoadNext(); });
   second.push_back([&gfx] { gfx.Objects().LoadNext(); });
   second.push_back([&gfx] { gfx.Tiles().LoadNext(); });
@@ -28,6 +29,7 @@ void CacheSchedule::AddTo(core::LoopWork& work, GfxController& gfx) {
     gfx.Blends().Trim();
     gfx.Items().Trim();
   });
+  work.cacheTrims.push_back([&gfx] { gfx.Npcs().Trim(); });
 }
 
 }  // namespace graphics

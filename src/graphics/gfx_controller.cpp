@@ -20,6 +20,8 @@ GfxController::GfxController(platform::Surface& offscreen, GfxVault& modules,
             CreatePlayerNameGraphics(width, height, colourKind, icon, name);
           })),
       cacheLoader_(modules, transfers),
+      npcs_(std::make_unique<NpcGraphics>(cacheLoader_, mayListGraphics)),
+      npcDrawing_(std::make_unique<NpcGlobalGraphics>(*npcs_)),
       objects_(std::make_unique<ObjectGraphics>(cacheLoader_, mayListGraphics)),
       tiles_(std::make_unique<TileGraphics>(cacheLoader_, mayListGraphics)),
       walls_(std::make_unique<WallGraphics>(cacheLoader_, mayListGraphics)),
@@ -32,6 +34,8 @@ GfxController::~GfxController() {
   FreeMenuGraphics();
   FreePlayerNameGraphics();
   FreeIntroGraphics();
+  npcDrawing_.reset();
+  npcs_.reset();
   objects_.reset();
   walls_.reset();
   tiles_.reset();

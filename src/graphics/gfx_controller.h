@@ -19,6 +19,8 @@
 #include "graphics/mask_graphics.h"
 #include "graphics/menu_graphics.h"
 #include "graphics/module_cache_loader.h"
+#include "graphics/npc_global_graphics.h"
+#include "graphics/npc_graphics.h"
 #include "graphics/object_graphics.h"
 #include "graphics/player_name_graphics.h"
 #include "graphics/sprite_global_graphics.h"
@@ -131,6 +133,9 @@ class GfxController final : public core::GfxControllerService {
   void LoadGlobalSprites();
 
   // The surface caches of the map's sprites, from construction to destruction.
+  NpcGraphics& Npcs() { return *npcs_; }
+  // The NPC drawing, from construction to destruction.
+  NpcGlobalGraphics& NpcDrawing() { return *npcDrawing_; }
   ObjectGraphics& Objects() { return *objects_; }
   TileGraphics& Tiles() { return *tiles_; }
   WallGraphics& Walls() { return *walls_; }
@@ -170,6 +175,8 @@ class GfxController final : public core::GfxControllerService {
   std::unique_ptr<MenuGraphics> menu_;
   std::unique_ptr<SpriteGlobalGraphics> sprites_;
   ModuleCacheLoader cacheLoader_;
+  std::unique_ptr<NpcGraphics> npcs_;
+  std::unique_ptr<NpcGlobalGraphics> npcDrawing_;
   std::unique_ptr<ObjectGraphics> objects_;
   std::unique_ptr<TileGraphics> tiles_;
   std::unique_ptr<WallGraphics> walls_;

@@ -15,4 +15,22 @@ platform::Size ModuleCacheLoader::Load(const platform::ResourceModule* module, s
   return size;
 }
 
+platform::Size ModuleCacheLoader::Measure(const platform::ResourceModule* module,
+                                          std::int64_t bitmap) {
+  if (!transfers_.LoadBitmap(module, bitmap)) return {-1, -1};
+  return {transfers_.Width(), transfers_.Height()};
+}
+
+CacheLoader::DrawResult ModuleCacheLoader::DrawKeyed(const platform::ResourceModule* module,
+                                                     std::int64_t bitmap,
+                                                     platform::Surface& surface,
+                                                     platform::Point at) {
+  if (!transfers_.LoadBitmap(module, bitmap)) return DrawResult::kNoBitmap;
+  transfers_.SetTransparentColour(0);
+  if (!transfers_.BeginDraw(surface)) return DrawResult::kUndrawable;
+  transfers_.DrawAt(surface, at.x, at.y);
+  transfers_.EndDraw(surface);
+  return DrawResult::kDrawn;
+}
+
 }  // namespace graphics

@@ -14,6 +14,9 @@ class ModuleCacheLoader final : public CacheLoader {
       : modules_(modules), transfers_(transfers) {}
 
   ModuleHandle GetModule(int file) override { return modules_.GetModule(file); }
+  platform::Size Measure(const platform::ResourceModule* module, std::int64_t bitmap) override;
+  DrawResult DrawKeyed(const platform::ResourceModule* module, std::int64_t bitmap,
+                       platform::Surface& surface, platform::Point at) override;
   platform::Size Load(const platform::ResourceModule* module, std::int64_t bitmap,
                       platform::Surface& surface) override;
 

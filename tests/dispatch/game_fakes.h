@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,24 @@ class RecordingGame final : public StatusService,
       return std::find(alive.begin(), alive.end(), index) != alive.end();
     }
     std::vector<std::int32_t> alive;
+    void StartWalk(std::int32_t index, std::int32_t x, std::int32_t y,
+                   std::int32_t direction) override {
+      log_.push_back("npc walk " + N(index) + " " + N(x) + " " + N(y) + " " + N(direction));
+    }
+    void StartAttack(std::int32_t index, std::int32_t direction) override {
+      log_.push_back("npc attack " + N(index) + " " + N(direction));
+    }
+    std::int32_t GetIdByIndex(std::int32_t index) const override {
+      const auto found = recordIds.find(index);
+      return found == recordIds.end() ? -1 : found->second;
+    }
+    std::map<std::int32_t, std::int32_t> recordIds;
+    void ShowBalloon(std::int32_t index, const std::string& text) override {
+      log_.push_back("npc balloon " + N(index) + " '" + text + "'");
+    }
+    void KillByRecordId(std::int32_t recordId) override {
+      log_.push_back("npcs of record " + N(recordId) + " die");
+    }
 
    private:
     std::vector<std::string>& log_;

@@ -20,6 +20,7 @@
 #include "sampledata/graphics_writer.h"
 #include "sampledata/map_pictures.h"
 #include "sampledata/map_writer.h"
+#include "sampledata/npc_pictures.h"
 #include "sampledata/table_writer.h"
 #include "support/sample_data_suite.h"
 #include "support/sample_map_graphics.h"
@@ -46,7 +47,8 @@ class SampleGraphicsTest : public test_support::SampleDataSuite {
       // A placeholder's corner is white; a character or tile picture's is its key.
       const bool blankCorner = surface.GetPixel(0, 0) == 0 &&
                                !sampledata::CharacterPicture(b.file, b.resource) &&
-                               !sampledata::MapPicture(b.file, b.resource);
+                               !sampledata::MapPicture(b.file, b.resource) &&
+                               !sampledata::NpcPicture(b.file, b.resource);
       if (!loaded || surface.Width() != b.width || surface.Height() != b.height || blankCorner)
         missing += " (" + std::to_string(b.file) + ", " + std::to_string(b.resource) + ")";
     }

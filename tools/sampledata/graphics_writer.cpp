@@ -15,6 +15,7 @@
 #include "platform/surface.h"
 #include "sampledata/character_pictures.h"
 #include "sampledata/map_pictures.h"
+#include "sampledata/npc_pictures.h"
 #include "sampledata/pixel_font.h"
 
 namespace sampledata {
@@ -79,6 +80,8 @@ std::vector<SampleBitmap> ListSampleBitmaps() {
     add({1, static_cast<std::uint32_t>(MenuGraphics::kFirstFrame + n), 380, 380});
   for (int n = 0; n < MenuGraphics::kScreenPictureCount; ++n)
     add({1, static_cast<std::uint32_t>(MenuGraphics::kFirstScreenPicture + n), 280, 300});
+  // The NPCs' frames.
+  for (const SampleBitmap& b : NpcBitmaps()) add(b);
   // The character sheets and parts, ahead of the placeholders of their files.
   for (const SampleBitmap& b : CharacterBitmaps()) add(b);
   // The map's sprites and the items' images.
@@ -426,6 +429,7 @@ std::string PlaceholderModule(int fileNumber, std::uint32_t colour) {
   for (const SampleBitmap& b : SampleBitmaps()) {
     if (b.file != fileNumber) continue;
     std::optional<platform::Surface> drawn = CharacterPicture(b.file, b.resource);
+    if (!drawn) drawn = NpcPicture(b.file, b.resource);
     if (!drawn) drawn = MapPicture(b.file, b.resource);
     module.AddBitmap(b.resource,
                      modulekit::EncodeDib(drawn ? *drawn : PlaceholderPicture(b, colour), format));

@@ -36,6 +36,8 @@ test can follow it. Lines that report a broken rule begin with "bad".
             messages about other characters once the client is in the game
             (loopback.walking); --talk FILE sends the Talk messages of a
             script (loopback.talk) on the requests they wait for
+--npcs FILE once in the game, the NpcUpdate messages of a script
+            (loopback.npc_updates), each sent on the event it waits for
 --requests  then reads N more frames and checks their sequence numbers
 --then      close: the server closes when done; wait: until the client does
 """
@@ -45,7 +47,7 @@ import random
 import socket
 import sys
 
-from loopback import codec, entering, menu_replies, menu_session, talk, walking
+from loopback import codec, entering, menu_replies, menu_session, npc_updates, talk, walking
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -194,17 +196,21 @@ def serve(peer, args):
             return
 
     if args.menu:
+        session_log = log
+        if args.npcs:
+            session_log = npc_updates.NpcScript.load(args.npcs, send, log).watching(log)
         script = None
         if args.data:
-            script = entering.Entering(send, peer.send, log, args.data, OWN_ID, args.enter_fault)
+            script = entering.Entering(send, peer.send, session_log, args.data, OWN_ID,
+                                       args.enter_fault)
         observers = []
         if args.walk_script:
             with open(args.walk_script, encoding="utf-8") as lines:
                 observers.append(walking.Walking(send, log, OWN_ID, lines.readlines()).observe)
         if args.talk:
             observers.append(talk.TalkScript.load(args.talk, send, log).observe)
-        session = menu_session.MenuSession(send, log, args.account_reply, args.character_reply,
-                                           script, observers)
+        session = menu_session.MenuSession(send, session_log, args.account_reply,
+                                           args.character_reply, script, observers)
         while (message := next_message()) is not None:
             session.handle(*message)
         log("client closed")
@@ -240,6 +246,7 @@ def main():
     parser.add_argument("--enter-fault", default="none", choices=entering.FAULTS)
     parser.add_argument("--walk-script")
     parser.add_argument("--talk")
+    parser.add_argument("--npcs")
     parser.add_argument("--requests", type=int, default=0)
     parser.add_argument("--then", default="close", choices=["close", "wait"])
     parser.add_argument("--timeout", type=float, default=20.0)

@@ -1,0 +1,44 @@
+#pragma once
+
+// What the NPC report reaches besides the NPCs: the characters that NPCs
+// strike, the own status values, the sound and the map's wait after the own
+// character's death. Each is implemented where its owner lives.
+
+#include <cstdint>
+#include <functional>
+
+namespace dispatch {
+
+// The character list, as NPC blows change it. Every operation does nothing
+// for an id the list does not hold.
+class StruckCharactersService {
+ public:
+  virtual ~StruckCharactersService() = default;
+  // The character leaves the map when its countdown runs out.
+  virtual void StartLeave(std::int32_t id) = 0;
+  // The attenuation a sound at the character's cell is played with.
+  virtual std::int32_t GetSoundVolume(std::int32_t id) const = 0;
+  virtual void ShowDamage(std::int32_t id, std::int32_t damage, std::int32_t kind) = 0;
+  virtual void ShowHealthBar(std::int32_t id, std::int32_t percent, std::int32_t steps) = 0;
+};
+
+// The own HP and TP as the status tab and the game bars keep them.
+class StatusValuesService {
+ public:
+  virtual ~StatusValuesService() = default;
+  virtual std::int32_t HP() const = 0;
+  // Kept at 0 or above; showBars: the game bars show the change.
+  virtual void SetHP(std::int32_t hp, bool showBars) = 0;
+  virtual void SetTP(std::int32_t tp, bool showBars) = 0;
+};
+
+struct NpcReportServices {
+  StruckCharactersService* characters = nullptr;
+  StatusValuesService* status = nullptr;
+  // A first-family sound at an attenuation.
+  std::function<void(std::int32_t sound, std::int32_t attenuation)> playEffect;
+  // The map's wait after the own character's death, before the warp applies.
+  std::function<void()> startLeaveWait;
+};
+
+}  // namespace dispatch
