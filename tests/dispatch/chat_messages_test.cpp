@@ -91,7 +91,8 @@ class ChatMessagesTest : public ::testing::Test {
     std::vector<std::string> out;
     for (const std::string& entry : f_.log)
       if (entry.rfind("sound", 0) == 0 || entry.rfind("request", 0) == 0 ||
-          entry.rfind("status", 0) == 0 || entry.rfind("lock", 0) == 0)
+          entry.rfind("raw send", 0) == 0 || entry.rfind("status", 0) == 0 ||
+          entry.rfind("lock", 0) == 0)
         out.push_back(entry);
     return out;
   }
