@@ -90,6 +90,10 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       auto menu = std::make_unique<ui::MenuController>();
       menu_ = menu.get();
       controllers.menu = std::move(menu);
+      auto ui = std::make_unique<ui::InterfaceController>(ui::InterfaceControllerServices{
+          services.text, &random_, services.raiseViewportRedraw});
+      interface_ = ui.get();
+      controllers.interface = std::move(ui);
       hub_ = std::make_unique<core::AnimationController>(form.GetConfig().GetSkipIntro(),
                                                          std::move(controllers), services);
       break;
@@ -99,6 +103,15 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       if (!blender_) blender_ = std::make_unique<graphics::ExtBlts>(form.OffscreenSurface());
       gfx_ = std::make_unique<graphics::GfxController>(form.OffscreenSurface(), *moduleStore_,
                                                        *bitmapCopier_, *blender_, *fonts_, random_);
+      break;
+    case core::Singleton::Effects:
+      if (magicMapper_ && soundMapper_)
+        effects_ = std::make_unique<graphics::Effects>(graphics::EffectsServices{
+            *magicMapper_, *soundMapper_,
+            [this](std::int32_t x, std::int32_t y) {
+              return sfx_ ? sfx_->DistanceAttenuation(x, y) : 0;
+            },
+            [&form] { form.RaiseViewportRedraw(); }});
       break;
     case core::Singleton::Blender:
       if (!blender_) blender_ = std::make_unique<graphics::ExtBlts>(form.OffscreenSurface());
@@ -205,6 +218,8 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   if (edits_) editsAdapter_ = std::make_unique<dispatch::EditsAdapter>(*edits_);
   if (menu_) menuAdapter_ = std::make_unique<dispatch::MenuAdapter>(*menu_);
   if (gfx_) menuGraphicsAdapter_ = std::make_unique<dispatch::MenuGraphicsAdapter>(*gfx_);
+  if (effects_) effectsAdapter_ = std::make_unique<dispatch::EffectsAdapter>(*effects_);
+  if (interface_) interfaceAdapter_ = std::make_unique<dispatch::InterfaceAdapter>(*interface_);
   dispatch::DispatchServices services;
   services.menu = menuAdapter_.get();
   services.graphics = menuGraphicsAdapter_.get();
@@ -212,6 +227,8 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   services.requests = &client_->GetPacketOperator();
   services.hub = hub_.get();
   services.edits = editsAdapter_.get();
+  services.effects = effectsAdapter_.get();
+  services.interfaceController = interfaceAdapter_.get();
   services.sfx = sfx_.get();
   services.players = players_.get();
   services.theme = &form.GetThemes();
@@ -375,7 +392,15 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
   if (players_) work.composeSprites = [players = players_.get()] { players->ComposeSprites(); };
   if (moduleStore_) work.moduleTick = [store = moduleStore_.get()] { store->Tick(); };
   if (keyBoard_) work.keyboardTick = [keys = keyBoard_.get()] { keys->Tick(); };
+  if (interface_) {
+    work.ticks120.push_back([ui = interface_] { ui->Tick(); });
+  }
+  if (effects_) {
+    work.ticks120.push_back([effects = effects_.get()] { effects->Tick(); });
+    work.ticks240.push_back([effects = effects_.get()] { effects->RemoveFinished(); });
+  }
   if (edits_) work.ticks600.push_back([edits = edits_.get()] { edits->Tick(); });
+  if (interface_) work.ticks600.push_back([ui = interface_] { ui->Tick600(); });
   if (mouser_) {
     work.ticks120.push_back([mouser = mouser_.get()] { mouser->HoverTick(); });
     work.play = [mouser = mouser_.get()] { mouser->Play(); };

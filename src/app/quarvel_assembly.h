@@ -15,10 +15,13 @@
 #include "dispatch/data_file_downloads.h"
 #include "dispatch/data_table_adapter.h"
 #include "dispatch/edits_adapter.h"
+#include "dispatch/effects_adapter.h"
+#include "dispatch/interface_adapter.h"
 #include "dispatch/menu_adapter.h"
 #include "dispatch/menu_graphics_adapter.h"
 #include "dispatch/packet_processor.h"
 #include "graphics/character_drawing.h"
+#include "graphics/effects.h"
 #include "graphics/ext_blts.h"
 #include "graphics/fonts.h"
 #include "graphics/gfx_controller.h"
@@ -42,6 +45,7 @@
 #include "ui/edits.h"
 #include "ui/game_controller.h"
 #include "ui/intro_controller.h"
+#include "ui/interface_controller.h"
 #include "ui/intro_renderer.h"
 #include "ui/menu_controller.h"
 #include "ui/menu_renderer.h"
@@ -114,6 +118,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<graphics::MagicMapper> magicMapper_;
   std::unique_ptr<graphics::WeaponMapper> weaponMapper_;
   std::unique_ptr<graphics::CharacterDrawing> characterDrawing_;
+  std::unique_ptr<graphics::Effects> effects_;
   LateGraphics lateGraphics_{gfx_};
   ui::IntroController* intro_ = nullptr;  // owned by the hub
   std::unique_ptr<ui::IntroRenderer> introRenderer_;
@@ -135,6 +140,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<dispatch::EditsAdapter> editsAdapter_;
   std::unique_ptr<dispatch::MenuAdapter> menuAdapter_;
   std::unique_ptr<dispatch::MenuGraphicsAdapter> menuGraphicsAdapter_;
+  std::unique_ptr<dispatch::EffectsAdapter> effectsAdapter_;
+  std::unique_ptr<dispatch::InterfaceAdapter> interfaceAdapter_;
   std::unique_ptr<dispatch::PacketProcessor> dispatcher_;
   // Entering the game.
   std::unique_ptr<dispatch::DataTableAdapter<world::ItemValues>> itemTable_;
@@ -148,6 +155,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<input::MenuKeys> menuKeys_;
   std::unique_ptr<input::LoginKeys> loginKeys_;
   ui::MenuController* menu_ = nullptr;  // owned by the hub
+  ui::InterfaceController* interface_ = nullptr;  // owned by the hub
   std::unique_ptr<ui::MenuScreenGraphicsAdapter> menuGraphics_;
 };
 
