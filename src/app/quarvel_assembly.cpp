@@ -7,6 +7,7 @@
 #include "core/file_controller.h"
 #include "core/main_form.h"
 #include "core/string_container.h"
+#include "graphics/cache_schedule.h"
 #include "protocol/text_services.h"
 #include "themes/file_themes.h"
 #include "ui/credits_controller.h"
@@ -101,8 +102,9 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
     case core::Singleton::GfxController:
       // The menu's compositions blend, so the blender comes with it.
       if (!blender_) blender_ = std::make_unique<graphics::ExtBlts>(form.OffscreenSurface());
-      gfx_ = std::make_unique<graphics::GfxController>(form.OffscreenSurface(), *moduleStore_,
-                                                       *bitmapCopier_, *blender_, *fonts_, random_);
+      gfx_ = std::make_unique<graphics::GfxController>(
+          form.OffscreenSurface(), *moduleStore_, *bitmapCopier_, *blender_, *fonts_, random_,
+          [&form] { return form.isActive() || !form.GetConfig().GetFullscreen(); });
       break;
     case core::Singleton::Effects:
       if (magicMapper_ && soundMapper_)
@@ -390,6 +392,7 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
   }
   work.render = [this] { RenderState(); };
   if (players_) work.composeSprites = [players = players_.get()] { players->ComposeSprites(); };
+  if (gfx_) graphics::CacheSchedule::AddTo(work, *gfx_);
   if (moduleStore_) work.moduleTick = [store = moduleStore_.get()] { store->Tick(); };
   if (keyBoard_) work.keyboardTick = [keys = keyBoard_.get()] { keys->Tick(); };
   if (interface_) {

@@ -4,7 +4,8 @@ namespace graphics {
 
 GfxController::GfxController(platform::Surface& offscreen, GfxVault& modules,
                              GfxTransfers& transfers, ExtBlts& blender, Fonts& fonts,
-                             platform::RandomSource& random)
+                             platform::RandomSource& random,
+                             std::function<bool()> mayListGraphics)
     : offscreen_(offscreen),
       modules_(modules),
       transfers_(transfers),
@@ -17,12 +18,27 @@ GfxController::GfxController(platform::Surface& offscreen, GfxVault& modules,
           [this](int width, int height, std::int32_t colourKind, std::int32_t icon,
                  const std::string& name) {
             CreatePlayerNameGraphics(width, height, colourKind, icon, name);
-          })) {}
+          })),
+      cacheLoader_(modules, transfers),
+      objects_(std::make_unique<ObjectGraphics>(cacheLoader_, mayListGraphics)),
+      tiles_(std::make_unique<TileGraphics>(cacheLoader_, mayListGraphics)),
+      walls_(std::make_unique<WallGraphics>(cacheLoader_, mayListGraphics)),
+      masks_(std::make_unique<MaskGraphics>(cacheLoader_, mayListGraphics)),
+      tops_(std::make_unique<TopGraphics>(cacheLoader_, mayListGraphics)),
+      blends_(std::make_unique<BlendGraphics>(cacheLoader_, mayListGraphics)),
+      items_(std::make_unique<ItemGraphics>(cacheLoader_, mayListGraphics)) {}
 
 GfxController::~GfxController() {
   FreeMenuGraphics();
   FreePlayerNameGraphics();
   FreeIntroGraphics();
+  objects_.reset();
+  walls_.reset();
+  tiles_.reset();
+  masks_.reset();
+  tops_.reset();
+  blends_.reset();
+  items_.reset();
 }
 
 void GfxController::CreatePlayerNameGraphics(int width, int height, std::int32_t colourKind,

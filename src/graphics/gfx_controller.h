@@ -9,14 +9,22 @@
 #include <utility>
 
 #include "core/graphics_service.h"
+#include "graphics/blend_graphics.h"
 #include "graphics/ext_blts.h"
 #include "graphics/fonts.h"
 #include "graphics/gfx_transfers.h"
 #include "graphics/gfx_vault.h"
 #include "graphics/intro_graphics.h"
+#include "graphics/item_graphics.h"
+#include "graphics/mask_graphics.h"
 #include "graphics/menu_graphics.h"
+#include "graphics/module_cache_loader.h"
+#include "graphics/object_graphics.h"
 #include "graphics/player_name_graphics.h"
 #include "graphics/sprite_global_graphics.h"
+#include "graphics/tile_graphics.h"
+#include "graphics/top_graphics.h"
+#include "graphics/wall_graphics.h"
 #include "platform/random_source.h"
 #include "platform/surface.h"
 
@@ -71,9 +79,12 @@ class GfxController final : public core::GfxControllerService {
   static constexpr platform::Point kFrameAt{229, 70};
   static constexpr platform::Point kScreenPictureAt{42, 140};
 
-  // Makes the intro graphics.
+  // Makes the intro graphics and the map's surface caches. mayListGraphics
+  // tells the caches whether a miss may be listed (not while the window is
+  // inactive with FULLSCREEN on); empty means always.
   GfxController(platform::Surface& offscreen, GfxVault& modules, GfxTransfers& transfers,
-                ExtBlts& blender, Fonts& fonts, platform::RandomSource& random);
+                ExtBlts& blender, Fonts& fonts, platform::RandomSource& random,
+                std::function<bool()> mayListGraphics = {});
   ~GfxController() override;
   GfxController(const GfxController&) = delete;
   GfxController& operator=(const GfxController&) = delete;
@@ -119,6 +130,15 @@ class GfxController final : public core::GfxControllerService {
   // Fills the character sheets from graphics file 8, when it can be had.
   void LoadGlobalSprites();
 
+  // The surface caches of the map's sprites, from construction to destruction.
+  ObjectGraphics& Objects() { return *objects_; }
+  TileGraphics& Tiles() { return *tiles_; }
+  WallGraphics& Walls() { return *walls_; }
+  MaskGraphics& Masks() { return *masks_; }
+  TopGraphics& Tops() { return *tops_; }
+  BlendGraphics& Blends() { return *blends_; }
+  ItemGraphics& Items() { return *items_; }
+
   // The one hover name tag, replaced by each Create; null while there is none.
   PlayerNameGraphics* NameTag() { return nameTag_.get(); }
   void CreatePlayerNameGraphics(int width, int height, std::int32_t colourKind, std::int32_t icon,
@@ -149,6 +169,14 @@ class GfxController final : public core::GfxControllerService {
   std::unique_ptr<IntroGraphics> intro_;
   std::unique_ptr<MenuGraphics> menu_;
   std::unique_ptr<SpriteGlobalGraphics> sprites_;
+  ModuleCacheLoader cacheLoader_;
+  std::unique_ptr<ObjectGraphics> objects_;
+  std::unique_ptr<TileGraphics> tiles_;
+  std::unique_ptr<WallGraphics> walls_;
+  std::unique_ptr<MaskGraphics> masks_;
+  std::unique_ptr<TopGraphics> tops_;
+  std::unique_ptr<BlendGraphics> blends_;
+  std::unique_ptr<ItemGraphics> items_;
   std::unique_ptr<PlayerNameGraphics> nameTag_;
   std::function<std::string(std::string_view)> capitalize_;
   const platform::Surface* smallGlyphs_ = nullptr;

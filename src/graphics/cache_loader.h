@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "graphics/gfx_vault.h"
+#include "platform/geometry.h"
+#include "platform/surface.h"
+
+namespace graphics {
+
+// Where the surface caches take their bitmaps from: the module store and the
+// bitmap copier in the client, a table of sizes in tests.
+class CacheLoader {
+ public:
+  virtual ~CacheLoader() = default;
+  // The module of the graphics file, loaded when it is not (which also puts
+  // its unload off); null when it cannot be had.
+  virtual ModuleHandle GetModule(int file) = 0;
+  // Makes the surface anew from the bitmap of the module (null: none) and
+  // gives its width and height, or -1, -1 when the bitmap cannot be had or
+  // the surface cannot be drawn into.
+  virtual platform::Size Load(const platform::ResourceModule* module, std::int64_t bitmap,
+                              platform::Surface& surface) = 0;
+};
+
+}  // namespace graphics

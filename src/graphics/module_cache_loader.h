@@ -1,0 +1,25 @@
+#pragma once
+
+#include "graphics/cache_loader.h"
+#include "graphics/gfx_transfers.h"
+#include "graphics/gfx_vault.h"
+
+namespace graphics {
+
+// The caches' loader in the client: modules from the module store, bitmaps
+// through the one bitmap copier.
+class ModuleCacheLoader final : public CacheLoader {
+ public:
+  ModuleCacheLoader(GfxVault& modules, GfxTransfers& transfers)
+      : modules_(modules), transfers_(transfers) {}
+
+  ModuleHandle GetModule(int file) override { return modules_.GetModule(file); }
+  platform::Size Load(const platform::ResourceModule* module, std::int64_t bitmap,
+                      platform::Surface& surface) override;
+
+ private:
+  GfxVault& modules_;
+  GfxTransfers& transfers_;
+};
+
+}  // namespace graphics
