@@ -105,6 +105,9 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       gfx_ = std::make_unique<graphics::GfxController>(
           form.OffscreenSurface(), *moduleStore_, *bitmapCopier_, *blender_, *fonts_, random_,
           [&form] { return form.isActive() || !form.GetConfig().GetFullscreen(); });
+      gfx_->SetRaiseViewportRedraw([&form] { form.RaiseViewportRedraw(); });
+      if (menu_)
+        gfx_->SetMenuWarning([menu = menu_](const std::string& text) { menu->SetWarningText(text); });
       break;
     case core::Singleton::Effects:
       if (magicMapper_ && soundMapper_)
@@ -201,8 +204,8 @@ void QuarvelAssembly::CreateCharacterDrawing(core::TMainForm& form) {
   if (gfx_ && moduleStore_ && bitmapCopier_ && fonts_)
     characterDrawing_ = std::make_unique<graphics::CharacterDrawing>(
         gfx_->Sprites(), *moduleStore_, *bitmapCopier_, *fonts_, form.GetConfig(),
-        // No game screen is made yet: balloons wait for its blits.
-        [] { return static_cast<graphics::GameGraphics*>(nullptr); });
+        // Balloons wait for the game screen's blits.
+        [gfx = gfx_.get()] { return gfx->Game(); });
   world::PlayersServices services{characterDrawing_.get(), nullptr, form.GetConfig(),
                                   [&form] { form.RaiseViewportRedraw(); },
                                   [this] { return OwnId(); }};
@@ -222,6 +225,7 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   if (gfx_) menuGraphicsAdapter_ = std::make_unique<dispatch::MenuGraphicsAdapter>(*gfx_);
   if (effects_) effectsAdapter_ = std::make_unique<dispatch::EffectsAdapter>(*effects_);
   if (interface_) interfaceAdapter_ = std::make_unique<dispatch::InterfaceAdapter>(*interface_);
+  if (gfx_) gameGraphicsAdapter_ = std::make_unique<dispatch::GameGraphicsAdapter>(*gfx_);
   dispatch::DispatchServices services;
   services.menu = menuAdapter_.get();
   services.graphics = menuGraphicsAdapter_.get();
@@ -231,6 +235,7 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   services.edits = editsAdapter_.get();
   services.effects = effectsAdapter_.get();
   services.interfaceController = interfaceAdapter_.get();
+  services.gameGraphics = gameGraphicsAdapter_.get();
   services.sfx = sfx_.get();
   services.players = players_.get();
   services.theme = &form.GetThemes();

@@ -16,6 +16,7 @@
 #include "dispatch/data_table_adapter.h"
 #include "dispatch/edits_adapter.h"
 #include "dispatch/effects_adapter.h"
+#include "dispatch/game_graphics_adapter.h"
 #include "dispatch/interface_adapter.h"
 #include "dispatch/menu_adapter.h"
 #include "dispatch/menu_graphics_adapter.h"
@@ -142,6 +143,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<dispatch::MenuGraphicsAdapter> menuGraphicsAdapter_;
   std::unique_ptr<dispatch::EffectsAdapter> effectsAdapter_;
   std::unique_ptr<dispatch::InterfaceAdapter> interfaceAdapter_;
+  std::unique_ptr<dispatch::GameGraphicsAdapter> gameGraphicsAdapter_;
   std::unique_ptr<dispatch::PacketProcessor> dispatcher_;
   // Entering the game.
   std::unique_ptr<dispatch::DataTableAdapter<world::ItemValues>> itemTable_;

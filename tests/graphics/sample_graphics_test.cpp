@@ -44,9 +44,11 @@ class SampleGraphicsTest : public ::testing::Test {
         loaded = transfers.Draw(surface);
         transfers.EndDraw(surface);
       }
-      // A placeholder's corner is white; a character picture's is its key.
-      const bool blankCorner =
-          surface.GetPixel(0, 0) == 0 && !sampledata::CharacterPicture(b.file, b.resource);
+      // A placeholder's corner is white; a character picture's and a
+      // tile cursor's are the key.
+      const bool blankCorner = surface.GetPixel(0, 0) == 0 &&
+                               !sampledata::CharacterPicture(b.file, b.resource) &&
+                               !sampledata::DrawnOnKey(b.file, b.resource);
       if (!loaded || surface.Width() != b.width || surface.Height() != b.height || blankCorner)
         missing += " (" + std::to_string(b.file) + ", " + std::to_string(b.resource) + ")";
     }
