@@ -24,6 +24,7 @@
 #include "sampledata/character_pictures.h"
 #include "sampledata/data_file_writer.h"
 #include "sampledata/graphics_writer.h"
+#include "sampledata/map_pictures.h"
 #include "sampledata/map_writer.h"
 #include "sampledata/pixel_font.h"
 #include "sampledata/sound_writer.h"
@@ -245,8 +246,10 @@ TEST_F(SampleDataSetTest, GraphicsModulesHoldTheirPlaceholderBitmap) {
         EXPECT_EQ(picture->Width(), b.width);
         EXPECT_EQ(picture->Height(), b.height);
       }
-    // A character picture stands in for the placeholder of files 8 to 16.
-    if (!CharacterPicture(fileOf(i), kPlaceholderBitmapId)) {
+    // A character picture stands in for the placeholder of files 8 to 16,
+    // the first ground tile for file 3's.
+    if (!CharacterPicture(fileOf(i), kPlaceholderBitmapId) &&
+        !MapPicture(fileOf(i), kPlaceholderBitmapId)) {
       EXPECT_EQ(picture->GetPixel(0, 0), 0xFFFFFFu);
       EXPECT_EQ(picture->GetPixel(1, 1), 0u);
       EXPECT_NE(picture->GetPixel(10, 10), 0u);

@@ -15,6 +15,7 @@
 #include "modulekit/resource_module_writer.h"
 #include "platform/surface.h"
 #include "sampledata/character_pictures.h"
+#include "sampledata/map_pictures.h"
 #include "sampledata/pixel_font.h"
 
 namespace sampledata {
@@ -124,6 +125,8 @@ std::vector<SampleBitmap> ListSampleBitmaps() {
     add({GfxController::kGameFile2, static_cast<std::uint32_t>(load.resource), size.width,
          size.height, cell.width, cell.height});
   }
+  // The map's sprites and the items' images.
+  for (const SampleBitmap& b : MapBitmaps()) add(b);
   // The module store and the bitmap copier read any bitmap; every file holds
   // one placeholder for them (file 1's is the intro logo, file 2's the
   // interface frame).
@@ -349,8 +352,12 @@ std::vector<SampleBitmapWords> ListSampleWords() {
   for (int f = 0; f < 4; ++f)
     wordsOf(2, 133).push_back({Rect::FromSize(MenuGraphics::BusyPicture(f).left + 130, 106, 86, 16),
                                "Busy " + std::to_string(f + 1), Word::kOnPicture, 1});
-  for (int file = 3; file <= kGraphicsFileCount; ++file)
-    wordsOf(file, kPlaceholderBitmapId).push_back(Name("File " + std::to_string(file)));
+  for (SampleBitmapWords& entry : MapWords()) table.push_back(std::move(entry));
+  for (int file = 2; file <= kGraphicsFileCount; ++file) {
+    // Where a map picture takes the placeholder's number, it names itself.
+    std::vector<Word>& words = wordsOf(file, kPlaceholderBitmapId);
+    if (words.empty()) words.push_back(Name("File " + std::to_string(file)));
+  }
   // The status icons in their up look, as the view shows them, and pressed.
   constexpr const char* kViewButtons[] = {"Wpn", "Shd", "Spl", "PK", "Boss", "Fx"};
   for (int n = 0; n < 6; ++n)
@@ -526,10 +533,10 @@ std::string PlaceholderModule(int fileNumber, std::uint32_t colour) {
   modulekit::ResourceModuleWriter module;
   for (const SampleBitmap& b : SampleBitmaps()) {
     if (b.file != fileNumber) continue;
-    const std::optional<platform::Surface> character = CharacterPicture(b.file, b.resource);
-    module.AddBitmap(b.resource, modulekit::EncodeDib(
-                                     character ? *character : PlaceholderPicture(b, colour),
-                                     format));
+    std::optional<platform::Surface> drawn = CharacterPicture(b.file, b.resource);
+    if (!drawn) drawn = MapPicture(b.file, b.resource);
+    module.AddBitmap(b.resource,
+                     modulekit::EncodeDib(drawn ? *drawn : PlaceholderPicture(b, colour), format));
   }
   const std::vector<std::uint8_t> bytes = module.Build();
   return {bytes.begin(), bytes.end()};

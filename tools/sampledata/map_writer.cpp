@@ -153,26 +153,6 @@ std::string EncodeMapFile(const MapSketch& map) {
 
 namespace {
 
-// Ground, wall, object and top graphics of the sample maps.
-enum SampleGraphic : int {
-  kGround = 1,
-  kPaving = 2,
-  kWallAlongX = 3,
-  kWallAlongY = 4,
-  kDoorGraphic = 5,
-  kChestGraphic = 6,
-  kChairGraphic = 7,
-  kWarpGraphic = 8,
-  kSignGraphic = 9,
-  kCaveFloor = 10,
-  kRoof = 11,
-  kShadow = 12,
-  kLockerGraphic = 13,
-  kBoardGraphic = 14,
-  kJukeboxGraphic = 15,
-  kGlint = 16,
-};
-
 // Kinds D as the file gives them.
 enum SampleSpec : int {
   kWall = 0,
@@ -214,7 +194,10 @@ MapSketch Harbour() {
   map.musicControl = 0;
   map.spawnNpcIds = {1, 5};
 
-  AddWalls(map, {{7, 0}, {0, 7}});
+  AddWalls(map, {{7, 0}, {0, 7}, {3, 0}});
+  // A flag waving on the top wall.
+  map.specs.push_back({3, 0, kWall});
+  map.layers[2].push_back({3, 0, kFlag});
   // An open doorway in the top wall and a locked one (key 1) in the left wall.
   map.specs.push_back({7, 0, kDoorSpec});
   map.layers[2].push_back({7, 0, kDoorGraphic});
@@ -256,6 +239,9 @@ MapSketch Harbour() {
   for (int x = 4; x <= 12; ++x) map.layers[6].push_back({x, 8, kPaving});
   map.layers[1].push_back({3, 3, kRoof});
   map.layers[7].push_back({4, 3, kShadow});
+  // Rippling water along the bottom edge and a pier drawn whole over four cells.
+  for (int x = 1; x <= 6; ++x) map.layers[0].push_back({x, 14, kWater});
+  map.layers[0].push_back({8, 14, kPier});
   return map;
 }
 

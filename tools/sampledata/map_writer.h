@@ -69,6 +69,31 @@ struct MapSketch {
   std::vector<Sign> signs;
 };
 
+// The graphics of the sample maps, in every graphics file they are drawn
+// from (ground tiles, walls, objects, masks, tops, shadows); an opening door's
+// wall turns into the next number.
+enum SampleGraphic : int {
+  kGround = 1,
+  kPaving = 2,
+  kWallAlongX = 3,
+  kWallAlongY = 4,
+  kDoorGraphic = 5,
+  kChestGraphic = 6,
+  kChairGraphic = 7,
+  kWarpGraphic = 8,
+  kSignGraphic = 9,
+  kCaveFloor = 10,
+  kRoof = 11,
+  kShadow = 12,
+  kLockerGraphic = 13,
+  kBoardGraphic = 14,
+  kJukeboxGraphic = 15,
+  kGlint = 16,
+  kWater = 17,  // a tile strip of four frames, 251 pixels wide
+  kPier = 18,   // a tile 250 pixels wide: animated, yet drawn whole
+  kFlag = 19,   // a wall strip of four frames, 121 pixels wide
+};
+
 // The bytes of the map file; throws std::invalid_argument for a count that
 // a 1-byte field cannot hold.
 std::string EncodeMapFile(const MapSketch& map);
