@@ -106,6 +106,7 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
           form.OffscreenSurface(), *moduleStore_, *bitmapCopier_, *blender_, *fonts_, random_,
           [&form] { return form.isActive() || !form.GetConfig().GetFullscreen(); });
       gfx_->SetRaiseViewportRedraw([&form] { form.RaiseViewportRedraw(); });
+      gfx_->SetCountDrawError([&form] { form.CountDrawError(); });
       if (menu_)
         gfx_->SetMenuWarning([menu = menu_](const std::string& text) { menu->SetWarningText(text); });
       break;

@@ -26,7 +26,10 @@ GfxController::GfxController(platform::Surface& offscreen, GfxVault& modules,
       masks_(std::make_unique<MaskGraphics>(cacheLoader_, mayListGraphics)),
       tops_(std::make_unique<TopGraphics>(cacheLoader_, mayListGraphics)),
       blends_(std::make_unique<BlendGraphics>(cacheLoader_, mayListGraphics)),
-      items_(std::make_unique<ItemGraphics>(cacheLoader_, mayListGraphics)) {}
+      items_(std::make_unique<ItemGraphics>(cacheLoader_, mayListGraphics)),
+      effects_(std::make_unique<EffectGraphics>(cacheLoader_, mayListGraphics, [this] {
+        if (countDrawError_) countDrawError_();
+      })) {}
 
 GfxController::~GfxController() {
   FreeMenuGraphics();
@@ -40,6 +43,7 @@ GfxController::~GfxController() {
   tops_.reset();
   blends_.reset();
   items_.reset();
+  effects_.reset();
 }
 
 void GfxController::CreatePlayerNameGraphics(int width, int height, std::int32_t colourKind,

@@ -13,6 +13,7 @@
 #include "graphics/ext_blts.h"
 #include "graphics/fonts.h"
 #include "graphics/gfx_transfers.h"
+#include "graphics/effect_graphics.h"
 #include "graphics/game_graphics.h"
 #include "graphics/gfx_vault.h"
 #include "graphics/interface_graphics.h"
@@ -211,6 +212,10 @@ class GfxController final : public core::GfxControllerService {
   TopGraphics& Tops() { return *tops_; }
   BlendGraphics& Blends() { return *blends_; }
   ItemGraphics& Items() { return *items_; }
+  EffectGraphics& Effects() { return *effects_; }
+  // Counts a picture that could not be drawn (the main window switches to
+  // block transfers after three in one render cycle).
+  void SetCountDrawError(std::function<void()> count) { countDrawError_ = std::move(count); }
 
   // The one hover name tag, replaced by each Create; null while there is none.
   PlayerNameGraphics* NameTag() { return nameTag_.get(); }
@@ -255,6 +260,8 @@ class GfxController final : public core::GfxControllerService {
   std::unique_ptr<TopGraphics> tops_;
   std::unique_ptr<BlendGraphics> blends_;
   std::unique_ptr<ItemGraphics> items_;
+  std::unique_ptr<EffectGraphics> effects_;
+  std::function<void()> countDrawError_;
   std::unique_ptr<PlayerNameGraphics> nameTag_;
   std::function<std::string(std::string_view)> capitalize_;
   const platform::Surface* smallGlyphs_ = nullptr;

@@ -16,6 +16,8 @@ class ModuleCacheLoader final : public CacheLoader {
   ModuleHandle GetModule(int file) override { return modules_.GetModule(file); }
   platform::Size Load(const platform::ResourceModule* module, std::int64_t bitmap,
                       platform::Surface& surface) override;
+  platform::Size LoadKeepingUndrawn(const platform::ResourceModule* module, std::int64_t bitmap,
+                                    platform::Surface& surface, bool& drawn) override;
 
  private:
   GfxVault& modules_;
