@@ -15,6 +15,7 @@
 #include "modulekit/resource_module_writer.h"
 #include "platform/surface.h"
 #include "sampledata/character_pictures.h"
+#include "sampledata/effect_pictures.h"
 #include "sampledata/map_pictures.h"
 #include "sampledata/pixel_font.h"
 
@@ -127,6 +128,8 @@ std::vector<SampleBitmap> ListSampleBitmaps() {
   }
   // The map's sprites and the items' images.
   for (const SampleBitmap& b : MapBitmaps()) add(b);
+  // The spell effects' strips.
+  for (const SampleBitmap& b : EffectBitmaps()) add(b);
   // The module store and the bitmap copier read any bitmap; every file holds
   // one placeholder for them (file 1's is the intro logo, file 2's the
   // interface frame).
@@ -535,6 +538,7 @@ std::string PlaceholderModule(int fileNumber, std::uint32_t colour) {
     if (b.file != fileNumber) continue;
     std::optional<platform::Surface> drawn = CharacterPicture(b.file, b.resource);
     if (!drawn) drawn = MapPicture(b.file, b.resource);
+    if (!drawn) drawn = EffectPicture(b.file, b.resource);
     module.AddBitmap(b.resource,
                      modulekit::EncodeDib(drawn ? *drawn : PlaceholderPicture(b, colour), format));
   }
