@@ -13,7 +13,6 @@
 #include "graphics/gfx_transfers.h"
 #include "graphics/effect_graphics.h"
 #include "graphics/gfx_vault.h"
-#include "graphics/module_cache_loader.h"
 #include "graphics/spell_effect_table.h"
 #include "graphics/item_graphics.h"
 #include "graphics/module_cache_loader.h"
