@@ -125,10 +125,7 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
     // The data tables start empty; the login loads them.
     case core::Singleton::NpcValues:
       npcValues_ = std::make_unique<world::NpcValues>(kDataFolder, false);
-      // The map reads the character list and the NPC table, so it is made
-      // once both exist (it starts empty either way).
-      map_ = std::make_unique<world::MapController>(world::MapServices{
-          mapMusic_, *players_, [this] { return OwnId(); }, *npcValues_, "maps"});
+      CreateMap(form);
       break;
     case core::Singleton::SkillValues:
       skillValues_ = std::make_unique<world::SkillValues>(kDataFolder, false);
@@ -201,6 +198,28 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
   }
 }
 
+void QuarvelAssembly::CreateMap(core::TMainForm& form) {
+  // The map reads the character list and the NPC table, and the map items
+  // the map and the item table, so they are made once all exist (they start
+  // empty either way).
+  map_ = std::make_unique<world::MapController>(world::MapServices{
+      mapMusic_, *players_, [this] { return OwnId(); }, *npcValues_, "maps", &mapSound_,
+      [&form] { form.RaiseViewportRedraw(); },
+      [this](std::int32_t graphic) {
+        if (gfx_) gfx_->Walls().Preload(static_cast<std::uint16_t>(graphic));
+      }});
+  if (!itemValues_) return;
+  mapItems_ = std::make_unique<world::MapItems>(world::MapItemsServices{
+      *itemValues_, *map_, [this] { return players_->HoverFound(); },
+      // The NPCs' hover joins with their list.
+      {}, [this] { return map_->WarpInProgress(); },
+      [this](const std::string& text, std::int32_t kind, std::int32_t icon) {
+        if (gfx_) gfx_->Sprites().SetNameLabel(text, kind, icon);
+      },
+      [&form] { form.RaiseViewportRedraw(); }});
+  mapItemsAdapter_ = std::make_unique<dispatch::MapItemsAdapter>(*mapItems_);
+}
+
 void QuarvelAssembly::CreateCharacterDrawing(core::TMainForm& form) {
   if (gfx_ && moduleStore_ && bitmapCopier_ && fonts_)
     characterDrawing_ = std::make_unique<graphics::CharacterDrawing>(
@@ -255,6 +274,7 @@ void QuarvelAssembly::CreateGameEntry(dispatch::DispatchServices& services) {
   services.music = &mapMusic_;
   services.map = map_.get();
   services.npcTable = npcValues_.get();
+  services.mapItems = mapItemsAdapter_.get();
   if (itemValues_)
     inventory_ = std::make_unique<windows::InventoryController>(
         windows::InventoryServices{itemValues_.get(), layoutStore_.get(), nullptr, {}});
@@ -410,12 +430,31 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
   }
   if (edits_) work.ticks600.push_back([edits = edits_.get()] { edits->Tick(); });
   if (interface_) work.ticks600.push_back([ui = interface_] { ui->Tick600(); });
+  AddMapWork(work);
   if (mouser_) {
     work.ticks120.push_back([mouser = mouser_.get()] { mouser->HoverTick(); });
     work.play = [mouser = mouser_.get()] { mouser->Play(); };
   }
   if (menu_) work.ticks120.push_back([menu = menu_] { menu->Tick(); });
   return work;
+}
+
+void QuarvelAssembly::AddMapWork(core::LoopWork& work) {
+  if (players_ && map_) {
+    work.rangeRemoval.push_back([players = players_.get(), map = map_.get()] {
+      players->RemoveOutOfRange(map->ViewTileX(), map->ViewTileY());
+    });
+  }
+  if (mapItems_) {
+    work.rangeRemoval.push_back([items = mapItems_.get(), map = map_.get()] {
+      items->Tick(map->ViewTileX(), map->ViewTileY());
+    });
+    work.ticks120.push_back([items = mapItems_.get()] { items->UpdateHover(); });
+  }
+  if (map_) {
+    work.ticks120.push_back([map = map_.get()] { map->Tick120(); });
+    work.ticks600.push_back([map = map_.get()] { map->Tick600(); });
+  }
 }
 
 void QuarvelAssembly::RenderState() {

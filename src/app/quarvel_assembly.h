@@ -5,6 +5,7 @@
 
 #include "app/late_graphics.h"
 #include "app/map_music.h"
+#include "app/map_sound.h"
 #include "core/animation_controller.h"
 #include "core/client_assembly.h"
 #include "core/f_file_log.h"
@@ -18,6 +19,7 @@
 #include "dispatch/effects_adapter.h"
 #include "dispatch/game_graphics_adapter.h"
 #include "dispatch/interface_adapter.h"
+#include "dispatch/map_items_adapter.h"
 #include "dispatch/menu_adapter.h"
 #include "dispatch/menu_graphics_adapter.h"
 #include "dispatch/packet_processor.h"
@@ -55,6 +57,7 @@
 #include "world/class_values.h"
 #include "world/item_values.h"
 #include "world/map_controller.h"
+#include "world/map_items.h"
 #include "world/npc_values.h"
 #include "world/players.h"
 #include "world/skill_values.h"
@@ -95,6 +98,10 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void ReleaseSound();
   // The character drawing objects, made with the character list.
   void CreateCharacterDrawing(core::TMainForm& form);
+  // The map and its items, once the character list and the tables exist.
+  void CreateMap(core::TMainForm& form);
+  // The map's ticks and the removal of what left the view.
+  void AddMapWork(core::LoopWork& work);
   // The renderer of the current program state.
   void RenderState();
 
@@ -136,7 +143,10 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<protocol::Client> client_;
   std::unique_ptr<world::Players> players_;
   MapMusic mapMusic_{sfx_};
+  MapSound mapSound_{sfx_};
   std::unique_ptr<world::MapController> map_;
+  std::unique_ptr<world::MapItems> mapItems_;
+  std::unique_ptr<dispatch::MapItemsAdapter> mapItemsAdapter_;
   std::unique_ptr<dispatch::ClientAdapter> clientAdapter_;
   std::unique_ptr<dispatch::EditsAdapter> editsAdapter_;
   std::unique_ptr<dispatch::MenuAdapter> menuAdapter_;

@@ -6,6 +6,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/file_lookup.h"
+#include "protocol/map_distance.h"
 #include "world/tile_kind.h"
 
 namespace world {
@@ -29,6 +30,39 @@ constexpr std::int32_t kFlashSilent = -3000;
 // Music control values: 0 to 5 choose when a map's track is requested, 6
 // and above stop the music.
 constexpr std::int32_t kStopMusicControl = 6;
+
+// The pointer's cell: the screen point moved so that the view's centre cell
+// falls on whole cells, then the isometric division by 32.
+constexpr std::int32_t kPointerShiftX = 620;
+constexpr std::int32_t kPointerShiftY = 640;
+constexpr std::int32_t kPointerCellX = 39;
+constexpr std::int32_t kPointerCellY = 10;
+
+constexpr std::int32_t kHighlightTicks = 7;
+constexpr std::int32_t kDoorOpenTicks = 24;
+constexpr std::int32_t kDoorSound = 23;
+// The ambient loop is heard up to 24 cells from its nearest source.
+constexpr std::int32_t kAmbientReach = 24;
+constexpr std::int32_t kAmbientFar = 26;
+constexpr std::int32_t kAnimationFrames = 4;
+
+// How a view walk moves the view, by direction: the cell step, and per walk
+// step s the view pixel x = rest + pixel.x + pixelPerStep.x * s (y alike)
+// and the view step x = step.x + stepPerStep.x * s (y alike).
+struct ViewWalkRow {
+  platform::Point cell;
+  platform::Point pixel;
+  platform::Point pixelPerStep;
+  platform::Point step;
+  platform::Point stepPerStep;
+};
+constexpr std::array<ViewWalkRow, 4> kViewWalk = {{
+    {{0, 1}, {-32, 16}, {8, -4}, {-8, 4}, {2, -1}},
+    {{-1, 0}, {-32, -16}, {8, 4}, {-8, -4}, {2, 1}},
+    {{0, -1}, {32, -16}, {-8, 4}, {8, -4}, {-2, 1}},
+    {{1, 0}, {32, 16}, {-8, -4}, {8, 4}, {-2, -1}},
+}};
+constexpr std::int32_t kViewWalkSteps = 4;
 
 template <typename Entry>
 const Entry* FirstAt(const std::vector<Entry>& list, std::int32_t x, std::int32_t y) {
@@ -379,6 +413,178 @@ platform::Point MapController::Spec27At(std::int32_t px, std::int32_t py) const 
 
 platform::Point MapController::Spec7At(std::int32_t px, std::int32_t py) const {
   return SpecHitAt(px, py, kDoorArea, [](int value) { return value == TileKind::kClosedDoor; });
+}
+
+void MapController::RaiseViewportRedraw() const {
+  if (services_.raiseViewportRedraw) services_.raiseViewportRedraw();
+}
+
+void MapController::SetMousePosition(std::int32_t px, std::int32_t py) {
+  pointerX_ = px;
+  pointerY_ = py;
+  const std::int32_t x = px + kPointerShiftX;
+  const std::int32_t y = py + kPointerShiftY;
+  mouseTileX_ = viewTileX_ + (y + x / 2) / 32 - kPointerCellX;
+  mouseTileY_ = viewTileY_ + (y + 4 - x / 2) / 32 - kPointerCellY;
+  if (mouseTileX_ != lastMouseTileX_ || mouseTileY_ != lastMouseTileY_) mouseTileChanged_ = true;
+  lastMouseTileX_ = mouseTileX_;
+  lastMouseTileY_ = mouseTileY_;
+}
+
+bool MapController::TakeMouseTileChanged() {
+  const bool changed = mouseTileChanged_;
+  mouseTileChanged_ = false;
+  return changed;
+}
+
+void MapController::StartViewWalk(std::int32_t direction) {
+  if (direction < 0 || direction >= static_cast<std::int32_t>(kViewWalk.size())) return;
+  viewWalkRequested_ = true;
+  viewWalkDirection_ = direction;
+  mouseTileStale_ = true;
+}
+
+void MapController::OpenDoor(std::int32_t x, std::int32_t y) {
+  const auto door = std::find_if(doors_.begin(), doors_.end(), [x, y](const MapDoor& d) {
+    return d.x == x && d.y == y && d.open == 0;
+  });
+  if (door == doors_.end()) return;
+  // A door may stand in either wall layer; the open door is the next graphic.
+  MapGrid<std::uint16_t>& layer = layers_[2].At(x, y) != 0 ? layers_[2] : layers_[3];
+  const std::int32_t graphic = layer.At(x, y);
+  if (graphic != 0) {
+    layer.Set(x, y, static_cast<std::uint16_t>(graphic + 1));
+    if (services_.preloadWall) services_.preloadWall(graphic + 1);
+    RaiseViewportRedraw();
+  }
+  door->openCountdown = kDoorOpenTicks;
+  door->open = 1;
+  if (door->savedGraphic <= 0) door->savedGraphic = graphic;
+  const auto spec = std::find_if(specs_.begin(), specs_.end(), [x, y](const MapObject& m) {
+    return m.x == x && m.y == y && m.value == TileKind::kClosedDoor;
+  });
+  if (spec != specs_.end()) spec->value = TileKind::kOpenDoor;
+}
+
+void MapController::LockActions() {
+  actionLock_ = true;
+  actionLockHold_ = true;
+}
+
+bool MapController::ActionsLocked() const { return actionLock_ || loading_; }
+
+void MapController::SetHighlight(std::int32_t x, std::int32_t y) {
+  highlight_ = true;
+  highlightX_ = x;
+  highlightY_ = y;
+  highlightTicks_ = kHighlightTicks;
+}
+
+void MapController::Tick120() {
+  if (highlight_) {
+    RaiseViewportRedraw();
+    if (--highlightTicks_ <= 0) highlight_ = false;
+  }
+  if (actionLockHold_)
+    actionLockHold_ = false;
+  else
+    actionLock_ = false;
+  PlayAmbientSound();
+  TickDoors();
+  TickViewWalk();
+}
+
+void MapController::PlayAmbientSound() {
+  MapSoundService* sound = services_.sound;
+  if (sound == nullptr) return;
+  if (ambientSound_ < 1) return sound->FadeOutAmbient();
+  const std::int32_t ownId = services_.getOwnId();
+  const std::int32_t ownX = services_.players.GetX(ownId);
+  const std::int32_t ownY = services_.players.GetY(ownId);
+  std::int32_t nearest = kAmbientFar;
+  for (const MapObject& spec : specs_) {
+    if (spec.value != TileKind::kAmbientSource) continue;
+    nearest = std::min(nearest, std::abs(spec.x - ownX) + std::abs(spec.y - ownY));
+  }
+  if (nearest > kAmbientReach)
+    sound->FadeOutAmbient();
+  else
+    sound->PlayAmbient(ambientSound_, nearest);
+}
+
+void MapController::TickDoors() {
+  for (MapDoor& door : doors_) {
+    if (door.open == 0) continue;
+    // One door closes per tick; the others wait for the next.
+    if (--door.openCountdown < 1) return CloseDoor(door);
+  }
+}
+
+void MapController::CloseDoor(MapDoor& door) {
+  const std::int32_t x = door.x;
+  const std::int32_t y = door.y;
+  if (door.savedGraphic > 0) {
+    const auto graphic = static_cast<std::uint16_t>(door.savedGraphic);
+    if (layers_[2].At(x, y) != 0)
+      layers_[2].Set(x, y, graphic);
+    else if (layers_[3].At(x, y) != 0)
+      layers_[3].Set(x, y, graphic);
+  }
+  const auto spec = std::find_if(specs_.begin(), specs_.end(), [x, y](const MapObject& m) {
+    return m.x == x && m.y == y && m.value == TileKind::kOpenDoor;
+  });
+  if (spec != specs_.end()) spec->value = TileKind::kClosedDoor;
+  if (services_.sound && protocol::MapDistance::IsInRangeA(x, y, viewTileX_, viewTileY_))
+    services_.sound->PlayEffect(kDoorSound, services_.sound->DistanceAttenuation(x, y));
+  door.savedGraphic = 0;
+  door.open = 0;
+  RaiseViewportRedraw();
+}
+
+void MapController::TickViewWalk() {
+  if (viewWalkRequested_) {
+    viewWalkRequested_ = false;
+    viewWalking_ = true;
+    viewWalkStep_ = 1;
+    viewTileX_ += kViewWalk[viewWalkDirection_].cell.x;
+    viewTileY_ += kViewWalk[viewWalkDirection_].cell.y;
+  }
+  const std::int32_t restX = 32 * (viewTileY_ - viewTileX_);
+  const std::int32_t restY = -16 * (viewTileX_ + viewTileY_);
+  if (!viewWalking_) {
+    if (mouseTileStale_) {
+      mouseTileStale_ = false;
+      mouseTileChanged_ = true;
+      SetMousePosition(pointerX_, pointerY_);
+    }
+    viewPixelX_ = restX;
+    viewPixelY_ = restY;
+    viewStepX_ = 0;
+    viewStepY_ = 0;
+    return;
+  }
+  const ViewWalkRow& row = kViewWalk[viewWalkDirection_];
+  const std::int32_t s = viewWalkStep_;
+  viewPixelX_ = restX + row.pixel.x + row.pixelPerStep.x * s;
+  viewPixelY_ = restY + row.pixel.y + row.pixelPerStep.y * s;
+  viewStepX_ = row.step.x + row.stepPerStep.x * s;
+  viewStepY_ = row.step.y + row.stepPerStep.y * s;
+  if (s >= kViewWalkSteps) {
+    viewWalkStep_ = 0;
+    viewWalking_ = false;
+  } else {
+    ++viewWalkStep_;
+    mouseTileChanged_ = true;
+  }
+}
+
+void MapController::Tick600() {
+  if (++animationCounter_ >= kAnimationFrames) animationCounter_ = 0;
+  if (flashCountdown_ > 0 && flashCountdown_-- == 1) RaiseViewportRedraw();
+  if (deferredRedraw_) {
+    deferredRedraw_ = false;
+    RaiseViewportRedraw();
+  }
 }
 
 const MapGrid<std::uint16_t>& MapController::Layer(int layer) const {

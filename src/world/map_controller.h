@@ -69,6 +69,12 @@ struct MapServices {
   const NpcValues& npcs;
   // The folder of the map files ("./maps").
   std::filesystem::path mapsFolder;
+  // The ambient loop and the door sound; none: silent.
+  MapSoundService* sound = nullptr;
+  // The main window's viewport-redraw flag.
+  std::function<void()> raiseViewportRedraw;
+  // Loads a wall graphic into the wall cache at once.
+  std::function<void(std::int32_t)> preloadWall;
 };
 
 // The current map: its grids, the lists of its special cells, the header
@@ -171,12 +177,67 @@ class MapController {
     viewTileX_ = x;
     viewTileY_ = y;
   }
+  void SetViewTileX(std::int32_t x) { viewTileX_ = x; }
+  void SetViewTileY(std::int32_t y) { viewTileY_ = y; }
   std::int32_t ViewTileX() const { return viewTileX_; }
   std::int32_t ViewTileY() const { return viewTileY_; }
   void SetViewPixel(std::int32_t x, std::int32_t y) {
     viewPixelX_ = x;
     viewPixelY_ = y;
   }
+  std::int32_t ViewPixelX() const { return viewPixelX_; }
+  std::int32_t ViewPixelY() const { return viewPixelY_; }
+  // The offset of the gliding view, 0 at rest.
+  std::int32_t ViewStepX() const { return viewStepX_; }
+  std::int32_t ViewStepY() const { return viewStepY_; }
+
+  // The cell under a point of the logical 640 x 480 screen; the point is
+  // kept, so that the cell can be found again once the view has moved.
+  void SetMousePosition(std::int32_t px, std::int32_t py);
+  std::int32_t MouseTileX() const { return mouseTileX_; }
+  std::int32_t MouseTileY() const { return mouseTileY_; }
+  // Whether the pointer cell changed since the last call; clears it.
+  bool TakeMouseTileChanged();
+
+  // The view glides one cell in a direction (0 y + 1, 1 x - 1, 2 y - 1,
+  // 3 x + 1) over the next four 120 ms ticks; other directions are ignored.
+  void StartViewWalk(std::int32_t direction);
+  bool IsViewWalking() const { return viewWalkRequested_ || viewWalking_; }
+  // The pointer cell is stale until the tick after the walk.
+  bool ViewWalkPending() const { return mouseTileStale_; }
+  std::int32_t ViewWalkStep() const { return viewWalkStep_; }
+  std::int32_t ViewWalkDirection() const { return viewWalkDirection_; }
+
+  // Opens the closed door listed at the cell for 24 ticks.
+  void OpenDoor(std::int32_t x, std::int32_t y);
+
+  // Own-character actions wait until the second 120 ms tick after a lock,
+  // and while a warp is being loaded.
+  void LockActions();
+  bool ActionsLocked() const;
+  void SetLoading() { loading_ = true; }
+  void ClearLoading() { loading_ = false; }
+  // Set from a warp's start until the tick after the server's answer.
+  bool WarpInProgress() const { return warpInProgress_; }
+
+  // The marked cell: shown for 7 ticks.
+  void SetHighlight(std::int32_t x, std::int32_t y);
+  bool HighlightActive() const { return highlight_; }
+  std::int32_t HighlightX() const { return highlightX_; }
+  std::int32_t HighlightY() const { return highlightY_; }
+  std::int32_t HighlightTicks() const { return highlightTicks_; }
+
+  // The frame, 0 to 3, that animated graphics show.
+  std::int32_t AnimationCounter() const { return animationCounter_; }
+  // The renderer drew an animated graphic: the next 600 ms tick redraws.
+  void SetDeferredRedraw() { deferredRedraw_ = true; }
+  // The objects of flash cells show while it is 1 or more (600 ms ticks).
+  std::int32_t FlashCountdown() const { return flashCountdown_; }
+  void SetFlashCountdown(std::int32_t ticks) { flashCountdown_ = ticks; }
+
+  // The map ticks of the logic tick, every 120 ms and every 600 ms.
+  void Tick120();
+  void Tick600();
 
   // Layer numbers are 0 to 8; any other reads layer 0.
   const MapGrid<std::uint16_t>& Layer(int layer) const;
@@ -199,6 +260,11 @@ class MapController {
   void ApplyWarp(const MapFileData::Warp& warp);
   void StartMusic();
   bool OwnCharacterCanUseSeat(std::int32_t x, std::int32_t y, std::int32_t seat) const;
+  void RaiseViewportRedraw() const;
+  void PlayAmbientSound();
+  void TickDoors();
+  void CloseDoor(MapDoor& door);
+  void TickViewWalk();
   // The first entry of the special-cell list at the cell whose listed
   // value passes the test, as a screen hit test asks.
   template <typename Accept>
@@ -243,12 +309,41 @@ class MapController {
   std::int32_t height_ = 0;
   std::int32_t width_ = 0;
 
+  bool warpInProgress_ = false;
+
+  std::int32_t flashCountdown_ = 0;
+  std::int32_t animationCounter_ = 0;
+  bool deferredRedraw_ = false;
+
   std::int32_t viewTileX_ = 0;
   std::int32_t viewTileY_ = 0;
+  std::int32_t mouseTileX_ = 0;
+  std::int32_t mouseTileY_ = 0;
+  std::int32_t viewStepX_ = 0;
+  std::int32_t viewStepY_ = 0;
   std::int32_t viewPixelX_ = 0;
   std::int32_t viewPixelY_ = 0;
 
+  bool viewWalkRequested_ = false;
+  bool viewWalking_ = false;
+  std::int32_t viewWalkDirection_ = 0;
+  std::int32_t viewWalkStep_ = 0;
+
+  bool loading_ = false;
+  bool actionLock_ = false;
+  bool actionLockHold_ = false;
   bool bossSpawn_ = false;
+  bool mouseTileChanged_ = true;
+  bool mouseTileStale_ = false;
+  std::int32_t lastMouseTileX_ = 0;
+  std::int32_t lastMouseTileY_ = 0;
+  std::int32_t pointerX_ = 0;
+  std::int32_t pointerY_ = 0;
+
+  bool highlight_ = false;
+  std::int32_t highlightX_ = 0;
+  std::int32_t highlightY_ = 0;
+  std::int32_t highlightTicks_ = 0;
 };
 
 }  // namespace world

@@ -28,4 +28,17 @@ class MapMusicService {
   virtual void StopMusic() = 0;
 };
 
+// The sound controller's ambient loop and effects, as the map tick plays them.
+class MapSoundService {
+ public:
+  virtual ~MapSoundService() = default;
+  // The looping ambient sound at a distance in cells from its nearest source.
+  virtual void PlayAmbient(std::int32_t sound, std::int32_t distance) = 0;
+  virtual void FadeOutAmbient() = 0;
+  // An effect at an attenuation in hundredths of a decibel.
+  virtual void PlayEffect(std::int32_t effect, std::int32_t attenuation) = 0;
+  // -200 per cell from the own character to the cell.
+  virtual std::int32_t DistanceAttenuation(std::int32_t x, std::int32_t y) const = 0;
+};
+
 }  // namespace world

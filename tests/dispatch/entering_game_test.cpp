@@ -10,6 +10,7 @@
 
 #include "dispatch/dispatch_fixture.h"
 #include "dispatch/game_fakes.h"
+#include "dispatch/map_items_adapter.h"
 #include "dispatch/own_stats_record.h"
 #include "dispatch/welcome_replies.h"
 #include "platform/random_source.h"
@@ -18,7 +19,9 @@
 #include "ui/game_controller.h"
 #include "windows/inventory_controller.h"
 #include "world/map_file.h"
+#include "world/item_values.h"
 #include "world/map_harness.h"
+#include "world/map_items.h"
 #include "world/npc_values.h"
 #include "world/table_fixtures.h"
 
@@ -391,6 +394,32 @@ TEST(NearbyListsTest, CharactersNpcsAndItems) {
     for (const std::int32_t id : c.characters) EXPECT_TRUE(f.players.Exists(id));
     EXPECT_EQ(f.log, c.lines);
   }
+}
+
+TEST(NearbyListsTest, ItemsReachTheMapItemsSortedAndOncePerUid) {
+  EnterFixture f;
+  const world::ItemValues table("unused", false);
+  world::MapItems items({table, f.harness->map, {}, {}, {}, {}, {}});
+  MapItemsAdapter adapter(items);
+  f.services.mapItems = &adapter;
+  const auto item = [](std::uint32_t uid, std::uint32_t x, std::uint32_t y,
+                       std::uint32_t amount) {
+    return Num(uid, 2) + Num(5, 2) + Num(x, 1) + Num(y, 1) + Num(amount, 3);
+  };
+  f.Dispatch(kRangeRequest, 3, NearbyRecord({}, "", item(40, 6, 9, 100) + item(41, 2, 3, 1)));
+  // A later record lists item 40 again, with another amount.
+  f.Dispatch(kRangeRequest, 3, NearbyRecord({}, "", item(40, 6, 9, 5) + item(42, 1, 9, 7)));
+  ASSERT_EQ(items.Count(), 3);
+  EXPECT_EQ(items.GetAt(0).uid, 41);
+  EXPECT_EQ(items.GetAt(1).uid, 42);
+  EXPECT_EQ(items.GetAt(2).uid, 40);
+  EXPECT_EQ(items.GetAt(2).amount, 100);
+  EXPECT_EQ(items.GetAt(2).itemId, 5);
+
+  // Refresh keeps no item of the earlier lists.
+  f.Dispatch(kRefresh, 3, NearbyRecord({}, "", item(43, 4, 4, 1)));
+  ASSERT_EQ(items.Count(), 1);
+  EXPECT_EQ(items.GetAt(0).uid, 43);
 }
 
 TEST(NearbyListsTest, A42ByteEntryReadsTheMissingBytesAsZero) {

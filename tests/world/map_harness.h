@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -31,18 +33,43 @@ class FakeMusic : public MapMusicService {
   int stops = 0;
 };
 
+// The sound controller's ambient loop and effects, as a log of calls.
+class FakeMapSound : public MapSoundService {
+ public:
+  void PlayAmbient(std::int32_t sound, std::int32_t distance) override {
+    log.push_back("ambient " + std::to_string(sound) + " at " + std::to_string(distance));
+  }
+  void FadeOutAmbient() override { log.push_back("fade out"); }
+  void PlayEffect(std::int32_t effect, std::int32_t attenuation) override {
+    log.push_back("effect " + std::to_string(effect) + " at " + std::to_string(attenuation));
+  }
+  // The real one's rule, from the own cell the test sets.
+  std::int32_t DistanceAttenuation(std::int32_t x, std::int32_t y) const override {
+    return -200 * (std::abs(x - ownX) + std::abs(y - ownY));
+  }
+
+  std::int32_t ownX = 0;
+  std::int32_t ownY = 0;
+  std::vector<std::string> log;
+};
+
 // A map model over a maps folder, with fakes for what it calls: the music, a
-// character list (holding whatever is added to it) and an NPC table.
+// character list (holding whatever is added to it), an NPC table, the sound,
+// a count of viewport redraws and a list of preloaded wall graphics.
 struct MapHarness {
   MapHarness(std::filesystem::path mapsFolder, NpcValues npcTable)
       : npcs(std::move(npcTable)),
-        map({music, players, [this] { return ownId; }, npcs, std::move(mapsFolder)}) {
+        map({music, players, [this] { return ownId; }, npcs, std::move(mapsFolder), &sound,
+             [this] { ++redraws; }, [this](std::int32_t g) { preloadedWalls.push_back(g); }}) {
     music.map = &map;
   }
   explicit MapHarness(std::filesystem::path mapsFolder)
       : MapHarness(std::move(mapsFolder), NpcValues("unused", false)) {}
 
   FakeMusic music;
+  FakeMapSound sound;
+  int redraws = 0;
+  std::vector<std::int32_t> preloadedWalls;
   FakeDrawing drawing;
   FakeGameController game;
   core::Config config{core::Config::Mode::Client, "/nonexistent/quarvel-map-harness"};
