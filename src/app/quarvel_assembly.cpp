@@ -18,7 +18,9 @@ namespace app {
 
 namespace {
 constexpr const char* kDataFolder = "pub";
-}
+// The request that takes a warp and asks for its map file.
+constexpr protocol::PacketAction kWarpMapRequest = 9;
+}  // namespace
 
 QuarvelAssembly::QuarvelAssembly(const core::SdlDevices& devices)
     : devices_(devices),
@@ -416,6 +418,7 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
         [&form] { form.RaisePresent(); }, credits_, players_.get(), edits_.get(),
         editCanvas_.get(), downloads_.get(), &gfx_->Sprites()});
   }
+  CreateGameRenderer(form);
   work.render = [this] { RenderState(); };
   if (players_) work.composeSprites = [players = players_.get()] { players->ComposeSprites(); };
   if (gfx_) graphics::CacheSchedule::AddTo(work, *gfx_);
@@ -457,8 +460,45 @@ void QuarvelAssembly::AddMapWork(core::LoopWork& work) {
   }
 }
 
+void QuarvelAssembly::CreateGameRenderer(core::TMainForm& form) {
+  if (!gfx_ || !map_ || !players_ || !itemValues_ || !effects_ || !interface_ || !weaponMapper_ ||
+      !blender_ || !fonts_ || !client_)
+    return;
+  gfx_->Sprites().SetViewPixel(
+      [map = map_.get()] { return platform::Point{map->ViewPixelX(), map->ViewPixelY()}; });
+  gameCanvas_ = std::make_unique<ui::GameFrameCanvas>(*gfx_, form.OffscreenSurface(), *blender_,
+                                                      *fonts_);
+  protocol::Client* client = client_.get();
+  ui::GameRendererServices services{*map_,
+                                    *players_,
+                                    *itemValues_,
+                                    *effects_,
+                                    *gfx_,
+                                    *interface_,
+                                    form.GetConfig(),
+                                    *weaponMapper_,
+                                    random_,
+                                    *gameCanvas_,
+                                    [client] { return client->GetOwnId(); },
+                                    [client] { return client->GetPrivilegeLevel(); },
+                                    [&form] { return form.Loops() && form.Loops()->TakeGameFrame(); },
+                                    [&form] { return form.TakeViewportRedraw(); },
+                                    [&form] { form.RaiseViewportRedraw(); },
+                                    [&form] { form.RaisePresent(); },
+                                    {},
+                                    [client](std::int32_t map, std::int32_t warp) {
+                                      client->Send(kWarpMapRequest, protocol::PacketFamily::Warp,
+                                                   protocol::Client::EncodeNumber(map, 2) +
+                                                       protocol::Client::EncodeNumber(warp, 2));
+                                    }};
+  if (edits_) services.takeEditsChanged = [edits = edits_.get()] { return edits->TakeChanged(); };
+  services.mapItems = mapItems_.get();
+  gameRenderer_ = std::make_unique<ui::GameRenderer>(std::move(services));
+}
+
 void QuarvelAssembly::RenderState() {
   if (!hub_) return;
+  if (hub_->GetState() == core::kStateGame && gameRenderer_) gameRenderer_->Render();
   if (hub_->GetState() == core::kStateIntro && introRenderer_) introRenderer_->Render();
   if (hub_->GetState() == core::kStateMenu && menuRenderer_) menuRenderer_->Render();
 }
@@ -466,6 +506,8 @@ void QuarvelAssembly::RenderState() {
 void QuarvelAssembly::Release() {
   introRenderer_.reset();
   menuRenderer_.reset();
+  gameRenderer_.reset();
+  gameCanvas_.reset();
   gfx_.reset();
   if (chatLog_) chatLog_->Close();
   ReleaseSound();

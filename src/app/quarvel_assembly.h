@@ -46,6 +46,8 @@
 #include "ui/credits_controller.h"
 #include "ui/edit_canvas.h"
 #include "ui/edits.h"
+#include "ui/game_frame_canvas.h"
+#include "ui/game_renderer.h"
 #include "ui/game_controller.h"
 #include "ui/intro_controller.h"
 #include "ui/interface_controller.h"
@@ -102,6 +104,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void CreateMap(core::TMainForm& form);
   // The map's ticks and the removal of what left the view.
   void AddMapWork(core::LoopWork& work);
+  // The game state's renderer, once everything it reads exists.
+  void CreateGameRenderer(core::TMainForm& form);
   // The renderer of the current program state.
   void RenderState();
 
@@ -131,6 +135,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
   ui::IntroController* intro_ = nullptr;  // owned by the hub
   std::unique_ptr<ui::IntroRenderer> introRenderer_;
   std::unique_ptr<ui::MenuRenderer> menuRenderer_;
+  std::unique_ptr<ui::GameFrameCanvas> gameCanvas_;
+  std::unique_ptr<ui::GameRenderer> gameRenderer_;
   std::unique_ptr<world::ItemValues> itemValues_;
   std::unique_ptr<world::NpcValues> npcValues_;
   std::unique_ptr<world::SkillValues> skillValues_;
