@@ -10,9 +10,8 @@
 #include "core/config.h"
 #include "core/file_controller.h"
 #include "graphics/gfx_controller.h"
-#include "modulekit/dib_writer.h"
-#include "modulekit/resource_module_writer.h"
 #include "platform/random_source.h"
+#include "support/colour_modules.h"
 #include "support/temp_folder.h"
 
 namespace graphics {
@@ -20,22 +19,8 @@ namespace {
 
 using platform::Pixel;
 using platform::Surface;
-
-// Every bitmap filled with a colour of its own number.
-Pixel ColourOf(std::int64_t resource) {
-  return static_cast<Pixel>(0x101010 + resource * 0x010203);
-}
-
-std::string Module(const std::vector<std::pair<std::int64_t, platform::Size>>& bitmaps) {
-  modulekit::ResourceModuleWriter writer;
-  for (const auto& [resource, size] : bitmaps) {
-    Surface picture(size.width, size.height);
-    picture.Clear(ColourOf(resource));
-    writer.AddBitmap(static_cast<std::uint32_t>(resource), modulekit::EncodeDib(picture, {24}));
-  }
-  const std::vector<std::uint8_t> bytes = writer.Build();
-  return {bytes.begin(), bytes.end()};
-}
+using test_support::ColourModule;
+using test_support::ColourOf;
 
 platform::Size DialogSize(GameGraphics::DialogSurface dialog) {
   return {GameGraphics::kDialogSurfaces[dialog].width, GameGraphics::kDialogSurfaces[dialog].height};
@@ -53,7 +38,7 @@ class GameScreenGraphicsTest : public ::testing::Test {
     std::vector<std::pair<std::int64_t, platform::Size>> first;
     for (GameGraphics::DialogSurface dialog : GfxController::kGameFile1Dialogs)
       first.emplace_back(GameGraphics::kDialogSurfaces[dialog].resource, DialogSize(dialog));
-    folder_.Write("one.qgf", Module(first));
+    folder_.Write("one.qgf", ColourModule(first));
     modules_.SetPath(1, (folder_.Path() / "one.qgf").string());
     modules_.SetPath(2, (folder_.Path() / "two.qgf").string());
     if (!file2) return;
@@ -67,7 +52,7 @@ class GameScreenGraphicsTest : public ::testing::Test {
     for (GameGraphics::DialogSurface dialog : GfxController::kGameFile2Dialogs)
       if (kept(GameGraphics::kDialogSurfaces[dialog].resource))
         second.emplace_back(GameGraphics::kDialogSurfaces[dialog].resource, DialogSize(dialog));
-    folder_.Write("two.qgf", Module(second));
+    folder_.Write("two.qgf", ColourModule(second));
   }
 
   // The last pixel of every loaded surface tells whether its bitmap came.
@@ -185,7 +170,7 @@ TEST_F(GameScreenGraphicsTest, ThePanelIsReloadedWithTheTabsPicture) {
   WriteFiles(true);
   std::vector<std::pair<std::int64_t, platform::Size>> panels = {{128, {485, 119}},
                                                                   {148, {485, 119}}};
-  folder_.Write("panels.qgf", Module(panels));
+  folder_.Write("panels.qgf", ColourModule(panels));
   gfx_.CreateGameGraphics();
   modules_.SetPath(2, (folder_.Path() / "panels.qgf").string());
   const Surface& panel = gfx_.Interface()->Surface(InterfaceGraphics::kPanel);
