@@ -22,7 +22,9 @@
 #include "sampledata/map_writer.h"
 #include "support/colour_modules.h"
 #include "support/temp_folder.h"
+#include "ui/game_frame_canvas.h"
 #include "ui/interface_controller.h"
+#include "ui/menu_harness.h"
 #include "world/item_values.h"
 #include "world/map_file.h"
 #include "world/map_harness.h"
@@ -265,7 +267,7 @@ class GameRendererTest : public ::testing::Test {
   int presents_ = 0;
   std::vector<std::pair<std::int32_t, std::int32_t>> mapRequests_;
   std::int32_t privilege_ = 0;
-  GameRenderer renderer_{[this] {
+  GameRendererServices Services(FrameCanvas& canvas) {
     GameRendererServices s{harness_.map,
                            harness_.players,
                            items_,
@@ -275,7 +277,7 @@ class GameRendererTest : public ::testing::Test {
                            config_,
                            weapons_,
                            random_,
-                           canvas_,
+                           canvas,
                            [] { return kOwnId; },
                            [this] { return privilege_; },
                            [this] { return std::exchange(gameFrame_, false); },
@@ -288,25 +290,32 @@ class GameRendererTest : public ::testing::Test {
     s.npcs = &npcs_;
     s.mapChange = &mapChange_;
     return s;
-  }()};
+  }
+
+  // The scene of the draw-list test: two characters, four gold piles, an
+  // NPC and a map effect on the 10 x 10 map.
+  void FillScene() {
+    harness_.ownId = kOwnId;
+    AddCharacter(kOwnId, 5, 5);
+    AddCharacter(12, 3, 7);
+    mapItems_.AddFromPacket(1, 1, 1, 1, 1);
+    mapItems_.AddFromPacket(2, 1, 8, 1, 99);
+    mapItems_.AddFromPacket(3, 1, 2, 3, 100);
+    mapItems_.AddFromPacket(4, 1, 4, 4, 100'000);
+    NpcView npc;
+    npc.graphic = 5;
+    npc.x = 7;
+    npc.y = 3;
+    npcs_.npcs = {npc};
+    effects_.Add(6, 4, 3);
+    effects_.Tick();  // frame 1
+  }
+
+  GameRenderer renderer_{Services(canvas_)};
 };
 
 TEST_F(GameRendererTest, TheFrameDrawsTheCellsInLayerOrderWithTheListsMergedIn) {
-  harness_.ownId = kOwnId;
-  AddCharacter(kOwnId, 5, 5);
-  AddCharacter(12, 3, 7);
-  mapItems_.AddFromPacket(1, 1, 1, 1, 1);
-  mapItems_.AddFromPacket(2, 1, 8, 1, 99);
-  mapItems_.AddFromPacket(3, 1, 2, 3, 100);
-  mapItems_.AddFromPacket(4, 1, 4, 4, 100'000);
-  NpcView npc;
-  npc.graphic = 5;
-  npc.x = 7;
-  npc.y = 3;
-  npcs_.npcs = {npc};
-  effects_.Add(6, 4, 3);
-  effects_.Tick();  // frame 1
-
+  FillScene();
   Frame();
   NameCacheSurfaces();
   const std::vector<std::string> named = Frame();
@@ -541,6 +550,27 @@ TEST_F(GameRendererTest, TheCentreMessageTakesThePlaceOfTheView) {
   EXPECT_EQ(canvas_.log.back(), "text 10 @" + std::to_string(320 - 18) + ",156 Frozen");
   // The view's change stays for the frame after the message.
   EXPECT_TRUE(viewportRedraw_);
+}
+
+// The same scene drawn with the client's canvas, and the loading screen's
+// texts in the pinned fonts.
+TEST_F(GameRendererTest, GoldenPicturesOfTheFrameAndTheLoadingScreen) {
+  ASSERT_TRUE(PinFonts().Available()) << "the pinned font files are missing";
+  FillScene();
+  Frame();
+  GameFrameCanvas canvas(gfx_, screen_, blender_, fonts_);
+  GameRenderer renderer(Services(canvas));
+  screen_.Clear(0x203040);
+  renderer.DrawFrame();
+  EXPECT_TRUE(Goldens::Matches("game_frame", screen_));
+
+  screen_.Clear(0x203040);
+  map().SetExpectedSize(20'000);
+  mapChange_.downloading = true;
+  ui_.ShowCenterMessage("The tide comes in", 5);
+  gameFrame_ = true;
+  renderer.Render();
+  EXPECT_TRUE(Goldens::Matches("game_loading", screen_));
 }
 
 }  // namespace
