@@ -3,28 +3,20 @@
 // the client's canvas from the sample graphics (all loaded beforehand).
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
-#include "core/config.h"
-#include "core/file_controller.h"
-#include "graphics/character_drawing.h"
 #include "graphics/effects.h"
-#include "graphics/ext_blts.h"
-#include "graphics/fonts.h"
 #include "graphics/gfx_controller.h"
 #include "graphics/magic_mapper.h"
 #include "graphics/sound_mapper.h"
 #include "graphics/weapon_mapper.h"
-#include "platform/random_source.h"
+#include "sample_graphics.h"
 #include "sampledata/map_writer.h"
-#include "sampledata/sample_data_set.h"
 #include "ui/game_frame_canvas.h"
 #include "ui/game_renderer.h"
 #include "ui/interface_controller.h"
@@ -35,8 +27,6 @@
 #include "world/players.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kMapSide = 60;
 constexpr int kCentre = 30;
@@ -82,8 +72,8 @@ sampledata::MapSketch BusyMap() {
   map.width = kMapSide - 1;
   map.height = kMapSide - 1;
   map.fillTile = kGround;
-  const int layerGraphics[9] = {kPaving, kRoof, kWallAlongX, kWallAlongY, kChestGraphic,
-                                kGlint,  kGround, kShadow,   kGlint};
+  const int layerGraphics[9] = {kPaving, kRoof,   kWallAlongX, kWallAlongY, kChestGraphic,
+                                kGlint,  kGround, kShadow,     kGlint};
   for (int layer = 1; layer < 9; ++layer)
     for (int y = 0; y < kMapSide; ++y)
       for (int x = 0; x < kMapSide; ++x)
@@ -93,36 +83,24 @@ sampledata::MapSketch BusyMap() {
 
 struct Frame {
   Frame() {
-    folder = fs::temp_directory_path() / ("quarvel-frame-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder / "maps");
-    sampledata::WriteSampleDataSet(folder);
-    fs::current_path(folder);
-    config = std::make_unique<core::Config>(core::Config::Mode::Client, ".");
-    config->SetShowShadows(true);
-    files = std::make_unique<core::FileController>(random);
-    modules = std::make_unique<graphics::GfxVault>(*config, *files);
-    transfers = std::make_unique<graphics::GfxTransfers>(*config);
-    blender = std::make_unique<graphics::ExtBlts>(screen);
-    fonts = std::make_unique<graphics::Fonts>(true, screen);
-    gfx = std::make_unique<graphics::GfxController>(screen, *modules, *transfers, *blender, *fonts,
-                                                    random);
-    gfx->LoadGlobalSprites();
-    gfx->CreateGameGraphics();
-    gfx->LoadGameGraphics();
-    drawing = std::make_unique<graphics::CharacterDrawing>(
-        gfx->Sprites(), *modules, *transfers, *fonts, *config,
-        [g = gfx.get()] { return g->Game(); });
-    players = std::make_unique<world::Players>(world::PlayersServices{
-        drawing.get(), nullptr, *config, [] {}, [] { return 1; }});
+    graphics::GfxController& gfx = *g.gfx;
+    g.config->SetShowShadows(true);
+    gfx.CreateGameGraphics();
+    gfx.LoadGameGraphics();
+    players = std::make_unique<world::Players>(
+        world::PlayersServices{g.drawing.get(), nullptr, *g.config, [] {}, [] { return 1; }});
+    std::filesystem::create_directories("maps");
     map = std::make_unique<world::MapController>(
         world::MapServices{music, *players, [] { return 1; }, npcTable, "maps"});
     std::ofstream(world::MapFile::PathOf("maps", 9), std::ios::binary)
         << sampledata::EncodeMapFile(BusyMap());
     map->LoadMap(9);
     map->SetViewTile(kCentre, kCentre);
-    map->SetViewPixel(32 * (kCentre - kCentre), -16 * (2 * kCentre));
-    gfx->Sprites().SetViewPixel(
-        [m = map.get()] { return platform::Point{m->ViewPixelX(), m->ViewPixelY()}; });
+    // At rest on the centre cell.
+    map->SetViewPixel(0, -32 * kCentre);
+    gfx.Sprites().SetViewPixel([m = map.get()] {
+      return platform::Point{m->ViewPixelX(), m->ViewPixelY()};
+    });
     for (std::int32_t id = 1; id <= 50; ++id) {
       world::CharacterEntry entry;
       entry.id = id;
@@ -136,35 +114,42 @@ struct Frame {
       players->Add(entry);
     }
     for (int pass = 0; pass < 20; ++pass) players->ComposeSprites();
-    for (int i = 0; i < 20; ++i)
-      effects.Add(kCentre - 9 + i, kCentre - 5 + i % 10, i % 10);
-    canvas = std::make_unique<ui::GameFrameCanvas>(*gfx, screen, *blender, *fonts);
-    npcs = std::make_unique<BenchNpcs>(*gfx);
-    ui::GameRendererServices services{*map,       *players, items,  effects, *gfx, ui, *config,
-                                      weapons,    random,   *canvas, [] { return 1; },
-                                      [] { return 0; },      [] { return true; },
-                                      [] { return true; },   [] {}, [] {}, {}, {}};
+    for (int i = 0; i < 20; ++i) effects.Add(kCentre - 9 + i, kCentre - 5 + i % 10, i % 10);
+    canvas = std::make_unique<ui::GameFrameCanvas>(gfx, g.screen, *g.blender, *g.fonts);
+    npcs = std::make_unique<BenchNpcs>(gfx);
+    ui::GameRendererServices services{*map,
+                                      *players,
+                                      items,
+                                      effects,
+                                      gfx,
+                                      ui,
+                                      *g.config,
+                                      weapons,
+                                      g.random,
+                                      *canvas,
+                                      [] { return 1; },
+                                      [] { return 0; },
+                                      [] { return true; },
+                                      [] { return true; },
+                                      [] {},
+                                      [] {},
+                                      {},
+                                      {}};
     services.npcs = npcs.get();
     renderer = std::make_unique<ui::GameRenderer>(std::move(services));
     // Every picture the view asks for, loaded.
     for (int round = 0; round < 40; ++round) {
       renderer->DrawFrame();
       for (int n = 0; n < 20; ++n) {
-        gfx->Tiles().LoadNext();
-        gfx->Walls().LoadNext();
-        gfx->Objects().LoadNext();
-        gfx->Masks().LoadNext();
-        gfx->Tops().LoadNext();
-        gfx->Blends().LoadNext();
-        gfx->Items().LoadNext();
-        gfx->Effects().LoadNext();
+        gfx.Tiles().LoadNext();
+        gfx.Walls().LoadNext();
+        gfx.Objects().LoadNext();
+        gfx.Masks().LoadNext();
+        gfx.Tops().LoadNext();
+        gfx.Blends().LoadNext();
+        gfx.Effects().LoadNext();
       }
     }
-  }
-  ~Frame() {
-    std::error_code ignored;
-    fs::current_path(fs::temp_directory_path(), ignored);
-    fs::remove_all(folder, ignored);
   }
 
   class Music final : public world::MapMusicService {
@@ -174,17 +159,7 @@ struct Frame {
     void StopMusic() override {}
   };
 
-  fs::path folder;
-  platform::SeededRandom random{5};
-  platform::Surface screen{640, 480};
-  std::unique_ptr<core::Config> config;
-  std::unique_ptr<core::FileController> files;
-  std::unique_ptr<graphics::GfxVault> modules;
-  std::unique_ptr<graphics::GfxTransfers> transfers;
-  std::unique_ptr<graphics::ExtBlts> blender;
-  std::unique_ptr<graphics::Fonts> fonts;
-  std::unique_ptr<graphics::GfxController> gfx;
-  std::unique_ptr<graphics::CharacterDrawing> drawing;
+  bench::SampleGraphics g{"frame"};
   std::unique_ptr<world::Players> players;
   Music music;
   world::NpcValues npcTable{"unused", false};
@@ -194,7 +169,7 @@ struct Frame {
   graphics::SoundMapper sounds{{}, {}};
   graphics::WeaponMapper weapons;
   graphics::Effects effects{{magic, sounds, {}, {}}};
-  ui::InterfaceController ui{{{}, &random, {}}};
+  ui::InterfaceController ui{{{}, &g.random, {}}};
   std::unique_ptr<ui::GameFrameCanvas> canvas;
   std::unique_ptr<BenchNpcs> npcs;
   std::unique_ptr<ui::GameRenderer> renderer;
@@ -204,7 +179,7 @@ void BM_BusyFrame(benchmark::State& state) {
   static Frame frame;
   for (auto _ : state) {
     frame.renderer->DrawFrame();
-    benchmark::DoNotOptimize(frame.screen.Pixels());
+    benchmark::DoNotOptimize(frame.g.screen.Pixels());
   }
 }
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond);

@@ -7,10 +7,9 @@ namespace graphics {
 
 EffectGraphics::EffectGraphics(CacheLoader& loader, std::function<bool()> mayList,
                                std::function<void()> countDrawError)
-    : SurfaceCache(kKind, loader, std::move(mayList),
-                   [count = std::move(countDrawError)] {
-                     return std::make_unique<EffectResource>(count);
-                   }) {}
+    : SurfaceCache(kKind, loader, std::move(mayList), [count = std::move(countDrawError)] {
+        return std::make_unique<EffectResource>(count);
+      }) {}
 
 bool EffectGraphics::Request(int effect) {
   return InTables(effect) && SurfaceCache::Request(static_cast<std::uint16_t>(effect));

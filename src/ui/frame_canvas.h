@@ -24,8 +24,8 @@ class FrameCanvas {
   virtual void HalfBlit(int x, int y, const platform::Surface& source,
                         const platform::Rect& rect) = 0;
   // Onto the off-screen surface, all or nothing; keyed leaves black out.
-  virtual void ScreenBlit(int x, int y, const platform::Surface& source,
-                          const platform::Rect& rect, bool keyed) = 0;
+  virtual void ScreenBlit(int x, int y, const platform::Surface& source, const platform::Rect& rect,
+                          bool keyed) = 0;
   virtual void ScreenAlphaBlit(int x, int y, const platform::Surface& source,
                                const platform::Rect& rect, int alpha) = 0;
   virtual void DrawPlayer(const graphics::CharacterView& character, bool translucent,

@@ -157,9 +157,9 @@ void GameRenderer::DrawMapLoadScreen() {
       constexpr int kBarX[] = {125, 234, 345, 454};
       const std::array<std::int32_t, 4> levels = s_.parts.gameBarLevels();
       for (int bar = 0; bar < 4; ++bar)
-        s_.canvas.ScreenBlit(kBarX[bar], 4, bars,
-                             InterfaceGraphics::GameBarRect(bar, levels[static_cast<std::size_t>(bar)]),
-                             true);
+        s_.canvas.ScreenBlit(
+            kBarX[bar], 4, bars,
+            InterfaceGraphics::GameBarRect(bar, levels[static_cast<std::size_t>(bar)]), true);
     }
   }
   if (s_.parts.invalidateGameBars) s_.parts.invalidateGameBars();
@@ -205,7 +205,8 @@ void GameRenderer::DrawFrame() {
   const auto sy = [this](std::int32_t x, std::int32_t y) { return vy_ + 16 * x + 16 * y + 134; };
 
   for (std::int32_t y = window_.y0; y <= window_.y1; ++y)
-    for (std::int32_t x = window_.x0; x <= window_.x1; ++x) DrawCellLayer(0, x, y, sx(x, y), sy(x, y));
+    for (std::int32_t x = window_.x0; x <= window_.x1; ++x)
+      DrawCellLayer(0, x, y, sx(x, y), sy(x, y));
   if (s_.config.GetShowShadows())
     for (std::int32_t y = window_.y0; y <= window_.y1; ++y)
       for (std::int32_t x = window_.x0; x <= window_.x1; ++x)
@@ -219,7 +220,8 @@ void GameRenderer::DrawFrame() {
     for (std::int32_t x = window_.x0; x <= window_.x1; ++x) DrawMainCell(x, y);
 
   for (std::int32_t y = window_.y0; y <= window_.y1; ++y)
-    for (std::int32_t x = window_.x0; x <= window_.x1; ++x) DrawCellLayer(8, x, y, sx(x, y), sy(x, y));
+    for (std::int32_t x = window_.x0; x <= window_.x1; ++x)
+      DrawCellLayer(8, x, y, sx(x, y), sy(x, y));
 
   // The own character once more, seen through what covers it.
   if (ownPosition_ >= 0 && s_.players.GetAt(ownPosition_).id == s_.ownId())
@@ -368,8 +370,8 @@ void GameRenderer::DrawItems(std::int32_t x, std::int32_t y, int sx, int sy) {
     // An item outside the scanned window is passed, not waited for.
     if (SortsBefore(item.x, item.y, x, y)) continue;
     if (item.x != x || item.y != y) break;
-    const std::int32_t k = item.itemId == kGoldItem ? GoldImage(item.amount)
-                                                    : s_.items.GetGraphic(item.itemId) - 1;
+    const std::int32_t k =
+        item.itemId == kGoldItem ? GoldImage(item.amount) : s_.items.GetGraphic(item.itemId) - 1;
     if (k < 0 || !MapDistance::IsWithinFourteen(tx_, ty_, x, y)) continue;
     if (!images.RequestGroundImage(k)) {
       s_.raiseViewportRedraw();
@@ -498,7 +500,8 @@ void GameRenderer::DrawNpc(const NpcView& npc) {
 
   if (s_.npcs->RequestImage(npc.graphic)) {
     int alpha = 255;
-    if (npc.dying) alpha = npc.dyingCountdown >= 2 && npc.dyingCountdown <= 9 ? 25 * npc.dyingCountdown : 10;
+    if (npc.dying)
+      alpha = npc.dyingCountdown >= 2 && npc.dyingCountdown <= 9 ? 25 * npc.dyingCountdown : 10;
     if (Flickers(npc.graphic))
       alpha = npc.attackRunning || npc.secondAttackRunning ? 90 : 24 + s_.random.Next(40);
     // The placement point is handed on as 16-bit numbers.
@@ -534,8 +537,7 @@ void GameRenderer::DrawMapEffects(std::int32_t x, std::int32_t y) {
 }
 
 void GameRenderer::DrawStatusIcons() {
-  const platform::Surface& icons =
-      s_.gfx.Interface()->Surface(InterfaceGraphics::kViewButtons);
+  const platform::Surface& icons = s_.gfx.Interface()->Surface(InterfaceGraphics::kViewButtons);
   const auto icon = [&](int n, int x) {
     s_.canvas.ScreenAlphaBlit(x, kStatusIconY, icons, InterfaceGraphics::ButtonStateRect(n, false),
                               kStatusIconAlpha);

@@ -32,8 +32,8 @@ class InterfaceController final : public core::InterfaceControllerService {
   static constexpr std::int32_t kStatusSteps = 10;
   // The number of the label text in front of a status message, by kind: 0
   // for the kinds with a fixed label or none.
-  static constexpr std::array<std::int32_t, 11> kStatusLabelTexts = {0,   38,  39, 40, 41, 55,
-                                                                     0,   298, 299, 0, 0};
+  static constexpr std::array<std::int32_t, 11> kStatusLabelTexts = {0, 38,  39,  40, 41, 55,
+                                                                     0, 298, 299, 0,  0};
 
   explicit InterfaceController(InterfaceControllerServices services);
 

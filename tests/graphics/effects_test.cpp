@@ -17,8 +17,7 @@ class EffectsTest : public ::testing::Test {
   EffectsTest()
       : sounds_([](std::int32_t, std::int32_t) {},
                 [this](std::int32_t n, std::int32_t v) { played_.emplace_back(n, v); }),
-        effects_({magic_, sounds_,
-                  [](std::int32_t x, std::int32_t y) { return -200 * x - 10 * y; },
+        effects_({magic_, sounds_, [](std::int32_t x, std::int32_t y) { return -200 * x - 10 * y; },
                   [this] { ++redraws_; }}) {}
 
   std::vector<std::pair<std::int32_t, std::int32_t>> Cells() const {
@@ -123,8 +122,8 @@ TEST_F(EffectsTest, TheViewIsRedrawnWhileAnyEffectIsListed) {
 }
 
 TEST_F(EffectsTest, RemovalKeepsTheOrderOfTheRest) {
-  effects_.Add(1, 1, 3);   // 8 frames once
-  effects_.Add(2, 1, 1);   // 4 frames four times
+  effects_.Add(1, 1, 3);  // 8 frames once
+  effects_.Add(2, 1, 1);  // 4 frames four times
   effects_.Add(3, 1, 3);
   effects_.Add(4, 1, 30);  // 15 frames once
   for (int tick = 0; tick < 9; ++tick) effects_.Tick();

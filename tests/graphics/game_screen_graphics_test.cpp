@@ -23,7 +23,8 @@ using test_support::ColourModule;
 using test_support::ColourOf;
 
 platform::Size DialogSize(GameGraphics::DialogSurface dialog) {
-  return {GameGraphics::kDialogSurfaces[dialog].width, GameGraphics::kDialogSurfaces[dialog].height};
+  return {GameGraphics::kDialogSurfaces[dialog].width,
+          GameGraphics::kDialogSurfaces[dialog].height};
 }
 
 class GameScreenGraphicsTest : public ::testing::Test {
@@ -88,7 +89,8 @@ class GameScreenGraphicsTest : public ::testing::Test {
   std::vector<std::string> warnings_;
 };
 
-const std::vector<std::int64_t> kAllDialogs = {123, 125, 154, 157, 141, 115, 177, 176, 149, 172, 169};
+const std::vector<std::int64_t> kAllDialogs = {123, 125, 154, 157, 141, 115,
+                                               177, 176, 149, 172, 169};
 
 TEST_F(GameScreenGraphicsTest, BothFilesFillEverySurface) {
   WriteFiles(true);
@@ -169,7 +171,7 @@ TEST_F(GameScreenGraphicsTest, CreatingTwiceKeepsTheObjectsAndFreeingTakesBoth) 
 TEST_F(GameScreenGraphicsTest, ThePanelIsReloadedWithTheTabsPicture) {
   WriteFiles(true);
   std::vector<std::pair<std::int64_t, platform::Size>> panels = {{128, {485, 119}},
-                                                                  {148, {485, 119}}};
+                                                                 {148, {485, 119}}};
   folder_.Write("panels.qgf", ColourModule(panels));
   gfx_.CreateGameGraphics();
   modules_.SetPath(2, (folder_.Path() / "panels.qgf").string());

@@ -42,7 +42,9 @@ std::string Str(const Rect& r) {
   return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) +
          "," + std::to_string(r.bottom);
 }
-std::string At(int x, int y) { return "@" + std::to_string(x) + "," + std::to_string(y); }
+std::string At(int x, int y) {
+  return "@" + std::to_string(x) + "," + std::to_string(y);
+}
 
 // Writes every call down, naming the surfaces it knows.
 class RecordingCanvas final : public FrameCanvas {
@@ -256,8 +258,13 @@ class GameRendererTest : public ::testing::Test {
   graphics::WeaponMapper weapons_;
   int viewportRedraws_ = 0;
   graphics::Effects effects_{{magic_, sounds_, {}, [this] { ++viewportRedraws_; }}};
-  world::MapItems mapItems_{{items_, harness_.map, [] { return false; }, [] { return false; },
-                             [] { return false; }, {}, [] {}}};
+  world::MapItems mapItems_{{items_,
+                             harness_.map,
+                             [] { return false; },
+                             [] { return false; },
+                             [] { return false; },
+                             {},
+                             [] {}}};
   InterfaceController ui_{{[](std::int32_t) { return std::string(); }, &random_, [] {}}};
   RecordingCanvas canvas_;
   FakeNpcs npcs_{canvas_.log};
@@ -268,24 +275,25 @@ class GameRendererTest : public ::testing::Test {
   std::vector<std::pair<std::int32_t, std::int32_t>> mapRequests_;
   std::int32_t privilege_ = 0;
   GameRendererServices Services(FrameCanvas& canvas) {
-    GameRendererServices s{harness_.map,
-                           harness_.players,
-                           items_,
-                           effects_,
-                           gfx_,
-                           ui_,
-                           config_,
-                           weapons_,
-                           random_,
-                           canvas,
-                           [] { return kOwnId; },
-                           [this] { return privilege_; },
-                           [this] { return std::exchange(gameFrame_, false); },
-                           [this] { return std::exchange(viewportRedraw_, false); },
-                           [this] { viewportRedraw_ = true; },
-                           [this] { ++presents_; },
-                           {},
-                           [this](std::int32_t m, std::int32_t w) { mapRequests_.emplace_back(m, w); }};
+    GameRendererServices s{
+        harness_.map,
+        harness_.players,
+        items_,
+        effects_,
+        gfx_,
+        ui_,
+        config_,
+        weapons_,
+        random_,
+        canvas,
+        [] { return kOwnId; },
+        [this] { return privilege_; },
+        [this] { return std::exchange(gameFrame_, false); },
+        [this] { return std::exchange(viewportRedraw_, false); },
+        [this] { viewportRedraw_ = true; },
+        [this] { ++presents_; },
+        {},
+        [this](std::int32_t m, std::int32_t w) { mapRequests_.emplace_back(m, w); }};
     s.mapItems = &mapItems_;
     s.npcs = &npcs_;
     s.mapChange = &mapChange_;
@@ -348,9 +356,10 @@ TEST_F(GameRendererTest, TheFrameDrawsTheCellsInLayerOrderWithTheListsMergedIn) 
 
 TEST_F(GameRendererTest, GoldPilesByAmount) {
   const std::pair<std::int32_t, std::int32_t> cases[] = {
-      {1, 134},     {2, 135},      {99, 135},     {100, 136},    {9'999, 136},
-      {10'000, 137}, {99'999, 137}, {100'000, 138}, {0, 134},     {2'000'000, 138}};
-  for (const auto& [amount, image] : cases) EXPECT_EQ(GameRenderer::GoldImage(amount), image) << amount;
+      {1, 134},      {2, 135},      {99, 135},      {100, 136}, {9'999, 136},
+      {10'000, 137}, {99'999, 137}, {100'000, 138}, {0, 134},   {2'000'000, 138}};
+  for (const auto& [amount, image] : cases)
+    EXPECT_EQ(GameRenderer::GoldImage(amount), image) << amount;
 }
 
 TEST_F(GameRendererTest, ElementsOutsideTheWindowDoNotHoldTheirCursors) {
@@ -359,9 +368,9 @@ TEST_F(GameRendererTest, ElementsOutsideTheWindowDoNotHoldTheirCursors) {
   sampledata::MapSketch wide;
   wide.width = 60;
   wide.height = 9;
-  folder_.Write(std::filesystem::path("maps") /
-                    world::MapFile::PathOf(folder_.Path() / "maps", 2).filename(),
-                sampledata::EncodeMapFile(wide));
+  folder_.Write(
+      std::filesystem::path("maps") / world::MapFile::PathOf(folder_.Path() / "maps", 2).filename(),
+      sampledata::EncodeMapFile(wide));
   map().LoadMap(2);
   map().SetViewTile(2, 5);
   AddCharacter(20, 40, 1);  // outside, first in the list
@@ -403,9 +412,9 @@ TEST_F(GameRendererTest, RowMinusOneDrawsOnlyTheWallsOfRowZero) {
   top.width = 9;
   top.height = 9;
   top.layers[3] = {{4, 0, kWall}, {4, 3, kWall}};
-  folder_.Write(std::filesystem::path("maps") /
-                    world::MapFile::PathOf(folder_.Path() / "maps", 3).filename(),
-                sampledata::EncodeMapFile(top));
+  folder_.Write(
+      std::filesystem::path("maps") / world::MapFile::PathOf(folder_.Path() / "maps", 3).filename(),
+      sampledata::EncodeMapFile(top));
   map().LoadMap(3);
   map().SetViewTile(4, 2);
   NameCacheSurfaces();
@@ -479,9 +488,21 @@ TEST_F(GameRendererTest, StatusIconsFromTheirRow) {
       {"nothing", false, 0, 0, false, false, false, {}},
       {"weapon alone", false, 0, 0, false, true, false, {icon(0, 18)}},
       {"shield and weapon", false, 0, 0, true, true, false, {icon(1, 28), icon(0, 45)}},
-      {"map type and effect", false, 3, 1, true, true, false,
+      {"map type and effect",
+       false,
+       3,
+       1,
+       true,
+       true,
+       false,
        {icon(3, 18), icon(5, 36), icon(1, 64), icon(0, 81)}},
-      {"two map icons beside the radar", false, 3, 2, true, true, true,
+      {"two map icons beside the radar",
+       false,
+       3,
+       2,
+       true,
+       true,
+       true,
        {icon(3, 18), icon(5, 36), icon(1, 155), icon(0, 172)}},
   };
   for (const Case& c : cases) {
@@ -515,8 +536,10 @@ TEST_F(GameRendererTest, StatusIconsFromTheirRow) {
 }
 
 TEST_F(GameRendererTest, TheLoadingScreenShowsTheMapsSizeAndAsksForItOncePerFlag) {
-  for (const auto& [size, shown] : std::vector<std::pair<int, std::string>>{
-           {1023, "Loading world data [1 Kb]"}, {1024, "Loading world data [2 Kb]"}, {0, "Loading world data [1 Kb]"}}) {
+  for (const auto& [size, shown] :
+       std::vector<std::pair<int, std::string>>{{1023, "Loading world data [1 Kb]"},
+                                                {1024, "Loading world data [2 Kb]"},
+                                                {0, "Loading world data [1 Kb]"}}) {
     map().SetExpectedSize(size);
     mapChange_.downloading = true;
     mapChange_.request = true;

@@ -28,10 +28,18 @@ TEST_F(InterfaceControllerTest, StatusMessagesCarryTheLabelOfTheirKind) {
     std::int32_t kind;
     const char* shown;
   } cases[] = {
-      {1, "[ text38 ] hello"},  {2, "[ text39 ] hello"},  {3, "[ text40 ] hello"},
-      {4, "[ text41 ] hello"},  {5, "[ text55 ] hello"},  {6, "[ Npc ] hello"},
-      {7, "[ text298 ] hello"}, {8, "[ text299 ] hello"}, {9, "[ Hotkey ] hello"},
-      {10, "[ Locker ] hello"}, {0, "hello"},             {11, "hello"},
+      {1, "[ text38 ] hello"},
+      {2, "[ text39 ] hello"},
+      {3, "[ text40 ] hello"},
+      {4, "[ text41 ] hello"},
+      {5, "[ text55 ] hello"},
+      {6, "[ Npc ] hello"},
+      {7, "[ text298 ] hello"},
+      {8, "[ text299 ] hello"},
+      {9, "[ Hotkey ] hello"},
+      {10, "[ Locker ] hello"},
+      {0, "hello"},
+      {11, "hello"},
       {-1, "hello"},
   };
   for (const auto& c : cases) {

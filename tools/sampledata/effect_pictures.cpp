@@ -40,7 +40,8 @@ std::vector<SampleBitmap> EffectBitmaps() {
     const graphics::SpellEffectRow& row = graphics::SpellEffect(effect);
     for (int layer = 0; layer < 3; ++layer)
       if (row.layers[static_cast<std::size_t>(layer)] != 0)
-        bitmaps.push_back({kEffectFile, static_cast<std::uint32_t>(kFirstStrip + 3 * effect + layer),
+        bitmaps.push_back({kEffectFile,
+                           static_cast<std::uint32_t>(kFirstStrip + 3 * effect + layer),
                            StripWidth(effect), kStripHeight});
   }
   return bitmaps;
@@ -60,12 +61,13 @@ std::optional<platform::Surface> EffectPicture(int file, std::uint32_t resource)
   const int frameWidth = width / frames;
   const platform::Pixel colour = kLayerColours[layer];
   for (int frame = 0; frame < frames; ++frame) {
-    const platform::Rect cell = platform::Rect::FromSize(frame * frameWidth, 0, frameWidth,
-                                                         kStripHeight);
+    const platform::Rect cell =
+        platform::Rect::FromSize(frame * frameWidth, 0, frameWidth, kStripHeight);
     const int largest = std::min(frameWidth, kStripHeight) / 2 - 1;
     const int radius = std::max(4, largest * (frame + 1) / frames);
     DrawRing(picture, cell, radius, colour);
-    const std::string label = std::to_string(effect) + (frames > 1 ? "." + std::to_string(frame) : "");
+    const std::string label =
+        std::to_string(effect) + (frames > 1 ? "." + std::to_string(frame) : "");
     const int scale = PixelFont::TextWidth(label, 2) <= frameWidth ? 2 : 1;
     PixelFont::DrawText(picture, cell.left + (frameWidth - PixelFont::TextWidth(label, scale)) / 2,
                         cell.top + 2 + layer * 8 * scale / 2, label, scale, colour, cell);
