@@ -279,7 +279,8 @@ void QuarvelAssembly::CreateGameEntry(dispatch::DispatchServices& services) {
   services.mapItems = mapItemsAdapter_.get();
   if (itemValues_)
     inventory_ = std::make_unique<windows::InventoryController>(
-        windows::InventoryServices{itemValues_.get(), layoutStore_.get(), nullptr, {}});
+        windows::InventoryServices{itemValues_.get(), layoutStore_.get(),
+                                   gfx_ ? &gfx_->Items() : nullptr, {}});
   services.inventory = inventory_.get();
   if (players_ && map_) game_ = std::make_unique<ui::GameController>(*players_, *map_);
   services.gameController = game_.get();

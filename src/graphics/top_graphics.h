@@ -1,28 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <utility>
-
-#include "graphics/surface_cache.h"
+#include "graphics/sprite_cache.h"
 
 namespace graphics {
 
-// The tops of graphics file 7.
-class TopGraphics final : private SurfaceCache {
- public:
-  static constexpr CacheKind kKind{7, 1, 100, 500, 0};
-
-  TopGraphics(CacheLoader& loader, std::function<bool()> mayList)
-      : SurfaceCache(kKind, loader, std::move(mayList)) {}
-
-  using SurfaceCache::AgeEntries;
-  using SurfaceCache::Clear;
-  using SurfaceCache::Entries;
-  using SurfaceCache::Get;
-  using SurfaceCache::LoadNext;
-  using SurfaceCache::Pending;
-  using SurfaceCache::Request;
-  using SurfaceCache::Trim;
-};
+// The tops of graphics file 7 (bitmap g + 100), evicted soonest.
+using TopGraphics = SpriteCache<CacheKind{7, 1, 100, 500, 0}>;
 
 }  // namespace graphics

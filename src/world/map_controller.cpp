@@ -471,7 +471,9 @@ void MapController::LockActions() {
   actionLockHold_ = true;
 }
 
-bool MapController::ActionsLocked() const { return actionLock_ || loading_; }
+bool MapController::ActionsLocked() const {
+  return actionLock_ || loading_;
+}
 
 void MapController::SetHighlight(std::int32_t x, std::int32_t y) {
   highlight_ = true;

@@ -177,8 +177,6 @@ class MapController {
     viewTileX_ = x;
     viewTileY_ = y;
   }
-  void SetViewTileX(std::int32_t x) { viewTileX_ = x; }
-  void SetViewTileY(std::int32_t y) { viewTileY_ = y; }
   std::int32_t ViewTileX() const { return viewTileX_; }
   std::int32_t ViewTileY() const { return viewTileY_; }
   void SetViewPixel(std::int32_t x, std::int32_t y) {

@@ -59,7 +59,9 @@ void MapItems::Remove(std::int32_t uid) {
   RaiseViewportRedraw();
 }
 
-void MapItems::SortForDrawing() { std::stable_sort(visible_.begin(), visible_.end(), DrawnBefore); }
+void MapItems::SortForDrawing() {
+  std::stable_sort(visible_.begin(), visible_.end(), DrawnBefore);
+}
 
 MapItem MapItems::GetAt(std::int32_t position) const {
   if (position < 0 || position >= Count()) return {};
@@ -72,7 +74,9 @@ std::int32_t MapItems::GetUidAt(std::int32_t x, std::int32_t y) const {
   return item ? item->uid : -1;
 }
 
-bool MapItems::IsItemAt(std::int32_t x, std::int32_t y) const { return GetUidAt(x, y) != -1; }
+bool MapItems::IsItemAt(std::int32_t x, std::int32_t y) const {
+  return GetUidAt(x, y) != -1;
+}
 
 std::int32_t MapItems::GetItemIdOfUid(std::int32_t uid) const {
   const MapItem* item = FirstWhere(visible_, [uid](const MapItem& i) { return i.uid == uid; });
@@ -91,9 +95,8 @@ std::int32_t MapItems::GetTimedValueAt(std::int32_t x, std::int32_t y) const {
 std::int32_t MapItems::GetTimedValueByUid(std::int32_t uid) const {
   const MapItem* item = FirstWhere(visible_, [uid](const MapItem& i) { return i.uid == uid; });
   if (item && item->protectionCountdown > 0) return item->owner;
-  const MapItem* copy = LastWhere(protected_, [uid](const MapItem& i) {
-    return i.uid == uid && i.protectionCountdown > 0;
-  });
+  const MapItem* copy = LastWhere(
+      protected_, [uid](const MapItem& i) { return i.uid == uid && i.protectionCountdown > 0; });
   return copy ? copy->owner : -1;
 }
 

@@ -18,8 +18,8 @@
 #include "support/temp_folder.h"
 #include "ui/game_controller.h"
 #include "windows/inventory_controller.h"
-#include "world/map_file.h"
 #include "world/item_values.h"
+#include "world/map_file.h"
 #include "world/map_harness.h"
 #include "world/map_items.h"
 #include "world/npc_values.h"
@@ -402,8 +402,7 @@ TEST(NearbyListsTest, ItemsReachTheMapItemsSortedAndOncePerUid) {
   world::MapItems items({table, f.harness->map, {}, {}, {}, {}, {}});
   MapItemsAdapter adapter(items);
   f.services.mapItems = &adapter;
-  const auto item = [](std::uint32_t uid, std::uint32_t x, std::uint32_t y,
-                       std::uint32_t amount) {
+  const auto item = [](std::uint32_t uid, std::uint32_t x, std::uint32_t y, std::uint32_t amount) {
     return Num(uid, 2) + Num(5, 2) + Num(x, 1) + Num(y, 1) + Num(amount, 3);
   };
   f.Dispatch(kRangeRequest, 3, NearbyRecord({}, "", item(40, 6, 9, 100) + item(41, 2, 3, 1)));

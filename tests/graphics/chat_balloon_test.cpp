@@ -7,10 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/config.h"
-#include "core/file_controller.h"
 #include "graphics/gfx_controller.h"
-#include "platform/random_source.h"
+#include "support/graphics_stack.h"
 #include "support/temp_folder.h"
 
 namespace graphics {
@@ -59,15 +57,8 @@ TEST(BalloonLayoutTest, WrapsAtBlanksAndCutsLongWords) {
 class NameTagTest : public ::testing::Test {
  protected:
   test_support::TempFolder folder_;
-  core::Config config_{core::Config::Mode::Client, folder_.Path()};
-  platform::SeededRandom random_{3};
-  core::FileController files_{random_};
-  GfxVault modules_{config_, files_};
-  GfxTransfers transfers_{config_};
-  platform::Surface screen_{640, 480};
-  ExtBlts blender_{screen_};
-  Fonts fonts_{true, screen_};
-  GfxController gfx_{screen_, modules_, transfers_, blender_, fonts_, random_};
+  test_support::GraphicsStack stack_{folder_.Path()};
+  GfxController& gfx_ = stack_.gfx;
 };
 
 TEST_F(NameTagTest, OnlyIconsOneToSixWidenTheTag) {

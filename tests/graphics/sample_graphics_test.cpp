@@ -23,27 +23,16 @@
 #include "sampledata/graphics_writer.h"
 #include "sampledata/map_pictures.h"
 #include "sampledata/map_writer.h"
-#include "sampledata/sample_data_set.h"
 #include "sampledata/table_writer.h"
+#include "support/sample_data_suite.h"
 #include "support/sample_map_graphics.h"
-#include "support/temp_folder.h"
-#include "support/working_directory.h"
 #include "themes/file_themes.h"
 
 namespace graphics {
 namespace {
 
-class SampleGraphicsTest : public ::testing::Test {
+class SampleGraphicsTest : public test_support::SampleDataSuite {
  protected:
-  static void SetUpTestSuite() {
-    folder_ = new test_support::TempFolder();
-    sampledata::WriteSampleDataSet(folder_->Path());
-  }
-  static void TearDownTestSuite() {
-    delete folder_;
-    folder_ = nullptr;
-  }
-
   // Loads every sample bitmap by the load recipe; the pairs that failed.
   std::string MissingPairs(GfxVault& vault, GfxTransfers& transfers) {
     std::string missing;
@@ -70,14 +59,10 @@ class SampleGraphicsTest : public ::testing::Test {
     return missing;
   }
 
-  static test_support::TempFolder* folder_;
-  test_support::WorkingDirectory inside_{folder_->Path()};
   platform::SeededRandom random_{1};
   core::FileController files_{random_};
   core::Config config_{core::Config::Mode::Client, "."};
 };
-
-test_support::TempFolder* SampleGraphicsTest::folder_ = nullptr;
 
 TEST_F(SampleGraphicsTest, EveryBitmapTheLoadersAskForIsInTheSampleSet) {
   for (const bool block : {false, true}) {

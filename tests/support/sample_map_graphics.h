@@ -26,11 +26,9 @@ struct CachedGraphic {
 // The cache of each map layer, by layer number: ground and its overlay are
 // tiles, 1 tops, 2 and 3 walls, 4 objects, 5 and 8 masks, 7 shadows.
 inline const std::array<graphics::CacheKind, 9> kLayerKinds = {
-    graphics::TileGraphics::kKind,  graphics::TopGraphics::kKind,
-    graphics::WallGraphics::kKind,  graphics::WallGraphics::kKind,
-    graphics::ObjectGraphics::kKind, graphics::MaskGraphics::kKind,
-    graphics::TileGraphics::kKind,  graphics::BlendGraphics::kKind,
-    graphics::MaskGraphics::kKind};
+    graphics::TileGraphics::kKind, graphics::TopGraphics::kKind,    graphics::WallGraphics::kKind,
+    graphics::WallGraphics::kKind, graphics::ObjectGraphics::kKind, graphics::MaskGraphics::kKind,
+    graphics::TileGraphics::kKind, graphics::BlendGraphics::kKind,  graphics::MaskGraphics::kKind};
 
 // Every graphic a map draws: its fill tile, its layers' graphics and the
 // open wall of each door (a door as the file gives it is kind 8), each once.

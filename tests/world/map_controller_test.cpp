@@ -13,15 +13,6 @@ namespace {
 using sampledata::EncodeMapFile;
 using sampledata::MapSketch;
 
-MapSketch Room(int width = 20, int height = 20) {
-  MapSketch map;
-  map.name = "Room";
-  map.width = width;
-  map.height = height;
-  map.fillTile = 42;
-  return map;
-}
-
 using MapLoadTest = MapFixture;
 
 TEST_F(MapLoadTest, HeaderValuesAndLayers) {

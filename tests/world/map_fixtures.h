@@ -18,6 +18,16 @@
 
 namespace world {
 
+// A map of the given largest x and y, filled with tile 42 and nothing else.
+inline sampledata::MapSketch Room(int width = 20, int height = 20) {
+  sampledata::MapSketch map;
+  map.name = "Room";
+  map.width = width;
+  map.height = height;
+  map.fillTile = 42;
+  return map;
+}
+
 // A map model over a temporary maps folder, with a character list holding
 // the own character and an NPC table whose NPC 4 is a boss.
 class MapFixture : public testing::Test {

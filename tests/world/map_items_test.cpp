@@ -109,8 +109,8 @@ TEST_F(MapItemsTest, NameTagOfTheHoveredItem) {
   };
   // Text, colour kind (special value + 2) and the element as icon.
   const Row rows[] = {
-      {kGold, 250, "250 Gold | 2 | 0"}, {kGold, 2, "2 Gold | 2 | 0"},
-      {kGold, 1, "1 Gold | 2 | 0"},     {kGold, 0, "1 Gold | 2 | 0"},
+      {kGold, 250, "250 Gold | 2 | 0"},  {kGold, 2, "2 Gold | 2 | 0"},
+      {kGold, 1, "1 Gold | 2 | 0"},      {kGold, 0, "1 Gold | 2 | 0"},
       {kPotion, 3, "Potion x3 | 3 | 5"}, {kPotion, 1, "Potion | 3 | 5"},
       {kSword, 0, "Sword | 5 | 6"},
   };

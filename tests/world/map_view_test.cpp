@@ -17,15 +17,6 @@ using Strings = std::vector<std::string>;
 constexpr int kDoorKind = TileKind::kDoor;
 constexpr int kAmbientSourceKind = TileKind::kAmbientSource + 1;
 
-MapSketch Field(int side = 60) {
-  MapSketch map;
-  map.name = "Field";
-  map.width = side;
-  map.height = side;
-  map.fillTile = 1;
-  return map;
-}
-
 class MapViewTest : public MapFixture {
  protected:
   void Ticks(int n) {
@@ -84,14 +75,34 @@ TEST_F(MapViewTest, ViewWalkGlidesOverFourTicks) {
   };
   // From view tile (10, 10); rest afterwards is 32 (vy - vx), -16 (vx + vy).
   const Row rows[] = {
-      {3, 11, 10, {{-8, -324, 6, 3, true}, {-16, -328, 4, 2, true}, {-24, -332, 2, 1, true},
-                   {-32, -336, 0, 0, false}}},
-      {0, 10, 11, {{8, -324, -6, 3, true}, {16, -328, -4, 2, true}, {24, -332, -2, 1, true},
-                   {32, -336, 0, 0, false}}},
-      {1, 9, 10, {{8, -316, -6, -3, true}, {16, -312, -4, -2, true}, {24, -308, -2, -1, true},
-                  {32, -304, 0, 0, false}}},
-      {2, 10, 9, {{-8, -316, 6, -3, true}, {-16, -312, 4, -2, true}, {-24, -308, 2, -1, true},
-                  {-32, -304, 0, 0, false}}},
+      {3,
+       11,
+       10,
+       {{-8, -324, 6, 3, true},
+        {-16, -328, 4, 2, true},
+        {-24, -332, 2, 1, true},
+        {-32, -336, 0, 0, false}}},
+      {0,
+       10,
+       11,
+       {{8, -324, -6, 3, true},
+        {16, -328, -4, 2, true},
+        {24, -332, -2, 1, true},
+        {32, -336, 0, 0, false}}},
+      {1,
+       9,
+       10,
+       {{8, -316, -6, -3, true},
+        {16, -312, -4, -2, true},
+        {24, -308, -2, -1, true},
+        {32, -304, 0, 0, false}}},
+      {2,
+       10,
+       9,
+       {{-8, -316, 6, -3, true},
+        {-16, -312, 4, -2, true},
+        {-24, -308, 2, -1, true},
+        {-32, -304, 0, 0, false}}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "direction " << r.direction);
@@ -211,7 +222,7 @@ TEST_F(MapViewTest, AmbientSoundIsHeardUpTo24Cells) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::PrintToString(r.heard));
-    MapSketch sketch = Field();
+    MapSketch sketch = Room(60, 60);
     sketch.ambientSound = r.ambientSound;
     sketch.specs = r.sources;
     Load(sketch);
@@ -228,7 +239,7 @@ class MapDoorTest : public MapViewTest {
   static constexpr int kAx = 21, kAy = 20, kBx = 13, kBy = 13, kCx = 30, kCy = 30;
 
   void SetUp() override {
-    MapSketch sketch = Field();
+    MapSketch sketch = Room(60, 60);
     sketch.specs = {{kAx, kAy, kDoorKind}, {kBx, kBy, kDoorKind}, {kCx, kCy, kDoorKind}};
     sketch.layers[2] = {{kAx, kAy, 300}};
     sketch.layers[3] = {{kBx, kBy, 400}};

@@ -118,7 +118,8 @@ void Diamond(platform::Surface& picture, const Rect& cell, platform::Pixel colou
     const Rect line{cell.left + inset, cell.top + row, cell.right - inset, cell.top + row + 1};
     picture.Fill(line, 0xFFFFFF);
     const bool edge = row == 0 || row == cell.Height() - 1;
-    if (!edge && line.Width() > 4) picture.Fill({line.left + 2, line.top, line.right - 2, line.bottom}, colour);
+    if (!edge && line.Width() > 4)
+      picture.Fill({line.left + 2, line.top, line.right - 2, line.bottom}, colour);
   }
 }
 
