@@ -14,55 +14,16 @@
 #include "graphics/fonts.h"
 #include "graphics/gfx_controller.h"
 #include "platform/random_source.h"
-#include "sampledata/sample_data_set.h"
+#include "sample_graphics.h"
 #include "world/players.h"
 #include "world/sprite_composer.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The graphics objects over a sample data set written once into a folder of
-// its own, which becomes the working folder.
-struct Graphics {
-  Graphics() {
-    folder = fs::temp_directory_path() / ("quarvel-character-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    sampledata::WriteSampleDataSet(folder);
-    fs::current_path(folder);
-    config = std::make_unique<core::Config>(core::Config::Mode::Client, ".");
-    files = std::make_unique<core::FileController>(random);
-    modules = std::make_unique<graphics::GfxVault>(*config, *files);
-    transfers = std::make_unique<graphics::GfxTransfers>(*config);
-    blender = std::make_unique<graphics::ExtBlts>(screen);
-    fonts = std::make_unique<graphics::Fonts>(true, screen);
-    gfx = std::make_unique<graphics::GfxController>(screen, *modules, *transfers, *blender, *fonts,
-                                                    random);
-    gfx->LoadGlobalSprites();
-    drawing = std::make_unique<graphics::CharacterDrawing>(gfx->Sprites(), *modules, *transfers,
-                                                           *fonts, *config, nullptr);
-  }
-  ~Graphics() {
-    std::error_code ignored;
-    fs::current_path(fs::temp_directory_path(), ignored);
-    fs::remove_all(folder, ignored);
-  }
-
-  fs::path folder;
-  platform::SeededRandom random{5};
-  platform::Surface screen{640, 480};
-  std::unique_ptr<core::Config> config;
-  std::unique_ptr<core::FileController> files;
-  std::unique_ptr<graphics::GfxVault> modules;
-  std::unique_ptr<graphics::GfxTransfers> transfers;
-  std::unique_ptr<graphics::ExtBlts> blender;
-  std::unique_ptr<graphics::Fonts> fonts;
-  std::unique_ptr<graphics::GfxController> gfx;
-  std::unique_ptr<graphics::CharacterDrawing> drawing;
-};
+using Graphics = bench::SampleGraphics;
 
 Graphics& Shared() {
-  static Graphics graphics;
+  static Graphics graphics("character");
   return graphics;
 }
 
@@ -98,8 +59,8 @@ void BM_ComposeElevenSlots(benchmark::State& state) {
 // One render tick's pass: four characters with a pose each.
 void BM_ComposeFourPosesPerPass(benchmark::State& state) {
   Graphics& g = Shared();
-  world::Players players(world::PlayersServices{g.drawing.get(), nullptr, *g.config, [] {},
-                                                [] { return 0; }});
+  world::Players players(
+      world::PlayersServices{g.drawing.get(), nullptr, *g.config, [] {}, [] { return 0; }});
   for (std::int32_t id = 1; id <= 4; ++id) {
     world::CharacterEntry entry;
     entry.id = id;

@@ -18,7 +18,9 @@ namespace app {
 
 namespace {
 constexpr const char* kDataFolder = "pub";
-}
+// The request that takes a warp and asks for its map file.
+constexpr protocol::PacketAction kWarpMapRequest = 9;
+}  // namespace
 
 QuarvelAssembly::QuarvelAssembly(const core::SdlDevices& devices)
     : devices_(devices),
@@ -91,6 +93,10 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       auto menu = std::make_unique<ui::MenuController>();
       menu_ = menu.get();
       controllers.menu = std::move(menu);
+      auto ui = std::make_unique<ui::InterfaceController>(ui::InterfaceControllerServices{
+          services.text, &random_, services.raiseViewportRedraw});
+      interface_ = ui.get();
+      controllers.interface = std::move(ui);
       hub_ = std::make_unique<core::AnimationController>(form.GetConfig().GetSkipIntro(),
                                                          std::move(controllers), services);
       break;
@@ -101,6 +107,19 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       gfx_ = std::make_unique<graphics::GfxController>(
           form.OffscreenSurface(), *moduleStore_, *bitmapCopier_, *blender_, *fonts_, random_,
           [&form] { return form.isActive() || !form.GetConfig().GetFullscreen(); });
+      gfx_->SetRaiseViewportRedraw([&form] { form.RaiseViewportRedraw(); });
+      gfx_->SetCountDrawError([&form] { form.CountDrawError(); });
+      if (menu_)
+        gfx_->SetMenuWarning([menu = menu_](const std::string& text) { menu->SetWarningText(text); });
+      break;
+    case core::Singleton::Effects:
+      if (magicMapper_ && soundMapper_)
+        effects_ = std::make_unique<graphics::Effects>(graphics::EffectsServices{
+            *magicMapper_, *soundMapper_,
+            [this](std::int32_t x, std::int32_t y) {
+              return sfx_ ? sfx_->DistanceAttenuation(x, y) : 0;
+            },
+            [&form] { form.RaiseViewportRedraw(); }});
       break;
     case core::Singleton::Blender:
       if (!blender_) blender_ = std::make_unique<graphics::ExtBlts>(form.OffscreenSurface());
@@ -208,8 +227,8 @@ void QuarvelAssembly::CreateCharacterDrawing(core::TMainForm& form) {
   if (gfx_ && moduleStore_ && bitmapCopier_ && fonts_)
     characterDrawing_ = std::make_unique<graphics::CharacterDrawing>(
         gfx_->Sprites(), *moduleStore_, *bitmapCopier_, *fonts_, form.GetConfig(),
-        // No game screen is made yet: balloons wait for its blits.
-        [] { return static_cast<graphics::GameGraphics*>(nullptr); });
+        // Balloons wait for the game screen's blits.
+        [gfx = gfx_.get()] { return gfx->Game(); });
   world::PlayersServices services{characterDrawing_.get(), nullptr, form.GetConfig(),
                                   [&form] { form.RaiseViewportRedraw(); },
                                   [this] { return OwnId(); }};
@@ -265,6 +284,9 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   if (edits_) editsAdapter_ = std::make_unique<dispatch::EditsAdapter>(*edits_);
   if (menu_) menuAdapter_ = std::make_unique<dispatch::MenuAdapter>(*menu_);
   if (gfx_) menuGraphicsAdapter_ = std::make_unique<dispatch::MenuGraphicsAdapter>(*gfx_);
+  if (effects_) effectsAdapter_ = std::make_unique<dispatch::EffectsAdapter>(*effects_);
+  if (interface_) interfaceAdapter_ = std::make_unique<dispatch::InterfaceAdapter>(*interface_);
+  if (gfx_) gameGraphicsAdapter_ = std::make_unique<dispatch::GameGraphicsAdapter>(*gfx_);
   dispatch::DispatchServices services;
   services.menu = menuAdapter_.get();
   services.graphics = menuGraphicsAdapter_.get();
@@ -272,6 +294,9 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   services.requests = &client_->GetPacketOperator();
   services.hub = hub_.get();
   services.edits = editsAdapter_.get();
+  services.effects = effectsAdapter_.get();
+  services.interfaceController = interfaceAdapter_.get();
+  services.gameGraphics = gameGraphicsAdapter_.get();
   services.sfx = sfx_.get();
   services.players = players_.get();
   services.theme = &form.GetThemes();
@@ -526,6 +551,7 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
         [&form] { form.RaisePresent(); }, credits_, players_.get(), edits_.get(),
         editCanvas_.get(), downloads_.get(), &gfx_->Sprites()});
   }
+  CreateGameRenderer(form);
   work.render = [this, &form] {
     if (socketCloseDue_) {
       socketCloseDue_ = false;
@@ -537,19 +563,28 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
   if (gfx_) graphics::CacheSchedule::AddTo(work, *gfx_);
   if (moduleStore_) work.moduleTick = [store = moduleStore_.get()] { store->Tick(); };
   if (keyBoard_) work.keyboardTick = [keys = keyBoard_.get()] { keys->Tick(); };
+  if (interface_) {
+    work.ticks120.push_back([ui = interface_] { ui->Tick(); });
+  }
   if (edits_) work.ticks600.push_back([edits = edits_.get()] { edits->Tick(); });
+  if (interface_) work.ticks600.push_back([ui = interface_] { ui->Tick600(); });
+  // The 120 ms step: the interface, the characters, the effects they started,
+  // the NPCs, then the hover tags that read who is under the pointer.
   AddWalkingWork(work);
+  if (effects_) {
+    work.ticks120.push_back([effects = effects_.get()] { effects->Tick(); });
+    work.ticks240.push_back([effects = effects_.get()] { effects->RemoveFinished(); });
+  }
+  if (npcs_) work.ticks120.push_back([npcs = npcs_.get()] { npcs->Tick(); });
   AddMapWork(work);
+  // The NPCs leave the view after the map items.
+  if (npcs_) work.rangeRemoval.push_back([npcs = npcs_.get()] { npcs->RemoveOutOfRange(); });
   if (mouser_) {
     work.ticks120.push_back([mouser = mouser_.get()] { mouser->HoverTick(); });
     work.play = [mouser = mouser_.get()] { mouser->Play(); };
   }
   if (menu_) work.ticks120.push_back([menu = menu_] { menu->Tick(); });
   if (chat_) work.ticks120.push_back([chat = chat_.get()] { chat->Tick(); });
-  if (npcs_) {
-    work.ticks120.push_back([npcs = npcs_.get()] { npcs->Tick(); });
-    work.rangeRemoval.push_back([npcs = npcs_.get()] { npcs->RemoveOutOfRange(); });
-  }
   return work;
 }
 
@@ -571,8 +606,45 @@ void QuarvelAssembly::AddMapWork(core::LoopWork& work) {
   }
 }
 
+void QuarvelAssembly::CreateGameRenderer(core::TMainForm& form) {
+  if (!gfx_ || !map_ || !players_ || !itemValues_ || !effects_ || !interface_ || !weaponMapper_ ||
+      !blender_ || !fonts_ || !client_)
+    return;
+  gfx_->Sprites().SetViewPixel(
+      [map = map_.get()] { return platform::Point{map->ViewPixelX(), map->ViewPixelY()}; });
+  gameCanvas_ = std::make_unique<ui::GameFrameCanvas>(*gfx_, form.OffscreenSurface(), *blender_,
+                                                      *fonts_);
+  protocol::Client* client = client_.get();
+  ui::GameRendererServices services{*map_,
+                                    *players_,
+                                    *itemValues_,
+                                    *effects_,
+                                    *gfx_,
+                                    *interface_,
+                                    form.GetConfig(),
+                                    *weaponMapper_,
+                                    random_,
+                                    *gameCanvas_,
+                                    [client] { return client->GetOwnId(); },
+                                    [client] { return client->GetPrivilegeLevel(); },
+                                    [&form] { return form.Loops() && form.Loops()->TakeGameFrame(); },
+                                    [&form] { return form.TakeViewportRedraw(); },
+                                    [&form] { form.RaiseViewportRedraw(); },
+                                    [&form] { form.RaisePresent(); },
+                                    {},
+                                    [client](std::int32_t map, std::int32_t warp) {
+                                      client->Send(kWarpMapRequest, protocol::PacketFamily::Warp,
+                                                   protocol::Client::EncodeNumber(map, 2) +
+                                                       protocol::Client::EncodeNumber(warp, 2));
+                                    }};
+  if (edits_) services.takeEditsChanged = [edits = edits_.get()] { return edits->TakeChanged(); };
+  services.mapItems = mapItems_.get();
+  gameRenderer_ = std::make_unique<ui::GameRenderer>(std::move(services));
+}
+
 void QuarvelAssembly::RenderState() {
   if (!hub_) return;
+  if (hub_->GetState() == core::kStateGame && gameRenderer_) gameRenderer_->Render();
   if (hub_->GetState() == core::kStateIntro && introRenderer_) introRenderer_->Render();
   if (hub_->GetState() == core::kStateMenu && menuRenderer_) menuRenderer_->Render();
 }
@@ -580,6 +652,8 @@ void QuarvelAssembly::RenderState() {
 void QuarvelAssembly::Release() {
   introRenderer_.reset();
   menuRenderer_.reset();
+  gameRenderer_.reset();
+  gameCanvas_.reset();
   gfx_.reset();
   if (chatLog_) chatLog_->Close();
   ReleaseSound();

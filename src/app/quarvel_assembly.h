@@ -18,12 +18,16 @@
 #include "dispatch/data_file_downloads.h"
 #include "dispatch/data_table_adapter.h"
 #include "dispatch/edits_adapter.h"
+#include "dispatch/effects_adapter.h"
+#include "dispatch/game_graphics_adapter.h"
+#include "dispatch/interface_adapter.h"
 #include "dispatch/map_items_adapter.h"
 #include "dispatch/menu_adapter.h"
 #include "dispatch/menu_graphics_adapter.h"
 #include "dispatch/npcs_adapter.h"
 #include "dispatch/packet_processor.h"
 #include "graphics/character_drawing.h"
+#include "graphics/effects.h"
 #include "graphics/ext_blts.h"
 #include "graphics/fonts.h"
 #include "graphics/gfx_controller.h"
@@ -50,8 +54,11 @@
 #include "ui/edit_canvas.h"
 #include "ui/edits.h"
 #include "ui/fonts_chat_measurer.h"
+#include "ui/game_frame_canvas.h"
+#include "ui/game_renderer.h"
 #include "ui/game_controller.h"
 #include "ui/intro_controller.h"
+#include "ui/interface_controller.h"
 #include "ui/intro_renderer.h"
 #include "ui/menu_controller.h"
 #include "ui/menu_renderer.h"
@@ -112,6 +119,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // in-game keys.
   void ConnectWalking(core::TMainForm& form);
   void AddWalkingWork(core::LoopWork& work);
+  // The game state's renderer, once everything it reads exists.
+  void CreateGameRenderer(core::TMainForm& form);
   // The renderer of the current program state.
   void RenderState();
   // The NPCs of the map, made once the map and the NPC table exist.
@@ -138,10 +147,13 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<graphics::MagicMapper> magicMapper_;
   std::unique_ptr<graphics::WeaponMapper> weaponMapper_;
   std::unique_ptr<graphics::CharacterDrawing> characterDrawing_;
+  std::unique_ptr<graphics::Effects> effects_;
   LateGraphics lateGraphics_{gfx_};
   ui::IntroController* intro_ = nullptr;  // owned by the hub
   std::unique_ptr<ui::IntroRenderer> introRenderer_;
   std::unique_ptr<ui::MenuRenderer> menuRenderer_;
+  std::unique_ptr<ui::GameFrameCanvas> gameCanvas_;
+  std::unique_ptr<ui::GameRenderer> gameRenderer_;
   std::unique_ptr<world::ItemValues> itemValues_;
   std::unique_ptr<world::NpcValues> npcValues_;
   std::unique_ptr<world::SkillValues> skillValues_;
@@ -164,6 +176,9 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<dispatch::EditsAdapter> editsAdapter_;
   std::unique_ptr<dispatch::MenuAdapter> menuAdapter_;
   std::unique_ptr<dispatch::MenuGraphicsAdapter> menuGraphicsAdapter_;
+  std::unique_ptr<dispatch::EffectsAdapter> effectsAdapter_;
+  std::unique_ptr<dispatch::InterfaceAdapter> interfaceAdapter_;
+  std::unique_ptr<dispatch::GameGraphicsAdapter> gameGraphicsAdapter_;
   std::unique_ptr<dispatch::PacketProcessor> dispatcher_;
   // Entering the game.
   std::unique_ptr<dispatch::DataTableAdapter<world::ItemValues>> itemTable_;
@@ -182,6 +197,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<input::MenuKeys> menuKeys_;
   std::unique_ptr<input::LoginKeys> loginKeys_;
   ui::MenuController* menu_ = nullptr;  // owned by the hub
+  ui::InterfaceController* interface_ = nullptr;  // owned by the hub
   std::unique_ptr<ui::MenuScreenGraphicsAdapter> menuGraphics_;
   // The chat, last: it reaches the fonts, the connection and the text boxes.
   std::unique_ptr<ui::FontsChatMeasurer> chatMeasurer_;

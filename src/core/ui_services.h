@@ -70,10 +70,13 @@ class InterfaceControllerService {
   virtual void SetStatusMessage(std::int32_t kind, const std::string& text) = 0;
   virtual void Tick() = 0;
   virtual void Tick600() = 0;
-  virtual void LeaveGame() = 0;
   virtual void RequestFullRepaint(int frames) = 0;
   virtual void RequestPanelRepaint() = 0;
-  virtual void RefreshCurrentTab() = 0;
+  // The return to the menu and the tab refresh reach the tab controllers,
+  // the game's lists and its windows; an interface controller without them
+  // has nothing of its own to do here.
+  virtual void LeaveGame() {}
+  virtual void RefreshCurrentTab() {}
 };
 
 // The own-character actions and the in-game popups.

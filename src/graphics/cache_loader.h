@@ -30,6 +30,16 @@ class CacheLoader {
   // the surface cannot be drawn into.
   virtual platform::Size Load(const platform::ResourceModule* module, std::int64_t bitmap,
                               platform::Surface& surface) = 0;
+  // As Load, for a picture that is kept even when its surface cannot be
+  // drawn into: the bitmap's size (-1, -1 only when it cannot be had), and
+  // drawn false when the surface stayed undrawn.
+  virtual platform::Size LoadKeepingUndrawn(const platform::ResourceModule* module,
+                                            std::int64_t bitmap, platform::Surface& surface,
+                                            bool& drawn) {
+    const platform::Size size = Load(module, bitmap, surface);
+    drawn = size.width >= 0;
+    return size;
+  }
 };
 
 }  // namespace graphics

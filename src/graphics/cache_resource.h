@@ -15,13 +15,16 @@ class CacheResource {
   // animatedFrom: the width from which the bitmap counts as animated; 0 for
   // kinds that never are.
   explicit CacheResource(int animatedFrom) : animatedFrom_(animatedFrom) {}
+  virtual ~CacheResource() = default;
+  CacheResource(const CacheResource&) = delete;
+  CacheResource& operator=(const CacheResource&) = delete;
 
   // Transfers the bitmap into the surface: its width and height, or -1, -1.
-  platform::Size Load(CacheLoader& loader, const platform::ResourceModule* module,
-                      std::int64_t bitmap);
+  virtual platform::Size Load(CacheLoader& loader, const platform::ResourceModule* module,
+                              std::int64_t bitmap);
   // Frame n (0 to 3) of an animation strip; the whole bitmap unless it is
   // wider than the animated width.
-  platform::Rect GetFrameRect(int n) const;
+  virtual platform::Rect GetFrameRect(int n) const;
 
   const platform::Surface& Surface() const { return surface_; }
   const platform::Rect& Source() const { return source_; }

@@ -14,12 +14,14 @@ void CacheSchedule::AddTo(core::LoopWork& work, GfxController& gfx) {
   second.push_back([&gfx] { gfx.Tiles().LoadNext(); });
   second.push_back([&gfx] { gfx.Tops().LoadNext(); });
   second.push_back([&gfx] { gfx.Blends().LoadNext(); });
+  second.push_back([&gfx] { gfx.Effects().LoadNext(); });
   second.push_back([&gfx] { gfx.Items().LoadNext(); });
   third.push_back([&gfx] { gfx.Masks().LoadNext(); });
   third.push_back([&gfx] { gfx.Objects().LoadNext(); });
   third.push_back([&gfx] { gfx.Walls().LoadNext(); });
   third.push_back([&gfx] { gfx.Tiles().LoadNext(); });
   third.push_back([&gfx] { gfx.Items().LoadNext(); });
+  third.push_back([&gfx] { gfx.Effects().LoadNext(); });
   work.cacheTrims.push_back([&gfx] {
     gfx.Objects().Trim();
     gfx.Masks().Trim();
@@ -28,6 +30,7 @@ void CacheSchedule::AddTo(core::LoopWork& work, GfxController& gfx) {
     gfx.Tops().Trim();
     gfx.Blends().Trim();
     gfx.Items().Trim();
+    gfx.Effects().Trim();
   });
   work.cacheTrims.push_back([&gfx] { gfx.Npcs().Trim(); });
 }

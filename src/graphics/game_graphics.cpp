@@ -21,10 +21,7 @@ GameGraphics::GameGraphics(Surface& offscreen, ExtBlts& blender, GfxTransfers& t
 
 bool GameGraphics::LoadInto(Surface& surface, const platform::ResourceModule* module,
                             std::int64_t resource) {
-  if (!transfers_.LoadBitmap(module, resource) || !transfers_.BeginDraw(surface)) return false;
-  transfers_.Draw(surface);
-  transfers_.EndDraw(surface);
-  return true;
+  return transfers_.LoadInto(surface, module, resource);
 }
 
 bool GameGraphics::LoadMessageBox(const platform::ResourceModule* module, std::int64_t resource) {

@@ -28,11 +28,15 @@ GfxController::GfxController(platform::Surface& offscreen, GfxVault& modules,
       masks_(std::make_unique<MaskGraphics>(cacheLoader_, mayListGraphics)),
       tops_(std::make_unique<TopGraphics>(cacheLoader_, mayListGraphics)),
       blends_(std::make_unique<BlendGraphics>(cacheLoader_, mayListGraphics)),
-      items_(std::make_unique<ItemGraphics>(cacheLoader_, mayListGraphics)) {}
+      items_(std::make_unique<ItemGraphics>(cacheLoader_, mayListGraphics)),
+      effects_(std::make_unique<EffectGraphics>(cacheLoader_, mayListGraphics, [this] {
+        if (countDrawError_) countDrawError_();
+      })) {}
 
 GfxController::~GfxController() {
   FreeMenuGraphics();
   FreePlayerNameGraphics();
+  FreeGameGraphics();
   FreeIntroGraphics();
   npcDrawing_.reset();
   npcs_.reset();
@@ -43,6 +47,7 @@ GfxController::~GfxController() {
   tops_.reset();
   blends_.reset();
   items_.reset();
+  effects_.reset();
 }
 
 void GfxController::CreatePlayerNameGraphics(int width, int height, std::int32_t colourKind,
@@ -56,6 +61,49 @@ void GfxController::CreatePlayerNameGraphics(int width, int height, std::int32_t
 void GfxController::LoadGlobalSprites() {
   const ModuleHandle module = modules_.GetModule(SpriteGlobalGraphics::kSheetFile);
   if (module) sprites_->LoadSheets(module.get());
+}
+
+void GfxController::CreateGameGraphics() {
+  if (game_) return;
+  interface_ = std::make_unique<InterfaceGraphics>(transfers_);
+  game_ = std::make_unique<GameGraphics>(offscreen_, blender_, transfers_, *items_,
+                                         raiseViewportRedraw_);
+  const platform::Surface* barSheet = &interface_->Surface(InterfaceGraphics::kBarSheet);
+  sprites_->UseGameGraphics(game_.get(), barSheet);
+  SetSmallGlyphs(barSheet);
+}
+
+void GfxController::FreeGameGraphics() {
+  if (!game_) return;
+  sprites_->UseGameGraphics(nullptr, nullptr);
+  // The name tag draws its glyphs from the bar sheet.
+  FreePlayerNameGraphics();
+  SetSmallGlyphs(nullptr);
+  game_.reset();
+  interface_.reset();
+}
+
+void GfxController::LoadGameGraphics() {
+  if (const ModuleHandle module = modules_.GetModule(kGameFile1); module && game_)
+    for (GameGraphics::DialogSurface dialog : kGameFile1Dialogs)
+      game_->LoadInto(game_->Dialog(dialog), module.get(),
+                      GameGraphics::kDialogSurfaces[dialog].resource);
+  const ModuleHandle module = modules_.GetModule(kGameFile2);
+  if (!module || !game_) return;
+  for (std::size_t i = 0; i < kInterfaceBitmaps.size(); ++i) {
+    if (i == kShadeFilledAfter) interface_->FillShadeSurface();
+    interface_->Load(kInterfaceBitmaps[i].surface, module.get(), kInterfaceBitmaps[i].resource);
+  }
+  bool loaded = false;
+  for (GameGraphics::DialogSurface dialog : kGameFile2Dialogs)
+    loaded = game_->LoadInto(game_->Dialog(dialog), module.get(),
+                             GameGraphics::kDialogSurfaces[dialog].resource);
+  if (!loaded && warn_) warn_(kMissingResourcesWarning);
+}
+
+void GfxController::LoadPanel(int bitmap) {
+  const ModuleHandle module = modules_.GetModule(kGameFile2);
+  if (module && interface_) interface_->Load(InterfaceGraphics::kPanel, module.get(), bitmap);
 }
 
 void GfxController::FreeIntroGraphics() {

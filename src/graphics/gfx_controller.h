@@ -13,7 +13,10 @@
 #include "graphics/ext_blts.h"
 #include "graphics/fonts.h"
 #include "graphics/gfx_transfers.h"
+#include "graphics/effect_graphics.h"
+#include "graphics/game_graphics.h"
 #include "graphics/gfx_vault.h"
+#include "graphics/interface_graphics.h"
 #include "graphics/intro_graphics.h"
 #include "graphics/item_graphics.h"
 #include "graphics/mask_graphics.h"
@@ -78,6 +81,59 @@ class GfxController final : public core::GfxControllerService {
       {1, 120, MenuGraphics::kPrompt},
       {1, 121, MenuGraphics::kPrompt},
   }};
+  // The game screen's bitmaps: file 1's dialogs first, then file 2's
+  // interface pictures in this order (the shade surface is filled after the
+  // first three), then file 2's dialogs; the hotkey bar, the last, is the one
+  // whose absence the menu warns of.
+  static constexpr int kGameFile1 = 1;
+  static constexpr int kGameFile2 = 2;
+  static constexpr std::array<GameGraphics::DialogSurface, 3> kGameFile1Dialogs = {
+      {GameGraphics::kButtonSheet, GameGraphics::kMessageBox, GameGraphics::kQuestionBox}};
+  struct InterfaceBitmap {
+    int resource;
+    InterfaceGraphics::InterfaceSurface surface;
+  };
+  static constexpr std::size_t kShadeFilledAfter = 3;
+  static constexpr std::array<InterfaceBitmap, 26> kInterfaceBitmaps = {{
+      {101, InterfaceGraphics::kFrame},
+      {120, InterfaceGraphics::kClockBox},
+      {126, InterfaceGraphics::kStatusBox},
+      {130, InterfaceGraphics::kChatLineBox},
+      {132, InterfaceGraphics::kSmallIcons},
+      {135, InterfaceGraphics::kChatTabStrip},
+      {139, InterfaceGraphics::kLeaveButton},
+      {122, InterfaceGraphics::kSettingsHelpButton},
+      {123, InterfaceGraphics::kInventoryButtons},
+      {131, InterfaceGraphics::kChatIndicators},
+      {125, InterfaceGraphics::kPanelButtons},
+      {168, InterfaceGraphics::kIconGrid},
+      {124, InterfaceGraphics::kTileCursors},
+      {127, InterfaceGraphics::kPartsSheet},
+      {129, InterfaceGraphics::kScrollParts},
+      {137, InterfaceGraphics::kLoadingIcon},
+      {138, InterfaceGraphics::kEmoteStrip},
+      {140, InterfaceGraphics::kWeaponFrames},
+      {143, InterfaceGraphics::kPartyRowButtons},
+      {145, InterfaceGraphics::kMinimapSheet},
+      {146, InterfaceGraphics::kViewButtons},
+      {155, InterfaceGraphics::kNotification},
+      {158, InterfaceGraphics::kBarSheet},
+      {170, InterfaceGraphics::kPopupSheet},
+      {171, InterfaceGraphics::kBossBar},
+      {134, InterfaceGraphics::kPanel},
+  }};
+  static constexpr std::array<GameGraphics::DialogSurface, 8> kGameFile2Dialogs = {
+      {GameGraphics::kPopupMenu, GameGraphics::kPaperdollBackground, GameGraphics::kInputBox,
+       GameGraphics::kFormPopup, GameGraphics::kCaptchaBackground,
+       GameGraphics::kVisualDocBackground, GameGraphics::kBookBackground,
+       GameGraphics::kHotkeyBar}};
+  static constexpr const char* kMissingResourcesWarning =
+      "Warning! Missing .qgf resources, errors may occure during gameplay. Please patch your "
+      "client";
+  // The bottom panel's pictures the game is entered with.
+  static constexpr int kNewsPanel = 148;
+  static constexpr int kChatPanel = 128;
+
   static constexpr platform::Point kFrameAt{229, 70};
   static constexpr platform::Point kScreenPictureAt{42, 140};
 
@@ -127,6 +183,24 @@ class GfxController final : public core::GfxControllerService {
 
   int ScreenPicture() const { return screenPicture_; }
 
+  // The game screen's interface pictures and its blits, made together when
+  // the game is entered and freed together when it is left; null while they
+  // do not exist.
+  InterfaceGraphics* Interface() { return interface_.get(); }
+  GameGraphics* Game() { return game_.get(); }
+  void CreateGameGraphics();
+  void FreeGameGraphics();
+  // Loads every bitmap of the game screen into the objects that exist.
+  void LoadGameGraphics();
+  // The bottom panel with the news or the chat picture.
+  void LoadPanel148() { LoadPanel(kNewsPanel); }
+  void LoadPanel128() { LoadPanel(kChatPanel); }
+  // Where a missing game bitmap is reported: the menu's warning text.
+  void SetMenuWarning(std::function<void(const std::string&)> warn) { warn_ = std::move(warn); }
+  // Asks the main window for another game frame (the game screen's blits
+  // ask for one when a picture is not loaded yet).
+  void SetRaiseViewportRedraw(std::function<void()> raise) { raiseViewportRedraw_ = std::move(raise); }
+
   // The character sheets and drawings, from construction to destruction.
   SpriteGlobalGraphics& Sprites() { return *sprites_; }
   // Fills the character sheets from graphics file 8, when it can be had.
@@ -143,6 +217,10 @@ class GfxController final : public core::GfxControllerService {
   TopGraphics& Tops() { return *tops_; }
   BlendGraphics& Blends() { return *blends_; }
   ItemGraphics& Items() { return *items_; }
+  EffectGraphics& Effects() { return *effects_; }
+  // Counts a picture that could not be drawn (the main window switches to
+  // block transfers after three in one render cycle).
+  void SetCountDrawError(std::function<void()> count) { countDrawError_ = std::move(count); }
 
   // The one hover name tag, replaced by each Create; null while there is none.
   PlayerNameGraphics* NameTag() { return nameTag_.get(); }
@@ -164,6 +242,7 @@ class GfxController final : public core::GfxControllerService {
   void LoadMenuBitmap(const MenuBitmap& bitmap);
   int RandomScreenPicture();
   void DrawScreenPicture(const platform::ResourceModule* module, int picture);
+  void LoadPanel(int bitmap);
 
   platform::Surface& offscreen_;
   GfxVault& modules_;
@@ -173,6 +252,10 @@ class GfxController final : public core::GfxControllerService {
   platform::RandomSource& random_;
   std::unique_ptr<IntroGraphics> intro_;
   std::unique_ptr<MenuGraphics> menu_;
+  std::unique_ptr<InterfaceGraphics> interface_;
+  std::unique_ptr<GameGraphics> game_;
+  std::function<void(const std::string&)> warn_;
+  std::function<void()> raiseViewportRedraw_;
   std::unique_ptr<SpriteGlobalGraphics> sprites_;
   ModuleCacheLoader cacheLoader_;
   std::unique_ptr<NpcGraphics> npcs_;
@@ -184,6 +267,8 @@ class GfxController final : public core::GfxControllerService {
   std::unique_ptr<TopGraphics> tops_;
   std::unique_ptr<BlendGraphics> blends_;
   std::unique_ptr<ItemGraphics> items_;
+  std::unique_ptr<EffectGraphics> effects_;
+  std::function<void()> countDrawError_;
   std::unique_ptr<PlayerNameGraphics> nameTag_;
   std::function<std::string(std::string_view)> capitalize_;
   const platform::Surface* smallGlyphs_ = nullptr;

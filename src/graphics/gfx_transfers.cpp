@@ -119,6 +119,14 @@ void GfxTransfers::SetPixel(int x, int y, std::uint8_t red, std::uint8_t green, 
   target_->SetPixel(x, y, platform::ColourToPixel(platform::RgbColour(red, green, blue)));
 }
 
+bool GfxTransfers::LoadInto(Surface& surface, const platform::ResourceModule* module,
+                           std::int64_t id) {
+  if (!LoadBitmap(module, id) || !BeginDraw(surface)) return false;
+  Draw(surface);
+  EndDraw(surface);
+  return true;
+}
+
 void GfxTransfers::EndDraw(Surface& /*surface*/) {
   if (!drawing_) return;
   target_ = nullptr;

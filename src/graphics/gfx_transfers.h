@@ -47,6 +47,11 @@ class GfxTransfers {
   bool DrawAt(platform::Surface& surface, int x, int y);
   void SetPixel(int x, int y, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
   void EndDraw(platform::Surface& surface);
+  // Draws bitmap id of the module at 0, 0 into a surface made beforehand at
+  // its fixed size; false, and the surface as it was, when the bitmap cannot
+  // be had or the surface drawn into.
+  bool LoadInto(platform::Surface& surface, const platform::ResourceModule* module,
+                std::int64_t id);
 
   int Width() const { return width_; }
   int Height() const { return height_; }

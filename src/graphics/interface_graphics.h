@@ -1,20 +1,107 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "platform/geometry.h"
+#include "platform/resource_module.h"
+#include "platform/surface.h"
 
 namespace graphics {
 
-// The interface graphics of the game screen: for now the rectangles of its
-// bar sheet that the character and NPC drawings read.
+class GfxTransfers;
+
+// The game screen's interface pictures: 28 fixed-size surfaces (the screen
+// frame, the bottom panel, button strips, icon sheets and others), the fixed
+// source rectangles, and the layout rectangles that turn an index into one
+// cell of a sheet. Made when the game is entered and freed when it is left;
+// the graphics controller loads its bitmaps (graphics file 2).
 class InterfaceGraphics {
  public:
   using Rect = platform::Rect;
 
-  // Fixed rectangles 12 and 13 of the bar sheet: the frame of the small bar
-  // over characters and NPCs, and its background.
+  enum InterfaceSurface {
+    kFrame,
+    kClockBox,
+    kStatusBox,
+    kShade,
+    kChatIndicators,
+    kChatLineBox,
+    kSmallIcons,
+    kChatTabStrip,
+    kLeaveButton,
+    kSettingsHelpButton,
+    kMinimapSheet,
+    kInventoryButtons,
+    kPartyRowButtons,
+    kViewButtons,
+    kBarSheet,
+    kPanelButtons,
+    kIconGrid,
+    kPartsSheet,
+    kScrollParts,
+    kPanel,
+    kLoadingIcon,
+    kTileCursors,
+    kEmoteStrip,
+    kWeaponFrames,
+    kDragSave,
+    kPopupSheet,
+    kBossBar,
+    kNotification,
+    kSurfaceCount
+  };
+  static constexpr std::array<platform::Size, kSurfaceCount> kSurfaceSizes = {{
+      {640, 480}, {86, 18},   {443, 39},  {443, 100}, {83, 189}, {491, 18},  {13, 312},
+      {478, 32},  {39, 44},   {31, 32},   {297, 80},  {46, 107}, {56, 30},   {120, 40},
+      {439, 104}, {72, 209},  {300, 30},  {323, 478}, {16, 330}, {485, 119}, {40, 40},
+      {320, 32},  {3000, 50}, {232, 522}, {50, 102},  {184, 56}, {225, 18},  {68, 50},
+  }};
+  // The colour the shade surface is filled with, blended under tooltips.
+  static constexpr platform::Pixel kShadeColour = 0x0C0C0C;
+  static constexpr Rect kShadeFillRect{0, 0, 442, 99};
+
+  // Fixed rectangles.
+  static constexpr Rect kFrameRect{0, 0, 640, 480};
+  static constexpr Rect kClockBoxRect{0, 0, 86, 18};
+  // The status line: the top 18 rows of the status box.
+  static constexpr Rect kStatusLineRect{0, 0, 443, 18};
+  static constexpr Rect kChatLineBoxRect{0, 0, 491, 18};
+  static constexpr Rect kPanelRect{0, 0, 485, 119};
+  static constexpr Rect kLoadingIconRect{0, 0, 40, 40};
+  static constexpr Rect kDragSaveRect{0, 0, 50, 102};
+  static constexpr Rect kBookPartRect{303, 0, 322, 238};
+  // The game-bar strip of the bar sheet: its two buttons and the four bar frames.
+  static constexpr Rect kFirstBarButtonRect{331, 29, 353, 43};
+  static constexpr Rect kSecondBarButtonRect{353, 29, 375, 43};
+  static constexpr Rect kBarFramesRect{0, 0, 439, 14};
+  // The frame of the small bar over characters and NPCs, and its background.
   static constexpr Rect kSmallBarFrameRect{0, 28, 40, 35};
   static constexpr Rect kSmallBarBackgroundRect{0, 77, 40, 84};
+  static constexpr Rect kBarNumberBackdropRect{220, 29, 329, 49};
+  static constexpr Rect kTooltipArrowUpRect{177, 47, 183, 51};
+  static constexpr Rect kTooltipArrowDownRect{177, 52, 183, 56};
+  static constexpr Rect kNotificationRect{0, 0, 50, 50};
+  static constexpr Rect kNotificationUpperRect{0, 0, 50, 45};
+  static constexpr Rect kNotificationLowerRect{0, 34, 50, 50};
+  static constexpr Rect kMemoBackdropRect{0, 0, 220, 99};
 
+  enum MinimapState : std::uint8_t { kMinimapOff, kMinimapOverlay, kMinimapRadar };
+
+  explicit InterfaceGraphics(GfxTransfers& transfers);
+
+  // Draws bitmap n of the module into a surface at 0, 0: false, and the
+  // surface as it was, when the bitmap cannot be had or drawn.
+  bool Load(InterfaceSurface surface, const platform::ResourceModule* module, std::int64_t n);
+  void FillShadeSurface();
+
+  platform::Surface& Surface(InterfaceSurface which) { return surfaces_[which]; }
+  const platform::Surface& Surface(InterfaceSurface which) const { return surfaces_[which]; }
+
+  std::uint8_t Minimap() const { return minimap_; }
+  void SetMinimap(std::uint8_t state) { minimap_ = state; }
+
+  // Layout rectangles: one cell of a sheet.
   // Colour rows 5 and above read row 0.
   static constexpr int GlyphRow(int row) { return row >= 0 && row < 5 ? row : 0; }
   // The 9x10 digit glyph n of a colour row.
@@ -31,6 +118,29 @@ class InterfaceGraphics {
   }
   // The 7x9 small glyph n.
   static constexpr Rect SmallDigitRect(int n) { return {8 * n + 120, 38, 8 * n + 127, 47}; }
+  // The fill of game bar i (0 to 3) at level 0 to 20; the last two sit two
+  // pixels further right.
+  static constexpr Rect GameBarRect(int bar, int level) {
+    const int c = bar > 1 ? 2 : 0;
+    return {109 * bar + c + 24, 18, 109 * bar + c + 24 + 4 * level, 23};
+  }
+  // Scroll parts: 0 the thumb, 1 and 2 the down arrow plain and lit, 3 and 4 the up arrow.
+  static constexpr Rect IconCellRect(int n) { return {0, 15 * n, 16, 15 * n + 15}; }
+  // The weapon frames: a row per weapon kind, a column per facing.
+  static constexpr Rect CellRect58(int row, int column) {
+    return {58 * column, 58 * row, 58 * column + 58, 58 * row + 58};
+  }
+  // The view buttons, up or pressed.
+  static constexpr Rect ButtonStateRect(int n, bool pressed) {
+    return pressed ? Rect{20 * n + 1, 21, 20 * n + 19, 39} : Rect{20 * n + 2, 2, 20 * n + 18, 18};
+  }
+  // The tile cursors.
+  static constexpr Rect TileCellRect(int n) { return {64 * n, 0, 64 * n + 64, 32}; }
+
+ private:
+  GfxTransfers& transfers_;
+  std::array<platform::Surface, kSurfaceCount> surfaces_;
+  std::uint8_t minimap_ = kMinimapOff;
 };
 
 }  // namespace graphics

@@ -70,11 +70,7 @@ MenuGraphics::MenuGraphics(platform::Surface& offscreen, GfxTransfers& transfers
 
 bool MenuGraphics::Load(MenuSurface surface, const platform::ResourceModule* module,
                         std::int64_t resource) {
-  platform::Surface& target = surfaces_[surface];
-  if (!transfers_.LoadBitmap(module, resource) || !transfers_.BeginDraw(target)) return false;
-  transfers_.Draw(target);
-  transfers_.EndDraw(target);
-  return true;
+  return transfers_.LoadInto(surfaces_[surface], module, resource);
 }
 
 bool MenuGraphics::LoadBackground(const platform::ResourceModule* module, std::int64_t resource) {

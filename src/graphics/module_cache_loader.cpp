@@ -4,14 +4,23 @@ namespace graphics {
 
 platform::Size ModuleCacheLoader::Load(const platform::ResourceModule* module, std::int64_t bitmap,
                                        platform::Surface& surface) {
-  constexpr platform::Size kFailed{-1, -1};
-  if (!transfers_.LoadBitmap(module, bitmap)) return kFailed;
+  bool drawn = false;
+  const platform::Size size = LoadKeepingUndrawn(module, bitmap, surface, drawn);
+  return drawn ? size : platform::Size{-1, -1};
+}
+
+platform::Size ModuleCacheLoader::LoadKeepingUndrawn(const platform::ResourceModule* module,
+                                                     std::int64_t bitmap,
+                                                     platform::Surface& surface, bool& drawn) {
+  drawn = false;
+  if (!transfers_.LoadBitmap(module, bitmap)) return {-1, -1};
   const platform::Size size{transfers_.Width(), transfers_.Height()};
   transfers_.CreateSurface(surface, size.width, size.height);
   // Black is every cache surface's colour key, which the keyed blit applies.
-  if (!transfers_.BeginDraw(surface)) return kFailed;
+  if (!transfers_.BeginDraw(surface)) return size;
   transfers_.Draw(surface);
   transfers_.EndDraw(surface);
+  drawn = true;
   return size;
 }
 

@@ -19,6 +19,8 @@ class ModuleCacheLoader final : public CacheLoader {
                        platform::Surface& surface, platform::Point at) override;
   platform::Size Load(const platform::ResourceModule* module, std::int64_t bitmap,
                       platform::Surface& surface) override;
+  platform::Size LoadKeepingUndrawn(const platform::ResourceModule* module, std::int64_t bitmap,
+                                    platform::Surface& surface, bool& drawn) override;
 
  private:
   GfxVault& modules_;

@@ -10,10 +10,11 @@ constexpr std::size_t kGraphicCount = std::size_t{std::numeric_limits<std::uint1
 }
 
 SurfaceCache::SurfaceCache(const CacheKind& kind, CacheLoader& loader,
-                           std::function<bool()> mayList)
+                           std::function<bool()> mayList, ResourceMaker makeResource)
     : kind_(kind),
       loader_(loader),
       mayList_(std::move(mayList)),
+      makeResource_(std::move(makeResource)),
       index_(kGraphicCount, kUnlisted) {}
 
 CacheEntry* SurfaceCache::Find(std::uint16_t g) {
@@ -66,7 +67,9 @@ void SurfaceCache::AgeEntries() {
 }
 
 bool SurfaceCache::Attempt(CacheEntry& entry, const platform::ResourceModule* module) {
-  if (!entry.resource) entry.resource = std::make_unique<CacheResource>(kind_.animatedFrom);
+  if (!entry.resource)
+    entry.resource =
+        makeResource_ ? makeResource_() : std::make_unique<CacheResource>(kind_.animatedFrom);
   const std::int64_t bitmap =
       std::int64_t{kind_.bitmapFactor} * entry.graphic + std::int64_t{kind_.bitmapBase};
   const platform::Size size = entry.resource->Load(loader_, module, bitmap);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "graphics/cache_entry.h"
@@ -33,9 +34,14 @@ struct CacheKind {
 // graphic first); an index by graphic beside it spares the drawers a search.
 class SurfaceCache {
  public:
+  // Makes the resource of a new entry: a surface per graphic unless a kind
+  // keeps more.
+  using ResourceMaker = std::function<std::unique_ptr<CacheResource>()>;
+
   // mayList: false while a miss must not be listed (the window inactive
   // with FULLSCREEN on); empty means always.
-  SurfaceCache(const CacheKind& kind, CacheLoader& loader, std::function<bool()> mayList);
+  SurfaceCache(const CacheKind& kind, CacheLoader& loader, std::function<bool()> mayList,
+               ResourceMaker makeResource = {});
 
   // True when g is listed and loaded; lists g when it is not listed and
   // listing is allowed.
@@ -80,6 +86,7 @@ class SurfaceCache {
   CacheKind kind_;
   CacheLoader& loader_;
   std::function<bool()> mayList_;
+  ResourceMaker makeResource_;
   std::vector<CacheEntry> entries_;
   // Listed entries neither loaded nor given up.
   std::int32_t pending_ = 0;

@@ -143,6 +143,9 @@ class MenuController final : public core::MenuControllerService,
   void ListScrollDown();
   bool ListUpHover() const { return listUpHover_; }
   bool ListDownHover() const { return listDownHover_; }
+  // The warning the game's pictures leave when one of them is missing.
+  void SetWarningText(const std::string& text) { warningText_ = text; }
+  const std::string& WarningText() const { return warningText_; }
 
   // Presses, moves and releases of the pointer over the open boxes.
   void MouseDown(std::int32_t x, std::int32_t y);
@@ -320,6 +323,7 @@ class MenuController final : public core::MenuControllerService,
   bool drawn_ = false;
 
   std::vector<std::string> listLines_;
+  std::string warningText_;
   std::int32_t listTopLine_ = 0;
   std::int32_t listThumb_ = 0;
   bool listUpPressed_ = false;

@@ -11,12 +11,15 @@
 #include "core/config.h"
 #include "core/file_controller.h"
 #include "graphics/gfx_transfers.h"
+#include "graphics/effect_graphics.h"
 #include "graphics/gfx_vault.h"
+#include "graphics/spell_effect_table.h"
 #include "graphics/item_graphics.h"
 #include "graphics/module_cache_loader.h"
 #include "graphics/surface_cache.h"
 #include "platform/random_source.h"
 #include "sampledata/character_pictures.h"
+#include "sampledata/effect_pictures.h"
 #include "sampledata/graphics_writer.h"
 #include "sampledata/map_pictures.h"
 #include "sampledata/map_writer.h"
@@ -44,11 +47,14 @@ class SampleGraphicsTest : public test_support::SampleDataSuite {
         loaded = transfers.Draw(surface);
         transfers.EndDraw(surface);
       }
-      // A placeholder's corner is white; a character or tile picture's is its key.
+      // A placeholder's corner is white; a character, tile, tile cursor or
+      // spell effect picture's is its key.
       const bool blankCorner = surface.GetPixel(0, 0) == 0 &&
                                !sampledata::CharacterPicture(b.file, b.resource) &&
                                !sampledata::MapPicture(b.file, b.resource) &&
-                               !sampledata::NpcPicture(b.file, b.resource);
+                               !sampledata::NpcPicture(b.file, b.resource) &&
+                               !sampledata::DrawnOnKey(b.file, b.resource) &&
+                               !sampledata::EffectPicture(b.file, b.resource);
       if (!loaded || surface.Width() != b.width || surface.Height() != b.height || blankCorner)
         missing += " (" + std::to_string(b.file) + ", " + std::to_string(b.resource) + ")";
     }
@@ -124,6 +130,30 @@ TEST_F(SampleGraphicsTest, EveryMapSpriteAndItemImageLoadsThroughItsCache) {
     EXPECT_TRUE(entry->resource->Animated());
     EXPECT_NE(entry->resource->GetFrameRect(1), entry->resource->Source());
   }
+}
+
+TEST_F(SampleGraphicsTest, EverySpellEffectOfTheTablesLoadsItsStrips) {
+  GfxVault vault(config_, files_);
+  GfxTransfers transfers(config_);
+  ModuleCacheLoader loader(vault, transfers);
+  int drawErrors = 0;
+  EffectGraphics effects(loader, {}, [&drawErrors] { ++drawErrors; });
+  for (int effect = 0; effect < sampledata::kSampleEffects; ++effect) {
+    SCOPED_TRACE(effect);
+    effects.Request(effect);
+    effects.LoadNext();
+    const EffectResource* strips = effects.Get(effect);
+    ASSERT_NE(strips, nullptr);
+    const int frames = SpellEffect(effect).frames;
+    if (effect == sampledata::kNarrowStripEffect) {
+      EXPECT_EQ(effects.GetSize(effect).width, sampledata::kNarrowStripWidth / frames);
+      EXPECT_EQ(strips->GetFrameRect(1).Width(), sampledata::kNarrowStripWidth);
+    } else {
+      EXPECT_EQ(effects.GetSize(effect).width, sampledata::kStripWidth / frames);
+      EXPECT_EQ(strips->GetFrameRect(1).left, sampledata::kStripWidth / frames);
+    }
+  }
+  EXPECT_EQ(drawErrors, 0);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/resource_module.h"
 #include "protocol/word_filter.h"
 #include "sampledata/character_pictures.h"
+#include "sampledata/effect_pictures.h"
 #include "sampledata/data_file_writer.h"
 #include "sampledata/graphics_writer.h"
 #include "sampledata/map_pictures.h"
@@ -249,10 +250,11 @@ TEST_F(SampleDataSetTest, GraphicsModulesHoldTheirPlaceholderBitmap) {
       }
     // A character picture stands in for the placeholder of files 8 to 16,
     // the first ground tile for file 3's, NPC graphic 1's first frame for
-    // file 21's.
+    // file 21's, the first effect's strip for 24's.
     if (!CharacterPicture(fileOf(i), kPlaceholderBitmapId) &&
         !MapPicture(fileOf(i), kPlaceholderBitmapId) &&
-        !NpcPicture(fileOf(i), kPlaceholderBitmapId)) {
+        !NpcPicture(fileOf(i), kPlaceholderBitmapId) &&
+        !EffectPicture(fileOf(i), kPlaceholderBitmapId)) {
       EXPECT_EQ(picture->GetPixel(0, 0), 0xFFFFFFu);
       EXPECT_EQ(picture->GetPixel(1, 1), 0u);
       EXPECT_NE(picture->GetPixel(10, 10), 0u);

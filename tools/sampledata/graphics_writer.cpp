@@ -8,12 +8,14 @@
 #include "core/branding.h"
 #include "graphics/game_graphics.h"
 #include "graphics/gfx_controller.h"
+#include "graphics/interface_graphics.h"
 #include "graphics/intro_graphics.h"
 #include "graphics/menu_graphics.h"
 #include "modulekit/dib_writer.h"
 #include "modulekit/resource_module_writer.h"
 #include "platform/surface.h"
 #include "sampledata/character_pictures.h"
+#include "sampledata/effect_pictures.h"
 #include "sampledata/map_pictures.h"
 #include "sampledata/npc_pictures.h"
 #include "sampledata/pixel_font.h"
@@ -42,6 +44,42 @@ platform::Size MenuSheetCell(graphics::MenuGraphics::MenuSurface surface) {
       return {22, 20};
     case M::kBusySheet:
       return {220, 127};
+    default:
+      return {};
+  }
+}
+
+// The cells of the interface's sheets, for their placeholders: the second
+// column of a sheet of two is its lit or pressed look.
+platform::Size InterfaceSheetCell(graphics::InterfaceGraphics::InterfaceSurface surface) {
+  using I = graphics::InterfaceGraphics;
+  switch (surface) {
+    case I::kSmallIcons:
+      return {13, 13};
+    case I::kLeaveButton:
+      return {39, 22};
+    case I::kSettingsHelpButton:
+      return {31, 16};
+    case I::kChatIndicators:
+      return {83, 21};
+    case I::kInventoryButtons:
+      return {23, 27};
+    case I::kPartyRowButtons:
+      return {56, 10};
+    case I::kViewButtons:
+      return {20, 20};
+    case I::kPanelButtons:
+      return {36, 19};
+    case I::kIconGrid:
+      return {15, 15};
+    case I::kScrollParts:
+      return {16, 15};
+    case I::kTileCursors:
+      return {64, 32};
+    case I::kEmoteStrip:
+      return {50, 50};
+    case I::kWeaponFrames:
+      return {58, 58};
     default:
       return {};
   }
@@ -84,10 +122,20 @@ std::vector<SampleBitmap> ListSampleBitmaps() {
   for (const SampleBitmap& b : NpcBitmaps()) add(b);
   // The character sheets and parts, ahead of the placeholders of their files.
   for (const SampleBitmap& b : CharacterBitmaps()) add(b);
+  // The interface pictures of the game screen (file 2's 101 is its frame).
+  for (const GfxController::InterfaceBitmap& load : GfxController::kInterfaceBitmaps) {
+    const platform::Size size = graphics::InterfaceGraphics::kSurfaceSizes[load.surface];
+    const platform::Size cell = InterfaceSheetCell(load.surface);
+    add({GfxController::kGameFile2, static_cast<std::uint32_t>(load.resource), size.width,
+         size.height, cell.width, cell.height});
+  }
   // The map's sprites and the items' images.
   for (const SampleBitmap& b : MapBitmaps()) add(b);
+  // The spell effects' strips.
+  for (const SampleBitmap& b : EffectBitmaps()) add(b);
   // The module store and the bitmap copier read any bitmap; every file holds
-  // one placeholder for them (file 1's is the intro logo).
+  // one placeholder for them (file 1's is the intro logo, file 2's the
+  // interface frame).
   for (int file = 1; file <= kGraphicsFileCount; ++file) add({file, kPlaceholderBitmapId, 64, 32});
   // The game screen's dialog surfaces, each the size of its bitmap.
   for (const auto& dialog : graphics::GameGraphics::kDialogSurfaces)
@@ -244,6 +292,36 @@ std::vector<SampleBitmapWords> ListSampleWords() {
       {2, 149, {{{4, 3, 401, 16}, "Paperdoll 1"}, {{4, 293, 401, 306}, "Paperdoll 2"}}},
       {2, 172, {Name("Hotkey bar", 1)}},
       {2, 169, {Name("Book", 1)}},
+      // The interface frame around the view: the bottom panel's buttons
+      // where the panel's clicks find them.
+      {2,
+       101,
+       {{Rect::FromInclusive(62, 330, 98, 348), "Map", Word::kBlock, 1},
+        {Rect::FromInclusive(62, 350, 98, 368), "Items", Word::kBlock, 1},
+        {Rect::FromInclusive(62, 370, 98, 388), "Spells", Word::kBlock, 1},
+        {Rect::FromInclusive(62, 390, 98, 408), "Skills", Word::kBlock, 1},
+        {Rect::FromInclusive(62, 410, 98, 428), "Chat", Word::kBlock, 1},
+        {Rect::FromInclusive(62, 430, 98, 448), "Status", Word::kBlock, 1},
+        {Rect::FromInclusive(590, 350, 633, 368), "Doll", Word::kBlock, 1},
+        {Rect::FromInclusive(590, 370, 633, 388), "Keys", Word::kBlock, 1},
+        {Rect::FromInclusive(590, 390, 633, 408), "Players", Word::kBlock, 1},
+        {Rect::FromInclusive(590, 410, 633, 428), "Group", Word::kBlock, 1},
+        {Rect::FromInclusive(590, 430, 633, 448), "Setup", Word::kBlock, 1},
+        {Rect::FromInclusive(598, 310, 615, 330), "F", Word::kBlock, 1},
+        {Rect::FromInclusive(616, 310, 633, 330), "I", Word::kBlock, 1},
+        {{4, 455, 96, 478}, "Frame"}}},
+      {2, 120, {Name("Clock", 1)}},
+      {2, 126, {Name("Status line", 1)}},
+      {2, 130, {Name("Chat line", 1)}},
+      {2, 134, {Name("Status panel")}},
+      {2, 137, {{{2, 2, 38, 38}, "Load"}}},
+      {2, 135, {Name("Chat tabs", 1)}},
+      {2, 127, {Name("Parts")}},
+      {2, 145, {Name("Minimap")}},
+      {2, 155, {Name("Note", 1)}},
+      {2, 158, {Name("Bars", 1)}},
+      {2, 170, {Name("Pop-up", 1)}},
+      {2, 171, {Name("Boss", 1)}},
   };
   const auto wordsOf = [&table](int file, std::uint32_t resource) -> std::vector<Word>& {
     for (SampleBitmapWords& entry : table)
@@ -286,6 +364,16 @@ std::vector<SampleBitmapWords> ListSampleWords() {
     std::vector<Word>& words = wordsOf(file, kPlaceholderBitmapId);
     if (words.empty()) words.push_back(Name("File " + std::to_string(file)));
   }
+  // The status icons in their up look, as the view shows them, and pressed.
+  constexpr const char* kViewButtons[] = {"Wpn", "Shd", "Spl", "PK", "Boss", "Fx"};
+  for (int n = 0; n < 6; ++n)
+    for (const bool pressed : {false, true})
+      wordsOf(2, 146).push_back({graphics::InterfaceGraphics::ButtonStateRect(n, pressed),
+                                 kViewButtons[n], pressed ? Word::kLitBlock : Word::kBlock, 1});
+  // The tile cursors: free, blocked, an item, the path target twice.
+  constexpr const char* kCursors[] = {"free", "blocked", "item", "target", "target"};
+  for (int n = 0; n < 5; ++n)
+    wordsOf(2, 124).push_back({graphics::InterfaceGraphics::TileCellRect(n), kCursors[n]});
   return table;
 }
 
@@ -370,7 +458,26 @@ std::uint32_t BitmapColour(std::uint32_t colour, std::uint32_t resource) {
   return red << 16 | green << 8 | blue;
 }
 
+// The tile cursors are drawn keyed over the ground: each a diamond's
+// outline on black, with its word.
+platform::Surface TileCursorPicture(const SampleBitmap& b, std::uint32_t colour) {
+  platform::Surface picture(b.width, b.height);
+  for (int left = 0; left + 64 <= b.width; left += 64) {
+    for (int x = 0; x < 64; ++x) {
+      const int rise = x < 32 ? (31 - x) / 2 : (x - 32) / 2;
+      for (const int y : {rise, rise + 1, 31 - rise, 30 - rise})
+        picture.SetPixel(left + x, std::clamp(y, 0, 31), colour);
+    }
+  }
+  for (const SampleBitmapWords& entry : SampleWords())
+    if (entry.file == b.file && entry.resource == b.resource)
+      for (const Word& word : entry.words) DrawWord(picture, word, colour);
+  return picture;
+}
+
 platform::Surface PlaceholderPicture(const SampleBitmap& b, std::uint32_t fileColour) {
+  if (DrawnOnKey(b.file, b.resource))
+    return TileCursorPicture(b, BitmapColour(fileColour, b.resource));
   const std::uint32_t colour = BitmapColour(fileColour, b.resource);
   platform::Surface picture(b.width, b.height);
   const std::vector<Word>* words = nullptr;
@@ -412,6 +519,10 @@ const std::vector<SampleBitmapWords>& SampleWords() {
   return words;
 }
 
+bool DrawnOnKey(int file, std::uint32_t resource) {
+  return file == 2 && resource == 124;
+}
+
 platform::Pixel SampleInk(platform::Pixel under) {
   const std::uint32_t red = under >> 16 & 0xFF;
   const std::uint32_t green = under >> 8 & 0xFF;
@@ -431,6 +542,7 @@ std::string PlaceholderModule(int fileNumber, std::uint32_t colour) {
     std::optional<platform::Surface> drawn = CharacterPicture(b.file, b.resource);
     if (!drawn) drawn = NpcPicture(b.file, b.resource);
     if (!drawn) drawn = MapPicture(b.file, b.resource);
+    if (!drawn) drawn = EffectPicture(b.file, b.resource);
     module.AddBitmap(b.resource,
                      modulekit::EncodeDib(drawn ? *drawn : PlaceholderPicture(b, colour), format));
   }

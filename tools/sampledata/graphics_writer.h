@@ -60,6 +60,10 @@ struct SampleBitmapWords {
 // shows its cell numbers, or its file and resource numbers).
 const std::vector<SampleBitmapWords>& SampleWords();
 
+// The pictures drawn on black, the colour key, instead of as framed blocks:
+// the tile cursors, which lie over the ground.
+bool DrawnOnKey(int file, std::uint32_t resource);
+
 // The ink a word is written in on a colour: white on dark colours, a dark
 // grey on light ones; never black, which is the colour key of keyed bitmaps.
 platform::Pixel SampleInk(platform::Pixel under);

@@ -121,12 +121,31 @@ def own_record(name):
             + bytes(numbers))
 
 
-def character_entry(own_id, x, y):
+# How a character comes onto the map: 2 with the arrival effect (3).
+ENTRY_WITH_EFFECT = 2
+
+# The harbour map (tools/sampledata/map_writer.cpp) is 16 cells square: the
+# own character stands in its middle, another arrives beside it, and gold
+# and an item lie around them.
+OWN_CELL = (7, 7)
+ARRIVING_ID = 2301
+ARRIVING_CELL = (9, 7)
+GOLD = ((601, 6, 9, 1), (602, 9, 5, 250))
+ITEM = (603, 2, 5, 9, 1)
+
+
+def character_entry(character_id, x, y, skin=0, entry_kind=0):
     """A 47-byte entry of the nearby record."""
-    entry = (_num(own_id, 2) + _num(1, 2) + _num(x, 2) + _num(y, 2) + _num(2, 1) + _num(0, 1)
-             + b"QV " + _num(0, 1) + _num(1, 1) + _num(3, 1) + _num(2, 1) + _num(0, 1))
+    entry = (_num(character_id, 2) + _num(1, 2) + _num(x, 2) + _num(y, 2) + _num(2, 1)
+             + _num(0, 1) + b"QV " + _num(0, 1) + _num(1, 1) + _num(3, 1) + _num(2, 1)
+             + _num(skin, 1))
     entry += b"".join(_num(0, 2) for _ in range(13))
-    return entry + _num(0, 1) + _num(0, 1) + _num(0, 1)
+    return entry + _num(0, 1) + _num(0, 1) + _num(entry_kind, 1)
+
+
+def item_entry(uid, item_id, x, y, amount):
+    """A 7-byte item entry of the nearby record."""
+    return _num(uid, 2) + _num(item_id, 2) + _num(x, 1) + _num(y, 1) + _num(amount, 3)
 
 
 def enter_reply(name, own_id):
@@ -134,9 +153,13 @@ def enter_reply(name, own_id):
     news = [b"Harbour market opens at dawn", b""] + [b""] * 6
     inventory = _num(4, 1) + _num(50, 1) + _num(1, 2) + _num(120, 4) + _num(2, 2) + _num(3, 4)
     spells = _num(1, 2) + _num(1, 2)
-    nearby = (_num(1, 1) + _sep() + name + _sep() + character_entry(own_id, 5, 6) + _sep()
-              + _num(1, 1) + _num(1, 2) + _num(7, 1) + _num(8, 1) + _num(0, 1) + _sep()
-              + _num(501, 2) + _num(1, 2) + _num(6, 1) + _num(6, 1) + _num(15, 3))
+    items = b"".join(item_entry(uid, 1, x, y, amount) for uid, x, y, amount in GOLD)
+    nearby = (_num(2, 1) + _sep() + name + _sep() + character_entry(own_id, *OWN_CELL) + _sep()
+              + b"Brom" + _sep()
+              + character_entry(ARRIVING_ID, *ARRIVING_CELL, skin=5, entry_kind=ENTRY_WITH_EFFECT)
+              + _sep()
+              + _num(1, 1) + _num(1, 2) + _num(7, 1) + _num(12, 1) + _num(0, 1) + _sep()
+              + items + item_entry(*ITEM))
     fields = _num(REPLY_ENTER, 2) + _sep() + b"Welcome to the sample world" + _sep()
     for text in news:
         fields += text + _sep()

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "graphics/character_view.h"
+#include "platform/geometry.h"
+#include "platform/surface.h"
+
+namespace ui {
+
+// What the game view frame and the map-loading screen draw with: the game
+// screen's blits onto the view (view coordinates, clipped to the view), fast
+// blits and blends onto the whole off-screen surface, the character drawing
+// and the white texts of the loading screen. The client's canvas is the game
+// screen's graphics; the tests record the calls.
+class FrameCanvas {
+ public:
+  virtual ~FrameCanvas() = default;
+  // The view rectangle in the game screen's dark fill colour.
+  virtual void FillView() = 0;
+  virtual void Blit(int x, int y, const platform::Surface& source, const platform::Rect& rect) = 0;
+  virtual void AlphaBlit(int x, int y, const platform::Surface& source, const platform::Rect& rect,
+                         int alpha) = 0;
+  virtual void HalfBlit(int x, int y, const platform::Surface& source,
+                        const platform::Rect& rect) = 0;
+  // Onto the off-screen surface, all or nothing; keyed leaves black out.
+  virtual void ScreenBlit(int x, int y, const platform::Surface& source, const platform::Rect& rect,
+                          bool keyed) = 0;
+  virtual void ScreenAlphaBlit(int x, int y, const platform::Surface& source,
+                               const platform::Rect& rect, int alpha) = 0;
+  virtual void DrawPlayer(const graphics::CharacterView& character, bool translucent,
+                          int shake) = 0;
+  // White text of face 0 in a size; false when text cannot be drawn now.
+  virtual bool BeginText(int size) = 0;
+  virtual int TextWidth(const std::string& text) = 0;
+  virtual void Text(int x, int y, const std::string& text) = 0;
+  virtual void EndText() = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,94 @@
+"""The world drawn: entering the game shows the harbour around the own
+character, with its ground, walls, the chest, the gold and the other
+character the server put there."""
+
+import os
+import sys
+import unittest
+
+from harness import SERVER_FOLDER
+from menu_flow import SLOT_SELECT, MenuTestCase
+from picture import close_to
+
+sys.path.insert(0, SERVER_FOLDER)
+from loopback import entering  # noqa: E402
+
+
+def file_colour(n):
+    """The hue of graphics file n's pictures (tools/sampledata/graphics_writer.cpp)."""
+    step = n * 37
+    return (40 + step % 180, 60 + step * 3 % 150, 80 + step * 7 % 140)
+
+
+def bitmap_colour(file, resource):
+    """The fill of a placeholder picture: its file's hue turned by its number."""
+    red, green, blue = file_colour(file)
+    step = resource * 53
+    return ((red + step % 97) % 200 + 40, (green + step * 3 % 89) % 200 + 40,
+            (blue + step * 7 % 83) % 200 + 40)
+
+
+GROUND = (0x4A, 0x8A, 0x4A)
+WALL = bitmap_colour(6, 100 + 3)
+CHEST = bitmap_colour(4, 100 + 6)
+# Gold piles of 1 and of 250: ground images 134 and 136 (2k + 101).
+GOLD_OF_ONE = bitmap_colour(23, 2 * 134 + 101)
+GOLD_OF_250 = bitmap_colour(23, 2 * 136 + 101)
+SKIN_0 = (0xF1, 0xC2, 0x7D)
+SKIN_5 = (0x7F, 0xB2, 0xE6)
+# The view on the screen, and where a character on the view's centre cell
+# stands: 310, 102 of the view, placed at 9, 8.
+VIEW = (9, 8, 629, 308)
+CENTRE = (319, 110)
+
+
+def cell_point(x, y):
+    """Where a character on cell (x, y) stands, the own one at the centre."""
+    own_x, own_y = entering.OWN_CELL
+    dx, dy = x - own_x, y - own_y
+    return CENTRE[0] + 32 * (dx - dy), CENTRE[1] + 16 * (dx + dy)
+
+
+class WorldTest(MenuTestCase):
+    @staticmethod
+    def shows(picture, colour, box, tolerance=6):
+        """Some pixel of the logical box shows the colour (the picture is the
+        window's client area, the logical screen scaled)."""
+        left, top, right, bottom = box
+        scale_x, scale_y = picture.width / 640, picture.height / 480
+        for y in range(top, bottom):
+            for x in range(left, right):
+                at = (int((x + 0.5) * scale_x), int((y + 0.5) * scale_y))
+                if close_to(picture.pixel(*at), colour, tolerance):
+                    return True
+        return False
+
+    def around(self, point, width=40, height=70):
+        x, y = point
+        return (max(x - width // 2, VIEW[0]), max(y - 10, VIEW[1]),
+                min(x + width // 2, VIEW[2]), min(y + height, VIEW[3]))
+
+    def test_entering_shows_the_harbour_around_the_own_character(self):
+        client = self.start_session("--data", os.path.join(self.temp, "data"))
+        self.reach_character_list()
+        self.click(*SLOT_SELECT[1])
+        self.expect_request(5, 1)
+        self.server.expect(r"character chosen 70001\n")
+        self.server.expect(r"entered\n", timeout=60)
+        client.expect(r"trace: state 3\b")
+        picture = self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
+        self.assertTrue(self.shows(picture, WALL, VIEW), "a wall")
+        self.assertTrue(self.shows(picture, CHEST, VIEW), "the chest")
+        self.assertTrue(self.shows(picture, SKIN_0, self.around(CENTRE)), "the own body")
+        self.assertTrue(self.shows(picture, SKIN_5, self.around(cell_point(*entering.ARRIVING_CELL))),
+                        "the arriving character")
+        for (_, x, y, _), colour in zip(entering.GOLD, (GOLD_OF_ONE, GOLD_OF_250)):
+            with self.subTest(gold=(x, y)):
+                sx, sy = cell_point(x, y)
+                self.assertTrue(self.shows(picture, colour, (sx - 30, sy - 10, sx + 30, sy + 40)))
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+
+
+if __name__ == "__main__":
+    unittest.main()
