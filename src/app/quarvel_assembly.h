@@ -149,6 +149,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<input::LoginKeys> loginKeys_;
   ui::MenuController* menu_ = nullptr;  // owned by the hub
   std::unique_ptr<ui::MenuScreenGraphicsAdapter> menuGraphics_;
+  // Render passes left until the sprite sheets load (0: loaded or none).
+  int spriteSheetsDue_ = 0;
 };
 
 }  // namespace app

@@ -34,22 +34,17 @@ std::vector<std::string> SdlDevices::EnumerateSoundDevices() {
 
 bool SdlDevices::CreateSoundDevice(std::size_t index) {
   if (!audioStarted_ || index >= soundDevices_.size()) return false;
-  // A device counts as created when it can be opened; the sound controller
-  // opens it again for playing.
-  const char* name = soundDevices_[index].empty() ? nullptr : soundDevices_[index].c_str();
-  SDL_AudioSpec wanted{};
-  wanted.freq = 22050;
-  wanted.format = AUDIO_S16SYS;
-  wanted.channels = 2;
-  wanted.samples = 1024;
-  const SDL_AudioDeviceID id = SDL_OpenAudioDevice(name, 0, &wanted, nullptr, 0);
-  if (id == 0) return false;
-  SDL_CloseAudioDevice(id);
+  // A device counts as created when the mixer opens on it; the sound
+  // controller's mixer then shares it.
+  auto probe = std::make_unique<platform::AudioOutput>(soundDevices_[index]);
+  if (!probe->Open()) return false;
+  probe_ = std::move(probe);
   soundDevice_ = soundDevices_[index];
   return true;
 }
 
 void SdlDevices::ReleaseSound() {
+  probe_.reset();
   if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   audioStarted_ = false;
 }

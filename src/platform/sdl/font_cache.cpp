@@ -5,6 +5,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "platform/text_encoding.h"
 
@@ -35,6 +36,17 @@ Pixel Cover(Pixel d, Pixel c, std::uint32_t a) {
   return out;
 }
 
+// Reading fontconfig's configuration and caches takes tens of milliseconds.
+// The first font cache starts it on a thread of its own, so that it overlaps
+// the rest of the start-up instead of delaying the first text; fontconfig
+// makes its configuration once however many threads ask for it.
+void PrepareFontconfig() {
+  static const struct Preparation {
+    std::thread thread{[] { FcInit(); }};
+    ~Preparation() { thread.join(); }
+  } preparation;
+}
+
 }  // namespace
 
 // fontconfig loses a few hundred bytes once while it parses the system's font
@@ -54,7 +66,9 @@ void FontCache::FontCloser::operator()(TTF_Font* font) const {
   TTF_CloseFont(font);
 }
 
-FontCache::FontCache() : ready_(TTF_Init() == 0) {}
+FontCache::FontCache() : ready_(TTF_Init() == 0) {
+  PrepareFontconfig();
+}
 
 FontCache::~FontCache() {
   fonts_.clear();
