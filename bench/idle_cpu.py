@@ -7,6 +7,7 @@ displays only. Run through bench/idle_cpu.sh."""
 
 import collections
 import os
+import subprocess
 import sys
 import time
 import unittest
@@ -19,7 +20,7 @@ from menu_flow import SLOT_SELECT, MenuTestCase  # noqa: E402
 
 SETTLE = 2.0  # start-up, and entering the game, are not idling
 SPAN = 10.0
-TARGET = 3.0
+TARGET = 3.0  # percent of one core
 HZ = os.sysconf("SC_CLK_TCK")
 
 
@@ -112,12 +113,28 @@ def on_dummy(build, name, folder):
     print("%-17s %-6s not measured: the dummy driver takes no input" % (name, "game"))
 
 
+def tick_floor(build):
+    """The two loops' wake-ups alone, doing nothing (tick_floor)."""
+    program = os.path.join(build.folder, "bench", "tick_floor")
+    if not os.access(program, os.X_OK):
+        return
+    process = subprocess.Popen([program, str(int(SPAN + SETTLE + 2))], stdout=subprocess.DEVNULL)
+    try:
+        time.sleep(SETTLE)
+        total, _, _ = measure(process.pid)
+    finally:
+        stop_process(process)
+    print("%-24s %5.1f %% of one core: the two loops' wake-ups alone, on this machine"
+          % ("floor", total))
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: idle_cpu.py BUILD_FOLDER")
     build = Build(sys.argv[1])
     print("Processor use while idle, over %.0f s after %.0f s of settling (target: at most %.0f %%)"
           % (SPAN, SETTLE, TARGET))
+    tick_floor(build)
     for name, glx in SETUPS:
         with temporary_folder() as folder:
             if glx is None:

@@ -177,7 +177,11 @@ void MenuRenderer::Render() {
   Inputs inputs = CollectInputs(*g);
   const bool unchanged = drawn_ && *drawn_ == inputs &&
                          s_.offscreen.Generation() == offscreenAfterDrawing_;
-  if (unchanged && !inputs.menu.busyOpen) return;
+  // The busy box, the step markers of the recovery and sign-up screens and
+  // the sign-up screen's e-mail line move a step with every drawing.
+  const bool animated = inputs.menu.busyOpen || inputs.screen == core::kScreenRecovery ||
+                        inputs.screen == core::kScreenSignupCode;
+  if (unchanged && !animated) return;
   if (s_.raisePresent) s_.raisePresent();
   DrawAll(g);
   drawn_ = std::move(inputs);

@@ -63,8 +63,9 @@ struct MenuRendererServices {
 // text boxes, the credits, the list box and, on top, the message box. A render
 // pass that finds everything it draws from as it was at the last drawing, and
 // the off-screen picture untouched since, draws nothing and asks for no
-// present: a menu that nobody uses costs next to nothing. The busy box
-// animates, so while it is open every pass draws.
+// present: a menu that nobody uses costs next to nothing. Where the drawing
+// itself animates (the busy box, the recovery and sign-up screens) every pass
+// draws.
 class MenuRenderer {
  public:
   static constexpr int kBusyTextWidth = 180;
