@@ -124,8 +124,10 @@ bool Window::WaitEvent(SDL_Event& event, std::chrono::steady_clock::time_point u
     std::this_thread::sleep_until(until);
     return false;
   }
+  // Rounded up: a wait that ends short of the tick would cost a second
+  // wake-up for the rest of it.
   const auto wait =
-      std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+      std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
   return SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long>(wait.count(), 1))) != 0;
 }
 
