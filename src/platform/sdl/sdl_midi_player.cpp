@@ -66,7 +66,12 @@ void SdlMidiPlayer::LoadTracks() {
   std::unique_lock lock(mutex_);
   while (true) {
     wake_.wait(lock, [this] { return quit_ || !wanted_.empty(); });
-    if (quit_) return;
+    if (quit_) {
+      // SDL keeps its error text per thread; a thread it did not make must
+      // give it back itself.
+      SDL_TLSCleanup();
+      return;
+    }
     const std::string path = std::exchange(wanted_, {});
     const std::uint64_t number = loadNumber_;
     lock.unlock();
