@@ -1,9 +1,6 @@
 #pragma once
 
-#include <memory>
-
 #include "core/device_factory.h"
-#include "platform/sdl/audio_output.h"
 
 namespace core {
 
@@ -26,10 +23,6 @@ class SdlDevices final : public DeviceFactory {
  private:
   bool inputStarted_ = false;
   bool audioStarted_ = false;
-  // The mixer opened on the chosen device, kept open until the sound is
-  // released: closing a device waits for its thread (a tenth of a second),
-  // and the sound controller's mixer opens on the same device right after.
-  std::unique_ptr<platform::AudioOutput> probe_;
   std::vector<std::string> soundDevices_;
   std::string soundDevice_;
 };

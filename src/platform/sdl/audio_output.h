@@ -7,8 +7,8 @@
 namespace platform {
 
 // The mixer on one sound device: seven channels for the sound buffers (one
-// each) and the music. There is one mixer per process: a second object that
-// opens it on the same device shares it, and it closes with the last Close.
+// each) and the music. There is one mixer per process; the first object
+// that opens it owns it until Close or destruction.
 class AudioOutput {
  public:
   static constexpr int kChannels = 7;
