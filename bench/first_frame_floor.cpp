@@ -25,10 +25,10 @@ int main(int, char**) {
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
-  std::printf("first frame %lld %s\n",
-              static_cast<long long>(
-                  std::chrono::duration_cast<std::chrono::milliseconds>(now).count()),
-              info.name != nullptr ? info.name : "?");
+  std::printf(
+      "first frame %lld %s\n",
+      static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()),
+      info.name != nullptr ? info.name : "?");
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();

@@ -346,8 +346,8 @@ void TMainForm::RenderOffscreenToPrimary() {
     // screen, on the steady clock, and what drew it.
     menuFrameShown_ = true;
     const platform::Screen* screen = window_.GetScreen();
-    platform::Trace::Line("menu frame", std::to_string(options_.clock->SteadyMilliseconds()) +
-                                            " " + (screen ? screen->Name() : ""));
+    platform::Trace::Line("menu frame", std::to_string(options_.clock->SteadyMilliseconds()) + " " +
+                                            (screen ? screen->Name() : ""));
   }
 }
 

@@ -145,7 +145,8 @@ MenuRenderer::Inputs MenuRenderer::CollectInputs(const MenuGraphics& g) {
       if (c.resources) {
         preview.frontWritten =
             c.resources->StripSurface(graphics::PlayerResources::kFront).Generation();
-        preview.backWritten = c.resources->StripSurface(graphics::PlayerResources::kBack).Generation();
+        preview.backWritten =
+            c.resources->StripSurface(graphics::PlayerResources::kBack).Generation();
       }
       in.previews.push_back(preview);
     }
@@ -175,8 +176,8 @@ void MenuRenderer::Render() {
     return;
   }
   Inputs inputs = CollectInputs(*g);
-  const bool unchanged = drawn_ && *drawn_ == inputs &&
-                         s_.offscreen.Generation() == offscreenAfterDrawing_;
+  const bool unchanged =
+      drawn_ && *drawn_ == inputs && s_.offscreen.Generation() == offscreenAfterDrawing_;
   // The busy box, the step markers of the recovery and sign-up screens and
   // the sign-up screen's e-mail line move a step with every drawing.
   const bool animated = inputs.menu.busyOpen || inputs.screen == core::kScreenRecovery ||

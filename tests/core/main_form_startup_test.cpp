@@ -20,9 +20,9 @@
 #include "core/file_controller.h"
 #include "core/main_form.h"
 #include "support/child_process.h"
+#include "support/client_folder.h"
 #include "support/counting_screen.h"
 #include "support/temp_folder.h"
-#include "support/client_folder.h"
 
 namespace core {
 namespace {

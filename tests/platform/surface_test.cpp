@@ -150,16 +150,33 @@ TEST(SurfaceTest, EveryWriteAndNoReadChangesTheWriteGeneration) {
        [&](Surface& s) { s.BltFast(1, 1, source, source.Bounds(), BltKey::SourceColourKey); },
        true},
       {"a mirrored blit", [&](Surface& s) { s.BltMirrored(0, 0, source, source.Bounds()); }, true},
-      {"a fill", [](Surface& s) { s.Fill({0, 0, 2, 2}, 0x123456); }, true},
+      {"a fill",
+       [](Surface& s) {
+         s.Fill({0, 0, 2, 2}, 0x123456);
+       },
+       true},
       {"a pixel", [](Surface& s) { s.SetPixel(3, 3, 0x123456); }, true},
       {"a writable row", [](Surface& s) { s.Row(2)[1] = 7; }, true},
       {"new pixels", [](Surface& s) { s = Surface(8, 8); }, true},
       {"a copy of another", [&](Surface& s) { s = source; }, true},
       {"a blit that does not fit", [&](Surface& s) { s.BltFast(6, 6, source, source.Bounds()); },
        false},
-      {"a fill outside", [](Surface& s) { s.Fill({7, 7, 12, 12}, 1); }, false},
-      {"reading", [](Surface& s) { std::as_const(s).Row(1); (void)s.GetPixel(1, 1); }, false},
-      {"a blit from it", [](Surface& s) { Surface(8, 8).BltFast(0, 0, s, {0, 0, 2, 2}); }, false},
+      {"a fill outside",
+       [](Surface& s) {
+         s.Fill({7, 7, 12, 12}, 1);
+       },
+       false},
+      {"reading",
+       [](Surface& s) {
+         std::as_const(s).Row(1);
+         (void)s.GetPixel(1, 1);
+       },
+       false},
+      {"a blit from it",
+       [](Surface& s) {
+         Surface(8, 8).BltFast(0, 0, s, {0, 0, 2, 2});
+       },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -123,8 +123,8 @@ TEST_F(WindowPresentationTest, ExposureResizeRestoreAndActivationShowThePictureO
       [] {},
   });
   const std::vector<Counts> expected = {
-      {0, 0}, {1, 1}, {1, 1}, {1, 1}, {1, 2}, {1, 2}, {1, 3}, {1, 3},
-      {1, 4}, {1, 4}, {1, 5}, {1, 5}, {2, 6}, {2, 6},
+      {0, 0}, {1, 1}, {1, 1}, {1, 1}, {1, 2}, {1, 2}, {1, 3},
+      {1, 3}, {1, 4}, {1, 4}, {1, 5}, {1, 5}, {2, 6}, {2, 6},
   };
   EXPECT_EQ(seen, expected);
 }

@@ -139,7 +139,11 @@ TEST_F(MenuDrawingTest, AnUnchangedMenuIsNotDrawnAgainAndAsksForNoPresent) {
       {"the keypad blinks, on another screen", [&] { ++menu_.state.keypadBlink; }, false},
       {"a message box opens", [&] { menu_.state.messageOpen = true; }, true},
       {"its text changes", [&] { menu_.state.messageLine1 = "Another line"; }, true},
-      {"something else drew over the menu", [&] { screen_.Fill({0, 0, 4, 4}, 0xFF); }, true},
+      {"something else drew over the menu",
+       [&] {
+         screen_.Fill({0, 0, 4, 4}, 0xFF);
+       },
+       true},
       {"the background rotates", [&] { gfx_.NextMenuBackground(); }, true},
       {"the credits roll",
        [&] {
