@@ -161,7 +161,9 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
         gfx_->CreateMenuGraphics();
         gfx_->LoadMenuGraphics(form.GetConfig().GetSkipSoftPad());
         gfx_->LoadMenuBackground(true);
-        gfx_->LoadGlobalSprites();
+        // The sprite sheets are first drawn past the main screen: they load
+        // on the render tick after the first picture, not before it.
+        spriteSheetsDue_ = 2;
       }
       if (editCanvas_) editCanvas_->LoadGraphics();
       break;
@@ -647,6 +649,7 @@ void QuarvelAssembly::RenderState() {
   if (hub_->GetState() == core::kStateGame && gameRenderer_) gameRenderer_->Render();
   if (hub_->GetState() == core::kStateIntro && introRenderer_) introRenderer_->Render();
   if (hub_->GetState() == core::kStateMenu && menuRenderer_) menuRenderer_->Render();
+  if (spriteSheetsDue_ > 0 && --spriteSheetsDue_ == 0 && gfx_) gfx_->LoadGlobalSprites();
 }
 
 void QuarvelAssembly::Release() {

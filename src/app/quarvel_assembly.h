@@ -199,6 +199,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
   ui::MenuController* menu_ = nullptr;  // owned by the hub
   ui::InterfaceController* interface_ = nullptr;  // owned by the hub
   std::unique_ptr<ui::MenuScreenGraphicsAdapter> menuGraphics_;
+  // Render passes left until the sprite sheets load (0: loaded or none).
+  int spriteSheetsDue_ = 0;
   // The chat, last: it reaches the fonts, the connection and the text boxes.
   std::unique_ptr<ui::FontsChatMeasurer> chatMeasurer_;
   std::unique_ptr<ui::ChatController> chat_;

@@ -339,7 +339,16 @@ void TMainForm::OpenSystemMenu() {
 void TMainForm::RenderOffscreenToPrimary() {
   if (present_ == 0) return;
   present_ = 0;
-  window_.Present(offscreenSurface_, {0, 0, kScreenWidth, kScreenHeight});
+  if (!window_.Present(offscreenSurface_, {0, 0, kScreenWidth, kScreenHeight})) return;
+  AnimationController* hub = assembly_.Hub();
+  if (!menuFrameShown_ && hub != nullptr && hub->GetState() == kStateMenu) {
+    // For the start-up benchmark: when the first menu picture reached the
+    // screen, on the steady clock, and what drew it.
+    menuFrameShown_ = true;
+    const platform::Screen* screen = window_.GetScreen();
+    platform::Trace::Line("menu frame", std::to_string(options_.clock->SteadyMilliseconds()) + " " +
+                                            (screen ? screen->Name() : ""));
+  }
 }
 
 void TMainForm::PaintFullDelayed() {

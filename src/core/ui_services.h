@@ -45,6 +45,8 @@ struct CreditLine {
   std::string marker;
   std::string text;
   std::int32_t y = 0;
+
+  bool operator==(const CreditLine&) const = default;
 };
 
 // The credits roll that the hub scrolls every 60 ms while it runs.

@@ -122,6 +122,8 @@ class MenuGraphics {
     std::int32_t listValue = 0;
     std::int32_t markerLevel = 0;
     platform::Point position;
+
+    bool operator==(const SelectionSlot&) const = default;
   };
 
   // What the input prompt shows.

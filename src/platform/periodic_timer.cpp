@@ -1,11 +1,15 @@
 #include "platform/periodic_timer.h"
 
+#include <pthread.h>
+
 namespace platform {
 
 bool PeriodicTimer::Start(std::chrono::milliseconds period, std::function<void()> callback) {
   if (thread_.joinable() || period.count() <= 0 || !callback) return false;
   stop_ = false;
   thread_ = std::thread([this, period, callback = std::move(callback)] {
+    // Named for whoever reads the process's threads (the idle benchmark).
+    pthread_setname_np(pthread_self(), "logic tick");
     auto next = std::chrono::steady_clock::now() + period;
     while (!stop_) {
       std::this_thread::sleep_until(next);

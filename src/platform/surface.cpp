@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <utility>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -74,8 +75,29 @@ void PutLE(std::vector<char>& out, std::uint32_t value, int bytes) {
 Surface::Surface(int width, int height)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * height_, 0) {
+      pixels_(static_cast<std::size_t>(width_) * height_) {
   if (pixels_.empty()) width_ = height_ = 0;
+}
+
+Surface& Surface::operator=(const Surface& other) {
+  if (this != &other) {
+    width_ = other.width_;
+    height_ = other.height_;
+    pixels_ = other.pixels_;
+    generation_ = std::max(generation_, other.generation_) + 1;
+  }
+  return *this;
+}
+
+Surface& Surface::operator=(Surface&& other) noexcept {
+  if (this != &other) {
+    width_ = std::exchange(other.width_, 0);
+    height_ = std::exchange(other.height_, 0);
+    pixels_ = std::move(other.pixels_);
+    other.pixels_.clear();
+    generation_ = std::max(generation_, other.generation_) + 1;
+  }
+  return *this;
 }
 
 Pixel Surface::GetPixel(int x, int y) const {

@@ -6,6 +6,7 @@
 
 #include "platform/geometry.h"
 #include "platform/pixel_format.h"
+#include "platform/zeroed_allocator.h"
 
 namespace platform {
 
@@ -19,21 +20,38 @@ enum class BltKey { None, SourceColourKey };
 
 // A 32-bit drawing surface in plain memory, standing in for a DirectDraw
 // surface. Blits are all-or-nothing like DirectDraw's: a rectangle that does
-// not lie wholly inside its surface draws nothing and returns false.
+// not lie wholly inside its surface draws nothing and returns false. A new
+// surface is black.
+//
+// Its write generation changes whenever its pixels may have been written
+// (each writable access counts), so that presentation can tell a picture
+// that nobody drew into since it was last shown.
 class Surface {
  public:
   Surface() = default;
   Surface(int width, int height);
+  Surface(const Surface&) = default;
+  Surface(Surface&&) noexcept = default;
+  // A surface given new pixels counts as written.
+  Surface& operator=(const Surface& other);
+  Surface& operator=(Surface&& other) noexcept;
 
   int Width() const { return width_; }
   int Height() const { return height_; }
   Rect Bounds() const { return {0, 0, width_, height_}; }
   static constexpr PixelFormat Format() { return {32, 0xFF0000, 0x00FF00, 0x0000FF}; }
   bool IsEmpty() const { return pixels_.empty(); }
+  std::uint64_t Generation() const { return generation_; }
 
-  Pixel* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  Pixel* Row(int y) {
+    ++generation_;
+    return pixels_.data() + static_cast<std::size_t>(y) * width_;
+  }
   const Pixel* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-  Pixel* Pixels() { return pixels_.data(); }
+  Pixel* Pixels() {
+    ++generation_;
+    return pixels_.data();
+  }
   const Pixel* Pixels() const { return pixels_.data(); }
   // Pixel access outside the surface reads 0 and writes nothing.
   Pixel GetPixel(int x, int y) const;
@@ -56,7 +74,8 @@ class Surface {
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<Pixel> pixels_;
+  std::vector<Pixel, ZeroedAllocator<Pixel>> pixels_;
+  std::uint64_t generation_ = 0;
 };
 
 }  // namespace platform

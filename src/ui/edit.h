@@ -111,6 +111,8 @@ struct Edit {
   std::string group;
   // Windows-1252 bytes; a line break in a multi-line box is the single byte 13.
   std::string text;
+
+  bool operator==(const Edit&) const = default;
 };
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/menu_renderer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/main_form.h"
@@ -122,10 +123,73 @@ std::array<MenuGraphics::SelectionSlot, 3> MenuRenderer::SelectionSlots() const 
   return slots;
 }
 
+MenuRenderer::Inputs MenuRenderer::CollectInputs(const MenuGraphics& g) {
+  Inputs in;
+  in.graphics = &g;
+  for (int i = 0; i < MenuGraphics::kSurfaceCount; ++i)
+    in.graphicsWritten += g.Get(static_cast<MenuGraphics::MenuSurface>(i)).Generation();
+  in.screen = s_.hub.GetSubState();
+  in.menu = s_.menu.DrawState();
+  // The keypad's blink counts on every screen but shows on its own only.
+  if (in.screen != core::kScreenSoftpad) in.menu.keypadBlink = 0;
+  in.accountTexts = s_.hub.AccountTexts();
+  in.requestProgress = s_.hub.RequestProgress();
+  in.skipSoftPad = s_.config.GetSkipSoftPad();
+  in.versionLine = VersionLine();
+  if (in.screen == core::kScreenCharacters) in.slots = SelectionSlots();
+  if (s_.sheets) in.sheetWritten = s_.sheets->FirstSheet().Generation();
+  if (s_.players) {
+    for (std::int32_t i = 0; i < s_.players->CharacterCount(); ++i) {
+      const graphics::CharacterView c = s_.players->CharacterAt(i);
+      Preview preview{c.resources, c.slot, {c.x, c.y}, c.direction, 0, 0};
+      if (c.resources) {
+        preview.frontWritten =
+            c.resources->StripSurface(graphics::PlayerResources::kFront).Generation();
+        preview.backWritten =
+            c.resources->StripSurface(graphics::PlayerResources::kBack).Generation();
+      }
+      in.previews.push_back(preview);
+    }
+  }
+  if (s_.edits) {
+    for (s_.edits->First(); !s_.edits->AtEnd(); s_.edits->Next())
+      in.edits.push_back(s_.edits->CopyCurrent());
+    // The caret blinks on its own, but only a focused box shows it.
+    const bool caretShown = std::any_of(in.edits.begin(), in.edits.end(), [](const Edit& box) {
+      return box.visible && box.focused && box.enabled;
+    });
+    in.caretPhase = caretShown && s_.edits->CaretPhase();
+    in.inputEnabled = s_.edits->InputEnabled();
+  }
+  if (s_.credits && s_.credits->IsRunning()) {
+    in.creditsRunning = true;
+    in.credits = s_.credits->ShownLines();
+  }
+  in.creditNameColor = creditNameColor_;
+  return in;
+}
+
 void MenuRenderer::Render() {
-  if (s_.raisePresent) s_.raisePresent();
   MenuGraphics* g = s_.graphics.Menu();
-  if (g == nullptr) return;
+  if (g == nullptr) {
+    if (s_.raisePresent) s_.raisePresent();
+    return;
+  }
+  Inputs inputs = CollectInputs(*g);
+  const bool unchanged =
+      drawn_ && *drawn_ == inputs && s_.offscreen.Generation() == offscreenAfterDrawing_;
+  // The busy box, the step markers of the recovery and sign-up screens and
+  // the sign-up screen's e-mail line move a step with every drawing.
+  const bool animated = inputs.menu.busyOpen || inputs.screen == core::kScreenRecovery ||
+                        inputs.screen == core::kScreenSignupCode;
+  if (unchanged && !animated) return;
+  if (s_.raisePresent) s_.raisePresent();
+  DrawAll(g);
+  drawn_ = std::move(inputs);
+  offscreenAfterDrawing_ = s_.offscreen.Generation();
+}
+
+void MenuRenderer::DrawAll(MenuGraphics* g) {
   MenuDrawState& m = s_.menu.DrawState();
   const std::int32_t screen = s_.hub.GetSubState();
   s_.offscreen.BltFast(0, 0, g->Get(MenuGraphics::kBackground), MenuGraphics::kScreenRect);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,10 +58,14 @@ struct MenuRendererServices {
   graphics::CharacterSheets* sheets = nullptr;
 };
 
-// Draws the menu state in full on every render pass: the composed
-// background, the current screen's buttons and texts, the version line, the
-// busy box, the prompt, the text boxes, the credits, the list box and, on
-// top, the message box. It keeps no state but the credit name colour.
+// Draws the menu state in full: the composed background, the current
+// screen's buttons and texts, the version line, the busy box, the prompt, the
+// text boxes, the credits, the list box and, on top, the message box. A render
+// pass that finds everything it draws from as it was at the last drawing, and
+// the off-screen picture untouched since, draws nothing and asks for no
+// present: a menu that nobody uses costs next to nothing. Where the drawing
+// itself animates (the busy box, the recovery and sign-up screens) every pass
+// draws.
 class MenuRenderer {
  public:
   static constexpr int kBusyTextWidth = 180;
@@ -87,6 +92,42 @@ class MenuRenderer {
                                                const std::function<int(std::string_view)>& measure);
 
  private:
+  // A character preview as the drawing reads it.
+  struct Preview {
+    const graphics::PlayerResources* resources = nullptr;
+    std::int32_t slot = 0;
+    platform::Point at;
+    std::int32_t direction = 0;
+    std::uint64_t frontWritten = 0;
+    std::uint64_t backWritten = 0;
+    bool operator==(const Preview&) const = default;
+  };
+  // Everything a pass draws from. Texts of the language and colours of the
+  // theme do not change while the client runs.
+  struct Inputs {
+    const graphics::MenuGraphics* graphics = nullptr;
+    std::uint64_t graphicsWritten = 0;
+    std::int32_t screen = 0;
+    MenuDrawState menu;
+    std::array<std::string, 5> accountTexts;
+    std::int32_t requestProgress = 0;
+    bool skipSoftPad = false;
+    std::string versionLine;
+    std::array<graphics::MenuGraphics::SelectionSlot, 3> slots;
+    std::uint64_t sheetWritten = 0;
+    std::vector<Preview> previews;
+    std::vector<Edit> edits;
+    bool caretPhase = false;
+    bool inputEnabled = false;
+    bool creditsRunning = false;
+    std::vector<core::CreditLine> credits;
+    platform::Colour creditNameColor = 0;
+    bool operator==(const Inputs&) const = default;
+  };
+
+  Inputs CollectInputs(const graphics::MenuGraphics& g);
+  // Draws the whole menu picture.
+  void DrawAll(graphics::MenuGraphics* g);
   // Runs draw inside a text block; false when the block could not begin.
   // Whatever draw throws is dropped and the block still ends.
   template <typename Draw>
@@ -101,6 +142,10 @@ class MenuRenderer {
 
   MenuRendererServices s_;
   platform::Colour creditNameColor_ = kCreditDarkName;
+  // What the last drawing drew from, and the off-screen picture's write
+  // generation right after it.
+  std::optional<Inputs> drawn_;
+  std::uint64_t offscreenAfterDrawing_ = 0;
 };
 
 }  // namespace ui

@@ -85,6 +85,8 @@ struct MenuDrawState {
   std::string busyText;
   bool busyWaiting = false;
   std::array<bool, 6> busyReasons{};
+
+  bool operator==(const MenuDrawState&) const = default;
 };
 
 // The menu model as the menu renderer reads it.

@@ -20,8 +20,9 @@
 #include "core/file_controller.h"
 #include "core/main_form.h"
 #include "support/child_process.h"
-#include "support/temp_folder.h"
 #include "support/client_folder.h"
+#include "support/counting_screen.h"
+#include "support/temp_folder.h"
 
 namespace core {
 namespace {
@@ -170,10 +171,13 @@ class ScriptedDevices final : public DeviceFactory {
     log_.push_back("draw");
     return draw;
   }
-  bool CreateSurfaces(platform::Window&) override {
+  bool CreateSurfaces(platform::Window& window) override {
     log_.push_back("surfaces");
+    window.UseScreen(std::make_unique<test_support::CountingScreen>(screen));
     return surfaces;
   }
+  // What the window asked of its screen.
+  test_support::CountingScreen::Counts screen;
 
  private:
   std::vector<std::string>& log_;
@@ -484,6 +488,29 @@ TEST_F(MainFormStartupTest, TheClipboardIsHandedToTheKeyboardAsCtrlAndCtrlVGoDow
   form->OnKeyDown(platform::DIK_V, ctrl);
   const std::vector<std::string> expected = {"Gr\xFC\xDF" "e", "new"};
   EXPECT_EQ(assembly_.keyBoard.clipboards, expected);
+}
+
+TEST_F(MainFormStartupTest, ThePictureIsPresentedOnlyWhenDrawnIntoAndAskedFor) {
+  using Counts = test_support::CountingScreen::Counts;
+  auto form = Start();
+  ASSERT_TRUE(form->Started());
+  const Counts& counts = devices_.screen;
+  form->OnRenderTick();
+  form->OnRenderTick();
+  EXPECT_EQ(counts, (Counts{0, 0})) << "nothing drawn, nothing asked";
+
+  form->OffscreenSurface().Clear(0x102030);
+  form->OnRenderTick();
+  EXPECT_EQ(counts, (Counts{0, 0})) << "drawn, but no renderer asked";
+  form->RaisePresent();
+  form->OnRenderTick();
+  EXPECT_EQ(counts, (Counts{1, 1}));
+  form->OnRenderTick();
+  EXPECT_EQ(counts, (Counts{1, 1}));
+
+  form->RaisePresent();
+  form->OnRenderTick();
+  EXPECT_EQ(counts, (Counts{1, 1})) << "asked, but nothing drawn since";
 }
 
 TEST_F(MainFormStartupTest, ActivationTakesTheKeyboardsDeleteLatch) {

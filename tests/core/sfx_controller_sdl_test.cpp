@@ -123,6 +123,33 @@ TEST_F(SfxControllerSdlTest, PlaysEffectsNotesAmbientAndMusicOnTheDummyDevice) {
   EXPECT_FALSE(sfx->IsMusicPlaying()) << "track 2 is missing";
 }
 
+TEST_F(SfxControllerSdlTest, MusicStartsOnceItsTrackIsLoadedUnlessStoppedOrReplaced) {
+  const sampledata::SampleFolder sample(folder_.Path());
+  sample.Write(files_.MusicPath(3), sampledata::MelodyMidi(3));
+  platform::AudioOutput output("");
+  auto sfx = Make(output);
+  ASSERT_TRUE(sfx->MidiPlayer().IsCreated());
+
+  sfx->PlayMusic(1);
+  EXPECT_TRUE(sfx->IsMusicPlaying()) << "a track on its way counts as playing";
+  ASSERT_TRUE(Eventually([&] { return !midi_->IsLoading(); }));
+  EXPECT_TRUE(sfx->IsMusicPlaying()) << "and plays once loaded";
+
+  // Stopped while it loads: it is loaded, but nothing plays.
+  sfx->PlayMusic(1);
+  sfx->StopMusic();
+  EXPECT_FALSE(sfx->IsMusicPlaying());
+  ASSERT_TRUE(Eventually([&] { return !midi_->IsLoading(); }));
+  EXPECT_FALSE(sfx->IsMusicPlaying());
+
+  // A second track asked for while the first loads is the one that plays.
+  sfx->PlayMusic(1);
+  sfx->PlayMusic(3);
+  ASSERT_TRUE(Eventually([&] { return !midi_->IsLoading(); }));
+  EXPECT_TRUE(sfx->IsMusicPlaying());
+  EXPECT_EQ(sfx->MidiPlayer().TrackFile(), files_.MusicPath(3));
+}
+
 TEST_F(SfxControllerSdlTest, WithoutADeviceEverythingIsSilent) {
   platform::AudioOutput output("no such device");
   auto sfx = Make(output);

@@ -82,6 +82,9 @@ class ClientTestCase(unittest.TestCase):
     """Each test gets a temporary folder, its own Xvfb and an artefact folder
     named after it; every process it starts is ended when it ends."""
 
+    # The display offers no GLX unless a subclass (a benchmark's) asks for it.
+    glx = False
+
     def setUp(self):
         self.client_program = _required_path("QUARVEL_CLIENT")
         self.sampledata_program = _required_path("QUARVEL_SAMPLEDATA")
@@ -91,7 +94,7 @@ class ClientTestCase(unittest.TestCase):
         os.makedirs(self.artefacts)
         self.temp = tempfile.mkdtemp(prefix="quarvel-e2e-")
         self.addCleanup(shutil.rmtree, self.temp, True)
-        self.display = Display(os.path.join(self.artefacts, "xvfb.log"))
+        self.display = Display(os.path.join(self.artefacts, "xvfb.log"), glx=self.glx)
         self.addCleanup(self.display.close)
         self.step_number = 0
         self.client = None

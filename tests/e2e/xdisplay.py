@@ -33,17 +33,19 @@ def stop_process(process, grace=5.0):
 
 
 class Display:
-    def __init__(self, log_path):
+    def __init__(self, log_path, glx=False):
         # Xvfb picks a free display number itself and writes it to the pipe,
         # so tests running side by side never race for one. Without GLX, SDL
         # presents through its software renderer: the machine has no GPU, and
         # Mesa's software GL would add a thread per core to every client and
-        # leave a leak of its own in a module it unloads at exit.
+        # leave a leak of its own in a module it unloads at exit. The
+        # benchmarks measure both kinds of display.
         read_end, write_end = os.pipe()
+        extension = [] if glx else ["-extension", "GLX"]
         with open(log_path, "wb") as log:
             self.process = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                 "%dx%dx24" % SCREEN, "-nolisten", "tcp", "-noreset", "-extension", "GLX"],
+                 "%dx%dx24" % SCREEN, "-nolisten", "tcp", "-noreset", *extension],
                 pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log)
         os.close(write_end)
         try:

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -128,6 +130,62 @@ TEST(SurfaceTest, EmptySurfacesRefuseEverything) {
   EXPECT_FALSE(empty.Fill({0, 0, 1, 1}, 1));
   EXPECT_EQ(empty.GetPixel(0, 0), 0u);
   empty.SetPixel(0, 0, 1);  // no effect, no crash
+}
+
+TEST(SurfaceTest, ANewSurfaceIsBlack) {
+  const Surface s(300, 200);
+  for (int y = 0; y < 200; y += 13)
+    for (int x = 0; x < 300; x += 7) ASSERT_EQ(s.GetPixel(x, y), 0u);
+}
+
+TEST(SurfaceTest, EveryWriteAndNoReadChangesTheWriteGeneration) {
+  const Surface source = MakeSource();
+  struct Case {
+    const char* name;
+    std::function<void(Surface&)> act;
+    bool writes;
+  } cases[] = {
+      {"a blit", [&](Surface& s) { s.BltFast(0, 0, source, source.Bounds()); }, true},
+      {"a keyed blit",
+       [&](Surface& s) { s.BltFast(1, 1, source, source.Bounds(), BltKey::SourceColourKey); },
+       true},
+      {"a mirrored blit", [&](Surface& s) { s.BltMirrored(0, 0, source, source.Bounds()); }, true},
+      {"a fill",
+       [](Surface& s) {
+         s.Fill({0, 0, 2, 2}, 0x123456);
+       },
+       true},
+      {"a pixel", [](Surface& s) { s.SetPixel(3, 3, 0x123456); }, true},
+      {"a writable row", [](Surface& s) { s.Row(2)[1] = 7; }, true},
+      {"new pixels", [](Surface& s) { s = Surface(8, 8); }, true},
+      {"a copy of another", [&](Surface& s) { s = source; }, true},
+      {"a blit that does not fit", [&](Surface& s) { s.BltFast(6, 6, source, source.Bounds()); },
+       false},
+      {"a fill outside",
+       [](Surface& s) {
+         s.Fill({7, 7, 12, 12}, 1);
+       },
+       false},
+      {"reading",
+       [](Surface& s) {
+         std::as_const(s).Row(1);
+         (void)s.GetPixel(1, 1);
+       },
+       false},
+      {"a blit from it",
+       [](Surface& s) {
+         Surface(8, 8).BltFast(0, 0, s, {0, 0, 2, 2});
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Surface s(8, 8);
+    s.Fill(s.Bounds(), 0x010101);
+    const std::uint64_t before = s.Generation();
+    c.act(s);
+    EXPECT_EQ(s.Generation() != before, c.writes);
+  }
 }
 
 TEST(SurfaceTest, SavesABottomUpBmp) {

@@ -3,6 +3,7 @@
 // the background rotation and loads, the version line and the credits.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string_view>
 
 #include "support/test_pictures.h"
@@ -115,6 +116,65 @@ TEST_F(MenuDrawingTest, BusyBoxAsksForTheNextDataFileEvery25thFrame) {
   renderer_.Render();
   EXPECT_EQ(dataFiles_.requests, 2);
   EXPECT_EQ(presents_, 50);
+}
+
+TEST_F(MenuDrawingTest, AnUnchangedMenuIsNotDrawnAgainAndAsksForNoPresent) {
+  // Settled: the first drawings may write the menu's own compositions.
+  Show(core::kScreenMain);
+  renderer_.Render();
+  const auto settled = [&] {
+    const int presents = presents_;
+    const std::uint64_t written = screen_.Generation();
+    for (int pass = 0; pass < 5; ++pass) renderer_.Render();
+    return presents_ == presents && screen_.Generation() == written;
+  };
+  ASSERT_TRUE(settled()) << "nothing changed, nothing drawn";
+
+  struct Change {
+    const char* name;
+    std::function<void()> make;
+    bool drawn;
+  } changes[] = {
+      {"a button hovered", [&] { menu_.state.mainButtonHover[2] = true; }, true},
+      {"the keypad blinks, on another screen", [&] { ++menu_.state.keypadBlink; }, false},
+      {"a message box opens", [&] { menu_.state.messageOpen = true; }, true},
+      {"its text changes", [&] { menu_.state.messageLine1 = "Another line"; }, true},
+      {"something else drew over the menu",
+       [&] {
+         screen_.Fill({0, 0, 4, 4}, 0xFF);
+       },
+       true},
+      {"the background rotates", [&] { gfx_.NextMenuBackground(); }, true},
+      {"the credits roll",
+       [&] {
+         credits_.Start();
+         credits_.Roll().shown.push_back({"t", "A credit line", 400});
+       },
+       true},
+      {"another screen", [&] { hub_.SetSubState(core::kScreenLogin); }, true},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    const int before = presents_;
+    change.make();
+    renderer_.Render();
+    EXPECT_EQ(presents_ - before, change.drawn ? 1 : 0);
+    // What stands is the whole menu as a drawing from scratch makes it.
+    const platform::Surface shown = screen_;
+    screen_.Clear(0);
+    renderer_.Render();
+    EXPECT_TRUE(testpictures::SamePixels(shown, screen_));
+    EXPECT_TRUE(settled());
+  }
+}
+
+TEST_F(MenuDrawingTest, ScreensWhoseDrawingAnimatesDrawEveryPass) {
+  for (const std::int32_t screen : {core::kScreenRecovery, core::kScreenSignupCode}) {
+    SCOPED_TRACE(screen);
+    const int before = presents_;
+    for (int pass = 0; pass < 3; ++pass) Show(screen);
+    EXPECT_EQ(presents_ - before, 3);
+  }
 }
 
 TEST_F(MenuDrawingTest, NothingDrawsFromFreedMenuGraphics) {

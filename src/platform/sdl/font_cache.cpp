@@ -5,6 +5,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <mutex>
+#include <thread>
 
 #include "platform/text_encoding.h"
 
@@ -35,6 +37,28 @@ Pixel Cover(Pixel d, Pixel c, std::uint32_t a) {
   return out;
 }
 
+// Reading fontconfig's configuration and caches takes tens of milliseconds.
+// The first font cache starts it on a thread of its own, so that it overlaps
+// the rest of the start-up instead of delaying the first text. The first
+// look-up waits for that thread to end, so that everything it made is seen
+// whole (fontconfig hands its configuration over by atomics of its own).
+class FontconfigPreparation {
+ public:
+  void Wait() {
+    std::call_once(joined_, [this] { thread_.join(); });
+  }
+  ~FontconfigPreparation() { Wait(); }
+
+ private:
+  std::thread thread_{[] { FcInit(); }};
+  std::once_flag joined_;
+};
+
+FontconfigPreparation& Fontconfig() {
+  static FontconfigPreparation preparation;
+  return preparation;
+}
+
 }  // namespace
 
 // fontconfig loses a few hundred bytes once while it parses the system's font
@@ -54,7 +78,9 @@ void FontCache::FontCloser::operator()(TTF_Font* font) const {
   TTF_CloseFont(font);
 }
 
-FontCache::FontCache() : ready_(TTF_Init() == 0) {}
+FontCache::FontCache() : ready_(TTF_Init() == 0) {
+  Fontconfig();
+}
 
 FontCache::~FontCache() {
   fonts_.clear();
@@ -62,6 +88,7 @@ FontCache::~FontCache() {
 }
 
 FontCache::FaceFile FontCache::FindFace(const std::string& face) {
+  Fontconfig().Wait();
   FaceFile found;
   PatternPtr pattern(FcPatternCreate());
   if (!pattern) return found;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include "platform/sdl/key_map.h"
+#include "platform/sdl/sdl_screen.h"
 #include "platform/text_encoding.h"
 
 namespace platform {
@@ -20,9 +22,9 @@ MouseButton ButtonOf(Uint8 button) {
   return MouseButton::Left;
 }
 
-bool IsDummyDriver() {
+bool IsDriver(const char* name) {
   const char* driver = SDL_GetCurrentVideoDriver();
-  return driver != nullptr && std::strcmp(driver, "dummy") == 0;
+  return driver != nullptr && std::strcmp(driver, name) == 0;
 }
 
 }  // namespace
@@ -35,12 +37,12 @@ Window::Window(const std::string& title, Size clientSize) {
   if (!window_) return;
   // Without a window manager to tell us, a window of the dummy driver is
   // active from the start.
-  active_ = IsDummyDriver();
+  active_ = IsDriver("dummy");
+  sleepsBetweenTicks_ = IsDriver("dummy") || IsDriver("offscreen");
 }
 
 Window::~Window() {
-  texture_.reset();
-  renderer_.reset();
+  screen_.reset();
   window_.reset();
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -85,29 +87,48 @@ Size Window::ScreenSize() const {
 
 bool Window::CreateRenderer() {
   if (!window_) return false;
-  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-  return renderer_ != nullptr;
+  if (!screen_) screen_ = SdlScreen::Create(window_.get());
+  return screen_ != nullptr;
+}
+
+void Window::UseScreen(std::unique_ptr<Screen> screen) {
+  screen_ = std::move(screen);
+  uploaded_ = {};
 }
 
 bool Window::Present(const Surface& surface, const Rect& source) {
   if (!window_ || surface.IsEmpty() || source.IsEmpty() || !source.Within(surface.Bounds()))
     return false;
   if (!CreateRenderer()) return false;
-  const Size size{source.Width(), source.Height()};
-  if (!texture_ || !(textureSize_ == size)) {
-    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_XRGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, size.width, size.height));
-    if (!texture_) return false;
-    textureSize_ = size;
+  const Uploaded picture{&surface, surface.Generation(), source};
+  if (!(picture == uploaded_)) {
+    if (!screen_->Upload(surface, source)) {
+      uploaded_ = {};
+      return false;
+    }
+    uploaded_ = picture;
+    showDue_ = true;
   }
-  const Pixel* first = surface.Row(source.top) + source.left;
-  if (SDL_UpdateTexture(texture_.get(), nullptr, first,
-                        surface.Width() * static_cast<int>(sizeof(Pixel))) != 0)
-    return false;
-  SDL_RenderClear(renderer_.get());
-  SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
-  SDL_RenderPresent(renderer_.get());
+  ShowIfDue();
   return true;
+}
+
+void Window::ShowIfDue() {
+  if (!showDue_ || !screen_ || uploaded_.surface == nullptr) return;
+  showDue_ = false;
+  screen_->Show();
+}
+
+bool Window::WaitEvent(SDL_Event& event, std::chrono::steady_clock::time_point until) {
+  if (sleepsBetweenTicks_) {
+    std::this_thread::sleep_until(until);
+    return false;
+  }
+  // Rounded up: a wait that ends short of the tick would cost a second
+  // wake-up for the rest of it.
+  const auto wait =
+      std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+  return SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long>(wait.count(), 1))) != 0;
 }
 
 void Window::RunMessageLoop(WindowEvents& events, Keyboard& keyboard) {
@@ -125,14 +146,13 @@ void Window::RunMessageLoop(WindowEvents& events, Keyboard& keyboard) {
     const auto now = Clock::now();
     if (now >= nextTick) {
       events.OnRenderTick();
+      ShowIfDue();
       nextTick += kRenderTick;
       // After a stall the tick starts again from now, without a burst.
       if (Clock::now() > nextTick + 10 * kRenderTick) nextTick = Clock::now() + kRenderTick;
       continue;
     }
-    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nextTick - now);
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long>(wait.count(), 1))))
-      Dispatch(event, events, keyboard);
+    if (WaitEvent(event, nextTick)) Dispatch(event, events, keyboard);
   }
 }
 
@@ -146,7 +166,13 @@ void Window::Dispatch(const SDL_Event& event, WindowEvents& events, Keyboard& ke
         case SDL_WINDOWEVENT_CLOSE:
           events.OnCloseRequest();
           break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          showDue_ = true;
+          break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+          showDue_ = true;
           if (!active_) {
             active_ = true;
             events.OnActivate();
@@ -164,11 +190,15 @@ void Window::Dispatch(const SDL_Event& event, WindowEvents& events, Keyboard& ke
           events.OnMinimize();
           break;
         case SDL_WINDOWEVENT_RESTORED:
+          showDue_ = true;
           events.OnRestore();
           break;
         default:
           break;
       }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+      showDue_ = true;
       break;
     case SDL_KEYDOWN: {
       keyMod_ = event.key.keysym.mod;

@@ -10,6 +10,7 @@
 
 #include "platform/geometry.h"
 #include "platform/keyboard.h"
+#include "platform/screen.h"
 #include "platform/surface.h"
 
 namespace platform {
@@ -44,7 +45,10 @@ class WindowEvents {
 
 // The client's one window: an SDL window, its event pump on the main thread
 // and the render tick, and presentation of the off-screen surface scaled to
-// the client area.
+// the client area. Presentation costs nothing while nothing changes: the
+// picture is uploaded only when the surface was written since the last
+// upload, and shown again only after such an upload or when the window was
+// exposed, resized, restored or activated (at the end of that render tick).
 class Window {
  public:
   static constexpr std::chrono::milliseconds kRenderTick{10};
@@ -65,9 +69,13 @@ class Window {
   Size ScreenSize() const;
   bool IsActive() const { return active_; }
 
-  // Makes the renderer that presents the off-screen surface.
+  // Makes the screen that presents the off-screen surface (see SdlScreen).
   bool CreateRenderer();
-  // Draws source of the surface over the whole client area and shows it.
+  // Takes a screen made elsewhere (a test's) instead.
+  void UseScreen(std::unique_ptr<Screen> screen);
+  const Screen* GetScreen() const { return screen_.get(); }
+  // Draws source of the surface over the whole client area and shows it,
+  // unless that is what the window shows already.
   bool Present(const Surface& surface, const Rect& source);
 
   // Pumps events and calls OnRenderTick every kRenderTick until Quit. The
@@ -79,22 +87,31 @@ class Window {
 
  private:
   void Dispatch(const SDL_Event& event, WindowEvents& events, Keyboard& keyboard);
+  // Shows the uploaded picture again when the window asked for it.
+  void ShowIfDue();
+  // Waits for an event until the tick is due; true with one in event.
+  bool WaitEvent(SDL_Event& event, std::chrono::steady_clock::time_point until);
+
+  // What the screen's texture holds.
+  struct Uploaded {
+    const Surface* surface = nullptr;
+    std::uint64_t generation = 0;
+    Rect source;
+    bool operator==(const Uploaded&) const = default;
+  };
 
   struct WindowDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
   };
-  struct RendererDeleter {
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-  };
-  struct TextureDeleter {
-    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-  };
 
   bool videoStarted_ = false;
+  // Drivers without a wait of their own (dummy) poll SDL's queue every
+  // millisecond while waiting; the loop sleeps until its tick there instead.
+  bool sleepsBetweenTicks_ = false;
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
-  std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
-  std::unique_ptr<SDL_Texture, TextureDeleter> texture_;
-  Size textureSize_;
+  std::unique_ptr<Screen> screen_;
+  Uploaded uploaded_;
+  bool showDue_ = false;
   bool active_ = false;
   // Read by the message loop; a close may be asked for from the logic tick.
   std::atomic<bool> quit_{false};

@@ -1,0 +1,70 @@
+"""Start-up time: from the moment the process is started to its first menu
+picture on the screen (the client's "menu frame" trace line), beside the
+floor, a bare SDL window with SDL's own renderer and one present
+(first_frame_floor), on Xvfb with GLX, Xvfb without GLX and SDL's dummy
+driver. Each figure is the median of RUNS starts. Target: the client adds at
+most 60 ms to the floor. Run through bench/startup_time.sh."""
+
+import os
+import re
+import statistics
+import subprocess
+import sys
+import time
+
+from client_runs import SETUPS, Build, client_environment, display_environment, stop_process
+from client_runs import temporary_folder
+
+RUNS = 9
+TARGET_MS = 60
+TIMEOUT = 30.0
+
+
+def start(command, environment, folder, pattern):
+    """Starts command in folder and waits for pattern (a first group of
+    steady-clock milliseconds, a second with the renderer) on its output;
+    gives the milliseconds from the start and the renderer."""
+    began = time.clock_gettime(time.CLOCK_MONOTONIC) * 1000.0
+    process = subprocess.Popen(command, cwd=folder, env=environment, stdin=subprocess.DEVNULL,
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    try:
+        deadline = time.monotonic() + TIMEOUT
+        for line in process.stdout:
+            match = re.search(pattern, line.decode("latin-1"))
+            if match:
+                return float(match.group(1)) - began, match.group(2)
+            if time.monotonic() > deadline:
+                break
+        raise RuntimeError("%s showed no first frame" % command[0])
+    finally:
+        stop_process(process)
+        process.stdout.close()
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: startup_time.py BUILD_FOLDER")
+    build = Build(sys.argv[1])
+    print("From process start to the first menu frame, median of %d starts "
+          "(target: at most %d ms over the floor)" % (RUNS, TARGET_MS))
+    for name, glx in SETUPS:
+        with temporary_folder() as folder, display_environment(glx, folder) as environment:
+            data = build.data_folder(folder)
+            client = dict(client_environment(environment, folder), QUARVEL_TRACE="1")
+            clients, floors = [], []
+            for _ in range(RUNS):
+                floors.append(start([build.floor], environment, folder,
+                                    r"first frame (\d+) (\S+)"))
+                clients.append(start([build.client], client, data,
+                                     r"trace: menu frame (\d+) ?(\S*)"))
+            floor = statistics.median(t for t, _ in floors)
+            ours = statistics.median(t for t, _ in clients)
+            verdict = "ok" if ours - floor <= TARGET_MS else "over the target"
+            print("%-17s client %4.0f ms (%s), bare SDL %4.0f ms (%s): %+4.0f ms, ratio %.2f; %s"
+                  % (name, ours, clients[0][1], floor, floors[0][1], ours - floor, ours / floor,
+                     verdict))
+            sys.stdout.flush()
+
+
+if __name__ == "__main__":
+    main()
