@@ -641,6 +641,8 @@ void QuarvelAssembly::CreateGameRenderer(core::TMainForm& form) {
                                     }};
   if (edits_) services.takeEditsChanged = [edits = edits_.get()] { return edits->TakeChanged(); };
   services.mapItems = mapItems_.get();
+  gameWindows_ = std::make_unique<ui::GameWindows>(*gameCanvas_);
+  services.parts.windows = [windows = gameWindows_.get()] { windows->Draw(); };
   gameRenderer_ = std::make_unique<ui::GameRenderer>(std::move(services));
 }
 
@@ -656,6 +658,7 @@ void QuarvelAssembly::Release() {
   introRenderer_.reset();
   menuRenderer_.reset();
   gameRenderer_.reset();
+  gameWindows_.reset();
   gameCanvas_.reset();
   gfx_.reset();
   if (chatLog_) chatLog_->Close();

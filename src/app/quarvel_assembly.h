@@ -54,11 +54,12 @@
 #include "ui/edit_canvas.h"
 #include "ui/edits.h"
 #include "ui/fonts_chat_measurer.h"
+#include "ui/game_controller.h"
 #include "ui/game_frame_canvas.h"
 #include "ui/game_renderer.h"
-#include "ui/game_controller.h"
-#include "ui/intro_controller.h"
+#include "ui/game_windows.h"
 #include "ui/interface_controller.h"
+#include "ui/intro_controller.h"
 #include "ui/intro_renderer.h"
 #include "ui/menu_controller.h"
 #include "ui/menu_renderer.h"
@@ -153,6 +154,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<ui::IntroRenderer> introRenderer_;
   std::unique_ptr<ui::MenuRenderer> menuRenderer_;
   std::unique_ptr<ui::GameFrameCanvas> gameCanvas_;
+  // The windows and popups drawn over the view; later windows attach here.
+  std::unique_ptr<ui::GameWindows> gameWindows_;
   std::unique_ptr<ui::GameRenderer> gameRenderer_;
   std::unique_ptr<world::ItemValues> itemValues_;
   std::unique_ptr<world::NpcValues> npcValues_;
@@ -196,7 +199,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<input::Mouser> mouser_;
   std::unique_ptr<input::MenuKeys> menuKeys_;
   std::unique_ptr<input::LoginKeys> loginKeys_;
-  ui::MenuController* menu_ = nullptr;  // owned by the hub
+  ui::MenuController* menu_ = nullptr;            // owned by the hub
   ui::InterfaceController* interface_ = nullptr;  // owned by the hub
   std::unique_ptr<ui::MenuScreenGraphicsAdapter> menuGraphics_;
   // Render passes left until the sprite sheets load (0: loaded or none).

@@ -11,7 +11,7 @@ namespace ui {
 // What the game view frame and the map-loading screen draw with: the game
 // screen's blits onto the view (view coordinates, clipped to the view), fast
 // blits and blends onto the whole off-screen surface, the character drawing
-// and the white texts of the loading screen. The client's canvas is the game
+// the white texts of the loading screen and the windows' text blocks. The client's canvas is the game
 // screen's graphics; the tests record the calls.
 class FrameCanvas {
  public:
@@ -34,6 +34,8 @@ class FrameCanvas {
   virtual bool BeginText(int size) = 0;
   virtual int TextWidth(const std::string& text) = 0;
   virtual void Text(int x, int y, const std::string& text) = 0;
+  // A text block of the windows, which choose their own fonts.
+  virtual bool BeginWindowText() = 0;
   virtual void EndText() = 0;
 };
 

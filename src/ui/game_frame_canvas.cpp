@@ -64,6 +64,10 @@ void GameFrameCanvas::Text(int x, int y, const std::string& text) {
   fonts_.DrawText(x, y, text);
 }
 
+bool GameFrameCanvas::BeginWindowText() {
+  return fonts_.BeginText(false);
+}
+
 void GameFrameCanvas::EndText() {
   fonts_.EndText();
 }

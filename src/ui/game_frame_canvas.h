@@ -31,6 +31,7 @@ class GameFrameCanvas final : public FrameCanvas {
   bool BeginText(int size) override;
   int TextWidth(const std::string& text) override;
   void Text(int x, int y, const std::string& text) override;
+  bool BeginWindowText() override;
   void EndText() override;
 
  private:

@@ -41,7 +41,7 @@ struct GameFrameParts {
   // The player pop-up menu, and whether a row of it is hovered.
   std::function<void()> playerMenu;
   std::function<bool()> playerMenuRowHovered;
-  // The open windows and popups, in their order.
+  // The open windows and popups (GameWindows).
   std::function<void()> windows;
   // The game bars when they asked to be drawn.
   std::function<void()> gameBars;

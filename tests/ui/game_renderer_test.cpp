@@ -21,6 +21,7 @@
 #include "platform/random_source.h"
 #include "sampledata/map_writer.h"
 #include "support/colour_modules.h"
+#include "support/recording_frame_canvas.h"
 #include "support/temp_folder.h"
 #include "ui/game_frame_canvas.h"
 #include "ui/interface_controller.h"
@@ -38,59 +39,9 @@ using platform::Rect;
 using platform::Size;
 using platform::Surface;
 
-std::string Str(const Rect& r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) +
-         "," + std::to_string(r.bottom);
-}
-std::string At(int x, int y) {
-  return "@" + std::to_string(x) + "," + std::to_string(y);
-}
-
-// Writes every call down, naming the surfaces it knows.
-class RecordingCanvas final : public FrameCanvas {
- public:
-  void FillView() override { log.push_back("fill"); }
-  void Blit(int x, int y, const Surface& s, const Rect& r) override {
-    log.push_back("blit " + Name(s) + " " + At(x, y) + " " + Str(r));
-  }
-  void AlphaBlit(int x, int y, const Surface& s, const Rect& r, int alpha) override {
-    log.push_back("alpha " + std::to_string(alpha) + " " + Name(s) + " " + At(x, y) + " " + Str(r));
-  }
-  void HalfBlit(int x, int y, const Surface& s, const Rect& r) override {
-    log.push_back("half " + Name(s) + " " + At(x, y) + " " + Str(r));
-  }
-  void ScreenBlit(int x, int y, const Surface& s, const Rect& r, bool keyed) override {
-    log.push_back(std::string(keyed ? "screen keyed " : "screen ") + Name(s) + " " + At(x, y) +
-                  " " + Str(r));
-  }
-  void ScreenAlphaBlit(int x, int y, const Surface& s, const Rect& r, int alpha) override {
-    log.push_back("screen alpha " + std::to_string(alpha) + " " + Name(s) + " " + At(x, y) + " " +
-                  Str(r));
-  }
-  void DrawPlayer(const graphics::CharacterView& c, bool translucent, int shake) override {
-    log.push_back("player " + std::to_string(c.x) + "," + std::to_string(c.y) +
-                  (translucent ? " translucent" : "") +
-                  (shake != 0 ? " shake " + std::to_string(shake) : ""));
-  }
-  bool BeginText(int size) override {
-    textSize = size;
-    return true;
-  }
-  int TextWidth(const std::string& text) override { return 6 * static_cast<int>(text.size()); }
-  void Text(int x, int y, const std::string& text) override {
-    log.push_back("text " + std::to_string(textSize) + " " + At(x, y) + " " + text);
-  }
-  void EndText() override {}
-
-  std::string Name(const Surface& s) const {
-    const auto found = names.find(&s);
-    return found == names.end() ? "?" : found->second;
-  }
-
-  std::map<const Surface*, std::string> names;
-  std::vector<std::string> log;
-  int textSize = 0;
-};
+using test_support::At;
+using test_support::RecordingCanvas;
+using test_support::Str;
 
 class FakeNpcs final : public FrameNpcs {
  public:
@@ -108,7 +59,7 @@ class FakeNpcs final : public FrameNpcs {
   }
   bool RequestImage(std::int32_t) override { return loaded; }
   void Draw(const NpcView& npc, int x, int y, int shake, int alpha) override {
-    log_.push_back("npc " + std::to_string(npc.graphic) + " " + ui::At(x, y) + " alpha " +
+    log_.push_back("npc " + std::to_string(npc.graphic) + " " + test_support::At(x, y) + " alpha " +
                    std::to_string(alpha) + (shake != 0 ? " shake" : ""));
   }
   void AgeImages() override { log_.push_back("age npcs"); }
