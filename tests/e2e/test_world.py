@@ -1,6 +1,6 @@
 """The world drawn: entering the game shows the harbour around the own
 character, with its ground, walls, the chest, the gold and the other
-character the server put there."""
+character the server put there, arriving with its effect."""
 
 import os
 import sys
@@ -34,6 +34,9 @@ CHEST = bitmap_colour(4, 100 + 6)
 # Gold piles of 1 and of 250: ground images 134 and 136 (2k + 101).
 GOLD_OF_ONE = bitmap_colour(23, 2 * 134 + 101)
 GOLD_OF_250 = bitmap_colour(23, 2 * 136 + 101)
+# The arrival effect (3) has only its third layer, a blue ring
+# (tools/sampledata/effect_pictures.cpp).
+ARRIVAL_EFFECT = (0x40, 0x80, 0xF0)
 SKIN_0 = (0xF1, 0xC2, 0x7D)
 SKIN_5 = (0x7F, 0xB2, 0xE6)
 # The view on the screen, and where a character on the view's centre cell
@@ -76,6 +79,12 @@ class WorldTest(MenuTestCase):
         self.server.expect(r"character chosen 70001\n")
         self.server.expect(r"entered\n", timeout=60)
         client.expect(r"trace: state 3\b")
+        # The arrival runs for eight game frames only: watched from the start,
+        # and then gone.
+        around_arriving = self.around(cell_point(*entering.ARRIVING_CELL), 60, 60)
+        self.wait_for_picture("arrival", lambda p: self.shows(p, ARRIVAL_EFFECT, around_arriving))
+        self.wait_for_picture("arrived",
+                              lambda p: not self.shows(p, ARRIVAL_EFFECT, around_arriving))
         picture = self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
         self.assertTrue(self.shows(picture, WALL, VIEW), "a wall")
         self.assertTrue(self.shows(picture, CHEST, VIEW), "the chest")
