@@ -641,6 +641,10 @@ void QuarvelAssembly::CreateGameRenderer(core::TMainForm& form) {
                                     }};
   if (edits_) services.takeEditsChanged = [edits = edits_.get()] { return edits->TakeChanged(); };
   services.mapItems = mapItems_.get();
+  if (npcs_) {
+    frameNpcs_ = std::make_unique<ui::WorldFrameNpcs>(*npcs_, *gfx_, *gameCanvas_);
+    services.npcs = frameNpcs_.get();
+  }
   gameWindows_ = std::make_unique<ui::GameWindows>(*gameCanvas_);
   services.parts.windows = [windows = gameWindows_.get()] { windows->Draw(); };
   gameRenderer_ = std::make_unique<ui::GameRenderer>(std::move(services));
@@ -659,6 +663,7 @@ void QuarvelAssembly::Release() {
   menuRenderer_.reset();
   gameRenderer_.reset();
   gameWindows_.reset();
+  frameNpcs_.reset();
   gameCanvas_.reset();
   gfx_.reset();
   if (chatLog_) chatLog_->Close();

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "graphics/npc_sprite_view.h"
+
 namespace ui {
 
 // One NPC as the game view frame reads it.
@@ -20,11 +22,12 @@ struct NpcView {
   std::int32_t dyingCountdown = 0;
   Action walk;
   bool attackRunning = false;
-  bool secondAttackRunning = false;
   bool effectRunning = false;
   std::int32_t effect = 0;
   std::int32_t effectFrame = 0;
   std::array<std::uint8_t, 3> effectLayers{};
+  // What the NPC drawing reads.
+  graphics::NpcSpriteView sprite;
 };
 
 // The NPCs of the map, kept in row then column order, with their pictures

@@ -502,8 +502,7 @@ void GameRenderer::DrawNpc(const NpcView& npc) {
     int alpha = 255;
     if (npc.dying)
       alpha = npc.dyingCountdown >= 2 && npc.dyingCountdown <= 9 ? 25 * npc.dyingCountdown : 10;
-    if (Flickers(npc.graphic))
-      alpha = npc.attackRunning || npc.secondAttackRunning ? 90 : 24 + s_.random.Next(40);
+    if (Flickers(npc.graphic)) alpha = npc.attackRunning ? 90 : 24 + s_.random.Next(40);
     // The placement point is handed on as 16-bit numbers.
     const auto px = static_cast<std::int16_t>(vx_ + 32 * npc.x - 32 * npc.y + 309);
     const auto py = static_cast<std::int16_t>(vy_ + 16 * npc.x + 16 * npc.y + 174);

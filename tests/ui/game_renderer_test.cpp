@@ -16,6 +16,7 @@
 #include "graphics/effects.h"
 #include "graphics/gfx_controller.h"
 #include "graphics/magic_mapper.h"
+#include "graphics/npc_graphics.h"
 #include "graphics/sound_mapper.h"
 #include "graphics/weapon_mapper.h"
 #include "platform/random_source.h"
@@ -26,10 +27,12 @@
 #include "ui/game_frame_canvas.h"
 #include "ui/interface_controller.h"
 #include "ui/menu_harness.h"
+#include "ui/world_frame_npcs.h"
 #include "world/item_values.h"
 #include "world/map_file.h"
 #include "world/map_harness.h"
 #include "world/map_items.h"
+#include "world/npcs.h"
 
 namespace ui {
 namespace {
@@ -92,6 +95,9 @@ constexpr int kGround = 1;
 constexpr int kWater = 9;  // animated: a strip of four frames
 constexpr int kWall = 3;
 constexpr int kOwnId = 77;
+// An NPC graphic, and one of those that flicker.
+constexpr std::uint16_t kNpcRat = 5;
+constexpr std::uint16_t kNpcGhost = 85;
 
 class GameRendererTest : public ::testing::Test {
  protected:
@@ -129,6 +135,12 @@ class GameRendererTest : public ::testing::Test {
     write(23, items);
     // Effect 3 has its third layer only: 8 frames of 40 pixels.
     write(24, {{3 * 3 + 103, {320, 40}}});
+    // The NPC graphics of the list's NPCs: all their 18 pictures.
+    Bitmaps npcs;
+    for (const std::uint16_t g : {kNpcRat, kNpcGhost})
+      for (std::int64_t n = 0; n < 18; ++n)
+        npcs.push_back({graphics::NpcGraphics::FirstBitmap(g) + n, {12, 20}});
+    write(21, npcs);
   }
 
   void WriteMap() {
@@ -154,19 +166,21 @@ class GameRendererTest : public ::testing::Test {
 
   // Draws frames until the caches hold everything the view asks for, then
   // the one that is written down.
-  std::vector<std::string> Frame() {
+  std::vector<std::string> Frame() { return Frame(renderer_); }
+  std::vector<std::string> Frame(GameRenderer& renderer) {
     for (int i = 0; i < 4; ++i) {
       canvas_.log.clear();
-      renderer_.DrawFrame();
+      renderer.DrawFrame();
       for (int n = 0; n < 10; ++n) {
         gfx_.Tiles().LoadNext();
         gfx_.Walls().LoadNext();
         gfx_.Items().LoadNext();
         gfx_.Effects().LoadNext();
+        gfx_.Npcs().LoadNext();
       }
     }
     canvas_.log.clear();
-    renderer_.DrawFrame();
+    renderer.DrawFrame();
     // Ground tiles of one kind, and the cache ageing, are left out.
     std::vector<std::string> drawn;
     for (const std::string& line : canvas_.log)
@@ -190,6 +204,10 @@ class GameRendererTest : public ::testing::Test {
         for (int layer = 0; layer < 3; ++layer)
           canvas_.names[&static_cast<const graphics::EffectResource&>(*e.resource).Layer(layer)] =
               "effect " + std::to_string(e.graphic) + "." + std::to_string(layer);
+    for (const graphics::NpcWrapper& e : gfx_.Npcs().Entries())
+      if (e.resource)
+        canvas_.names[&e.resource->Surface(graphics::NpcResource::kFront)] =
+            "npc " + std::to_string(e.graphic);
   }
 
   test_support::TempFolder folder_;
@@ -545,6 +563,73 @@ TEST_F(GameRendererTest, GoldenPicturesOfTheFrameAndTheLoadingScreen) {
   gameFrame_ = true;
   renderer.Render();
   EXPECT_TRUE(Goldens::Matches("game_loading", screen_));
+}
+
+// The map's NPC list drawn through the frame's NPC adapter: the pictures
+// come from the NPC cache, the blits reach the frame's canvas.
+class WorldNpcsTest : public GameRendererTest {
+ protected:
+  world::Npcs npcs_{
+      world::NpcsServices{{},
+                          {},
+                          nullptr,
+                          nullptr,
+                          [] { return platform::Point{}; },
+                          [this] {
+                            return platform::Point{map().ViewTileX(), map().ViewTileY()};
+                          },
+                          [this] {
+                            return platform::Point{map().Width(), map().Height()};
+                          }}};
+  WorldFrameNpcs frameNpcs_{npcs_, gfx_, canvas_};
+  GameRenderer renderer_{WithWorldNpcs()};
+
+  GameRendererServices WithWorldNpcs() {
+    GameRendererServices s = Services(canvas_);
+    s.npcs = &frameNpcs_;
+    return s;
+  }
+  // The NPC blits of a frame.
+  std::vector<std::string> NpcBlits() {
+    Frame(renderer_);
+    NameCacheSurfaces();
+    std::vector<std::string> blits;
+    for (const std::string& line : Frame(renderer_))
+      if (line.find(" npc ") != std::string::npos) blits.push_back(line.substr(0, line.find('@')));
+    return blits;
+  }
+};
+
+TEST_F(WorldNpcsTest, NpcsOfTheListAreDrawnInTheirCellsWithTheirTranslucency) {
+  npcs_.AddOrUpdate(1, 501, kNpcRat, "Rat", 7, 3, 0);
+  npcs_.AddOrUpdate(2, 502, kNpcGhost, "Ghost", 4, 4, 0);
+  EXPECT_TRUE(frameNpcs_.IsNpcAt(7, 3));
+  EXPECT_FALSE(frameNpcs_.IsNpcAt(7, 4));
+  std::vector<std::string> blits = NpcBlits();
+  ASSERT_EQ(blits.size(), 2u);
+  // Row 3 before row 4; the ghost flickers between 24 and 63.
+  EXPECT_EQ(blits[0], "blit npc 5 ");
+  const int ghostAlpha = std::stoi(blits[1].substr(std::string("alpha ").size()));
+  EXPECT_GE(ghostAlpha, 24);
+  EXPECT_LE(ghostAlpha, 63);
+  EXPECT_TRUE(blits[1].ends_with(" npc 85 "));
+
+  // Dying, the rat fades with its count-down, 25 a step, down to 10.
+  npcs_.Kill(1, 0);
+  EXPECT_EQ(NpcBlits()[0], "alpha 225 npc 5 ");
+  npcs_.Tick();
+  EXPECT_EQ(NpcBlits()[0], "alpha 200 npc 5 ");
+  for (int step = 0; step < 7; ++step) npcs_.Tick();
+  EXPECT_EQ(NpcBlits()[0], "alpha 10 npc 5 ");
+  EXPECT_FALSE(frameNpcs_.IsNpcAt(7, 3));
+}
+
+TEST_F(WorldNpcsTest, AnNpcWithItsPicturesMissingAsksForAnotherFrame) {
+  npcs_.AddOrUpdate(1, 501, 9, "Unknown", 7, 3, 0);
+  viewportRedraw_ = false;
+  Frame(renderer_);
+  EXPECT_TRUE(viewportRedraw_);
+  EXPECT_FALSE(frameNpcs_.RequestImage(9));
 }
 
 }  // namespace
