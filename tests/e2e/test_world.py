@@ -2,6 +2,7 @@
 character, with its ground, walls, the chest, the gold and the other
 character the server put there, arriving with its effect."""
 
+import json
 import os
 import sys
 import unittest
@@ -37,6 +38,10 @@ GOLD_OF_250 = bitmap_colour(23, 2 * 136 + 101)
 # The arrival effect (3) has only its third layer, a blue ring
 # (tools/sampledata/effect_pictures.cpp).
 ARRIVAL_EFFECT = (0x40, 0x80, 0xF0)
+# NPC record 2, the dock crab: graphic 2, its front pictures this colour
+# (tools/sampledata/npc_pictures.cpp).
+DOCK_CRAB = (0xC0, 0x50, 0x30)
+CRAB_CELL = (10, 9)
 SKIN_0 = (0xF1, 0xC2, 0x7D)
 SKIN_5 = (0x7F, 0xB2, 0xE6)
 # The view on the screen, and where a character on the view's centre cell
@@ -71,14 +76,19 @@ class WorldTest(MenuTestCase):
         return (max(x - width // 2, VIEW[0]), max(y - 10, VIEW[1]),
                 min(x + width // 2, VIEW[2]), min(y + height, VIEW[3]))
 
-    def test_entering_shows_the_harbour_around_the_own_character(self):
-        client = self.start_session("--data", os.path.join(self.temp, "data"))
+    def enter(self, *server_options):
+        """Chooses the second character and waits for the game; the client."""
+        client = self.start_session("--data", os.path.join(self.temp, "data"), *server_options)
         self.reach_character_list()
         self.click(*SLOT_SELECT[1])
         self.expect_request(5, 1)
         self.server.expect(r"character chosen 70001\n")
         self.server.expect(r"entered\n", timeout=60)
         client.expect(r"trace: state 3\b")
+        return client
+
+    def test_entering_shows_the_harbour_around_the_own_character(self):
+        client = self.enter()
         # The arrival runs for eight game frames only: watched from the start,
         # and then gone.
         around_arriving = self.around(cell_point(*entering.ARRIVING_CELL), 60, 60)
@@ -95,6 +105,18 @@ class WorldTest(MenuTestCase):
             with self.subTest(gold=(x, y)):
                 sx, sy = cell_point(x, y)
                 self.assertTrue(self.shows(picture, colour, (sx - 30, sy - 10, sx + 30, sy + 40)))
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+
+    def test_an_npc_the_server_shows_stands_on_its_cell(self):
+        script = os.path.join(self.temp, "npcs.json")
+        with open(script, "w") as out:
+            json.dump([{"on": "entered", "action": 5, "npcs": [[1, 2, *CRAB_CELL, 0]]}], out)
+        client = self.enter("--npcs", script)
+        self.server.expect(r"npc update 5\n")
+        x, y = cell_point(*CRAB_CELL)
+        self.wait_for_picture("dock-crab", lambda p: self.shows(p, DOCK_CRAB, (x - 30, y - 10,
+                                                                               x + 30, y + 80)))
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 
