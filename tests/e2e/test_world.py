@@ -89,10 +89,11 @@ class WorldTest(MenuTestCase):
 
     def test_entering_shows_the_harbour_around_the_own_character(self):
         client = self.enter()
-        # The arrival runs for eight game frames only: watched from the start,
-        # and then gone.
+        # The arrival runs for eight game frames only (about a second): watched
+        # from the start without a pause, and then gone.
         around_arriving = self.around(cell_point(*entering.ARRIVING_CELL), 60, 60)
-        self.wait_for_picture("arrival", lambda p: self.shows(p, ARRIVAL_EFFECT, around_arriving))
+        self.wait_for_picture("arrival", lambda p: self.shows(p, ARRIVAL_EFFECT, around_arriving),
+                              interval=0)
         self.wait_for_picture("arrived",
                               lambda p: not self.shows(p, ARRIVAL_EFFECT, around_arriving))
         picture = self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
