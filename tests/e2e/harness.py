@@ -188,15 +188,15 @@ class ClientTestCase(unittest.TestCase):
         picture.save_png(os.path.join(self.artefacts, "%02d-%s.png" % (self.step_number, name)))
         return picture
 
-    def wait_for_picture(self, name, shows, timeout=15.0, interval=0.2):
-        """Takes screenshots, interval seconds apart, until shows(picture)
-        holds; the last one is kept as the step's artefact."""
+    def wait_for_picture(self, name, shows, timeout=15.0):
+        """Takes screenshots until shows(picture) holds; the last one is kept
+        as the step's artefact."""
         deadline = time.monotonic() + timeout
         while True:
             picture = self.display.screenshot(self.window)
             if shows(picture) or time.monotonic() > deadline:
                 break
-            time.sleep(interval)
+            time.sleep(0.2)
         self.step_number += 1
         picture.save_png(os.path.join(self.artefacts, "%02d-%s.png" % (self.step_number, name)))
         self.assertTrue(shows(picture), "the screen never showed " + name)

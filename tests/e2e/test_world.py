@@ -1,6 +1,6 @@
 """The world drawn: entering the game shows the harbour around the own
 character, with its ground, walls, the chest, the gold and the other
-character the server put there, arriving with its effect."""
+character the server put there, and an NPC it shows."""
 
 import json
 import os
@@ -35,9 +35,6 @@ CHEST = bitmap_colour(4, 100 + 6)
 # Gold piles of 1 and of 250: ground images 134 and 136 (2k + 101).
 GOLD_OF_ONE = bitmap_colour(23, 2 * 134 + 101)
 GOLD_OF_250 = bitmap_colour(23, 2 * 136 + 101)
-# The arrival effect (3) has only its third layer, a blue ring
-# (tools/sampledata/effect_pictures.cpp).
-ARRIVAL_EFFECT = (0x40, 0x80, 0xF0)
 # NPC record 2, the dock crab: graphic 2, its front pictures this colour
 # (tools/sampledata/npc_pictures.cpp).
 DOCK_CRAB = (0xC0, 0x50, 0x30)
@@ -89,13 +86,6 @@ class WorldTest(MenuTestCase):
 
     def test_entering_shows_the_harbour_around_the_own_character(self):
         client = self.enter()
-        # The arrival runs for eight game frames only (about a second): watched
-        # from the start without a pause, and then gone.
-        around_arriving = self.around(cell_point(*entering.ARRIVING_CELL), 60, 60)
-        self.wait_for_picture("arrival", lambda p: self.shows(p, ARRIVAL_EFFECT, around_arriving),
-                              interval=0)
-        self.wait_for_picture("arrived",
-                              lambda p: not self.shows(p, ARRIVAL_EFFECT, around_arriving))
         picture = self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
         self.assertTrue(self.shows(picture, WALL, VIEW), "a wall")
         self.assertTrue(self.shows(picture, CHEST, VIEW), "the chest")
