@@ -190,6 +190,7 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       CreateChat(form);
       CreateDispatcher(form);
       ConnectMenu(form);
+      ConnectInterface(form);
       break;
     }
     case core::Singleton::Players:
@@ -316,6 +317,8 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
 }
 
 void QuarvelAssembly::CreateChat(core::TMainForm& form) {
+  // The chat is the interface's chat page.
+  if (!interface_) return;
   if (fonts_) chatMeasurer_ = std::make_unique<ui::FontsChatMeasurer>(*fonts_);
   ui::ChatServices chat;
   chat.measurer = chatMeasurer_.get();
@@ -323,13 +326,15 @@ void QuarvelAssembly::CreateChat(core::TMainForm& form) {
   chat.requests = &client_->GetPacketOperator();
   chat.edits = edits_.get();
   chat.random = &random_;
-  chat_ = std::make_unique<ui::ChatController>(chat);
+  auto page = std::make_unique<ui::ChatController>(chat);
+  chat_ = page.get();
+  interface_->Tabs().chat = std::move(page);
   chatAdapter_ = std::make_unique<dispatch::ChatAdapter>(*chat_);
 
   input::ChatLineServices line;
   line.hub = hub_.get();
   line.edits = edits_.get();
-  line.chat = chat_.get();
+  line.chat = chat_;
   line.client = client_.get();
   line.requests = &client_->GetPacketOperator();
   line.players = players_.get();
@@ -387,8 +392,9 @@ void QuarvelAssembly::ConnectWalking(core::TMainForm& form) {
 
   if (!keyBoard_) return;
   keyWalk_ = std::make_unique<KeyWalk>(*client_, *game_);
+  if (mouser_) gameShortcuts_ = std::make_unique<GameShortcuts>(*mouser_, chat_);
   shortcutKeys_ = std::make_unique<input::ShortcutKeys>(input::ShortcutServices{
-      nullptr, game_.get(), &client_->GetPacketOperator(), &form.GetConfig(),
+      gameShortcuts_.get(), game_.get(), &client_->GetPacketOperator(), &form.GetConfig(),
       [this] { return OwnId(); }});
   input::KeyBoardLinks links = keyBoard_->Links();
   links.walker = keyWalk_.get();
@@ -411,11 +417,14 @@ void QuarvelAssembly::CreateGameEntry(dispatch::DispatchServices& services) {
   services.npcReport.playEffect = [this](std::int32_t sound, std::int32_t attenuation) {
     if (sfx_) sfx_->PlayEffect(sound, attenuation);
   };
-  if (itemValues_)
-    inventory_ = std::make_unique<windows::InventoryController>(
+  if (itemValues_ && interface_) {
+    auto inventory = std::make_unique<windows::InventoryController>(
         windows::InventoryServices{itemValues_.get(), layoutStore_.get(),
                                    gfx_ ? &gfx_->Items() : nullptr, {}});
-  services.inventory = inventory_.get();
+    inventory_ = inventory.get();
+    interface_->Tabs().inventory = std::move(inventory);
+  }
+  services.inventory = inventory_;
   if (players_ && map_) game_ = std::make_unique<ui::GameController>(*players_, *map_);
   services.gameController = game_.get();
   if (!map_ || !menuAdapter_ || !itemValues_ || !npcValues_ || !skillValues_ || !classValues_)
@@ -487,6 +496,42 @@ void QuarvelAssembly::ConnectMenu(core::TMainForm& form) {
   }
   services.socket = &form.GetClientSocket();
   mouser_->Connect(services);
+}
+
+void QuarvelAssembly::ConnectInterface(core::TMainForm& form) {
+  if (!interface_) return;
+  ui::InterfaceLinks links;
+  links.hub = hub_.get();
+  links.sfx = sfx_.get();
+  links.graphics = gfx_.get();
+  links.skipSoftPad = [&config = form.GetConfig()] { return config.GetSkipSoftPad(); };
+  links.socket = &form.GetClientSocket();
+  links.menu = menu_;
+  links.edits = edits_.get();
+  links.players = players_.get();
+  links.effects = effects_.get();
+  links.mapItems = mapItems_.get();
+  links.npcs = npcs_.get();
+  links.game = game_.get();
+  interface_->Connect(std::move(links));
+  if (!mouser_) return;
+  if (gfx_) panelPictures_ = std::make_unique<PanelPictures>(*gfx_);
+  input::PanelInputServices panel;
+  panel.hub = hub_.get();
+  panel.ui = interface_;
+  panel.sfx = sfx_.get();
+  panel.config = &form.GetConfig();
+  panel.text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
+  panel.ownId = [this] { return OwnId(); };
+  if (players_)
+    panel.ownName = [this] { return protocol::Client::Capitalize(players_->GetName(OwnId())); };
+  if (client_) {
+    panel.requests = &client_->GetPacketOperator();
+    panel.connection = client_.get();
+  }
+  panel.pictures = panelPictures_.get();
+  panel.windows = gameShortcuts_.get();
+  mouser_->ConnectPanel(std::move(panel));
 }
 
 void QuarvelAssembly::CreateSound(core::TMainForm& form) {
@@ -586,7 +631,7 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
     work.play = [mouser = mouser_.get()] { mouser->Play(); };
   }
   if (menu_) work.ticks120.push_back([menu = menu_] { menu->Tick(); });
-  if (chat_) work.ticks120.push_back([chat = chat_.get()] { chat->Tick(); });
+  if (chat_) work.ticks120.push_back([chat = chat_] { chat->Tick(); });
   return work;
 }
 

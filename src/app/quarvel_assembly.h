@@ -3,10 +3,12 @@
 #include <ctime>
 #include <memory>
 
+#include "app/game_shortcuts.h"
 #include "app/key_walk.h"
 #include "app/late_graphics.h"
 #include "app/map_music.h"
 #include "app/map_sound.h"
+#include "app/panel_pictures.h"
 #include "core/animation_controller.h"
 #include "core/client_assembly.h"
 #include "core/f_file_log.h"
@@ -110,6 +112,9 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void CreateGameEntry(dispatch::DispatchServices& services);
   std::int32_t OwnId() const { return client_ ? client_->GetOwnId() : 0; }
   void ConnectMenu(core::TMainForm& form);
+  // The interface's links, the bottom panel's presses and the in-game
+  // shortcuts' screen, once everything they reach exists.
+  void ConnectInterface(core::TMainForm& form);
   void ReleaseSound();
   // The character drawing objects, made with the character list.
   void CreateCharacterDrawing(core::TMainForm& form);
@@ -191,10 +196,12 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<dispatch::DataTableAdapter<world::SkillValues>> skillTable_;
   std::unique_ptr<dispatch::DataTableAdapter<world::ClassValues>> classTable_;
   std::unique_ptr<dispatch::DataFileDownloads> downloads_;
-  std::unique_ptr<windows::InventoryController> inventory_;
+  windows::InventoryController* inventory_ = nullptr;  // owned by the interface
   std::unique_ptr<ui::GameController> game_;
   std::unique_ptr<KeyWalk> keyWalk_;
   std::unique_ptr<input::ShortcutKeys> shortcutKeys_;
+  std::unique_ptr<GameShortcuts> gameShortcuts_;
+  std::unique_ptr<PanelPictures> panelPictures_;
   // A trap closes the connection from the logic tick; the main thread's
   // next render tick closes it, where every disconnect is handled.
   bool socketCloseDue_ = false;
@@ -208,7 +215,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   int spriteSheetsDue_ = 0;
   // The chat, last: it reaches the fonts, the connection and the text boxes.
   std::unique_ptr<ui::FontsChatMeasurer> chatMeasurer_;
-  std::unique_ptr<ui::ChatController> chat_;
+  ui::ChatController* chat_ = nullptr;  // owned by the interface
   std::unique_ptr<dispatch::ChatAdapter> chatAdapter_;
   std::unique_ptr<input::ChatLine> chatLine_;
   std::unique_ptr<input::ChatEnterKeys> chatEnterKeys_;

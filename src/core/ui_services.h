@@ -74,11 +74,10 @@ class InterfaceControllerService {
   virtual void Tick600() = 0;
   virtual void RequestFullRepaint(int frames) = 0;
   virtual void RequestPanelRepaint() = 0;
-  // The return to the menu and the tab refresh reach the tab controllers,
-  // the game's lists and its windows; an interface controller without them
-  // has nothing of its own to do here.
-  virtual void LeaveGame() {}
-  virtual void RefreshCurrentTab() {}
+  // Back from the game to the main menu screen.
+  virtual void LeaveGame() = 0;
+  // The page of the bottom panel shown is drawn again.
+  virtual void RefreshCurrentTab() = 0;
 };
 
 // The own-character actions and the in-game popups.

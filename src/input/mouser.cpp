@@ -24,9 +24,13 @@ void Mouser::HoverTick() {
   if (moved_ == 0) return;
   moved_ = 0;
   if (State() == core::kStateMenu) hover_.MouseMove({x_, y_});
+  if (State() != core::kStateGame) return;
+  // The panel and the page shown get the pointer even while a window is open.
+  panel_.MouseMove({x_, y_});
 }
 
-void Mouser::MouseDown(platform::Point position, bool /*notLeft*/) {
+void Mouser::MouseDown(platform::Point position, bool notLeft) {
+  if (State() == core::kStateGame) panel_.MouseDown(position, notLeft);
   // A press that leaves the game for the menu is handled again here, by the
   // menu, at the same place: the state is read after the game's handling.
   if (State() == core::kStateMenu) clicks_.MouseDown(position, {x_, y_});

@@ -7,6 +7,7 @@
 #include "input/menu_clicks.h"
 #include "input/menu_hover.h"
 #include "input/menu_input_services.h"
+#include "input/panel_input.h"
 
 namespace input {
 
@@ -15,13 +16,15 @@ namespace input {
 // coordinates; the logic tick's hover pass consumes the last stored pointer
 // position once, at most every 120 ms. On the menu screens presses go to
 // the menu's zones, releases end the menu's drags and the hover pass lights
-// the menu's buttons.
+// the menu's buttons. In the game a press reaches the bottom panel, and the
+// hover pass the panel buttons' help and the page shown.
 class Mouser final : public core::MouserService {
  public:
   explicit Mouser(const MenuInputServices& services = {});
   // What it reaches is made after it: the composition root hands it over
   // once it exists.
   void Connect(const MenuInputServices& services) { actions_ = MenuActions(services); }
+  void ConnectPanel(PanelInputServices services) { panel_.Connect(std::move(services)); }
   // The steps the menu's keyboard stages share with the mouse.
   const MenuActions& Actions() const { return actions_; }
 
@@ -34,6 +37,9 @@ class Mouser final : public core::MouserService {
   void Play() override;
   // Every 120 ms on the logic tick.
   void HoverTick();
+  // The bottom panel's tab switches, which the keyboard shares (a
+  // core::PanelTab number; the keyboard's without the click sound).
+  void ShowTab(std::int32_t tab, bool sound) { panel_.ShowTab(tab, sound); }
 
   platform::Point Position() const { return {x_, y_}; }
   bool Moved() const { return moved_ != 0; }
@@ -44,6 +50,7 @@ class Mouser final : public core::MouserService {
   MenuActions actions_;
   MenuClicks clicks_;
   MenuHover hover_;
+  PanelInput panel_;
   std::int32_t x_ = 0;
   std::int32_t y_ = 0;
   std::uint8_t moved_ = 0;

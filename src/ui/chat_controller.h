@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/chat_text_measurer.h"
+#include "ui/panel_tabs.h"
 
 namespace core {
 class FFileLog;
@@ -61,7 +62,7 @@ struct ChatServices {
 // channel and the drunk timer. Lines come from the server's messages (main
 // thread) and from the chat line (logic tick); the world lock keeps them
 // apart. It measures texts to wrap them but never draws.
-class ChatController {
+class ChatController final : public PanelTab {
  public:
   static constexpr int kTabCount = 6;
   static constexpr int kShownLines = 7;
@@ -116,8 +117,8 @@ class ChatController {
   void ScrollUp();
   void ScrollDown();
   void DragThumb(std::int32_t y);
-  void MouseDown(std::int32_t x, std::int32_t y, bool otherButton);
-  void MouseMove(std::int32_t x, std::int32_t y);
+  void MouseDown(std::int32_t x, std::int32_t y, bool otherButton) override;
+  void MouseMove(std::int32_t x, std::int32_t y) override;
   void MouseUp();
   std::int32_t GetScroll() const { return Scroll(currentTab_); }
   std::int32_t GetScrollBar() const { return Bar(currentTab_); }
@@ -130,7 +131,7 @@ class ChatController {
   bool DownHover() const { return downHover_ != 0; }
   bool TakeRedraw();
   bool TakeButtonsRedraw();
-  void Invalidate() { redraw_ = 1; }
+  void Invalidate() override { redraw_ = 1; }
 
   // strength from the server: 10 steps each on top of 100.
   void SetDrunk(std::int32_t strength);

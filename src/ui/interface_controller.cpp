@@ -2,7 +2,19 @@
 
 #include <utility>
 
+#include "core/animation_controller.h"
+#include "core/program_state.h"
+#include "core/sfx_controller.h"
+#include "graphics/effects.h"
+#include "graphics/gfx_controller.h"
 #include "platform/random_source.h"
+#include "platform/stream_socket.h"
+#include "ui/game_controller.h"
+#include "ui/menu_controller.h"
+#include "ui/panel_buttons.h"
+#include "world/map_items.h"
+#include "world/npcs.h"
+#include "world/players.h"
 
 namespace ui {
 
@@ -11,6 +23,11 @@ namespace {
 constexpr std::int32_t kNpcKind = 6;
 constexpr std::int32_t kHotkeyKind = 9;
 constexpr std::int32_t kLockerKind = 10;
+// Hover help shows with the label of kind 1.
+constexpr std::int32_t kHelpKind = 1;
+// Where the menu's boxes open after the game.
+constexpr platform::Point kMenuMessageStart{175, 166};
+constexpr platform::Point kMenuPromptStart{100, 112};
 
 }  // namespace
 
@@ -103,7 +120,169 @@ void InterfaceController::Tick() {
   }
 }
 
+PanelTab* InterfaceController::Tab(std::int32_t tab) const {
+  switch (tab) {
+    case core::kTabStatus:
+      return tabs_.status.get();
+    case core::kTabChat:
+      return tabs_.chat.get();
+    case core::kTabPlayerList:
+      return tabs_.playerList.get();
+    case core::kTabSpells:
+      return tabs_.spells.get();
+    case core::kTabSkills:
+      return tabs_.skills.get();
+    case core::kTabGroup:
+      return tabs_.group.get();
+    case core::kTabSettings:
+      return tabs_.settings.get();
+    case core::kTabNews:
+      return tabs_.news.get();
+    case core::kTabHelp:
+      return tabs_.help.get();
+    default:
+      return nullptr;
+  }
+}
+
+void InterfaceController::RefreshCurrentTab() {
+  if (links_.hub == nullptr) return;
+  const std::int32_t tab = links_.hub->GetSubState();
+  if (tab == core::kTabInventory) {
+    if (tabs_.inventory) tabs_.inventory->MarkChanged();
+  } else if (PanelTab* page = Tab(tab)) {
+    page->Invalidate();
+  }
+}
+
+bool InterfaceController::MouseMove(platform::Point position) {
+  UpdatePanelHover(position);
+  return UpdateHelpHover(position);
+}
+
+bool InterfaceController::UpdatePanelHover(platform::Point position) {
+  bool changed = false;
+  for (std::size_t i = 0; i < kPanelButtons.size(); ++i) {
+    const bool inside = kPanelButtons[i].box.ContainsInclusive(position);
+    if (inside == (panelHover_[i] != 0)) continue;
+    panelHover_[i] = inside ? 1 : 0;
+    if (inside) SetStatusMessage(kHelpKind, Text(kPanelButtons[i].helpText));
+    changed = true;
+  }
+  if (changed) hoverChanged_ = 1;
+  return changed;
+}
+
+bool InterfaceController::UpdateHelpHover(platform::Point position) {
+  const bool inside = kLeaveButton.box.ContainsInclusive(position);
+  if (inside == (helpHover_ != 0)) return false;
+  helpHover_ = inside ? 1 : 0;
+  if (inside) SetStatusMessage(kHelpKind, Text(kLeaveButton.helpText));
+  helpHoverChanged_ = 1;
+  return true;
+}
+
+void InterfaceController::DelayPanelEnable() {
+  panelEnabled_ = 0;
+  panelEnableCount_ = kPanelEnableSteps;
+}
+
+void InterfaceController::LeaveGame() {
+  if (links_.minimap) links_.minimap->SetMinimapState(0);
+  if (links_.pathWalk) links_.pathWalk->Cancel();
+  if (links_.sfx) {
+    links_.sfx->StopMusic();
+    links_.sfx->FadeOutAmbient();
+  }
+  ReturnToMenuGraphics();
+  // Closing runs the disconnect handling at once, which in the game opens
+  // the lost-connection box and stops typing: both are undone below.
+  if (links_.socket && links_.socket->IsActive()) links_.socket->Close();
+  if (links_.menu) links_.menu->CloseBusyBox();
+  EmptyWorld();
+  EmptySpriteCaches();
+  if (links_.windows) links_.windows->ClearEquipment();
+  if (tabs_.status) tabs_.status->ResetExperience();
+  CloseMenuBoxes();
+  ClosePopups();
+  if (links_.windows) {
+    links_.windows->HideAll();
+    links_.windows->ResetPositions();
+  }
+  if (links_.menu) {
+    links_.menu->messageBoxX = kMenuMessageStart.x;
+    links_.menu->messageBoxY = kMenuMessageStart.y;
+    links_.menu->promptX = kMenuPromptStart.x;
+    links_.menu->promptY = kMenuPromptStart.y;
+  }
+  if (links_.popups) links_.popups->ResetPositions();
+  if (links_.game) links_.game->SetAltWalk(false);
+  if (links_.hub) {
+    links_.hub->SetState(core::kStateMenu);
+    links_.hub->SetSubState(core::kScreenMain);
+  }
+  if (links_.edits) links_.edits->SetInputEnabled(true);
+  if (links_.windows) links_.windows->SaveSocialLists();
+}
+
+void InterfaceController::ReturnToMenuGraphics() {
+  graphics::GfxController* gfx = links_.graphics;
+  if (gfx == nullptr) return;
+  gfx->CreateMenuGraphics();
+  gfx->FreePlayerNameGraphics();
+  gfx->FreeGameGraphics();
+  gfx->LoadMenuGraphics(links_.skipSoftPad ? links_.skipSoftPad() : true);
+  gfx->LoadMenuBackground(true);
+}
+
+void InterfaceController::EmptyWorld() {
+  if (links_.edits) links_.edits->RemoveAll();
+  if (links_.players) links_.players->Clear();
+  if (links_.effects) links_.effects->Clear();
+  if (links_.mapItems) links_.mapItems->Clear();
+  if (links_.npcs) links_.npcs->Clear();
+  if (tabs_.chat) tabs_.chat->Clear();
+  if (tabs_.group) tabs_.group->Clear();
+  if (tabs_.inventory) tabs_.inventory->Clear();
+  if (tabs_.skills) tabs_.skills->Reset();
+  if (tabs_.spells) tabs_.spells->Reset();
+}
+
+void InterfaceController::EmptySpriteCaches() {
+  graphics::GfxController* gfx = links_.graphics;
+  if (gfx == nullptr) return;
+  gfx->Objects().Clear();
+  gfx->Masks().Clear();
+  gfx->Walls().Clear();
+  gfx->Tiles().Clear();
+  gfx->Tops().Clear();
+  gfx->Blends().Clear();
+  gfx->Items().ClearGroundImages();
+  gfx->Items().ClearInventoryImages();
+  gfx->Npcs().Clear();
+}
+
+void InterfaceController::CloseMenuBoxes() {
+  if (links_.menu == nullptr) return;
+  links_.menu->messageBoxOpen = false;
+  links_.menu->ClosePrompt();
+}
+
+void InterfaceController::ClosePopups() {
+  core::GameControllerService* popups =
+      links_.hub ? links_.hub->Controllers().game.get() : nullptr;
+  if (popups == nullptr) return;
+  popups->CloseMessageBox();
+  popups->CloseQuestion();
+  popups->CloseInputBox();
+  popups->CloseAmountBox();
+  popups->CloseForm();
+}
+
 void InterfaceController::Tick600() {
+  if (panelEnableCount_ > 0) {
+    if (--panelEnableCount_ == 0) panelEnabled_ = 1;
+  }
   if (screenshotBlock_ > 0) --screenshotBlock_;
   if (statusSteps_ > 0) {
     --statusSteps_;

@@ -3,15 +3,38 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "core/ui_services.h"
+#include "platform/geometry.h"
+#include "ui/chat_controller.h"
+#include "ui/leave_game_services.h"
+#include "ui/panel_tabs.h"
 
+namespace core {
+class AnimationController;
+class SfxController;
+}  // namespace core
+namespace graphics {
+class Effects;
+class GfxController;
+}  // namespace graphics
 namespace platform {
 class RandomSource;
-}
+class StreamSocket;
+}  // namespace platform
+namespace world {
+class MapItems;
+class Npcs;
+class Players;
+}  // namespace world
 
 namespace ui {
+
+class GameController;
+class MenuController;
 
 struct InterfaceControllerServices {
   // Language text by number: the labels of the status line.
@@ -21,11 +44,51 @@ struct InterfaceControllerServices {
   std::function<void()> raiseViewportRedraw;
 };
 
-// The hub of the in-game interface, so far its status line, the view effects
-// (a centred message in place of the view, a horizontal screen shake), the
-// block that spaces screenshots apart, and the one-shot repaint requests the
-// renderers take. It never draws: the renderers read it and take its flags.
-// Its ticks run on the logic tick; everything is under the world lock.
+// The bottom panel's pages, made in this order and owned for the life of
+// the process; a page not built yet stays empty.
+struct PanelTabs {
+  std::unique_ptr<ChatController> chat;
+  std::unique_ptr<StatusTab> status;
+  std::unique_ptr<PlayerListTab> playerList;
+  std::unique_ptr<GroupTab> group;
+  std::unique_ptr<PanelTab> settings;
+  std::unique_ptr<PanelTab> news;
+  std::unique_ptr<HelpTab> help;
+  std::unique_ptr<InventoryTab> inventory;
+  std::unique_ptr<BookTab> spells;
+  std::unique_ptr<BookTab> skills;
+};
+
+// What the interface reaches once it exists: the hub and everything leaving
+// the game empties. Any may be missing; its step is then left out.
+struct InterfaceLinks {
+  core::AnimationController* hub = nullptr;
+  MinimapStateService* minimap = nullptr;
+  PathWalkService* pathWalk = nullptr;
+  core::SfxController* sfx = nullptr;
+  graphics::GfxController* graphics = nullptr;
+  // The menu's SKIPSOFTPAD setting, for the menu pictures loaded again.
+  std::function<bool()> skipSoftPad;
+  platform::StreamSocket* socket = nullptr;
+  MenuController* menu = nullptr;
+  core::EditsService* edits = nullptr;
+  world::Players* players = nullptr;
+  graphics::Effects* effects = nullptr;
+  world::MapItems* mapItems = nullptr;
+  world::Npcs* npcs = nullptr;
+  LeftWindowsService* windows = nullptr;
+  PopupPlacementService* popups = nullptr;
+  GameController* game = nullptr;
+};
+
+// The hub of the in-game interface: the owner of the bottom panel's pages,
+// the status line, the view effects (a centred message in place of the
+// view, a horizontal screen shake), the block that spaces screenshots
+// apart, the panel buttons' hover help, the pause of the panel's presses,
+// the one-shot repaint requests the renderers take, and the way back from
+// the game to the menu. It never draws: the renderers read it and take its
+// flags. Its ticks run on the logic tick; everything is under the world
+// lock.
 class InterfaceController final : public core::InterfaceControllerService {
  public:
   // Ten 600 ms steps a status message stays.
@@ -35,7 +98,20 @@ class InterfaceController final : public core::InterfaceControllerService {
   static constexpr std::array<std::int32_t, 11> kStatusLabelTexts = {0, 38,  39,  40, 41, 55,
                                                                      0, 298, 299, 0,  0};
 
+  // The panel's presses pause for this many 600 ms steps while the player
+  // list is asked for.
+  static constexpr std::int32_t kPanelEnableSteps = 5;
+
   explicit InterfaceController(InterfaceControllerServices services);
+  // What it reaches is made after it.
+  void Connect(InterfaceLinks links) { links_ = std::move(links); }
+
+  // The pages, filled as their controllers are made.
+  PanelTabs& Tabs() { return tabs_; }
+  // The page of a tab number that takes the pointer; null for the
+  // inventory (its grid has no pointer handling yet), for a page not built
+  // and for any other number.
+  PanelTab* Tab(std::int32_t tab) const;
 
   // The status line: a message behind the label of its kind, shown for ten
   // 600 ms steps, unless the line is held.
@@ -70,6 +146,28 @@ class InterfaceController final : public core::InterfaceControllerService {
   void ClearFullRepaint();
   void RequestPanelRepaint() override { panelRepaint_ = 1; }
   bool TakePanelRepaint();
+  bool TakeHoverChanged() { return Take(hoverChanged_); }
+  bool TakeHelpHoverChanged() { return Take(helpHoverChanged_); }
+  // The page shown (the hub's sub-screen) is drawn again.
+  void RefreshCurrentTab() override;
+
+  // Hover help of the panel buttons and of the leave button; true when a
+  // flag changed.
+  bool MouseMove(platform::Point position);
+  bool PanelButtonHovered(std::size_t button) const { return panelHover_.at(button) != 0; }
+  bool LeaveButtonHovered() const { return helpHover_ != 0; }
+
+  // Presses on the panel are ignored for five 600 ms steps.
+  void DelayPanelEnable();
+  bool PanelEnabled() const { return panelEnabled_ != 0; }
+
+  // The player whose trade request waits in the message box.
+  void SetPendingRequester(std::int32_t id) { pendingRequester_ = id; }
+  std::int32_t PendingRequester() const { return pendingRequester_; }
+
+  // Back to the main menu screen: the game's lists, pages, windows and
+  // popups emptied and closed, the connection closed.
+  void LeaveGame() override;
 
   // Entering the game: the next large gold drop asks first, and a notice
   // waits for the message box.
@@ -81,15 +179,35 @@ class InterfaceController final : public core::InterfaceControllerService {
 
   // Every 120 ms: the centred message and the shake.
   void Tick() override;
-  // Every 600 ms: the screenshot block and the status line.
+  // Every 600 ms: the panel's pause, the screenshot block and the status
+  // line.
   void Tick600() override;
 
  private:
   void RaiseViewportRedraw();
+  bool UpdatePanelHover(platform::Point position);
+  bool UpdateHelpHover(platform::Point position);
+  std::string Text(std::int32_t n) const { return services_.text ? services_.text(n) : ""; }
+  // The steps of leaving the game that reach other objects.
+  void ReturnToMenuGraphics();
+  void EmptyWorld();
+  void EmptySpriteCaches();
+  void CloseMenuBoxes();
+  void ClosePopups();
+  static bool Take(std::uint8_t& flag) {
+    const bool was = flag != 0;
+    flag = 0;
+    return was;
+  }
 
   InterfaceControllerServices services_;
+  InterfaceLinks links_;
+  std::array<std::uint8_t, 13> panelHover_{};
+  std::uint8_t helpHover_ = 0;
   std::uint8_t goldDropWarning_ = 1;
   std::uint8_t pendingNotice_ = 0;
+  std::uint8_t panelEnabled_ = 1;
+  PanelTabs tabs_;
   std::uint8_t shakeActive_ = 0;
   std::int32_t shakeOffset_ = 0;
   std::uint8_t centerShown_ = 0;
@@ -97,13 +215,17 @@ class InterfaceController final : public core::InterfaceControllerService {
   std::string centerText_;
   std::int32_t shakeSteps_ = 0;
   std::int32_t shakeAmplitude_ = 0;
+  std::int32_t pendingRequester_ = 0;
   std::uint8_t fullRepaint_ = 0;
   std::uint8_t fullRepaintFrames_ = 0;
+  std::uint8_t hoverChanged_ = 0;
+  std::uint8_t helpHoverChanged_ = 0;
   std::uint8_t panelRepaint_ = 0;
   std::string statusText_;
   std::int32_t statusSteps_ = 0;
   std::int32_t statusChanged_ = 0;
   std::int32_t screenshotBlock_ = 0;
+  std::int32_t panelEnableCount_ = 0;
   std::int32_t statusHold_ = 0;
 };
 

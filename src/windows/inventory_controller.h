@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/panel_tabs.h"
+
 namespace core {
 class WinRegister;
 }
@@ -55,7 +57,7 @@ struct InventoryServices {
 // holds the id of the item whose top-left cell it is); and the questions the
 // other windows ask (held, how many, would one more fit, would a trade fit).
 // Gold (item 1) is always in the list once the game is entered.
-class InventoryController {
+class InventoryController final : public ui::InventoryTab {
  public:
   static constexpr std::int32_t kColumns = 17;
   static constexpr std::int32_t kRows = 4;
@@ -72,7 +74,7 @@ class InventoryController {
   Footprint FootprintOfItem(std::int32_t id) const;
 
   // Entering and leaving the game.
-  void Clear();
+  void Clear() override;
   void ClearReceivedItems() { receivedItems_.clear(); }
   void AddReceivedItem(std::int32_t id, std::int32_t amount);
   // Places the received items by the stored layout, the rest at the first
@@ -110,8 +112,8 @@ class InventoryController {
   bool TakeRedraw() { return Take(contentRedraw_); }
   bool TakeButtonsRedraw() { return Take(buttonsRedraw_); }
   bool TakeDragRedraw() { return Take(dragRedraw_); }
-  void Invalidate() { buttonsRedraw_ = true; }
-  void MarkChanged() { contentRedraw_ = true; }
+  void Invalidate() override { buttonsRedraw_ = true; }
+  void MarkChanged() override { contentRedraw_ = true; }
 
   const std::vector<InventoryItem>& Items() const { return items_; }
   const std::vector<InventoryItem>& ReceivedItems() const { return receivedItems_; }
