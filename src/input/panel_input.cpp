@@ -120,9 +120,9 @@ void PanelInput::RefreshPartyList() {
   if (group == nullptr || group->IsRefreshCoolingDown()) return;
   group->StartRefreshCoolDown(kPartyRefreshSteps);
   if (s_.connection)
-    s_.connection->Send(kPartyListRequest, protocol::PacketFamily::Party,
-                        protocol::Client::EncodeNumber(
-                            static_cast<std::uint32_t>(group->MemberCount()), 1));
+    s_.connection->Send(
+        kPartyListRequest, protocol::PacketFamily::Party,
+        protocol::Client::EncodeNumber(static_cast<std::uint32_t>(group->MemberCount()), 1));
 }
 
 void PanelInput::ShowHelpTab(bool sound) {

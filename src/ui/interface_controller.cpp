@@ -9,6 +9,7 @@
 #include "graphics/gfx_controller.h"
 #include "platform/random_source.h"
 #include "platform/stream_socket.h"
+#include "platform/trace.h"
 #include "ui/game_controller.h"
 #include "ui/menu_controller.h"
 #include "ui/panel_buttons.h"
@@ -49,6 +50,7 @@ void InterfaceController::SetStatusMessage(std::int32_t kind, const std::string&
   }
   const bool labelled = kind >= 1 && kind <= kLockerKind;
   statusText_ = labelled ? "[ " + label + " ] " + text : text;
+  platform::Trace::Line("status", statusText_);
   statusChanged_ = 1;
   statusSteps_ = kStatusSteps;
 }
@@ -269,8 +271,7 @@ void InterfaceController::CloseMenuBoxes() {
 }
 
 void InterfaceController::ClosePopups() {
-  core::GameControllerService* popups =
-      links_.hub ? links_.hub->Controllers().game.get() : nullptr;
+  core::GameControllerService* popups = links_.hub ? links_.hub->Controllers().game.get() : nullptr;
   if (popups == nullptr) return;
   popups->CloseMessageBox();
   popups->CloseQuestion();

@@ -2,6 +2,8 @@
 640 x 480 coordinates, the middle of each button) and the steps that every
 login scenario shares."""
 
+import os
+
 from harness import ClientTestCase
 from picture import close_to
 
@@ -80,6 +82,17 @@ class MenuTestCase(ClientTestCase):
         self.display.tap("Return")
         self.expect_request(4, 1)
         self.server.expect(r"login account %s\n" % account)
+
+    def enter_game(self, *server_options):
+        """Chooses the second character and waits for the game; the client."""
+        client = self.start_session("--data", os.path.join(self.temp, "data"), *server_options)
+        self.reach_character_list()
+        self.click(*SLOT_SELECT[1])
+        self.expect_request(5, 1)
+        self.server.expect(r"character chosen 70001\n")
+        self.server.expect(r"entered\n", timeout=60)
+        client.expect(r"trace: state 3\b")
+        return client
 
     def reach_character_list(self):
         self.play()

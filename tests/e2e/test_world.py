@@ -8,7 +8,7 @@ import sys
 import unittest
 
 from harness import SERVER_FOLDER
-from menu_flow import SLOT_SELECT, MenuTestCase
+from menu_flow import MenuTestCase
 from picture import close_to
 
 sys.path.insert(0, SERVER_FOLDER)
@@ -73,19 +73,8 @@ class WorldTest(MenuTestCase):
         return (max(x - width // 2, VIEW[0]), max(y - 10, VIEW[1]),
                 min(x + width // 2, VIEW[2]), min(y + height, VIEW[3]))
 
-    def enter(self, *server_options):
-        """Chooses the second character and waits for the game; the client."""
-        client = self.start_session("--data", os.path.join(self.temp, "data"), *server_options)
-        self.reach_character_list()
-        self.click(*SLOT_SELECT[1])
-        self.expect_request(5, 1)
-        self.server.expect(r"character chosen 70001\n")
-        self.server.expect(r"entered\n", timeout=60)
-        client.expect(r"trace: state 3\b")
-        return client
-
     def test_entering_shows_the_harbour_around_the_own_character(self):
-        client = self.enter()
+        client = self.enter_game()
         picture = self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
         self.assertTrue(self.shows(picture, WALL, VIEW), "a wall")
         self.assertTrue(self.shows(picture, CHEST, VIEW), "the chest")
@@ -103,7 +92,7 @@ class WorldTest(MenuTestCase):
         script = os.path.join(self.temp, "npcs.json")
         with open(script, "w") as out:
             json.dump([{"on": "entered", "action": 5, "npcs": [[1, 2, *CRAB_CELL, 0]]}], out)
-        client = self.enter("--npcs", script)
+        client = self.enter_game("--npcs", script)
         self.server.expect(r"npc update 5\n")
         x, y = cell_point(*CRAB_CELL)
         self.wait_for_picture("dock-crab", lambda p: self.shows(p, DOCK_CRAB, (x - 30, y - 10,

@@ -69,6 +69,9 @@ class Session {
   bool Play(test_support::LoopbackServer& server, const std::string& password) {
     Tap(SDL_SCANCODE_RETURN);
     if (!WaitForScreen(kLoginScreen)) return false;
+    // Tab moves to the next box at most every 0.36 s of typing, and the
+    // first login's Tab may still count: as a player, look before typing.
+    std::this_thread::sleep_for(400ms);
     TypeBatch("aria");
     Tap(SDL_SCANCODE_TAB);
     TypeBatch(password);
@@ -125,6 +128,72 @@ TEST(ClientSessionLoopTest, LogsInToTheCharacterListTwiceInARow) {
       EXPECT_NE(server.Log().find("login account aria"), std::string::npos) << server.Log();
     }
   }
+}
+
+// How often the server's log says it.
+std::size_t Count(const std::string& log, const std::string& text) {
+  std::size_t count = 0;
+  for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+  return count;
+}
+
+bool WaitForCount(const test_support::LoopbackServer& server, const std::string& text,
+                  std::size_t count) {
+  for (int i = 0; i < 2000 && Count(server.Log(), text) < count; ++i)
+    std::this_thread::sleep_for(5ms);
+  return Count(server.Log(), text) >= count;
+}
+
+TEST(ClientSessionLoopTest, LeavingTheGameShowsTheMainScreenAndPlayLogsInAgain) {
+  test_support::TempFolder folder;
+  test_support::ScopedEnvironment video("SDL_VIDEODRIVER", "dummy");
+  test_support::ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
+  test_support::ScopedEnvironment config("XDG_CONFIG_HOME", (folder.Path() / "home").string());
+  const std::filesystem::path data = folder.Path() / "data";
+  sampledata::WriteSampleDataSet(data);
+  test_support::WorkingDirectory inData(data);
+  const std::string sampleSettings = ReadFile(data / "config/setup.ini");
+  test_support::LoopbackServer server(
+      {"--menu", "--data", data.string(), "--connections", "2", "--timeout", "120"});
+  ASSERT_NE(server.Port(), 0);
+  WriteSettings(data, sampleSettings, server.Port());
+
+  SdlDevices devices;
+  app::QuarvelAssembly assembly(devices);
+  TMainForm form(assembly, devices, {});
+  ASSERT_TRUE(form.Started());
+  AnimationController& hub = *assembly.Hub();
+  std::string failed;
+  std::thread player([&] {
+    Session session(form, assembly);
+    if (!session.WaitForScreen(1) || !session.Play(server, "Quill7")) {
+      failed = "the first login";
+    } else {
+      {
+        std::lock_guard lock(form.WorldMutex());
+        assembly.Mouser()->MouseDown({535, 106}, false);
+      }
+      if (!loop_test::WaitFor(form, [&] { return hub.GetState() == kStateGame; })) {
+        failed = "entering the game";
+      } else {
+        std::lock_guard lock(form.WorldMutex());
+        hub.Controllers().interface->LeaveGame();
+        // The connection's end left no lost-connection box and typing on.
+        if (hub.GetState() != kStateMenu || hub.GetSubState() != kScreenMain)
+          failed = "the main screen after leaving";
+        else if (!assembly.Edits()->InputEnabled())
+          failed = "typing after leaving";
+      }
+      if (failed.empty() && !session.Play(server, "Quill7")) failed = "the second login";
+      if (failed.empty() && !WaitForCount(server, "character list sent", 2))
+        failed = "the second character list";
+    }
+    loop_test::PushQuit();
+  });
+  form.Run();
+  player.join();
+  EXPECT_EQ(failed, "") << server.Log();
+  EXPECT_EQ(Count(server.Log(), "client connected"), 2u) << server.Log();
 }
 
 }  // namespace

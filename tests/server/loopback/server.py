@@ -250,6 +250,8 @@ def main():
     parser.add_argument("--requests", type=int, default=0)
     parser.add_argument("--then", default="close", choices=["close", "wait"])
     parser.add_argument("--timeout", type=float, default=20.0)
+    parser.add_argument("--connections", type=int, default=1,
+                        help="serve this many connections one after the other")
     args = parser.parse_args()
 
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
@@ -259,11 +261,22 @@ def main():
     listener.settimeout(args.timeout)
     log("listening", listener.getsockname()[1])
     try:
+        for _ in range(args.connections):
+            if not serve_connection(listener, args):
+                return 1
+    finally:
+        listener.close()
+    log("done")
+    return 0
+
+
+def serve_connection(listener, args):
+    """Serves the next client from its handshake to its end; False when none came."""
+    try:
         conn, _ = listener.accept()
     except socket.timeout:
-        listener.close()
         log("bad no client came")
-        return 1
+        return False
     conn.settimeout(args.timeout)
     log("client connected")
     peer = Peer(conn)
@@ -279,9 +292,7 @@ def main():
         log("connection ended:", error)
     finally:
         conn.close()
-        listener.close()
-    log("done")
-    return 0
+    return True
 
 
 if __name__ == "__main__":

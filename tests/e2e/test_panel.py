@@ -1,0 +1,53 @@
+"""The bottom panel played as a player: its tab buttons, the hover help of
+its buttons, and closing the window in the game, which leaves the game
+first."""
+
+import time
+import unittest
+
+from menu_flow import MenuTestCase
+
+# The middle of each button, logical pixels.
+PLAYER_LIST_BUTTON = (611, 399)
+CHAT_BUTTON = (80, 419)
+INVENTORY_BUTTON = (80, 359)
+# The panel ignores presses for five 600 ms steps after the player list is
+# asked for; a little more than that apart, the next press counts.
+PANEL_PAUSE = 3.5
+
+
+class PanelTest(MenuTestCase):
+    def hover(self, x, y):
+        self.display.xdotool("mousemove", "--window", self.window, *self.to_window(x, y))
+
+    def test_tab_buttons_hover_help_and_closing_in_the_game(self):
+        client = self.enter_game()
+        self.step("entered")
+
+        self.click(*PLAYER_LIST_BUTTON)
+        self.server.expect(r"request SendPlayerLookup1\n")
+        client.expect(r"trace: screen 12\b")
+        time.sleep(PANEL_PAUSE)
+        self.click(*PLAYER_LIST_BUTTON)
+        self.server.expect(r"request SendPlayerLookup1\n")
+        self.step("player-list")
+
+        time.sleep(PANEL_PAUSE)
+        self.click(*CHAT_BUTTON)
+        client.expect(r"trace: screen 11\b")
+        self.step("chat")
+        self.assertEqual(client.text().count("trace: screen 12\n"), 1, "the list is shown once")
+        self.assertEqual(self.server.text().count("request SendPlayerLookup1\n"), 2,
+                         "asked for on every press")
+
+        self.hover(*INVENTORY_BUTTON)
+        client.expect(r"trace: status \[ Sample text 38 \] Sample text 4\n")
+        self.step("inventory-help")
+
+        self.display.request_close(self.window)
+        client.expect(r"trace: state 2\b")
+        self.assert_clean_exit(client)
+
+
+if __name__ == "__main__":
+    unittest.main()
