@@ -89,27 +89,43 @@ std::string ReadFile(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// The sample settings, pointed at the server on port, without the intro.
-void WriteSettings(const std::filesystem::path& folder, const std::string& sample, int port) {
-  std::ofstream(folder / "config/setup.ini", std::ios::binary)
-      << sample << "\r\nHOST=127.0.0.1\r\nPORT=" << port << "\r\nSKIPINTRO=on\r\n";
-}
+// The sample data set in a folder of its own, the working folder meanwhile,
+// with the dummy video and audio drivers.
+class SampleClient {
+ public:
+  // The sample settings, pointed at the server on port, without the intro.
+  void WriteSettings(int port) const {
+    std::ofstream(data / "config/setup.ini", std::ios::binary)
+        << settings_ << "\r\nHOST=127.0.0.1\r\nPORT=" << port << "\r\nSKIPINTRO=on\r\n";
+  }
+
+ private:
+  static std::filesystem::path Written(const std::filesystem::path& folder) {
+    sampledata::WriteSampleDataSet(folder);
+    return folder;
+  }
+
+  test_support::TempFolder folder_;
+  test_support::ScopedEnvironment video_{"SDL_VIDEODRIVER", "dummy"};
+  test_support::ScopedEnvironment audio_{"SDL_AUDIODRIVER", "dummy"};
+  test_support::ScopedEnvironment config_{"XDG_CONFIG_HOME", (folder_.Path() / "home").string()};
+
+ public:
+  const std::filesystem::path data = Written(folder_.Path() / "data");
+
+ private:
+  test_support::WorkingDirectory inData_{data};
+  const std::string settings_ = ReadFile(data / "config/setup.ini");
+};
 
 TEST(ClientSessionLoopTest, LogsInToTheCharacterListTwiceInARow) {
-  test_support::TempFolder folder;
-  test_support::ScopedEnvironment video("SDL_VIDEODRIVER", "dummy");
-  test_support::ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
-  test_support::ScopedEnvironment config("XDG_CONFIG_HOME", (folder.Path() / "home").string());
-  const std::filesystem::path data = folder.Path() / "data";
-  sampledata::WriteSampleDataSet(data);
-  test_support::WorkingDirectory inData(data);
-  const std::string sampleSettings = ReadFile(data / "config/setup.ini");
+  SampleClient sample;
 
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
     test_support::LoopbackServer server({"--menu", "--timeout", "120"});
     ASSERT_NE(server.Port(), 0);
-    WriteSettings(data, sampleSettings, server.Port());
+    sample.WriteSettings(server.Port());
 
     SdlDevices devices;
     app::QuarvelAssembly assembly(devices);
@@ -145,18 +161,11 @@ bool WaitForCount(const test_support::LoopbackServer& server, const std::string&
 }
 
 TEST(ClientSessionLoopTest, LeavingTheGameShowsTheMainScreenAndPlayLogsInAgain) {
-  test_support::TempFolder folder;
-  test_support::ScopedEnvironment video("SDL_VIDEODRIVER", "dummy");
-  test_support::ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
-  test_support::ScopedEnvironment config("XDG_CONFIG_HOME", (folder.Path() / "home").string());
-  const std::filesystem::path data = folder.Path() / "data";
-  sampledata::WriteSampleDataSet(data);
-  test_support::WorkingDirectory inData(data);
-  const std::string sampleSettings = ReadFile(data / "config/setup.ini");
+  SampleClient sample;
   test_support::LoopbackServer server(
-      {"--menu", "--data", data.string(), "--connections", "2", "--timeout", "120"});
+      {"--menu", "--data", sample.data.string(), "--connections", "2", "--timeout", "120"});
   ASSERT_NE(server.Port(), 0);
-  WriteSettings(data, sampleSettings, server.Port());
+  sample.WriteSettings(server.Port());
 
   SdlDevices devices;
   app::QuarvelAssembly assembly(devices);
