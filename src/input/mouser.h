@@ -3,10 +3,12 @@
 #include <cstdint>
 
 #include "core/client_assembly.h"
+#include "input/input_services.h"
 #include "input/menu_actions.h"
 #include "input/menu_clicks.h"
 #include "input/menu_hover.h"
 #include "input/menu_input_services.h"
+#include "input/minimap_toggle_services.h"
 
 namespace input {
 
@@ -16,7 +18,7 @@ namespace input {
 // position once, at most every 120 ms. On the menu screens presses go to
 // the menu's zones, releases end the menu's drags and the hover pass lights
 // the menu's buttons.
-class Mouser final : public core::MouserService {
+class Mouser final : public core::MouserService, public MinimapToggleService {
  public:
   explicit Mouser(const MenuInputServices& services = {});
   // What it reaches is made after it: the composition root hands it over
@@ -34,6 +36,10 @@ class Mouser final : public core::MouserService {
   void Play() override;
   // Every 120 ms on the logic tick.
   void HoverTick();
+  // Tab in the game and the minimap button: the next minimap state by the
+  // MINIMAPMODE setting, or none on a map that shows no minimap.
+  void ToggleMinimap(bool sound) override;
+  void ConnectMinimap(MinimapToggleServices services) { minimap_ = std::move(services); }
 
   platform::Point Position() const { return {x_, y_}; }
   bool Moved() const { return moved_ != 0; }
@@ -47,6 +53,7 @@ class Mouser final : public core::MouserService {
   std::int32_t x_ = 0;
   std::int32_t y_ = 0;
   std::uint8_t moved_ = 0;
+  MinimapToggleServices minimap_;
 };
 
 }  // namespace input
