@@ -83,8 +83,8 @@ class BottomPanelTest : public ::testing::Test {
 
   core::Config& config() { return harness_.config; }
 
-  BottomPanelServices Services(FrameCanvas& canvas) {
-    BottomPanelServices s{gfx_, ui_, canvas, config(), clock_, harness_.players, kBottomBar};
+  BottomPanelServices Services(graphics::GfxController& gfx, FrameCanvas& canvas) {
+    BottomPanelServices s{gfx, ui_, canvas, config(), clock_, harness_.players, kBottomBar};
     s.subState = [this] { return tab_; };
     s.raisePresent = [this] { ++presents_; };
     s.counterStartTime = [] { return 1000; };
@@ -124,7 +124,7 @@ class BottomPanelTest : public ::testing::Test {
   Edits edits_{0xFFFFFF};
   std::int32_t tab_ = BottomPanelRenderer::kChatTab;
   int presents_ = 0;
-  BottomPanelRenderer renderer_{Services(canvas_)};
+  BottomPanelRenderer renderer_{Services(gfx_, canvas_)};
 };
 
 TEST_F(BottomPanelTest, AFullRepaintSkipsTheTabButDrawsAChangedWidgetAndChatLine) {
@@ -290,14 +290,7 @@ TEST_F(BottomPanelGoldenTest, StatusLineLitInventoryAndLeaveButtons) {
   gfx.LoadGameGraphics();
   gfx.LoadPanel128();
   GameFrameCanvas canvas(gfx, screen_, blender_, fonts_);
-  BottomPanelServices services = Services(canvas);
-  BottomPanelServices withSamples{gfx,     ui_,    canvas, config(), clock_, harness_.players,
-                                  kBottomBar};
-  withSamples.subState = services.subState;
-  withSamples.raisePresent = services.raisePresent;
-  withSamples.counterStartTime = services.counterStartTime;
-  withSamples.hover = &hover_;
-  BottomPanelRenderer renderer(withSamples);
+  BottomPanelRenderer renderer(Services(gfx, canvas));
   screen_.BltFast(0, 0, gfx.Interface()->Surface(InterfaceGraphics::kFrame),
                   InterfaceGraphics::kFrameRect);
   clock_.unixSeconds = 1000 + 3'723;
