@@ -4,16 +4,20 @@
 #include "input/input_services.h"
 #include "input/mouser.h"
 #include "ui/chat_controller.h"
+#include "ui/screenshot_controller.h"
 
 namespace app {
 
 // What the in-game shortcuts reach on the game screen: the bottom panel's
 // tab switches (the mouse handler's, without the click sound) and the chat
-// page's tabs. The popups, windows, game bars and hotkeys join as they are
-// built; until then each answers as closed and does nothing.
+// page's tabs, and Scroll Lock's screenshot. The popups, windows, game bars
+// and hotkeys join as they are built; until then each answers as closed and
+// does nothing.
 class GameShortcuts final : public input::GameShortcutService {
  public:
-  GameShortcuts(input::Mouser& mouser, ui::ChatController* chat) : mouser_(mouser), chat_(chat) {}
+  GameShortcuts(input::Mouser& mouser, ui::ChatController* chat,
+                ui::ScreenshotController* screenshots)
+      : mouser_(mouser), chat_(chat), screenshots_(screenshots) {}
 
   bool IsOpen(input::GameElement) const override { return false; }
   void ShowTab(input::BottomTab tab) override { mouser_.ShowTab(PanelTabOf(tab), false); }
@@ -30,7 +34,9 @@ class GameShortcuts final : public input::GameShortcutService {
   void CloseHotkeyBar() override {}
   void ClosePaperdoll() override {}
   void UseHotkey(std::int32_t, std::int32_t) override {}
-  void SaveScreenshot() override {}
+  void SaveScreenshot() override {
+    if (screenshots_ != nullptr) screenshots_->SaveScreenshot();
+  }
 
   static std::int32_t PanelTabOf(input::BottomTab tab) {
     switch (tab) {
@@ -57,6 +63,7 @@ class GameShortcuts final : public input::GameShortcutService {
  private:
   input::Mouser& mouser_;
   ui::ChatController* chat_;
+  ui::ScreenshotController* screenshots_;
 };
 
 }  // namespace app

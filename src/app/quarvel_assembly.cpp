@@ -392,7 +392,12 @@ void QuarvelAssembly::ConnectWalking(core::TMainForm& form) {
 
   if (!keyBoard_) return;
   keyWalk_ = std::make_unique<KeyWalk>(*client_, *game_);
-  if (mouser_) gameShortcuts_ = std::make_unique<GameShortcuts>(*mouser_, chat_);
+  if (interface_) {
+    screenshots_ = std::make_unique<ui::ScreenshotController>(ui::ScreenshotServices{
+        form.GetConfig(), *interface_, form.OffscreenSurface(),
+        [hub = hub_.get()] { return hub ? hub->GetState() : 0; }, sfx_.get()});
+  }
+  if (mouser_) gameShortcuts_ = std::make_unique<GameShortcuts>(*mouser_, chat_, screenshots_.get());
   shortcutKeys_ = std::make_unique<input::ShortcutKeys>(input::ShortcutServices{
       gameShortcuts_.get(), game_.get(), &client_->GetPacketOperator(), &form.GetConfig(),
       [this] { return OwnId(); }});
@@ -626,6 +631,8 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
   AddMapWork(work);
   // The NPCs leave the view after the map items.
   if (npcs_) work.rangeRemoval.push_back([npcs = npcs_.get()] { npcs->RemoveOutOfRange(); });
+  if (screenshots_)
+    work.saveScreenshot = [screenshots = screenshots_.get()] { screenshots->SaveScreenshot(); };
   if (mouser_) {
     work.ticks120.push_back([mouser = mouser_.get()] { mouser->HoverTick(); });
     work.play = [mouser = mouser_.get()] { mouser->Play(); };
@@ -692,7 +699,47 @@ void QuarvelAssembly::CreateGameRenderer(core::TMainForm& form) {
   }
   gameWindows_ = std::make_unique<ui::GameWindows>(*gameCanvas_);
   services.parts.windows = [windows = gameWindows_.get()] { windows->Draw(); };
+  CreateBottomPanel(form, services);
   gameRenderer_ = std::make_unique<ui::GameRenderer>(std::move(services));
+}
+
+void QuarvelAssembly::CreateBottomPanel(core::TMainForm& form,
+                                        ui::GameRendererServices& services) {
+  ui::BottomPanelServices panel{*gfx_,
+                                *interface_,
+                                *gameCanvas_,
+                                form.GetConfig(),
+                                clock_,
+                                *players_,
+                                form.GetThemes().GetColor(themes::ThemeColorSlot::BottomBar)};
+  panel.subState = [hub = hub_.get()] { return hub ? hub->GetSubState() : 0; };
+  panel.raisePresent = [&form] { form.RaisePresent(); };
+  panel.counterStartTime = [&form] { return form.CounterStartTime(); };
+  panel.edits = edits_.get();
+  if (editCanvas_)
+    panel.drawEditGroup = [canvas = editCanvas_.get()](std::int32_t group) {
+      canvas->DrawGroup(group);
+    };
+  panel.ownId = [this] { return OwnId(); };
+  bottomPanel_ = std::make_unique<ui::BottomPanelRenderer>(std::move(panel));
+  services.parts.bottomPanel = [panel = bottomPanel_.get()] { panel->Render(); };
+  services.parts.leaveButton = [panel = bottomPanel_.get()] { panel->DrawLeaveButton(); };
+
+  if (!mouser_) return;
+  input::MinimapToggleServices minimap;
+  minimap.sfx = sfx_.get();
+  minimap.config = &form.GetConfig();
+  minimap.map = map_.get();
+  minimap.interfaceGraphics = [gfx = gfx_.get()] { return gfx->Interface(); };
+  minimap.status = interface_;
+  minimap.text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
+  minimap.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
+  mouser_->ConnectMinimap(std::move(minimap));
+  if (keyBoard_) {
+    input::KeyBoardLinks links = keyBoard_->Links();
+    links.minimap = mouser_.get();
+    keyBoard_->Connect(links);
+  }
 }
 
 void QuarvelAssembly::RenderState() {
@@ -707,6 +754,7 @@ void QuarvelAssembly::Release() {
   introRenderer_.reset();
   menuRenderer_.reset();
   gameRenderer_.reset();
+  bottomPanel_.reset();
   gameWindows_.reset();
   frameNpcs_.reset();
   gameCanvas_.reset();

@@ -56,6 +56,7 @@
 #include "ui/edit_canvas.h"
 #include "ui/edits.h"
 #include "ui/fonts_chat_measurer.h"
+#include "ui/bottom_panel_renderer.h"
 #include "ui/game_controller.h"
 #include "ui/game_frame_canvas.h"
 #include "ui/game_renderer.h"
@@ -66,6 +67,7 @@
 #include "ui/menu_controller.h"
 #include "ui/menu_renderer.h"
 #include "ui/menu_screen_graphics_adapter.h"
+#include "ui/screenshot_controller.h"
 #include "ui/world_frame_npcs.h"
 #include "windows/inventory_controller.h"
 #include "world/class_values.h"
@@ -128,6 +130,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void AddWalkingWork(core::LoopWork& work);
   // The game state's renderer, once everything it reads exists.
   void CreateGameRenderer(core::TMainForm& form);
+  // The bottom panel under the view, and the minimap toggle of Tab.
+  void CreateBottomPanel(core::TMainForm& form, ui::GameRendererServices& services);
   // The renderer of the current program state.
   void RenderState();
   // The NPCs of the map, made once the map and the NPC table exist.
@@ -163,6 +167,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // The windows and popups drawn over the view; later windows attach here.
   std::unique_ptr<ui::GameWindows> gameWindows_;
   std::unique_ptr<ui::WorldFrameNpcs> frameNpcs_;
+  std::unique_ptr<ui::BottomPanelRenderer> bottomPanel_;
   std::unique_ptr<ui::GameRenderer> gameRenderer_;
   std::unique_ptr<world::ItemValues> itemValues_;
   std::unique_ptr<world::NpcValues> npcValues_;
@@ -199,6 +204,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
   windows::InventoryController* inventory_ = nullptr;  // owned by the interface
   std::unique_ptr<ui::GameController> game_;
   std::unique_ptr<KeyWalk> keyWalk_;
+  std::unique_ptr<ui::ScreenshotController> screenshots_;
+  std::unique_ptr<GameShortcuts> gameShortcuts_;
   std::unique_ptr<input::ShortcutKeys> shortcutKeys_;
   std::unique_ptr<GameShortcuts> gameShortcuts_;
   std::unique_ptr<PanelPictures> panelPictures_;

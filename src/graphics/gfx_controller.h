@@ -130,9 +130,20 @@ class GfxController final : public core::GfxControllerService {
   static constexpr const char* kMissingResourcesWarning =
       "Warning! Missing .qgf resources, errors may occure during gameplay. Please patch your "
       "client";
-  // The bottom panel's pictures the game is entered with.
-  static constexpr int kNewsPanel = 148;
+  // The bottom panel's pictures, one per tab; the spells and the skills
+  // share one.
   static constexpr int kChatPanel = 128;
+  static constexpr int kStatusPanel = 134;
+  static constexpr int kPlayerListPanel = 136;
+  static constexpr int kPartyPanel = 142;
+  static constexpr int kInventoryPanel = 144;
+  static constexpr int kSettingsPanel = 147;
+  static constexpr int kNewsPanel = 148;
+  static constexpr int kSpellsPanel = 162;
+  static constexpr int kHelpPanel = 163;
+  static constexpr std::array<int, 9> kPanelPictures = {
+      kChatPanel,     kStatusPanel,   kPlayerListPanel, kPartyPanel, kInventoryPanel,
+      kSettingsPanel, kNewsPanel,     kSpellsPanel,     kHelpPanel};
 
   static constexpr platform::Point kFrameAt{229, 70};
   static constexpr platform::Point kScreenPictureAt{42, 140};
@@ -192,9 +203,17 @@ class GfxController final : public core::GfxControllerService {
   void FreeGameGraphics();
   // Loads every bitmap of the game screen into the objects that exist.
   void LoadGameGraphics();
-  // The bottom panel with the news or the chat picture.
-  void LoadPanel148() { LoadPanel(kNewsPanel); }
+  // The bottom panel's picture of a tab, when graphics file 2 can be had
+  // (the spells and the skills tab both load 162).
   void LoadPanel128() { LoadPanel(kChatPanel); }
+  void LoadPanel134() { LoadPanel(kStatusPanel); }
+  void LoadPanel136() { LoadPanel(kPlayerListPanel); }
+  void LoadPanel142() { LoadPanel(kPartyPanel); }
+  void LoadPanel144() { LoadPanel(kInventoryPanel); }
+  void LoadPanel147() { LoadPanel(kSettingsPanel); }
+  void LoadPanel148() { LoadPanel(kNewsPanel); }
+  void LoadPanel162() { LoadPanel(kSpellsPanel); }
+  void LoadPanel163() { LoadPanel(kHelpPanel); }
   // Where a missing game bitmap is reported: the menu's warning text.
   void SetMenuWarning(std::function<void(const std::string&)> warn) { warn_ = std::move(warn); }
   // Asks the main window for another game frame (the game screen's blits

@@ -1,6 +1,10 @@
 #include "graphics/interface_graphics.h"
 
+#include <cstdio>
+#include <vector>
+
 #include "graphics/gfx_transfers.h"
+#include "platform/atomic_file.h"
 
 namespace graphics {
 
@@ -16,6 +20,20 @@ bool InterfaceGraphics::Load(InterfaceSurface surface, const platform::ResourceM
 
 void InterfaceGraphics::FillShadeSurface() {
   surfaces_[kShade].Fill(kShadeFillRect, kShadeColour);
+}
+
+std::string InterfaceGraphics::ScreenshotName(int n) {
+  char name[16];
+  std::snprintf(name, sizeof name, "QUAR%03d.BMP", n);
+  return name;
+}
+
+int InterfaceGraphics::SaveScreenshot(const platform::Surface& screen,
+                                      const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> names;
+  names.reserve(kScreenshotCount);
+  for (int n = 1; n <= kScreenshotCount; ++n) names.push_back(folder / ScreenshotName(n));
+  return platform::WriteFirstFreeFile(screen.BmpBytes(), names) + 1;
 }
 
 }  // namespace graphics

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <string>
 
 #include "platform/geometry.h"
 #include "platform/resource_module.h"
@@ -98,6 +100,12 @@ class InterfaceGraphics {
   platform::Surface& Surface(InterfaceSurface which) { return surfaces_[which]; }
   const platform::Surface& Surface(InterfaceSurface which) const { return surfaces_[which]; }
 
+  // Screenshots: the picture goes under the first free name of QUAR001.BMP
+  // to QUAR999.BMP in the folder. Gives its number, 0 when none was written.
+  static constexpr int kScreenshotCount = 999;
+  static std::string ScreenshotName(int n);
+  static int SaveScreenshot(const platform::Surface& screen, const std::filesystem::path& folder);
+
   std::uint8_t Minimap() const { return minimap_; }
   void SetMinimap(std::uint8_t state) { minimap_ = state; }
 
@@ -136,6 +144,84 @@ class InterfaceGraphics {
   }
   // The tile cursors.
   static constexpr Rect TileCellRect(int n) { return {64 * n, 0, 64 * n + 64, 32}; }
+  // The 15x15 icons of the stats, quest and book windows.
+  static constexpr Rect IconGridRect(int row, int column) {
+    return {15 * column, 15 * row, 15 * column + 15, 15 * row + 15};
+  }
+  // Panel button i (rows 0 to 10) plain (look 0) or lit (look 1).
+  static constexpr Rect HoverButtonRect(int row, int look) {
+    return {36 * look, 19 * row, 36 * look + 35, 19 * row + 18};
+  }
+  // Parts sheet: the settings tab's buttons and the tabs' train buttons.
+  static constexpr Rect SettingsButtonRect(int look) { return {19 * look, 0, 19 * look + 19, 15}; }
+  static constexpr Rect PanelButtonRect(int look) {
+    return {19 * look + 215, 386, 19 * look + 234, 401};
+  }
+  // The labels left of the chat line.
+  static constexpr Rect EditIndicatorRect(int n) { return {0, 21 * n, 83, 21 * n + 21}; }
+  static constexpr Rect SmallIconRect(int n) { return {0, 13 * n, 13, 13 * n + 13}; }
+  // The leave button and the settings tab's help button, plain or lit.
+  static constexpr Rect LeaveButtonRect(int look) { return {0, 22 * look, 39, 22 * look + 22}; }
+  static constexpr Rect SettingsHelpRect(int look) { return {0, 16 * look, 31, 16 * look + 16}; }
+  // The minimap sheet: the full-map overlay's tiles, marks and icons.
+  static constexpr Rect OverlayTileRect(int row, int column) {
+    return {27 * column, 16 * row, 27 * column + 26, 16 * row + 14};
+  }
+  static constexpr Rect OverlayMarkRect(int row, int column) {
+    return {27 * column + 2, 16 * row + 2, 27 * column + 25, 16 * row + 13};
+  }
+  static constexpr Rect OverlayIconRect(int row, int column) {
+    return {27 * column + 8, 16 * row, 27 * column + 18, 16 * row + 14};
+  }
+  // The minimap sheet: the radar's icons, dots (a row lower at the top) and arrows.
+  static constexpr Rect RadarIconRect(int row, int column) {
+    return {7 * column + 216, 7 * row + 48, 7 * column + 222, 7 * row + 53};
+  }
+  static constexpr Rect RadarDotRect(int row, int column) {
+    return {7 * column + 216, 7 * row + 49, 7 * column + 222, 7 * row + 53};
+  }
+  static constexpr Rect RadarArrowRect(int direction) {
+    return {11 * direction + 252, 69, 11 * direction + 262, 77};
+  }
+  // The weakness pop-up: a result glyph and the frame.
+  static constexpr Rect PopupGlyphRect(int result) { return {15 * result, 39, 15 * result + 14, 56}; }
+  static constexpr Rect PopupFrameRect() { return {0, 0, 184, 38}; }
+  // The boss bar's strips, and a fill two pixels per percent (0 to 100).
+  static constexpr Rect BossBarStripRect(int strip) { return {0, 6 * strip, 206, 6 * strip + 5}; }
+  static constexpr Rect BossBarFillRect(int percent, int row) {
+    const int p = percent < 0 ? 0 : percent > 100 ? 100 : percent;
+    return {0, 3 * row + 7, 2 * p, 3 * row + 9};
+  }
+  // The player list's filter marks: 0 and 1 in one row, 2 and 3 in the next.
+  static constexpr Rect PlayerListModeRect(int mark) {
+    const int m = mark < 2 ? mark : mark - 2;
+    const int y = mark < 2 ? 233 : 246;
+    return {12 * m, y, 12 * m + 12, y + 12};
+  }
+  static constexpr Rect OriginRect(int width, int height) { return {0, 0, width, height}; }
+  // The party row button in one of its three looks.
+  static constexpr Rect GroupRowRect(int look) { return {0, 10 * look, 56, 10 * look + 10}; }
+  // A progress bar of 36 pixels at 100.
+  static constexpr Rect ProgressRect(int value) { return {0, 405, 36 * value / 100, 411}; }
+  // Parts sheet: the coloured cells under inventory items, spells and skills.
+  static constexpr Rect InventoryCellRect(int colour) {
+    return {0, 23 * colour + 163, 23, 23 * colour + 186};
+  }
+  static constexpr Rect SpellCellRect(int colour) { return {49 * colour, 442, 49 * colour + 42, 478}; }
+  static constexpr Rect SkillCellRect(int colour) { return SpellCellRect(colour); }
+  // Bar sheet: the hotkey bar's arrows.
+  static constexpr Rect ArrowRect(int arrow) { return {18 * arrow + 148, 91, 18 * arrow + 166, 104}; }
+  // The inventory tab's buttons: a row each, plain (0) or pressed (1).
+  static constexpr Rect InventoryButtonRect(int row, int look) {
+    return {23 * look, 27 * row, 23 * look + 23, 27 * row + 26};
+  }
+  // Parts sheet: the two social-list buttons (columns 0 and 1), plain or lit.
+  static constexpr Rect CornerButtonRect(int look, int column) {
+    return {17 * column, 16 * look + 259, 17 * column + 17, 16 * look + 275};
+  }
+  static constexpr Rect NotificationIconRect(int mark) { return {52, 12 * mark, 68, 12 * mark + 11}; }
+  // The emote strip's frames.
+  static constexpr Rect FrameRect50(int frame) { return {50 * frame, 0, 50 * frame + 50, 50}; }
 
  private:
   GfxTransfers& transfers_;

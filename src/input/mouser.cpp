@@ -1,7 +1,12 @@
 #include "input/mouser.h"
 
 #include "core/animation_controller.h"
+#include "core/config.h"
 #include "core/program_state.h"
+#include "core/sound_service.h"
+#include "core/ui_services.h"
+#include "graphics/interface_graphics.h"
+#include "world/map_controller.h"
 #include "ui/menu_controller.h"
 
 namespace input {
@@ -43,6 +48,31 @@ void Mouser::MouseUp() {
 
 void Mouser::Wheel(std::int32_t /*direction*/) {
   // The wheel scrolls only in the game; the menu's list box has no wheel.
+}
+
+void Mouser::ToggleMinimap(bool sound) {
+  constexpr std::int32_t kClickSound = 2;
+  constexpr std::int32_t kNoMinimapText = 90;
+  constexpr std::int32_t kNoMinimapKind = 3;
+  using graphics::InterfaceGraphics;
+  const MinimapToggleServices& s = minimap_;
+  if (sound && s.sfx) s.sfx->PlayEffectFull(kClickSound);
+  InterfaceGraphics* pictures = s.interfaceGraphics ? s.interfaceGraphics() : nullptr;
+  if (!pictures) return;
+  if (s.map && s.map->MinimapDisabled()) {
+    pictures->SetMinimap(InterfaceGraphics::kMinimapOff);
+    if (s.status && s.text) s.status->SetStatusMessage(kNoMinimapKind, s.text(kNoMinimapText));
+  } else {
+    // Setting 0 cycles off, overlay, radar; 1 toggles the overlay; 2 the radar.
+    const std::int32_t setting = s.config ? s.config->GetMiniMapMode() : 0;
+    std::uint8_t next = InterfaceGraphics::kMinimapOff;
+    if (pictures->Minimap() == InterfaceGraphics::kMinimapOff)
+      next = setting >= 2 ? InterfaceGraphics::kMinimapRadar : InterfaceGraphics::kMinimapOverlay;
+    else if (pictures->Minimap() == InterfaceGraphics::kMinimapOverlay && setting == 0)
+      next = InterfaceGraphics::kMinimapRadar;
+    pictures->SetMinimap(next);
+  }
+  if (s.raiseViewportRedraw) s.raiseViewportRedraw();
 }
 
 void Mouser::Play() {

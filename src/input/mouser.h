@@ -3,11 +3,13 @@
 #include <cstdint>
 
 #include "core/client_assembly.h"
+#include "input/input_services.h"
 #include "input/menu_actions.h"
 #include "input/menu_clicks.h"
 #include "input/menu_hover.h"
 #include "input/menu_input_services.h"
 #include "input/panel_input.h"
+#include "input/minimap_toggle_services.h"
 
 namespace input {
 
@@ -18,7 +20,7 @@ namespace input {
 // the menu's zones, releases end the menu's drags and the hover pass lights
 // the menu's buttons. In the game a press reaches the bottom panel, and the
 // hover pass the panel buttons' help and the page shown.
-class Mouser final : public core::MouserService {
+class Mouser final : public core::MouserService, public MinimapToggleService {
  public:
   explicit Mouser(const MenuInputServices& services = {});
   // What it reaches is made after it: the composition root hands it over
@@ -40,6 +42,10 @@ class Mouser final : public core::MouserService {
   // The bottom panel's tab switches, which the keyboard shares (a
   // core::PanelTab number; the keyboard's without the click sound).
   void ShowTab(std::int32_t tab, bool sound) { panel_.ShowTab(tab, sound); }
+  // Tab in the game and the minimap button: the next minimap state by the
+  // MINIMAPMODE setting, or none on a map that shows no minimap.
+  void ToggleMinimap(bool sound) override;
+  void ConnectMinimap(MinimapToggleServices services) { minimap_ = std::move(services); }
 
   platform::Point Position() const { return {x_, y_}; }
   bool Moved() const { return moved_ != 0; }
@@ -54,6 +60,7 @@ class Mouser final : public core::MouserService {
   std::int32_t x_ = 0;
   std::int32_t y_ = 0;
   std::uint8_t moved_ = 0;
+  MinimapToggleServices minimap_;
 };
 
 }  // namespace input

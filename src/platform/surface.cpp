@@ -151,8 +151,8 @@ bool Surface::Fill(const Rect& rect, Pixel colour) {
   return true;
 }
 
-bool Surface::SaveBmp(const std::filesystem::path& path) const {
-  if (IsEmpty()) return false;
+std::string Surface::BmpBytes() const {
+  if (IsEmpty()) return {};
   const std::uint32_t imageBytes = static_cast<std::uint32_t>(pixels_.size() * 4);
   std::vector<char> out;
   out.reserve(54 + imageBytes);
@@ -174,7 +174,12 @@ bool Surface::SaveBmp(const std::filesystem::path& path) const {
   PutLE(out, 0, 4);
   for (int y = height_ - 1; y >= 0; --y)
     for (int x = 0; x < width_; ++x) PutLE(out, Row(y)[x] & 0xFFFFFFu, 4);
-  return WriteFileAtomically(path, std::string_view(out.data(), out.size()));
+  return {out.begin(), out.end()};
+}
+
+bool Surface::SaveBmp(const std::filesystem::path& path) const {
+  const std::string bytes = BmpBytes();
+  return !bytes.empty() && WriteFileAtomically(path, bytes);
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -68,6 +69,8 @@ class Surface {
 
   // Writes a 32-bit bottom-up BMP file; false when it cannot be written.
   bool SaveBmp(const std::filesystem::path& path) const;
+  // The bytes of that file; empty for an empty surface.
+  std::string BmpBytes() const;
 
  private:
   bool CanCopy(int x, int y, const Surface& source, const Rect& sourceRect) const;

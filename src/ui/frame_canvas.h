@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "graphics/character_view.h"
+#include "platform/colour.h"
 #include "platform/geometry.h"
 #include "platform/surface.h"
 
@@ -34,9 +36,25 @@ class FrameCanvas {
   virtual bool BeginText(int size) = 0;
   virtual int TextWidth(const std::string& text) = 0;
   virtual void Text(int x, int y, const std::string& text) = 0;
-  // A text block of the windows, which choose their own fonts.
+  // A text block of the windows and panels, which choose their own fonts.
   virtual bool BeginWindowText() = 0;
+  // The face, size and colour of the texts that follow in a block.
+  virtual void SetFont(std::uint8_t face, int size, platform::Colour colour) = 0;
   virtual void EndText() = 0;
+
+  // Texts between the begin and the end of a window text block; a failing
+  // text is dropped and the block still ended. False when no block could begin.
+  template <typename Texts>
+  bool WindowTextBlock(Texts texts) {
+    if (!BeginWindowText()) return false;
+    try {
+      texts();
+    } catch (...) {
+      // A failed text leaves the rest of the screen to be drawn.
+    }
+    EndText();
+    return true;
+  }
 };
 
 }  // namespace ui

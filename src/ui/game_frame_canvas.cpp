@@ -68,6 +68,12 @@ bool GameFrameCanvas::BeginWindowText() {
   return fonts_.BeginText(false);
 }
 
+void GameFrameCanvas::SetFont(std::uint8_t face, int size, platform::Colour colour) {
+  fonts_.SetFace(face);
+  fonts_.SetSize(static_cast<std::int16_t>(size));
+  fonts_.SetColour(colour);
+}
+
 void GameFrameCanvas::EndText() {
   fonts_.EndText();
 }

@@ -32,6 +32,7 @@ class GameFrameCanvas final : public FrameCanvas {
   int TextWidth(const std::string& text) override;
   void Text(int x, int y, const std::string& text) override;
   bool BeginWindowText() override;
+  void SetFont(std::uint8_t face, int size, platform::Colour colour) override;
   void EndText() override;
 
  private:

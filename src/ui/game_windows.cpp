@@ -67,18 +67,6 @@ std::span<const Step> Steps(GameWindows::Row row) {
 
 }  // namespace
 
-template <typename Texts>
-bool GameWindows::TextBlock(Texts texts) {
-  if (!canvas_.BeginWindowText()) return false;
-  try {
-    texts();
-  } catch (...) {
-    // A failed text leaves the rest of the screen to be drawn.
-  }
-  canvas_.EndText();
-  return true;
-}
-
 void GameWindows::Draw() {
   for (std::size_t row = 0; row < windows_.size(); ++row) {
     GameWindow* window = windows_[row];
@@ -103,18 +91,18 @@ void GameWindows::DrawRow(Row row, GameWindow& window) {
         window.DrawTooltipFrame();
         break;
       case kTexts:
-        textsBegan = TextBlock([&] { window.DrawTexts(); });
+        textsBegan = canvas_.WindowTextBlock([&] { window.DrawTexts(); });
         break;
       case kTextsAndTooltip:
         // The tooltip's text is dropped with a failing window text: it
         // belongs to the same block.
-        TextBlock([&] {
+        canvas_.WindowTextBlock([&] {
           window.DrawTexts();
           window.DrawTooltipText();
         });
         break;
       case kTooltipText:
-        TextBlock([&] { window.DrawTooltipText(); });
+        canvas_.WindowTextBlock([&] { window.DrawTooltipText(); });
         break;
       case kEdits:
         window.DrawEdits();

@@ -77,10 +77,6 @@ class GameWindows {
 
  private:
   void DrawRow(Row row, GameWindow& window);
-  // Texts between the begin and the end of a text block; a failing text is
-  // dropped and the block still ended. False when no block could begin.
-  template <typename Texts>
-  bool TextBlock(Texts texts);
 
   FrameCanvas& canvas_;
   std::array<GameWindow*, kRowCount> windows_{};

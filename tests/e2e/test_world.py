@@ -21,9 +21,10 @@ def file_colour(n):
     return (40 + step % 180, 60 + step * 3 % 150, 80 + step * 7 % 140)
 
 
-def bitmap_colour(file, resource):
-    """The fill of a placeholder picture: its file's hue turned by its number."""
-    red, green, blue = file_colour(file)
+def bitmap_colour(file, resource, hue=None):
+    """The fill of a placeholder picture: its file's hue (or the one given,
+    a theme module's) turned by its number."""
+    red, green, blue = hue or file_colour(file)
     step = resource * 53
     return ((red + step % 97) % 200 + 40, (green + step * 3 % 89) % 200 + 40,
             (blue + step * 7 % 83) % 200 + 40)

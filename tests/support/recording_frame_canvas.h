@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -62,6 +63,12 @@ class RecordingCanvas final : public ui::FrameCanvas {
     log.push_back("begin texts");
     windowText = textsBegin;
     return textsBegin;
+  }
+  void SetFont(std::uint8_t face, int size, platform::Colour colour) override {
+    textSize = size;
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(colour & 0xFFFFFF));
+    log.push_back("font " + std::to_string(face) + " " + std::to_string(size) + " #" + hex);
   }
   void EndText() override {
     if (windowText) log.push_back("end texts");

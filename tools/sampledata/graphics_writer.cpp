@@ -129,6 +129,12 @@ std::vector<SampleBitmap> ListSampleBitmaps() {
     add({GfxController::kGameFile2, static_cast<std::uint32_t>(load.resource), size.width,
          size.height, cell.width, cell.height});
   }
+  // The bottom panel's picture of every tab.
+  const platform::Size panel =
+      graphics::InterfaceGraphics::kSurfaceSizes[graphics::InterfaceGraphics::kPanel];
+  for (const int resource : GfxController::kPanelPictures)
+    add({GfxController::kGameFile2, static_cast<std::uint32_t>(resource), panel.width,
+         panel.height});
   // The map's sprites and the items' images.
   for (const SampleBitmap& b : MapBitmaps()) add(b);
   // The spell effects' strips.
@@ -146,6 +152,37 @@ std::vector<SampleBitmap> ListSampleBitmaps() {
 
 using platform::Rect;
 using Word = SampleWord;
+
+// The bottom panel's buttons: the left column, the right column and the two
+// social-list buttons (friends and ignored), by what a press on each does.
+constexpr const char* kPanelButtonWords[] = {"Map",  "Items", "Magic", "Skill", "Chat",
+                                             "Stats", "Doll", "Keys",  "Who",   "Group",
+                                             "Setup", "F",    "I"};
+
+// The tab a bottom-panel picture belongs to.
+const char* PanelName(int resource) {
+  using graphics::GfxController;
+  switch (resource) {
+    case GfxController::kChatPanel:
+      return "Chat";
+    case GfxController::kStatusPanel:
+      return "Status";
+    case GfxController::kPlayerListPanel:
+      return "Player list";
+    case GfxController::kPartyPanel:
+      return "Party";
+    case GfxController::kInventoryPanel:
+      return "Inventory";
+    case GfxController::kSettingsPanel:
+      return "Settings";
+    case GfxController::kNewsPanel:
+      return "News";
+    case GfxController::kSpellsPanel:
+      return "Spells and skills";
+    default:
+      return "Help";
+  }
+}
 
 // The word of every cell of a sheet, a row's word in each of its looks; a
 // row without a word shows its number.
@@ -296,24 +333,25 @@ std::vector<SampleBitmapWords> ListSampleWords() {
       // where the panel's clicks find them.
       {2,
        101,
-       {{Rect::FromInclusive(62, 330, 98, 348), "Map", Word::kBlock, 1},
-        {Rect::FromInclusive(62, 350, 98, 368), "Items", Word::kBlock, 1},
-        {Rect::FromInclusive(62, 370, 98, 388), "Spells", Word::kBlock, 1},
-        {Rect::FromInclusive(62, 390, 98, 408), "Skills", Word::kBlock, 1},
-        {Rect::FromInclusive(62, 410, 98, 428), "Chat", Word::kBlock, 1},
-        {Rect::FromInclusive(62, 430, 98, 448), "Status", Word::kBlock, 1},
-        {Rect::FromInclusive(590, 350, 633, 368), "Doll", Word::kBlock, 1},
-        {Rect::FromInclusive(590, 370, 633, 388), "Keys", Word::kBlock, 1},
-        {Rect::FromInclusive(590, 390, 633, 408), "Players", Word::kBlock, 1},
-        {Rect::FromInclusive(590, 410, 633, 428), "Group", Word::kBlock, 1},
-        {Rect::FromInclusive(590, 430, 633, 448), "Setup", Word::kBlock, 1},
-        {Rect::FromInclusive(598, 310, 615, 330), "F", Word::kBlock, 1},
-        {Rect::FromInclusive(616, 310, 633, 330), "I", Word::kBlock, 1},
+       {{Rect::FromInclusive(62, 330, 98, 348), kPanelButtonWords[0], Word::kBlock, 1},
+        {Rect::FromInclusive(62, 350, 98, 368), kPanelButtonWords[1], Word::kBlock, 1},
+        {Rect::FromInclusive(62, 370, 98, 388), kPanelButtonWords[2], Word::kBlock, 1},
+        {Rect::FromInclusive(62, 390, 98, 408), kPanelButtonWords[3], Word::kBlock, 1},
+        {Rect::FromInclusive(62, 410, 98, 428), kPanelButtonWords[4], Word::kBlock, 1},
+        {Rect::FromInclusive(62, 430, 98, 448), kPanelButtonWords[5], Word::kBlock, 1},
+        {Rect::FromInclusive(590, 350, 633, 368), kPanelButtonWords[6], Word::kBlock, 1},
+        {Rect::FromInclusive(590, 370, 633, 388), kPanelButtonWords[7], Word::kBlock, 1},
+        {Rect::FromInclusive(590, 390, 633, 408), kPanelButtonWords[8], Word::kBlock, 1},
+        {Rect::FromInclusive(590, 410, 633, 428), kPanelButtonWords[9], Word::kBlock, 1},
+        {Rect::FromInclusive(590, 430, 633, 448), kPanelButtonWords[10], Word::kBlock, 1},
+        {Rect::FromInclusive(598, 310, 615, 330), kPanelButtonWords[11], Word::kBlock, 1},
+        {Rect::FromInclusive(616, 310, 633, 330), kPanelButtonWords[12], Word::kBlock, 1},
         {{4, 455, 96, 478}, "Frame"}}},
-      {2, 120, {Name("Clock", 1)}},
-      {2, 126, {Name("Status line", 1)}},
+      // The backdrops of the clock and the status line stay plain, so that
+      // the texts drawn on them read.
+      {2, 120, {{{}, ""}}},
+      {2, 126, {{{}, ""}}},
       {2, 130, {Name("Chat line", 1)}},
-      {2, 134, {Name("Status panel")}},
       {2, 137, {{{2, 2, 38, 38}, "Load"}}},
       {2, 135, {Name("Chat tabs", 1)}},
       {2, 127, {Name("Parts")}},
@@ -370,6 +408,30 @@ std::vector<SampleBitmapWords> ListSampleWords() {
     for (const bool pressed : {false, true})
       wordsOf(2, 146).push_back({graphics::InterfaceGraphics::ButtonStateRect(n, pressed),
                                  kViewButtons[n], pressed ? Word::kLitBlock : Word::kBlock, 1});
+  // The bottom panel's pictures, each with its number and tab.
+  for (const int resource : graphics::GfxController::kPanelPictures)
+    wordsOf(2, static_cast<std::uint32_t>(resource))
+        .push_back(Name(std::to_string(resource) + " " + PanelName(resource)));
+  // The button sheets in their plain and lit looks: the panel buttons, the
+  // social-list buttons on the parts sheet, the leave button, the settings
+  // tab's help button and the party rows (plain, off, lit).
+  using graphics::InterfaceGraphics;
+  for (int look = 0; look < 2; ++look) {
+    const Word::Look shown = look == 1 ? Word::kLitBlock : Word::kBlock;
+    // On the sheet's own cells, which show the lit look lighter.
+    for (int row = 0; row < 11; ++row)
+      wordsOf(2, 125).push_back({InterfaceGraphics::HoverButtonRect(row, look),
+                                 kPanelButtonWords[row], Word::kOnPicture, 1});
+    for (int column = 0; column < 2; ++column)
+      wordsOf(2, 127).push_back({InterfaceGraphics::CornerButtonRect(look, column),
+                                 kPanelButtonWords[11 + column], shown, 1});
+    wordsOf(2, 139).push_back({InterfaceGraphics::LeaveButtonRect(look), "Leave", shown, 1});
+    wordsOf(2, 122).push_back({InterfaceGraphics::SettingsHelpRect(look), "?", shown, 1});
+  }
+  constexpr const char* kPartyRows[] = {"Party", "off", "Party"};
+  for (int look = 0; look < 3; ++look)
+    wordsOf(2, 143).push_back({InterfaceGraphics::GroupRowRect(look), kPartyRows[look],
+                               look == 2 ? Word::kLitBlock : Word::kBlock, 1});
   // The tile cursors: free, blocked, an item, the path target twice.
   constexpr const char* kCursors[] = {"free", "blocked", "item", "target", "target"};
   for (int n = 0; n < 5; ++n)
