@@ -207,7 +207,6 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<ui::ScreenshotController> screenshots_;
   std::unique_ptr<GameShortcuts> gameShortcuts_;
   std::unique_ptr<input::ShortcutKeys> shortcutKeys_;
-  std::unique_ptr<GameShortcuts> gameShortcuts_;
   std::unique_ptr<PanelPictures> panelPictures_;
   // A trap closes the connection from the logic tick; the main thread's
   // next render tick closes it, where every disconnect is handled.
