@@ -11,10 +11,7 @@ namespace app {
 class PanelPictures final : public input::PanelPictureService {
  public:
   explicit PanelPictures(graphics::GfxController& graphics) : graphics_(graphics) {}
-  void LoadPanel(std::int32_t bitmap) override {
-    // The chat page's is the one with a loader so far.
-    if (bitmap == graphics::GfxController::kChatPanel) graphics_.LoadPanel128();
-  }
+  void LoadPanel(std::int32_t bitmap) override { graphics_.LoadPanel(bitmap); }
 
  private:
   graphics::GfxController& graphics_;

@@ -518,6 +518,10 @@ void QuarvelAssembly::ConnectInterface(core::TMainForm& form) {
   links.mapItems = mapItems_.get();
   links.npcs = npcs_.get();
   links.game = game_.get();
+  if (gfx_) {
+    minimapState_ = std::make_unique<MinimapState>(*gfx_);
+    links.minimap = minimapState_.get();
+  }
   interface_->Connect(std::move(links));
   if (!mouser_) return;
   if (gfx_) panelPictures_ = std::make_unique<PanelPictures>(*gfx_);
@@ -535,6 +539,7 @@ void QuarvelAssembly::ConnectInterface(core::TMainForm& form) {
     panel.connection = client_.get();
   }
   panel.pictures = panelPictures_.get();
+  panel.minimap = mouser_.get();
   panel.windows = gameShortcuts_.get();
   mouser_->ConnectPanel(std::move(panel));
 }
@@ -716,6 +721,7 @@ void QuarvelAssembly::CreateBottomPanel(core::TMainForm& form,
   panel.raisePresent = [&form] { form.RaisePresent(); };
   panel.counterStartTime = [&form] { return form.CounterStartTime(); };
   panel.edits = edits_.get();
+  panel.hover = interface_;
   if (editCanvas_)
     panel.drawEditGroup = [canvas = editCanvas_.get()](std::int32_t group) {
       canvas->DrawGroup(group);

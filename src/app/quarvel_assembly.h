@@ -8,6 +8,7 @@
 #include "app/late_graphics.h"
 #include "app/map_music.h"
 #include "app/map_sound.h"
+#include "app/minimap_state.h"
 #include "app/panel_pictures.h"
 #include "core/animation_controller.h"
 #include "core/client_assembly.h"
@@ -208,6 +209,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<GameShortcuts> gameShortcuts_;
   std::unique_ptr<input::ShortcutKeys> shortcutKeys_;
   std::unique_ptr<PanelPictures> panelPictures_;
+  std::unique_ptr<MinimapState> minimapState_;
   // A trap closes the connection from the logic tick; the main thread's
   // next render tick closes it, where every disconnect is handled.
   bool socketCloseDue_ = false;

@@ -1,5 +1,7 @@
 #include "graphics/gfx_controller.h"
 
+#include <algorithm>
+
 namespace graphics {
 
 GfxController::GfxController(platform::Surface& offscreen, GfxVault& modules,
@@ -102,6 +104,8 @@ void GfxController::LoadGameGraphics() {
 }
 
 void GfxController::LoadPanel(int bitmap) {
+  if (std::find(kPanelPictures.begin(), kPanelPictures.end(), bitmap) == kPanelPictures.end())
+    return;
   const ModuleHandle module = modules_.GetModule(kGameFile2);
   if (module && interface_) interface_->Load(InterfaceGraphics::kPanel, module.get(), bitmap);
 }

@@ -214,6 +214,9 @@ class GfxController final : public core::GfxControllerService {
   void LoadPanel148() { LoadPanel(kNewsPanel); }
   void LoadPanel162() { LoadPanel(kSpellsPanel); }
   void LoadPanel163() { LoadPanel(kHelpPanel); }
+  // One of the panel pictures by its bitmap number; any other number loads
+  // nothing.
+  void LoadPanel(int bitmap);
   // Where a missing game bitmap is reported: the menu's warning text.
   void SetMenuWarning(std::function<void(const std::string&)> warn) { warn_ = std::move(warn); }
   // Asks the main window for another game frame (the game screen's blits
@@ -261,7 +264,6 @@ class GfxController final : public core::GfxControllerService {
   void LoadMenuBitmap(const MenuBitmap& bitmap);
   int RandomScreenPicture();
   void DrawScreenPicture(const platform::ResourceModule* module, int picture);
-  void LoadPanel(int bitmap);
 
   platform::Surface& offscreen_;
   GfxVault& modules_;

@@ -11,6 +11,7 @@
 #include "platform/geometry.h"
 #include "ui/chat_controller.h"
 #include "ui/leave_game_services.h"
+#include "ui/panel_hover_flags.h"
 #include "ui/panel_tabs.h"
 
 namespace core {
@@ -89,7 +90,8 @@ struct InterfaceLinks {
 // the game to the menu. It never draws: the renderers read it and take its
 // flags. Its ticks run on the logic tick; everything is under the world
 // lock.
-class InterfaceController final : public core::InterfaceControllerService {
+class InterfaceController final : public core::InterfaceControllerService,
+                                  public PanelHoverFlags {
  public:
   // Ten 600 ms steps a status message stays.
   static constexpr std::int32_t kStatusSteps = 10;
@@ -146,16 +148,18 @@ class InterfaceController final : public core::InterfaceControllerService {
   void ClearFullRepaint();
   void RequestPanelRepaint() override { panelRepaint_ = 1; }
   bool TakePanelRepaint();
-  bool TakeHoverChanged() { return Take(hoverChanged_); }
-  bool TakeHelpHoverChanged() { return Take(helpHoverChanged_); }
+  bool TakeHoverChanged() override { return Take(hoverChanged_); }
+  bool TakeHelpHoverChanged() override { return Take(helpHoverChanged_); }
   // The page shown (the hub's sub-screen) is drawn again.
   void RefreshCurrentTab() override;
 
   // Hover help of the panel buttons and of the leave button; true when a
   // flag changed.
   bool MouseMove(platform::Point position);
-  bool PanelButtonHovered(std::size_t button) const { return panelHover_.at(button) != 0; }
-  bool LeaveButtonHovered() const { return helpHover_ != 0; }
+  bool ButtonHovered(int button) const override {
+    return panelHover_.at(static_cast<std::size_t>(button)) != 0;
+  }
+  bool LeaveButtonHovered() const override { return helpHover_ != 0; }
 
   // Presses on the panel are ignored for five 600 ms steps.
   void DelayPanelEnable();

@@ -314,7 +314,7 @@ TEST_F(PanelInputTest, TheSocialButtonsOpenTheirListsWhileTheWindowIsClosed) {
 TEST_F(PanelInputTest, TheHoverReachesTheButtonsAndThePageShown) {
   hub_.SetSubState(core::kTabSkills);
   panel_.MouseMove({80, 360});
-  EXPECT_TRUE(ui_.PanelButtonHovered(ui::kInventoryButton));
+  EXPECT_TRUE(ui_.ButtonHovered(ui::kInventoryButton));
   EXPECT_EQ(ui_.StatusText(), "[ text38 ] text4");
   EXPECT_EQ(log_, (Log{"skills move 80,360"}));
 }
@@ -332,7 +332,7 @@ TEST_F(PanelInputTest, TheMouseHandlerGivesThePanelThePressesAndTheHoverOfTheGam
   hub_.SetSubState(core::kTabSkills);
   mouser.StoreMove({80, 360});
   mouser.HoverTick();
-  EXPECT_TRUE(ui_.PanelButtonHovered(ui::kInventoryButton));
+  EXPECT_TRUE(ui_.ButtonHovered(ui::kInventoryButton));
   mouser.MouseDown({80, 360}, false);
   EXPECT_EQ(hub_.GetSubState(), core::kTabInventory);
   // Not in the menu.

@@ -161,12 +161,12 @@ TEST_F(InterfacePanelTest, EachButtonShowsItsHelpWhileThePointerEntersIt) {
       ui_.TakeHoverChanged();
       ui_.SetStatusMessage(0, "");
       ui_.MouseMove(corner);
-      EXPECT_TRUE(ui_.PanelButtonHovered(i)) << i;
+      EXPECT_TRUE(ui_.ButtonHovered(static_cast<int>(i))) << i;
       EXPECT_TRUE(ui_.TakeHoverChanged()) << i;
       EXPECT_EQ(ui_.StatusText(), "[ text38 ] text" + std::to_string(kPanelButtons[i].helpText))
           << i;
       for (std::size_t other = 0; other < kPanelButtons.size(); ++other)
-        if (other != i) EXPECT_FALSE(ui_.PanelButtonHovered(other)) << i << " " << other;
+        if (other != i) EXPECT_FALSE(ui_.ButtonHovered(static_cast<int>(other))) << i << " " << other;
       // Staying on the button shows nothing new.
       ui_.SetStatusMessage(0, "kept");
       ui_.MouseMove(corner);
@@ -181,18 +181,18 @@ TEST_F(InterfacePanelTest, AMoveBetweenTwoLeftButtonsChangesTwoFlagsAndShowsTheN
   ui_.TakeHoverChanged();
   EXPECT_FALSE(ui_.MouseMove({80, 375}));  // the leave button's result
   EXPECT_TRUE(ui_.TakeHoverChanged());
-  EXPECT_FALSE(ui_.PanelButtonHovered(kInventoryButton));
-  EXPECT_TRUE(ui_.PanelButtonHovered(kSpellsButton));
+  EXPECT_FALSE(ui_.ButtonHovered(kInventoryButton));
+  EXPECT_TRUE(ui_.ButtonHovered(kSpellsButton));
   EXPECT_EQ(ui_.StatusText(), "[ text38 ] text6");
   // Back the other way: the same two flags.
   ui_.MouseMove({80, 355});
-  EXPECT_TRUE(ui_.PanelButtonHovered(kInventoryButton));
-  EXPECT_FALSE(ui_.PanelButtonHovered(kSpellsButton));
+  EXPECT_TRUE(ui_.ButtonHovered(kInventoryButton));
+  EXPECT_FALSE(ui_.ButtonHovered(kSpellsButton));
   EXPECT_EQ(ui_.StatusText(), "[ text38 ] text4");
   // Between two buttons, and out of the column: flags clear, no new text.
   ui_.SetStatusMessage(0, "kept");
   ui_.MouseMove({80, 349});
-  EXPECT_FALSE(ui_.PanelButtonHovered(kInventoryButton));
+  EXPECT_FALSE(ui_.ButtonHovered(kInventoryButton));
   EXPECT_TRUE(ui_.TakeHoverChanged());
   ui_.MouseMove({61, 355});
   EXPECT_FALSE(ui_.TakeHoverChanged());
