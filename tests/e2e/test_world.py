@@ -54,7 +54,9 @@ def cell_point(x, y):
     return CENTRE[0] + 32 * (dx - dy), CENTRE[1] + 16 * (dx + dy)
 
 
-class WorldTest(MenuTestCase):
+class WorldCase(MenuTestCase):
+    """Entering the game and looking at the view; no tests of its own."""
+
     @staticmethod
     def shows(picture, colour, box, tolerance=6):
         """Some pixel of the logical box shows the colour (the picture is the
@@ -84,9 +86,13 @@ class WorldTest(MenuTestCase):
         client.expect(r"trace: state 3\b")
         return client
 
+
+class WorldTest(WorldCase):
     def test_entering_shows_the_harbour_around_the_own_character(self):
         client = self.enter()
-        picture = self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
+        # The walls and objects load a few frames after the ground.
+        picture = self.wait_for_picture("harbour", lambda p: all(
+            self.shows(p, colour, VIEW) for colour in (GROUND, WALL, CHEST)))
         self.assertTrue(self.shows(picture, WALL, VIEW), "a wall")
         self.assertTrue(self.shows(picture, CHEST, VIEW), "the chest")
         self.assertTrue(self.shows(picture, SKIN_0, self.around(CENTRE)), "the own body")
