@@ -3,10 +3,13 @@
 #include <ctime>
 #include <memory>
 
+#include "app/game_shortcuts.h"
 #include "app/key_walk.h"
 #include "app/late_graphics.h"
 #include "app/map_music.h"
 #include "app/map_sound.h"
+#include "app/own_action_screen.h"
+#include "app/own_equipment.h"
 #include "core/animation_controller.h"
 #include "core/client_assembly.h"
 #include "core/f_file_log.h"
@@ -193,7 +196,10 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<dispatch::DataFileDownloads> downloads_;
   std::unique_ptr<windows::InventoryController> inventory_;
   std::unique_ptr<ui::GameController> game_;
+  std::unique_ptr<OwnActionScreen> ownScreen_;
+  std::unique_ptr<OwnEquipment> ownEquipment_;
   std::unique_ptr<KeyWalk> keyWalk_;
+  std::unique_ptr<GameShortcuts> gameShortcuts_;
   std::unique_ptr<input::ShortcutKeys> shortcutKeys_;
   // A trap closes the connection from the logic tick; the main thread's
   // next render tick closes it, where every disconnect is handled.
