@@ -80,7 +80,8 @@ TEST(GameShortcutsTest, ChatTabs) {
   core::AnimationController hub(true, {}, {});
   ui::ChatController chat(ui::ChatServices{});
   GameShortcuts shortcuts(hub, &chat);
-  for (const std::int32_t tab : {ui::kChatGroup, ui::kChatSystem, ui::kChatGlobal, ui::kChatLocal}) {
+  for (const std::int32_t tab :
+       {ui::kChatGroup, ui::kChatSystem, ui::kChatGlobal, ui::kChatLocal}) {
     shortcuts.SelectChatTab(tab);
     EXPECT_EQ(chat.CurrentTab(), tab);
     // The global tab opens the global channel; any other closes it.
