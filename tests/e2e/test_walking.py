@@ -34,13 +34,15 @@ DAY_CS = 8_640_000
 
 SCRIPT = """\
 walk {arrived} {arrived_step}
-# The player turns down after walking: the stranger walks, unknown.
+# Each turn of the player after its walk cues the next part: down, the
+# stranger walks, unknown; left, a nearby record adds it; up, it walks;
+# right, it leaves.
 on SendWalk8
 on SendFace8
 walk {stranger} {stranger_step}
 on PlayerRequest1
+on SendFace8
 add {stranger} {stranger_cell} stranger 9
-# Turning left: it walks, now known. Turning up: it leaves.
 on SendFace8
 walk {stranger} {stranger_step}
 on SendFace8
@@ -76,15 +78,15 @@ def moved_by(before, after, shift, tolerance=2.0):
 
 class WalkingTest(WorldCase):
     def still(self, name, colour):
-        """Waits until the colour stands still on two screenshots in a row;
+        """Waits until the colour stands still on three screenshots in a row;
         its centre."""
-        last = None
+        seen = []
         deadline = time.monotonic() + 15
         while time.monotonic() < deadline:
-            now = centre_of(self.display.screenshot(self.window), colour)
-            if now is not None and last is not None and moved_by(last, now, (0, 0), 0.5):
+            seen = (seen + [centre_of(self.display.screenshot(self.window), colour)])[-3:]
+            if len(seen) == 3 and None not in seen and all(
+                    moved_by(seen[0], later, (0, 0), 0.5) for later in seen[1:]):
                 break
-            last = now
             time.sleep(0.3)
         picture = self.step(name)
         centre = centre_of(picture, colour)
@@ -142,16 +144,18 @@ class WalkingTest(WorldCase):
             arrived_before, centre_of(p, SKIN_5), shift))
         self.assertTrue(self.shows(picture, SKIN_0, self.around(CENTRE)), "the own body")
 
-        # A stranger walks: the client asks for it once and shows nothing.
+        # A stranger walks: the client asks for it and shows nothing.
         self.display.tap("Down")
         self.server.expect(r"asked PlayerRequest1 %d\n" % STRANGER)
+        self.assertIsNone(centre_of(self.step("stranger-unknown"), SKIN_9))
+        self.display.tap("Left")
         self.server.expect(r"script add %d\b" % STRANGER)
         added = self.still("stranger-added", SKIN_9)
-        self.display.tap("Left")
+        self.display.tap("Up")
         self.server.expect(r"script walk %d\b" % STRANGER)
         self.wait_for_picture("stranger-walked", lambda p: moved_by(
             added, centre_of(p, SKIN_9), (32, -16)))
-        self.display.tap("Up")
+        self.display.tap("Right")
         self.server.expect(r"script leave %d\b" % STRANGER)
         self.wait_for_picture("stranger-left", lambda p: centre_of(p, SKIN_9) is None)
 
