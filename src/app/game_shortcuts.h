@@ -1,6 +1,8 @@
 #pragma once
 
-#include "core/program_state.h"
+#include <cstdint>
+
+#include "core/animation_controller.h"
 #include "input/input_services.h"
 #include "input/mouser.h"
 #include "ui/chat_controller.h"
@@ -8,26 +10,54 @@
 
 namespace app {
 
-// What the in-game shortcuts reach on the game screen: the bottom panel's
-// tab switches (the mouse handler's, without the click sound) and the chat
-// page's tabs, and Scroll Lock's screenshot. The popups, windows, game bars
-// and hotkeys join as they are built; until then each answers as closed and
-// does nothing.
+// What the in-game shortcuts reach of the game screen: the popups and windows
+// the hub holds (one not made yet is closed), the bottom panel's tab switches
+// (the mouse handler's, without the click sound), the chat tabs and Scroll
+// Lock's screenshot. The game bars, the hotkey bar and the paperdoll are not
+// built yet: their keys do nothing.
 class GameShortcuts final : public input::GameShortcutService {
  public:
-  GameShortcuts(input::Mouser& mouser, ui::ChatController* chat,
-                ui::ScreenshotController* screenshots)
-      : mouser_(mouser), chat_(chat), screenshots_(screenshots) {}
+  struct WindowRow {
+    input::GameElement element;
+    core::GameWindow window;
+  };
+  // The elements that are windows of the hub; the other five are the game
+  // controller's popups.
+  static constexpr WindowRow kWindows[] = {
+      {input::GameElement::kCaptcha, core::GameWindow::Captcha},
+      {input::GameElement::kVisualDocument, core::GameWindow::VisualDoc},
+      {input::GameElement::kHotkeyBar, core::GameWindow::Hotkeys},
+      {input::GameElement::kPaperdoll, core::GameWindow::Paperdoll},
+      {input::GameElement::kBook, core::GameWindow::Book},
+      {input::GameElement::kTrade, core::GameWindow::Trade},
+      {input::GameElement::kLocker, core::GameWindow::Locker},
+      {input::GameElement::kSkillMaster, core::GameWindow::Learn},
+      {input::GameElement::kCrafter, core::GameWindow::Crafter},
+      {input::GameElement::kShop, core::GameWindow::Shop},
+      {input::GameElement::kStats, core::GameWindow::Stat},
+      {input::GameElement::kGuild, core::GameWindow::Guild},
+      {input::GameElement::kMemo, core::GameWindow::Memo},
+      {input::GameElement::kNpcDialog, core::GameWindow::Dialog},
+      {input::GameElement::kReport, core::GameWindow::Report},
+      {input::GameElement::kLaw, core::GameWindow::Law},
+      {input::GameElement::kInn, core::GameWindow::Inn},
+      {input::GameElement::kBank, core::GameWindow::Bank},
+      {input::GameElement::kJukebox, core::GameWindow::Jukebox},
+      {input::GameElement::kMusician, core::GameWindow::Musician},
+      {input::GameElement::kBarber, core::GameWindow::Barber},
+      {input::GameElement::kChest, core::GameWindow::Chest},
+      {input::GameElement::kFriendsAndIgnore, core::GameWindow::Social},
+      {input::GameElement::kMessageBoard, core::GameWindow::MsgBoard},
+      {input::GameElement::kQuests, core::GameWindow::Quest},
+  };
 
-  bool IsOpen(input::GameElement) const override { return false; }
-  void ShowTab(input::BottomTab tab) override { mouser_.ShowTab(PanelTabOf(tab), false); }
-  void SelectChatTab(std::int32_t tab) override {
-    if (chat_ == nullptr) return;
-    if (tab == ui::kChatLocal) chat_->SelectLocalTab();
-    if (tab == ui::kChatGlobal) chat_->SelectGlobalTab();
-    if (tab == ui::kChatGroup) chat_->SelectGroupTab();
-    if (tab == ui::kChatSystem) chat_->SelectSystemTab();
-  }
+  GameShortcuts(core::AnimationController& hub, ui::ChatController* chat,
+                input::Mouser* mouser = nullptr, ui::ScreenshotController* screenshots = nullptr)
+      : hub_(hub), chat_(chat), mouser_(mouser), screenshots_(screenshots) {}
+
+  bool IsOpen(input::GameElement element) const override;
+  void SelectChatTab(std::int32_t tab) override;
+  void ShowTab(input::BottomTab tab) override;
   void ShowAllGameBars() override {}
   void RequestQuests() override {}
   void OpenHotkeyBar() override {}
@@ -35,34 +65,16 @@ class GameShortcuts final : public input::GameShortcutService {
   void ClosePaperdoll() override {}
   void UseHotkey(std::int32_t, std::int32_t) override {}
   void SaveScreenshot() override {
-    if (screenshots_ != nullptr) screenshots_->SaveScreenshot();
+    if (screenshots_) screenshots_->SaveScreenshot();
   }
 
-  static std::int32_t PanelTabOf(input::BottomTab tab) {
-    switch (tab) {
-      case input::BottomTab::kInventory:
-        return core::kTabInventory;
-      case input::BottomTab::kPlayerList:
-        return core::kTabPlayerList;
-      case input::BottomTab::kSpells:
-        return core::kTabSpells;
-      case input::BottomTab::kSkills:
-        return core::kTabSkills;
-      case input::BottomTab::kChat:
-        return core::kTabChat;
-      case input::BottomTab::kStatus:
-        return core::kTabStatus;
-      case input::BottomTab::kGroup:
-        return core::kTabGroup;
-      case input::BottomTab::kSettings:
-        return core::kTabSettings;
-    }
-    return 0;
-  }
+  // The panel's tab number of a bottom tab.
+  static std::int32_t PanelTabOf(input::BottomTab tab);
 
  private:
-  input::Mouser& mouser_;
+  core::AnimationController& hub_;
   ui::ChatController* chat_;
+  input::Mouser* mouser_;
   ui::ScreenshotController* screenshots_;
 };
 

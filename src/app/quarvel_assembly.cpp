@@ -8,6 +8,7 @@
 #include "core/main_form.h"
 #include "core/string_container.h"
 #include "graphics/cache_schedule.h"
+#include "graphics/game_graphics.h"
 #include "protocol/text_services.h"
 #include "themes/file_themes.h"
 #include "ui/credits_controller.h"
@@ -366,6 +367,17 @@ void QuarvelAssembly::ConnectWalking(core::TMainForm& form) {
   own.sfx = sfx_.get();
   own.config = &form.GetConfig();
   own.items = itemValues_.get();
+  // The status panel's level and skill points, the paperdoll and the spell
+  // panel are not built yet; what the actions would ask of them is left out.
+  if (hub_) {
+    ownScreen_ = std::make_unique<OwnActionScreen>(*hub_);
+    own.screen = ownScreen_.get();
+  }
+  if (inventory_) {
+    ownEquipment_ = std::make_unique<OwnEquipment>(*inventory_);
+    own.equipment = ownEquipment_.get();
+  }
+  own.npcs = npcs_.get();
   own.ownId = [this] { return OwnId(); };
   own.privilegeLevel = [this] { return client_->GetPrivilegeLevel(); };
   own.closeSocket = [this] { socketCloseDue_ = true; };
@@ -374,6 +386,7 @@ void QuarvelAssembly::ConnectWalking(core::TMainForm& form) {
     return form.GetTexts().GetPairedText(n, second);
   };
   own.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
+  own.viewRect = [] { return graphics::GameGraphics::kViewPlacement; };
   game_->Connect(std::move(own));
 
   players_->ConnectGameController(game_.get());
@@ -397,7 +410,9 @@ void QuarvelAssembly::ConnectWalking(core::TMainForm& form) {
         form.GetConfig(), *interface_, form.OffscreenSurface(),
         [hub = hub_.get()] { return hub ? hub->GetState() : 0; }, sfx_.get()});
   }
-  if (mouser_) gameShortcuts_ = std::make_unique<GameShortcuts>(*mouser_, chat_, screenshots_.get());
+  if (hub_)
+    gameShortcuts_ =
+        std::make_unique<GameShortcuts>(*hub_, chat_, mouser_.get(), screenshots_.get());
   shortcutKeys_ = std::make_unique<input::ShortcutKeys>(input::ShortcutServices{
       gameShortcuts_.get(), game_.get(), &client_->GetPacketOperator(), &form.GetConfig(),
       [this] { return OwnId(); }});

@@ -10,6 +10,8 @@
 #include "app/map_sound.h"
 #include "app/minimap_state.h"
 #include "app/panel_pictures.h"
+#include "app/own_action_screen.h"
+#include "app/own_equipment.h"
 #include "core/animation_controller.h"
 #include "core/client_assembly.h"
 #include "core/f_file_log.h"
@@ -204,6 +206,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<dispatch::DataFileDownloads> downloads_;
   windows::InventoryController* inventory_ = nullptr;  // owned by the interface
   std::unique_ptr<ui::GameController> game_;
+  std::unique_ptr<OwnActionScreen> ownScreen_;
+  std::unique_ptr<OwnEquipment> ownEquipment_;
   std::unique_ptr<KeyWalk> keyWalk_;
   std::unique_ptr<ui::ScreenshotController> screenshots_;
   std::unique_ptr<GameShortcuts> gameShortcuts_;

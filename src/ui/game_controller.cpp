@@ -12,6 +12,7 @@
 #include "protocol/packet_operator.h"
 #include "world/item_values.h"
 #include "world/map_controller.h"
+#include "world/npcs.h"
 #include "world/players.h"
 #include "world/tile_kind.h"
 

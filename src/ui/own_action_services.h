@@ -21,7 +21,8 @@ class PacketOperator;
 }
 namespace world {
 class ItemValues;
-}
+class Npcs;
+}  // namespace world
 
 namespace ui {
 
@@ -55,14 +56,6 @@ class GameScreenService {
   virtual void LeaveGame() = 0;
 };
 
-// The NPCs of the map, until they have their own list.
-class NpcPlaceService {
- public:
-  virtual ~NpcPlaceService() = default;
-  // A living NPC stands on the cell.
-  virtual bool IsNpcAt(std::int32_t x, std::int32_t y) const = 0;
-};
-
 struct OwnActionServices {
   protocol::PacketOperator* requests = nullptr;
   core::AnimationController* hub = nullptr;
@@ -72,7 +65,8 @@ struct OwnActionServices {
   OwnStatusService* status = nullptr;
   OwnEquipmentService* equipment = nullptr;
   GameScreenService* screen = nullptr;
-  const NpcPlaceService* npcs = nullptr;
+  // The map's NPCs: a living one blocks a step.
+  const world::Npcs* npcs = nullptr;
   std::function<std::int32_t()> ownId;
   std::function<std::int32_t()> privilegeLevel;
   // Ends the connection as any disconnect does.

@@ -55,7 +55,9 @@ def cell_point(x, y):
     return CENTRE[0] + 32 * (dx - dy), CENTRE[1] + 16 * (dx + dy)
 
 
-class WorldTest(MenuTestCase):
+class WorldCase(MenuTestCase):
+    """Entering the game and looking at the view; no tests of its own."""
+
     @staticmethod
     def shows(picture, colour, box, tolerance=6):
         """Some pixel of the logical box shows the colour (the picture is the
@@ -74,18 +76,30 @@ class WorldTest(MenuTestCase):
         return (max(x - width // 2, VIEW[0]), max(y - 10, VIEW[1]),
                 min(x + width // 2, VIEW[2]), min(y + height, VIEW[3]))
 
+
+class WorldTest(WorldCase):
     def test_entering_shows_the_harbour_around_the_own_character(self):
         client = self.enter_game()
-        picture = self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
-        self.assertTrue(self.shows(picture, WALL, VIEW), "a wall")
-        self.assertTrue(self.shows(picture, CHEST, VIEW), "the chest")
-        self.assertTrue(self.shows(picture, SKIN_0, self.around(CENTRE)), "the own body")
-        self.assertTrue(self.shows(picture, SKIN_5, self.around(cell_point(*entering.ARRIVING_CELL))),
-                        "the arriving character")
+        sights = {"the ground": (GROUND, VIEW), "a wall": (WALL, VIEW), "the chest": (CHEST, VIEW),
+                  "the own body": (SKIN_0, self.around(CENTRE)),
+                  "the arriving character": (SKIN_5,
+                                             self.around(cell_point(*entering.ARRIVING_CELL)))}
         for (_, x, y, _), colour in zip(entering.GOLD, (GOLD_OF_ONE, GOLD_OF_250)):
-            with self.subTest(gold=(x, y)):
-                sx, sy = cell_point(x, y)
-                self.assertTrue(self.shows(picture, colour, (sx - 30, sy - 10, sx + 30, sy + 40)))
+            sx, sy = cell_point(x, y)
+            sights["the gold at %d,%d" % (x, y)] = (colour, (sx - 30, sy - 10, sx + 30, sy + 40))
+        # The walls, objects and item images load over a few frames after the
+        # ground, and the arrival effect covers the arriving character a while.
+        missing = []
+
+        def complete(picture):
+            missing[:] = [name for name, (colour, box) in sights.items()
+                          if not self.shows(picture, colour, box)]
+            return not missing
+
+        try:
+            self.wait_for_picture("harbour", complete)
+        except AssertionError:
+            self.fail("the harbour never showed " + ", ".join(missing))
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 

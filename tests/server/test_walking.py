@@ -32,21 +32,24 @@ class Script(unittest.TestCase):
     def test_never_walks_the_own_character_and_echoes_no_step(self):
         sent, log = self.play([f"walk {OWN_ID} 0 5 7"],
                               [("Welcome15", {}),
-                               ("SendWalk8", {"direction": 0, "x": 5, "y": 7})])
+                               ("SendWalk8", {"direction": 0, "stamp": 4512345, "x": 5, "y": 7})])
         self.assertEqual(sent, [])
         self.assertIn("bad script walks the own character", log)
-        self.assertIn("walk 8 direction 0 to 5 7", log)
+        self.assertRegex(log[-1], r"^walk 8 direction 0 to 5 7 stamp 4512345 at \d+\.\d{3}$")
 
     def test_add_sends_a_nearby_record_of_one_character(self):
-        sent, _ = self.play(["add 7 6 6 wren", "hold", "release"], [("Welcome15", {})])
-        family, action, fields = sent[0]
-        self.assertEqual((family, action), (29, 3))
-        tokens = fields.split(bytes([codec.SEP]))
-        self.assertEqual(codec.decode_number(tokens[0]), 1)
-        self.assertEqual(tokens[1], b"wren")
-        self.assertEqual(len(tokens[2]), 47)
-        self.assertEqual(codec.decode_number(tokens[2][0:2]), 7)
-        self.assertEqual([(f, a) for f, a, _ in sent[1:]], [(6, 14), (6, 13)])
+        sent, _ = self.play(["add 7 6 6 wren", "add 8 6 7 finch 9", "hold", "release"],
+                            [("Welcome15", {})])
+        for (family, action, fields), (character, name, skin) in zip(
+                sent, [(7, b"wren", 0), (8, b"finch", 9)]):
+            self.assertEqual((family, action), (29, 3))
+            tokens = fields.split(bytes([codec.SEP]))
+            self.assertEqual(codec.decode_number(tokens[0]), 1)
+            self.assertEqual(tokens[1], name)
+            self.assertEqual(len(tokens[2]), 47)
+            self.assertEqual(codec.decode_number(tokens[2][0:2]), character)
+            self.assertEqual(codec.decode_number(tokens[2][17:18]), skin)
+        self.assertEqual([(f, a) for f, a, _ in sent[2:]], [(6, 14), (6, 13)])
 
 
 if __name__ == "__main__":

@@ -21,6 +21,7 @@
 #include "world/item_values.h"
 #include "world/map_file.h"
 #include "world/map_harness.h"
+#include "world/npcs.h"
 #include "world/players_peer.h"
 
 namespace ui {
@@ -68,14 +69,6 @@ class FakeScreen : public GameScreenService {
 
  private:
   Log& log_;
-};
-
-class FakeNpcs : public NpcPlaceService {
- public:
-  bool IsNpcAt(std::int32_t x, std::int32_t y) const override {
-    return cells.count({x, y}) != 0;
-  }
-  std::set<std::pair<std::int32_t, std::int32_t>> cells;
 };
 
 // The sample map of these tests: every kind of cell the own character walks
@@ -179,7 +172,7 @@ class GameControllerTest : public testing::Test {
   FakeStatus status;
   FakeEquipment equipment;
   FakeScreen screen{log};
-  FakeNpcs npcs;
+  world::Npcs npcs{{}};
   std::int32_t privilege = 0;
   OwnActionServices services;
   GameController game{harness.players, harness.map};
@@ -270,7 +263,13 @@ TEST_F(GameControllerTest, TheWarpLevelTheOtherCharacterAndTheNpc) {
   Walk(0);
   EXPECT_TRUE(Sent().empty());
 
-  npcs.cells = {{15, 6}};
+  // A dying NPC no longer stands in the way.
+  npcs.AddOrUpdate(1, 1, 1, "dying", 17, 6, 0);
+  npcs.Kill(1, 0);
+  Start(17, 5, 0);
+  Walk(0);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{Step(8, 0, 17, 6)}));
+  npcs.AddOrUpdate(2, 1, 1, "living", 15, 6, 0);
   Start(15, 5, 0);
   Walk(0);
   EXPECT_TRUE(Sent().empty());

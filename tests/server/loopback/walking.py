@@ -4,7 +4,9 @@ line for each step, turn, attack and request the client sends.
 
 The own character is moved by the client itself: the server never sends a
 Walk 8 for the own id back (a script line that asks for one is reported as
-"bad").
+"bad"). A step's log line carries the action stamp the client committed it
+with (centiseconds of the day) and the server's clock when it arrived
+(seconds), so that a test can measure the walking pace.
 
 Script lines (one per line, "#" starts a comment):
   on NAME            wait until the client sends the request NAME (the names
@@ -14,11 +16,13 @@ Script lines (one per line, "#" starts a comment):
   attack ID DIR      Attack 8
   leave ID [KIND]    PlayerEvent 4, with its leave kind when given
   hold / release     Walk 14 / Walk 13: the own actions held and released
-  add ID X Y NAME    a nearby record (RangeRequest 3) with one character
+  add ID X Y NAME [SKIN]
+                     a nearby record (RangeRequest 3) with one character
 The script starts when the client has entered the game.
 """
 
 import shlex
+import time
 
 from . import codec
 from .entering import character_entry
@@ -34,10 +38,10 @@ def _sep():
     return bytes([codec.SEP])
 
 
-def nearby_record(character_id, x, y, name):
+def nearby_record(character_id, x, y, name, skin=0):
     """One character, no NPCs, no items."""
-    return (_num(1, 1) + _sep() + name + _sep() + character_entry(character_id, x, y) + _sep()
-            + _sep())
+    return (_num(1, 1) + _sep() + name + _sep() + character_entry(character_id, x, y, skin)
+            + _sep() + _sep())
 
 
 class Walking:
@@ -53,7 +57,8 @@ class Walking:
         """Every request the client sends, after its own handling."""
         if name in ("SendWalk8", "SendWalk16", "SendWalk17"):
             self.log("walk", name[8:], "direction", values["direction"], "to", values["x"],
-                     values["y"])
+                     values["y"], "stamp", values.get("stamp"), "at",
+                     "%.3f" % time.monotonic())
         elif name == "SendFace8":
             self.log("face", values["direction"])
         elif name == "SendAttack10":
@@ -97,6 +102,7 @@ class Walking:
             self.send(13, WALK, b"")
         elif verb == "add":
             character, x, y = map(int, numbers[:3])
-            self.send(3, RANGE_REQUEST, nearby_record(character, x, y, numbers[3].encode()))
+            skin = int(numbers[4]) if len(numbers) > 4 else 0
+            self.send(3, RANGE_REQUEST, nearby_record(character, x, y, numbers[3].encode(), skin))
         else:
             self.log("bad script line", *words)
