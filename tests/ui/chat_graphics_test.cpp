@@ -20,7 +20,10 @@
 #include "ui/chat_line_indicator.h"
 #include "ui/edit.h"
 #include "ui/edits.h"
+#include "ui/fonts_chat_measurer.h"
 #include "ui/interface_controller.h"
+#include "ui/menu_harness.h"
+#include "ui/offscreen_panel_canvas.h"
 
 namespace ui {
 namespace {
@@ -311,6 +314,55 @@ TEST_F(ChatLineLabelTest, ALockedLineShowsTheLockOnEveryCallAndItsOwnLabelAfter)
   EXPECT_EQ(Label("hi"), 6);
   while (edits_.ChatLockActive()) edits_.Tick();
   EXPECT_EQ(Label("hi"), 1);
+}
+
+}  // namespace
+}  // namespace ui
+
+namespace ui {
+namespace {
+
+// The chat page drawn onto the screen from the sample interface pictures,
+// with its texts in the pinned fonts: lines in every colour code, a marked
+// private tab, a lit arrow and the global channel's label.
+class ChatGoldenTest : public MenuHarness {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(PinFonts().Available()) << "the pinned font files are missing";
+  }
+};
+
+TEST_F(ChatGoldenTest, TheChatPageInEveryColour) {
+  gfx_.CreateGameGraphics();
+  gfx_.LoadGameGraphics();
+  FontsChatMeasurer measurer(fonts_);
+  ChatServices services;
+  services.measurer = &measurer;
+  ChatController chat(services);
+  const char* const kKinds[] = {"said", "whispered", "noted", "warned", "called out", "announced"};
+  for (std::int32_t code = 0; code < 6; ++code)
+    chat.AddLocalLine(code, code, "mira", std::string(kKinds[code]) + " in colour " +
+                                              std::to_string(code), false);
+  chat.AddLocalLine(1, 0, "tobias",
+                    "a longer message that runs past the width of the chat page and goes on "
+                    "to a second piece below its speaker",
+                    false);
+  chat.OpenPrivateTab("bob");
+  chat.AddPrivateLine(0, 1, "bob", "psst", false);
+  chat.AddGroupLine(5, 0, "ann", "group news", false);
+  chat.MouseMove(575, 420);
+
+  OffscreenPanelCanvas canvas(screen_, fonts_);
+  ChatGraphics graphics(chat, theme_, canvas, [this] { return gfx_.Interface(); });
+  screen_.Clear(0x203040);
+  const graphics::InterfaceGraphics& ui = *gfx_.Interface();
+  screen_.BltFast(102, 330, ui.Surface(graphics::InterfaceGraphics::kPanel),
+                  graphics::InterfaceGraphics::kPanelRect, platform::BltKey::None);
+  graphics.DrawChatPanel();
+  graphics.DrawChatTexts();
+  graphics.DrawChatButtons();
+  graphics.DrawEditLine(ChatLineIndicator::kChannel, false);
+  EXPECT_TRUE(Goldens::Matches("chat_page", screen_));
 }
 
 }  // namespace
