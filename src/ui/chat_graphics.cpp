@@ -22,7 +22,9 @@ constexpr int kChannelTabX[4] = {391, 435, 479, 523};
 constexpr int kChannelLabelX[4] = {406, 450, 494, 538};
 constexpr std::array<const char*, 4> kChannelLabels = {"scr", "glb", "grp", "sys"};
 
-bool IsPrivate(std::int32_t tab) { return tab == kChatPrivate1 || tab == kChatPrivate2; }
+bool IsPrivate(std::int32_t tab) {
+  return tab == kChatPrivate1 || tab == kChatPrivate2;
+}
 
 }  // namespace
 

@@ -46,8 +46,12 @@ std::int32_t ChatLineIndicator::GlobalChannel() {
   return kEmpty;
 }
 
-void ChatLineIndicator::EmptyLine() { s_.edits->SetText(kEditChatLine, ""); }
+void ChatLineIndicator::EmptyLine() {
+  s_.edits->SetText(kEditChatLine, "");
+}
 
-bool ChatLineIndicator::Locked() const { return s_.edits != nullptr && s_.edits->ChatLockActive(); }
+bool ChatLineIndicator::Locked() const {
+  return s_.edits != nullptr && s_.edits->ChatLockActive();
+}
 
 }  // namespace ui

@@ -10,19 +10,25 @@ void OffscreenPanelCanvas::Blit(int x, int y, const platform::Surface& source,
                      keyed ? platform::BltKey::SourceColourKey : platform::BltKey::None);
 }
 
-bool OffscreenPanelCanvas::BeginText() { return fonts_.BeginTextOnScreen(); }
+bool OffscreenPanelCanvas::BeginText() {
+  return fonts_.BeginTextOnScreen();
+}
 
 void OffscreenPanelCanvas::SetFont(std::uint8_t face, int size) {
   fonts_.SetFace(face);
   fonts_.SetSize(static_cast<std::int16_t>(size));
 }
 
-void OffscreenPanelCanvas::SetColour(platform::Colour colour) { fonts_.SetColour(colour); }
+void OffscreenPanelCanvas::SetColour(platform::Colour colour) {
+  fonts_.SetColour(colour);
+}
 
 void OffscreenPanelCanvas::Text(int x, int y, const std::string& text) {
   fonts_.DrawText(x, y, text);
 }
 
-void OffscreenPanelCanvas::EndText() { fonts_.EndText(); }
+void OffscreenPanelCanvas::EndText() {
+  fonts_.EndText();
+}
 
 }  // namespace ui

@@ -72,8 +72,9 @@ void OverheadPass::DrawCharacters(platform::Point viewPixel, std::int32_t shake)
     const world::Player c = s_.players.GetAt(i);
     switch (ChooseFor(c, ownId, privilegeLevel)) {
       case Overhead::kEmote:
-        if (ui) c.DrawEmote(view_, ui->Surface(graphics::InterfaceGraphics::kEmoteStrip), viewPixel,
-                            shake);
+        if (ui)
+          c.DrawEmote(view_, ui->Surface(graphics::InterfaceGraphics::kEmoteStrip), viewPixel,
+                      shake);
         break;
       case Overhead::kBalloon:
         c.DrawBalloon(viewPixel, shake);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "platform/geometry.h"
 #include "ui/frame_canvas.h"

@@ -119,7 +119,9 @@ namespace world {
 namespace {
 
 // Frame n of the interface emote strip.
-constexpr platform::Rect FrameRect50(std::int32_t n) { return {50 * n, 0, 50 * n + 50, 50}; }
+constexpr platform::Rect FrameRect50(std::int32_t n) {
+  return {50 * n, 0, 50 * n + 50, 50};
+}
 constexpr std::int32_t kEmoteFrames = 60;
 
 // The emote fades over its last ticks: its alpha by tick count, 0 when gone.
@@ -136,8 +138,8 @@ void Player::DrawEmote(graphics::ViewBlitter& view, const platform::Surface& emo
   const int alpha = EmoteAlpha(emote.tickCount);
   const std::int32_t frame = emote.frameBase + emote.frame - 1;
   if (alpha == 0 || frame < 0 || frame >= kEmoteFrames) return;
-  const platform::Point at = DrawOffset(
-      {viewPixel.x + 32 * x - 32 * y + 284 + shake, viewPixel.y + 16 * x + 16 * y + 42});
+  const platform::Point at =
+      DrawOffset({viewPixel.x + 32 * x - 32 * y + 284 + shake, viewPixel.y + 16 * x + 16 * y + 42});
   view.AlphaBlit(at.x, at.y, emoteStrip, FrameRect50(frame), alpha);
 }
 

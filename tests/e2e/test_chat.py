@@ -13,28 +13,32 @@ import unittest
 
 from harness import SERVER_FOLDER
 from menu_flow import SLOT_SELECT, MenuTestCase
+from picture import close_to
 from test_world import CENTRE, cell_point
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import entering  # noqa: E402
 
-# Where a balloon hangs over a character standing at a point: its lower
-# middle part, clear of the body's top.
+# A balloon's white frame, blended over the green ground.
+BALLOON_OVER_GROUND = (0xBB, 0xD3, 0xBB)
+
+
 def balloon_box(point):
+    """Where a balloon hangs over a character standing at a point: its lower
+    middle part, clear of the body's top."""
     x, y = point
     return (x - 15, y - 45, x + 15, y - 20)
 
 
-def bright_pixels(picture, box):
-    """How many logical pixels of the box are pale: a balloon's white frame
-    over the ground."""
+def balloon_pixels(picture, box):
+    """How many logical pixels of the box show a balloon over the ground."""
     left, top, right, bottom = box
     scale_x, scale_y = picture.width / 640, picture.height / 480
     count = 0
     for y in range(top, bottom):
         for x in range(left, right):
-            red, green, blue = picture.pixel(int((x + 0.5) * scale_x), int((y + 0.5) * scale_y))[:3]
-            count += min(red, green, blue) >= 170
+            pixel = picture.pixel(int((x + 0.5) * scale_x), int((y + 0.5) * scale_y))
+            count += close_to(pixel, BALLOON_OVER_GROUND, 8)
     return count
 
 
@@ -63,12 +67,12 @@ class ChatTest(MenuTestCase):
 
     def wait_for_balloon(self, name, point):
         box = balloon_box(point)
-        picture = self.wait_for_picture(name, lambda p: bright_pixels(p, box) >= 40)
-        self.assertGreaterEqual(bright_pixels(picture, box), 40, "no balloon in %r" % (box,))
+        picture = self.wait_for_picture(name, lambda p: balloon_pixels(p, box) >= 40)
+        self.assertGreaterEqual(balloon_pixels(picture, box), 40, "no balloon in %r" % (box,))
 
     def test_a_line_goes_to_the_server_and_over_the_own_head(self):
         client = self.enter([])
-        self.assertLess(bright_pixels(self.step("before"), balloon_box(CENTRE)), 40)
+        self.assertLess(balloon_pixels(self.step("before"), balloon_box(CENTRE)), 40)
         self.say("hello")
         self.wait_for_balloon("own-balloon", CENTRE)
         self.display.request_close(self.window)

@@ -38,10 +38,14 @@ struct NamedSlot {
 };
 // Each chat colour of the test theme is told apart by its name.
 constexpr NamedSlot kChatSlots[] = {
-    {Slot::ChatDefault, "CHATDEFAULT", "default"},   {Slot::ChatPrivate, "CHATPRIVATE", "private"},
-    {Slot::ChatSystem, "CHATSYSTEM", "system"},      {Slot::ChatWarning, "CHATWARNING", "warning"},
-    {Slot::ChatGlobal, "CHATGLOBAL", "global"},      {Slot::ChatAdmin, "CHATADMIN", "admin"},
-    {Slot::ChatTab, "CHATTAB", "tab"},               {Slot::ChatTabActive, "CHATTABACTIVE", "active"},
+    {Slot::ChatDefault, "CHATDEFAULT", "default"},
+    {Slot::ChatPrivate, "CHATPRIVATE", "private"},
+    {Slot::ChatSystem, "CHATSYSTEM", "system"},
+    {Slot::ChatWarning, "CHATWARNING", "warning"},
+    {Slot::ChatGlobal, "CHATGLOBAL", "global"},
+    {Slot::ChatAdmin, "CHATADMIN", "admin"},
+    {Slot::ChatTab, "CHATTAB", "tab"},
+    {Slot::ChatTabActive, "CHATTABACTIVE", "active"},
     {Slot::ChatTabHighlight, "CHATTABHIGHLIGHT", "marked"},
 };
 
@@ -141,9 +145,10 @@ TEST_F(ChatGraphicsTest, ContinuationPiecesAreIndentedAndCarryNoIcon) {
                           [](const std::string& l) { return l.starts_with("keyed icons"); }),
             1);
   const std::vector<std::string> texts = Drawn(true);
-  EXPECT_NE(std::find_if(texts.begin(), texts.end(),
-                         [](const std::string& l) { return l.starts_with("text default @174,346 x"); }),
-            texts.end());
+  EXPECT_NE(
+      std::find_if(texts.begin(), texts.end(),
+                   [](const std::string& l) { return l.starts_with("text default @174,346 x"); }),
+      texts.end());
 }
 
 TEST_F(ChatGraphicsTest, PrivateTabsShowOnlyTheirPartnersAndMarkTheFirstPieces) {
@@ -252,9 +257,8 @@ class ChatLineLabelTest : public ChatGraphicsTest {
   }
 
   Edits edits_{0};
-  InterfaceController interface_{{[](std::int32_t n) { return "text " + std::to_string(n); },
-                                  nullptr,
-                                  [] {}}};
+  InterfaceController interface_{
+      {[](std::int32_t n) { return "text " + std::to_string(n); }, nullptr, [] {}}};
   ChatLineIndicatorServices services_;
   std::int32_t privilege_ = 0;
   bool guildTag_ = false;
@@ -271,11 +275,10 @@ TEST_F(ChatLineLabelTest, TheFirstCharacterChoosesTheLabel) {
     int label;
   };
   const Case cases[] = {
-      {"", 0, false, 0},       {"hello", 0, false, 1},  {"!bob hi", 0, false, 2},
-      {"\"hi", 0, false, 4},   {"'hi", 0, false, 4},    {"$abc", 2, false, 8},
-      {"$abc", 1, false, 1},   {"@hi", 2, false, 3},    {"@hi", 1, false, 1},
-      {"+hi", 1, false, 5},    {"+hi", 0, false, 1},    {"&hi", 0, true, 7},
-      {"&hi", 0, false, 1},    {"~hi", 0, false, 3},    {"#item", 0, false, 1},
+      {"", 0, false, 0},    {"hello", 0, false, 1}, {"!bob hi", 0, false, 2}, {"\"hi", 0, false, 4},
+      {"'hi", 0, false, 4}, {"$abc", 2, false, 8},  {"$abc", 1, false, 1},    {"@hi", 2, false, 3},
+      {"@hi", 1, false, 1}, {"+hi", 1, false, 5},   {"+hi", 0, false, 1},     {"&hi", 0, true, 7},
+      {"&hi", 0, false, 1}, {"~hi", 0, false, 3},   {"#item", 0, false, 1},
   };
   for (const Case& c : cases) {
     privilege_ = c.privilege;
@@ -341,8 +344,8 @@ TEST_F(ChatGoldenTest, TheChatPageInEveryColour) {
   ChatController chat(services);
   const char* const kKinds[] = {"said", "whispered", "noted", "warned", "called out", "announced"};
   for (std::int32_t code = 0; code < 6; ++code)
-    chat.AddLocalLine(code, code, "mira", std::string(kKinds[code]) + " in colour " +
-                                              std::to_string(code), false);
+    chat.AddLocalLine(code, code, "mira",
+                      std::string(kKinds[code]) + " in colour " + std::to_string(code), false);
   chat.AddLocalLine(1, 0, "tobias",
                     "a longer message that runs past the width of the chat page and goes on "
                     "to a second piece below its speaker",

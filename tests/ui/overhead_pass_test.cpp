@@ -86,8 +86,8 @@ TEST(OverheadChoiceTest, CharactersShowAtMostOneThingByTheirState) {
        kOwnId, 0, Overhead::kNothing},
       {"bar starting", [](world::Player& p) { p.balloonShown = p.bar.start = true; }, kOtherId, 0,
        Overhead::kNothing},
-      {"damage shown", [](world::Player& p) { p.nameTagShown = p.damage.shown = true; }, kOtherId, 0,
-       Overhead::kNothing},
+      {"damage shown", [](world::Player& p) { p.nameTagShown = p.damage.shown = true; }, kOtherId,
+       0, Overhead::kNothing},
       {"hidden other at level 3", hiddenTag, kOtherId, 3, Overhead::kNothing},
       {"hidden other at level 4", hiddenTag, kOtherId, 4, Overhead::kNameTag},
       {"hidden self", hiddenTag, kOwnId, 0, Overhead::kNameTag},
@@ -211,7 +211,10 @@ class OverheadPassTest : public ::testing::Test {
                      }}};
   InterfaceController ui_{{[](std::int32_t) { return std::string(); }, nullptr, [] {}}};
   std::int32_t privilege_ = 0;
-  OverheadPass pass_{{players_, stack_.gfx, ui_, canvas_, [] { return platform::Point{-3, 5}; },
+  OverheadPass pass_{{players_, stack_.gfx, ui_, canvas_,
+                      [] {
+                        return platform::Point{-3, 5};
+                      },
                       [] { return kOwnId; }, [this] { return privilege_; }, &npcs_, nullptr}};
 };
 
@@ -236,9 +239,9 @@ TEST_F(OverheadPassTest, AnNpcUnderThePointerShowsTheNameTagUntilItSpeaks) {
   canvas_.names[&stack_.gfx.NameTag()->Surface()] = "tag";
   const int head = graphics::NpcMetrics::For(kRat).headHeight;
   // The tag's text is 30 wide and 20 high; its surface 38 by 20.
-  EXPECT_EQ(Pass(), std::vector<std::string>{"blit tag " +
-                                             At(-3 - 64 - 13 + 306, 5 + 96 - 20 + 135 - head) +
-                                             " 0,0,38,20"});
+  EXPECT_EQ(Pass(),
+            std::vector<std::string>{
+                "blit tag " + At(-3 - 64 - 13 + 306, 5 + 96 - 20 + 135 - head) + " 0,0,38,20"});
   npcs_.ShowBalloon(3, "squeak");
   const std::vector<std::string> drawn = Pass();
   ASSERT_EQ(drawn.size(), 1u);
