@@ -13,14 +13,15 @@ import unittest
 
 from harness import SERVER_FOLDER
 from menu_flow import SLOT_SELECT, MenuTestCase
-from picture import close_to
 from test_world import CENTRE, cell_point
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import entering  # noqa: E402
 
-# A balloon's white frame, blended over the green ground.
-BALLOON_OVER_GROUND = (0xBB, 0xD3, 0xBB)
+# A balloon's white frame is blended over what lies behind it: every channel
+# at least 160 (none of the scene's own colours is that pale in all three)
+# but short of the pure white of the tile outlines and numbers.
+PALE = range(160, 241)
 
 
 def balloon_box(point):
@@ -31,14 +32,14 @@ def balloon_box(point):
 
 
 def balloon_pixels(picture, box):
-    """How many logical pixels of the box show a balloon over the ground."""
+    """How many logical pixels of the box show a balloon's frame."""
     left, top, right, bottom = box
     scale_x, scale_y = picture.width / 640, picture.height / 480
     count = 0
     for y in range(top, bottom):
         for x in range(left, right):
             pixel = picture.pixel(int((x + 0.5) * scale_x), int((y + 0.5) * scale_y))
-            count += close_to(pixel, BALLOON_OVER_GROUND, 8)
+            count += all(channel in PALE for channel in pixel[:3])
     return count
 
 
@@ -59,9 +60,13 @@ class ChatTest(MenuTestCase):
         self.step("in-game")
         return client
 
-    def say(self, text):
+    def say(self, text, balloon_over=None):
+        """Types a line and sends it; the own balloon, when asked for, is
+        looked for at once: a short line's balloon lasts three seconds."""
         self.display.type_text(text)
         self.display.tap("Return")
+        if balloon_over is not None:
+            self.wait_for_balloon("own-balloon", balloon_over)
         self.expect_request(18, 21)
         self.server.expect(r"talk heard SendTalk21 %s\n" % text)
 
@@ -73,8 +78,7 @@ class ChatTest(MenuTestCase):
     def test_a_line_goes_to_the_server_and_over_the_own_head(self):
         client = self.enter([])
         self.assertLess(balloon_pixels(self.step("before"), balloon_box(CENTRE)), 40)
-        self.say("hello")
-        self.wait_for_balloon("own-balloon", CENTRE)
+        self.say("hello", balloon_over=CENTRE)
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 
