@@ -717,6 +717,12 @@ void QuarvelAssembly::CreateGameRenderer(core::TMainForm& form) {
     frameNpcs_ = std::make_unique<ui::WorldFrameNpcs>(*npcs_, *gfx_, *gameCanvas_);
     services.npcs = frameNpcs_.get();
   }
+  overheadPass_ = std::make_unique<ui::OverheadPass>(ui::OverheadPassServices{
+      *players_, *gfx_, *interface_, *gameCanvas_,
+      [map = map_.get()] { return platform::Point{map->ViewPixelX(), map->ViewPixelY()}; },
+      [client] { return client->GetOwnId(); }, [client] { return client->GetPrivilegeLevel(); },
+      npcs_.get(), mapItems_.get()});
+  services.parts.overheadPass = [pass = overheadPass_.get()] { pass->DrawOverheadPass(); };
   gameWindows_ = std::make_unique<ui::GameWindows>(*gameCanvas_);
   services.parts.windows = [windows = gameWindows_.get()] { windows->Draw(); };
   CreateBottomPanel(form, services);
@@ -778,6 +784,7 @@ void QuarvelAssembly::Release() {
   bottomPanel_.reset();
   gameWindows_.reset();
   frameNpcs_.reset();
+  overheadPass_.reset();
   gameCanvas_.reset();
   gfx_.reset();
   if (chatLog_) chatLog_->Close();

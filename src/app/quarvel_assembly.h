@@ -70,6 +70,7 @@
 #include "ui/menu_controller.h"
 #include "ui/menu_renderer.h"
 #include "ui/menu_screen_graphics_adapter.h"
+#include "ui/overhead_pass.h"
 #include "ui/screenshot_controller.h"
 #include "ui/world_frame_npcs.h"
 #include "windows/inventory_controller.h"
@@ -171,6 +172,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<ui::GameWindows> gameWindows_;
   std::unique_ptr<ui::WorldFrameNpcs> frameNpcs_;
   std::unique_ptr<ui::BottomPanelRenderer> bottomPanel_;
+  std::unique_ptr<ui::OverheadPass> overheadPass_;
   std::unique_ptr<ui::GameRenderer> gameRenderer_;
   std::unique_ptr<world::ItemValues> itemValues_;
   std::unique_ptr<world::NpcValues> npcValues_;

@@ -49,7 +49,7 @@ void WorldFrameNpcs::Draw(const NpcView& npc, int x, int y, int shake, int alpha
   // The bar sheet lives as long as the game screen's graphics: handed on
   // with each drawing.
   graphics::NpcGlobalGraphics& drawing = gfx_.NpcDrawing();
-  drawing.UseGameGraphics(this, &ui->Surface(graphics::InterfaceGraphics::kBarSheet));
+  drawing.UseGameGraphics(&view_, &ui->Surface(graphics::InterfaceGraphics::kBarSheet));
   graphics::NpcGlobalGraphics::Placement placement;
   drawing.DrawNpc(placement, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), npc.sprite,
                   static_cast<std::int16_t>(shake), alpha);
@@ -57,21 +57,6 @@ void WorldFrameNpcs::Draw(const NpcView& npc, int x, int y, int shake, int alpha
 
 void WorldFrameNpcs::AgeImages() {
   gfx_.Npcs().AgeEntries();
-}
-
-void WorldFrameNpcs::Blit(int x, int y, const platform::Surface& source,
-                          const platform::Rect& sourceRect) {
-  canvas_.Blit(x, y, source, sourceRect);
-}
-
-void WorldFrameNpcs::AlphaBlit(int x, int y, const platform::Surface& source,
-                               const platform::Rect& sourceRect, int alpha) {
-  canvas_.AlphaBlit(x, y, source, sourceRect, alpha);
-}
-
-void WorldFrameNpcs::HalfBlit(int x, int y, const platform::Surface& source,
-                              const platform::Rect& sourceRect) {
-  canvas_.HalfBlit(x, y, source, sourceRect);
 }
 
 }  // namespace ui

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "graphics/view_blitter.h"
 #include "ui/frame_canvas.h"
 #include "ui/frame_npcs.h"
+#include "ui/frame_view_blitter.h"
 
 namespace graphics {
 class GfxController;
@@ -15,10 +15,10 @@ namespace ui {
 
 // The frame's NPCs: the map's NPC list, their pictures' cache and their
 // drawing, which blits through the frame's canvas.
-class WorldFrameNpcs final : public FrameNpcs, private graphics::ViewBlitter {
+class WorldFrameNpcs final : public FrameNpcs {
  public:
   WorldFrameNpcs(world::Npcs& npcs, graphics::GfxController& gfx, FrameCanvas& canvas)
-      : npcs_(npcs), gfx_(gfx), canvas_(canvas) {}
+      : npcs_(npcs), gfx_(gfx), view_(canvas) {}
 
   std::int32_t Count() const override;
   NpcView At(std::int32_t position) const override;
@@ -29,16 +29,9 @@ class WorldFrameNpcs final : public FrameNpcs, private graphics::ViewBlitter {
   void AgeImages() override;
 
  private:
-  void Blit(int x, int y, const platform::Surface& source,
-            const platform::Rect& sourceRect) override;
-  void AlphaBlit(int x, int y, const platform::Surface& source, const platform::Rect& sourceRect,
-                 int alpha) override;
-  void HalfBlit(int x, int y, const platform::Surface& source,
-                const platform::Rect& sourceRect) override;
-
   world::Npcs& npcs_;
   graphics::GfxController& gfx_;
-  FrameCanvas& canvas_;
+  FrameViewBlitter view_;
 };
 
 }  // namespace ui

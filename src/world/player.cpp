@@ -3,6 +3,7 @@
 #include <limits>
 #include <utility>
 
+#include "graphics/player_name_graphics.h"
 #include "graphics/weapon_mapper.h"
 
 namespace world {
@@ -109,6 +110,63 @@ platform::Point Player::DrawOffset(platform::Point cell) const {
     }
   }
   return p;
+}
+
+}  // namespace world
+
+namespace world {
+
+namespace {
+
+// Frame n of the interface emote strip.
+constexpr platform::Rect FrameRect50(std::int32_t n) {
+  return {50 * n, 0, 50 * n + 50, 50};
+}
+constexpr std::int32_t kEmoteFrames = 60;
+
+// The emote fades over its last ticks: its alpha by tick count, 0 when gone.
+constexpr int EmoteAlpha(std::int32_t tickCount) {
+  if (tickCount < 2) return 170;
+  if (tickCount == 2) return 150;
+  return tickCount == 3 ? 130 : 0;
+}
+
+}  // namespace
+
+void Player::DrawEmote(graphics::ViewBlitter& view, const platform::Surface& emoteStrip,
+                       platform::Point viewPixel, std::int32_t shake) const {
+  const int alpha = EmoteAlpha(emote.tickCount);
+  const std::int32_t frame = emote.frameBase + emote.frame - 1;
+  if (alpha == 0 || frame < 0 || frame >= kEmoteFrames) return;
+  const platform::Point at =
+      DrawOffset({viewPixel.x + 32 * x - 32 * y + 284 + shake, viewPixel.y + 16 * x + 16 * y + 42});
+  view.AlphaBlit(at.x, at.y, emoteStrip, FrameRect50(frame), alpha);
+}
+
+void Player::DrawBalloon(platform::Point viewPixel, std::int32_t shake) const {
+  if (!balloon) return;
+  const platform::Point at =
+      DrawOffset({viewPixel.x + 32 * x - 32 * y + 302 - balloon->Width() / 2 + shake,
+                  viewPixel.y + 16 * x + 16 * y - balloon->Height() - 2 * gender + 76});
+  balloon->Draw(at.x, at.y);
+}
+
+void Player::DrawNameTag(graphics::ViewBlitter& view, const graphics::PlayerNameGraphics& tag,
+                         platform::Point viewPixel, std::int32_t shake) const {
+  const platform::Point at =
+      DrawOffset({viewPixel.x + 32 * x - 32 * y + 306 - (tag.TextWidth() - 4) / 2 + shake,
+                  viewPixel.y + 16 * x + 16 * y - tag.TextHeight() - 2 * gender + 90});
+  view.Blit(at.x, at.y, tag.Surface(), tag.TagRect());
+}
+
+void Player::DrawHeadLabel(graphics::ViewBlitter& view, platform::Point viewPixel,
+                           std::int32_t shake) const {
+  if (!resources) return;
+  const platform::Rect label = resources->HeadLabelRect();
+  const platform::Point at =
+      DrawOffset({viewPixel.x + 32 * x - 32 * y + 308 - (label.Width() - 4) / 2 + shake,
+                  viewPixel.y + 16 * x + 16 * y - label.Height() - 2 * gender + 84});
+  view.Blit(at.x, at.y, resources->HeadLabel(), label);
 }
 
 }  // namespace world

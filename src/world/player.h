@@ -9,7 +9,12 @@
 #include "graphics/balloon.h"
 #include "graphics/character_drawing_service.h"
 #include "graphics/player_resources.h"
+#include "graphics/view_blitter.h"
 #include "platform/geometry.h"
+
+namespace graphics {
+class PlayerNameGraphics;
+}
 
 namespace world {
 
@@ -139,6 +144,19 @@ class Player {
   // The screen position of the character's cell shifted by its running
   // walk, jump, seat or attack, for what is drawn over its head.
   platform::Point DrawOffset(platform::Point cell) const;
+
+  // What hangs over the head, drawn through the game view's blits at the
+  // character's cell moved by DrawOffset: viewPixel is the map view's pixel
+  // offset, shake the screen shake's x offset (0 when still).
+  // The emote's 50x50 frame of the interface emote strip, fading out.
+  void DrawEmote(graphics::ViewBlitter& view, const platform::Surface& emoteStrip,
+                 platform::Point viewPixel, std::int32_t shake) const;
+  void DrawBalloon(platform::Point viewPixel, std::int32_t shake) const;
+  // The one hover name tag, when this character holds it.
+  void DrawNameTag(graphics::ViewBlitter& view, const graphics::PlayerNameGraphics& tag,
+                   platform::Point viewPixel, std::int32_t shake) const;
+  void DrawHeadLabel(graphics::ViewBlitter& view, platform::Point viewPixel,
+                     std::int32_t shake) const;
 
   bool outOfRange = false;
   std::int32_t outOfRangeCountdown = 0;

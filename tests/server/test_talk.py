@@ -44,7 +44,8 @@ class Script(unittest.TestCase):
                                 (23, talk.TALK, b"c")])
         session.handle(local.action, local.family, b"again")
         self.assertEqual(len(sent), 2)
-        self.assertEqual(logged, [("talk sent", 8), ("talk sent", 23)])
+        self.assertEqual(logged, [("talk heard", "SendTalk21", "hello"), ("talk sent", 8),
+                                  ("talk sent", 23), ("talk heard", "SendTalk21", "again")])
 
 
 if __name__ == "__main__":

@@ -201,6 +201,20 @@ std::vector<Word> RowWords(graphics::MenuGraphics::MenuSurface sheet,
   return words;
 }
 
+// The chat line's labels, each naming the channel it stands for.
+std::vector<Word> ChatLabelWords() {
+  constexpr const char* kLabels[] = {"Chat",  "Say",    "Whisper", "Global", "Group",
+                                     "Party", "Locked", "Guild",   "Command"};
+  constexpr int kHeight = 21;
+  std::vector<Word> words;
+  int top = 0;
+  for (const char* label : kLabels) {
+    words.push_back({Rect::FromSize(2, top + 2, 79, kHeight - 4), label});
+    top += kHeight;
+  }
+  return words;
+}
+
 // A word naming the whole picture, on its top line.
 Word Name(std::string text, int largestScale = 2) {
   return {{}, std::move(text), Word::kOnPicture, largestScale};
@@ -354,6 +368,7 @@ std::vector<SampleBitmapWords> ListSampleWords() {
       {2, 130, {Name("Chat line", 1)}},
       {2, 137, {{{2, 2, 38, 38}, "Load"}}},
       {2, 135, {Name("Chat tabs", 1)}},
+      {2, 131, ChatLabelWords()},
       {2, 127, {Name("Parts")}},
       {2, 145, {Name("Minimap")}},
       {2, 155, {Name("Note", 1)}},

@@ -3,6 +3,8 @@ messages, each sent once when the client's request of a given name arrives
 (a name of loopback.requests, such as "Welcome15" for entering the game or
 "SendTalk21" for a line of local chat).
 
+Every chat line the client sends is logged as "talk heard <request> <text>".
+
 A script is a JSON list of steps:
 
     {"on": "SendTalk21", "action": 8, "id": 1234, "text": "hello"}
@@ -67,7 +69,9 @@ class TalkScript:
         with open(path, encoding="utf-8") as file:
             return cls(json.load(file), send, log)
 
-    def observe(self, request_name, _values):
+    def observe(self, request_name, values):
+        if request_name.startswith("SendTalk") and "text" in values:
+            self.log("talk heard", request_name, values["text"].decode("latin-1"))
         due = [step for step in self.waiting if step["on"] == request_name]
         for step in due:
             self.waiting.remove(step)

@@ -1,0 +1,117 @@
+"""Chat in the game, as a player has it: a line typed into the chat line goes
+to the server as typed and hangs in a balloon over the own character; what
+another character says hangs over that one; and with chat logging on, the
+lines stand in the chat log once the client has ended.
+
+The chat page itself is drawn by the bottom panel, which checks its own
+picture."""
+
+import json
+import os
+import sys
+import unittest
+
+from harness import SERVER_FOLDER
+from menu_flow import SLOT_SELECT, MenuTestCase
+from test_world import CENTRE, cell_point
+
+sys.path.insert(0, SERVER_FOLDER)
+from loopback import entering  # noqa: E402
+
+# A balloon's white frame is blended over what lies behind it: every channel
+# at least 160 (none of the scene's own colours is that pale in all three)
+# but short of the pure white of the tile outlines and numbers.
+PALE = range(160, 241)
+
+
+def balloon_box(point):
+    """Where a balloon hangs over a character standing at a point: its lower
+    middle part, clear of the body's top."""
+    x, y = point
+    return (x - 15, y - 45, x + 15, y - 20)
+
+
+def balloon_pixels(picture, box):
+    """How many logical pixels of the box show a balloon's frame."""
+    left, top, right, bottom = box
+    scale_x, scale_y = picture.width / 640, picture.height / 480
+    count = 0
+    for y in range(top, bottom):
+        for x in range(left, right):
+            pixel = picture.pixel(int((x + 0.5) * scale_x), int((y + 0.5) * scale_y))
+            count += all(channel in PALE for channel in pixel[:3])
+    return count
+
+
+class ChatTest(MenuTestCase):
+    def enter(self, talk, files=(), **settings):
+        """Chooses the second character and waits for the game, with the
+        server's Talk script; the client."""
+        script = os.path.join(self.temp, "talk.json")
+        with open(script, "w") as out:
+            json.dump(talk, out)
+        client = self.start_session("--data", os.path.join(self.temp, "data"), "--talk", script,
+                                    files=files, **settings)
+        self.reach_character_list()
+        self.click(*SLOT_SELECT[1])
+        self.expect_request(5, 1)
+        self.server.expect(r"entered\n", timeout=60)
+        client.expect(r"trace: state 3\b")
+        self.step("in-game")
+        return client
+
+    def say(self, text, balloon_over=None):
+        """Types a line and sends it; the own balloon, when asked for, is
+        looked for at once: a short line's balloon lasts three seconds."""
+        self.display.type_text(text)
+        self.display.tap("Return")
+        if balloon_over is not None:
+            self.wait_for_balloon("own-balloon", balloon_over)
+        self.expect_request(18, 21)
+        self.server.expect(r"talk heard SendTalk21 %s\n" % text)
+
+    def wait_for_balloon(self, name, point):
+        box = balloon_box(point)
+        picture = self.wait_for_picture(name, lambda p: balloon_pixels(p, box) >= 40)
+        self.assertGreaterEqual(balloon_pixels(picture, box), 40, "no balloon in %r" % (box,))
+
+    def test_a_line_goes_to_the_server_and_over_the_own_head(self):
+        client = self.enter([])
+        self.assertLess(balloon_pixels(self.step("before"), balloon_box(CENTRE)), 40)
+        self.say("hello", balloon_over=CENTRE)
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+
+    def test_a_filtered_word_reaches_the_server_as_typed(self):
+        client = self.enter([])
+        self.say("blorf")
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+
+    def test_what_another_character_says_hangs_over_it(self):
+        said = "the tide turns at dusk, so mind the pier and keep to the boards"
+        client = self.enter([{"on": "SendTalk21", "action": 8, "id": entering.ARRIVING_ID,
+                              "text": said}])
+        self.say("hi")
+        self.server.expect(r"talk sent 8\n")
+        self.wait_for_balloon("arriving-balloon", cell_point(*entering.ARRIVING_CELL))
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+
+    def test_the_chat_log_holds_the_local_lines_once_the_client_ends(self):
+        client = self.enter([{"on": "SendTalk21", "action": 8, "id": entering.ARRIVING_ID,
+                              "text": "welcome ashore"}],
+                            files=["chatlog.txt"], logchat="on")
+        self.say("hello")
+        self.server.expect(r"talk sent 8\n")
+        self.wait_for_balloon("arriving-balloon", cell_point(*entering.ARRIVING_CELL))
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+        with open(os.path.join(self.data, "chatlog.txt"), "rb") as log:
+            lines = log.read().decode("latin-1").splitlines()
+        local = [line.split(" [P] ", 1)[1] for line in lines if " [P] " in line]
+        self.assertEqual(local[-2:], ["Aria  hello", "Brom  welcome ashore"], lines)
+
+
+if __name__ == "__main__":
+    unittest.main()
