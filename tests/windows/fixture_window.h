@@ -18,6 +18,7 @@ class FixtureWindow final : public WindowController {
   static constexpr platform::Rect kButton{20, 100, 110, 128};
   static constexpr platform::Rect kUp{180, 20, 195, 35};
   static constexpr platform::Rect kDown{180, 110, 195, 125};
+  static constexpr platform::Rect kClose{180, 2, 195, 16};
   static constexpr std::int32_t kTrackTop = 36;
   static constexpr std::int32_t kRight = 357;
   static constexpr std::int32_t kBottom = 73;
@@ -25,7 +26,9 @@ class FixtureWindow final : public WindowController {
   bool IsOpen() const override { return frame.open != 0; }
   void Close() override { frame.open = 0; }
   void Tick() override { bar.Tick(lines); }
-  void MouseDown(std::int32_t x, std::int32_t y, bool /*otherButton*/) override {
+  void MouseDown(std::int32_t x, std::int32_t y, bool otherButton) override {
+    ++presses;
+    lastOtherButton = otherButton;
     bool took = false;
     if (frame.Hit(kButton, x, y)) {
       ++buttonPresses;
@@ -55,11 +58,14 @@ class FixtureWindow final : public WindowController {
   void ScrollDown() override { bar.ScrollDown(lines); }
   bool ScrollTooltip(bool /*up*/) override { return tooltipLines > 6; }
   platform::Point Corner() const override { return {frame.x, frame.y}; }
+  std::optional<platform::Rect> CloseZone() const override { return kClose; }
   void DrawWindow() override {}
 
   WindowFrame frame{100, 100};
   ScrollBar bar{12};
   std::int32_t lines = 12;
+  int presses = 0;
+  bool lastOtherButton = false;
   int buttonPresses = 0;
   int moves = 0;
   int releases = 0;
