@@ -57,17 +57,6 @@ void GameWindowSet::ReleaseAll() {
     if (WindowController* window = windows_[row]) window->MouseUp();
 }
 
-bool GameWindowSet::HoverWindows(std::int32_t x, std::int32_t y) {
-  for (const HoverEntry& entry : kHoverOrder) {
-    if (!IsOpen(entry.row)) continue;
-    // The popups keep their own hovers; an open one holds the pointer.
-    if (IsPopup(entry.row)) return true;
-    windows_[entry.row]->MouseMove(x, y);
-    return true;
-  }
-  return false;
-}
-
 bool GameWindowSet::Wheel(bool up, const std::function<bool(bool)>& inventoryTooltip,
                           const std::function<void(bool)>& formScroll) {
   for (const WheelEntry& entry : kWheelOrder) {

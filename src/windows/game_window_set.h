@@ -38,10 +38,6 @@ class GameWindowSet {
   void TickAll();
   // Every window, open or not, in the release order.
   void ReleaseAll();
-  // The hover pass over the windows: the first open window of the hover
-  // order gets the pointer, unless a popup before it is open. True when one
-  // took it.
-  bool HoverWindows(std::int32_t x, std::int32_t y);
   // A wheel notch over the windows and their tooltips; false when none took
   // it (the bottom panel's page then scrolls). The inventory's tooltip is
   // asked through its own call; the form popup is scrolled by the popups.

@@ -265,17 +265,6 @@ TEST_F(GameWindowSetTest, TicksAndReleasesReachClosedWindows) {
   EXPECT_EQ(trade_.bar.downHeld, 0);
 }
 
-TEST_F(GameWindowSetTest, TheHoverGoesToTheFirstOpenWindowAndStopsAtAnOpenPopup) {
-  quest_.frame.open = 1;
-  trade_.frame.open = 1;
-  EXPECT_TRUE(set_.HoverWindows(5, 5));
-  EXPECT_EQ(trade_.moves, 1);
-  EXPECT_EQ(quest_.moves, 0);
-  popups_.form.open = 1;
-  EXPECT_TRUE(set_.HoverWindows(5, 5));
-  EXPECT_EQ(trade_.moves, 1);
-}
-
 TEST_F(GameWindowSetTest, TheWheelTakesTheFirstTargetOfItsOrder) {
   guild_.lines = shop_.lines = 40;
   shop_.frame.open = 1;
