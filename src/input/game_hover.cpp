@@ -5,18 +5,16 @@
 #include "windows/window_frame.h"
 
 namespace input {
-namespace {
-
-bool Over(std::int32_t x, std::int32_t y, std::int32_t left, std::int32_t top, std::int32_t right,
-          std::int32_t bottom) {
-  return x >= left && x <= right && y >= top && y <= bottom;
-}
-
-}  // namespace
-
 void GameHover::Set(std::uint8_t& hover, bool over) const {
   if (windows::WindowFrame::SetHover(hover, over) && services_.raiseViewportRedraw)
     services_.raiseViewportRedraw();
+}
+
+void GameHover::Buttons(platform::Point at, std::int32_t top, Button first, Button second) const {
+  // Every popup button is 26 pixels tall, both edges inside.
+  const bool row = at.y >= top && at.y <= top + 26;
+  for (const Button& button : {first, second})
+    Set(*button.hover, row && at.x >= button.left && at.x <= button.right);
 }
 
 void GameHover::HoverTick(std::int32_t x, std::int32_t y) {
@@ -40,35 +38,30 @@ void GameHover::Elements(std::int32_t x, std::int32_t y) {
     switch (entry.row) {
       case windows::kMessageBox: {
         ui::GamePopups::MessageBox& box = popups->message;
-        Set(box.hoverRight, Over(x, y, box.x + 184, box.y + 83, box.x + 272, box.y + 109));
-        Set(box.hoverLeft, Over(x, y, box.x + 91, box.y + 83, box.x + 179, box.y + 109));
+        Buttons({x - box.x, y - box.y}, 83, {184, 272, &box.hoverRight}, {91, 179, &box.hoverLeft});
         break;
       }
       case windows::kQuestion: {
         ui::GamePopups::Question& box = popups->question;
-        Set(box.hoverRight, Over(x, y, box.x + 184, box.y + 147, box.x + 272, box.y + 173));
-        Set(box.hoverLeft, Over(x, y, box.x + 91, box.y + 147, box.x + 179, box.y + 173));
+        Buttons({x - box.x, y - box.y}, 147, {184, 272, &box.hoverRight},
+                {91, 179, &box.hoverLeft});
         break;
       }
       case windows::kInputBox: {
         ui::GamePopups::InputBox& box = popups->input;
-        Set(box.hoverLeft, Over(x, y, box.x + 41, box.y + 103, box.x + 129, box.y + 129));
-        Set(box.hoverRight, Over(x, y, box.x + 134, box.y + 103, box.x + 222, box.y + 129));
+        Buttons({x - box.x, y - box.y}, 103, {41, 129, &box.hoverLeft}, {134, 222, &box.hoverRight});
         break;
       }
       case windows::kForm: {
         ui::GamePopups::Form& form = popups->form;
         const std::int32_t s = ui::GamePopups::FormShortening(form.count);
-        Set(form.hoverLeft,
-            Over(x, y, form.x + 73, form.y + 194 - s, form.x + 161, form.y + 220 - s));
-        Set(form.hoverRight,
-            Over(x, y, form.x + 166, form.y + 194 - s, form.x + 254, form.y + 220 - s));
+        Buttons({x - form.x, y - form.y}, 194 - s, {73, 161, &form.hoverLeft},
+                {166, 254, &form.hoverRight});
         break;
       }
       case windows::kAmountBox: {
         ui::GamePopups::AmountBox& box = popups->amount;
-        Set(box.hoverLeft, Over(x, y, box.x + 60, box.y + 125, box.x + 148, box.y + 151));
-        Set(box.hoverRight, Over(x, y, box.x + 153, box.y + 125, box.x + 241, box.y + 151));
+        Buttons({x - box.x, y - box.y}, 125, {60, 148, &box.hoverLeft}, {153, 241, &box.hoverRight});
         break;
       }
       default:

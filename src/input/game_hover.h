@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/geometry.h"
+
 namespace ui {
 class GamePopups;
 }
@@ -40,10 +42,18 @@ class GameHover {
   void HoverTick(std::int32_t x, std::int32_t y);
 
  private:
-  // The popups and windows; true when one was open.
+  // The popups and windows.
   void Elements(std::int32_t x, std::int32_t y);
   // A hover byte takes its new value; a change asks for a redraw.
   void Set(std::uint8_t& hover, bool over) const;
+  // A popup's two buttons side by side: their x ranges and hover bytes, the
+  // row's top, all relative to the popup's corner.
+  struct Button {
+    std::int32_t left;
+    std::int32_t right;
+    std::uint8_t* hover;
+  };
+  void Buttons(platform::Point at, std::int32_t top, Button first, Button second) const;
 
   GameHoverServices services_;
 };

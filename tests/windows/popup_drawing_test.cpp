@@ -6,16 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "core/config.h"
-#include "core/file_controller.h"
-#include "graphics/ext_blts.h"
-#include "graphics/fonts.h"
 #include "graphics/game_graphics.h"
 #include "graphics/gfx_controller.h"
-#include "graphics/gfx_transfers.h"
-#include "graphics/gfx_vault.h"
-#include "platform/random_source.h"
 #include "support/goldens.h"
+#include "support/graphics_stack.h"
 #include "support/pinned_fonts.h"
 #include "support/sample_data_suite.h"
 #include "themes/file_themes.h"
@@ -79,27 +73,21 @@ class PopupDrawingTest : public test_support::SampleDataSuite {
     return ::testing::AssertionSuccess();
   }
 
-  platform::SeededRandom random_{7};
-  core::FileController files_{random_};
-  core::Config config_{core::Config::Mode::Client, "."};
-  graphics::GfxVault modules_{config_, files_};
-  graphics::GfxTransfers transfers_{config_};
-  platform::Surface screen_{640, 480};
-  graphics::ExtBlts blender_{screen_};
-  graphics::Fonts fonts_{true, screen_};
-  graphics::GfxController gfx_{screen_, modules_, transfers_, blender_, fonts_, random_};
+  test_support::GraphicsStack stack_{"."};
+  graphics::GfxController& gfx_ = stack_.gfx;
+  platform::Surface& screen_ = stack_.screen;
   // No theme: the colours are the defaults.
   themes::FileThemes theme_{"./gfx/themes/", 0, 3};
   ui::Edits edits_{0xFFFFFF};
   ui::GamePopups popups_;
   PopupGraphics graphics_{popups_,
                           screen_,
-                          fonts_,
+                          stack_.fonts,
                           gfx_,
                           {&theme_, &edits_, [](std::int32_t n) { return "Text " + std::to_string(n); },
                            [](std::int32_t id) { return id == 1 ? "Gold" : "Item"; },
                            {}}};
-  ui::GameFrameCanvas canvas_{gfx_, screen_, blender_, fonts_};
+  ui::GameFrameCanvas canvas_{gfx_, screen_, stack_.blender, stack_.fonts};
   ui::GameWindows windows_{canvas_};
   std::vector<std::unique_ptr<PopupWindow>> rows_;
 };
