@@ -182,13 +182,14 @@ void GameClicks::AmountBox(std::int32_t x, std::int32_t y, platform::Point point
   }
 }
 
-void GameClicks::Window(windows::Row row, std::int32_t x, std::int32_t y,
-                        platform::Point pointer, bool otherButton) {
+void GameClicks::Window(windows::Row row, std::int32_t x, std::int32_t y, platform::Point pointer,
+                        bool otherButton) {
   windows::WindowController* window = services_.windows->Window(row);
   window->MouseDown(x, y, otherButton);
   const std::optional<platform::Rect> zone = window->CloseZone();
   const platform::Point corner = window->Corner();
-  if (zone && InZone(pointer, corner.x, corner.y, zone->left, zone->top, zone->right, zone->bottom)) {
+  if (zone &&
+      InZone(pointer, corner.x, corner.y, zone->left, zone->top, zone->right, zone->bottom)) {
     Sound(kCloseSound);
     window->Close();
   }

@@ -49,7 +49,8 @@ void GameHover::Elements(std::int32_t x, std::int32_t y) {
       }
       case windows::kInputBox: {
         ui::GamePopups::InputBox& box = popups->input;
-        Buttons({x - box.x, y - box.y}, 103, {41, 129, &box.hoverLeft}, {134, 222, &box.hoverRight});
+        Buttons({x - box.x, y - box.y}, 103, {41, 129, &box.hoverLeft},
+                {134, 222, &box.hoverRight});
         break;
       }
       case windows::kForm: {
@@ -61,7 +62,8 @@ void GameHover::Elements(std::int32_t x, std::int32_t y) {
       }
       case windows::kAmountBox: {
         ui::GamePopups::AmountBox& box = popups->amount;
-        Buttons({x - box.x, y - box.y}, 125, {60, 148, &box.hoverLeft}, {153, 241, &box.hoverRight});
+        Buttons({x - box.x, y - box.y}, 125, {60, 148, &box.hoverLeft},
+                {153, 241, &box.hoverRight});
         break;
       }
       default:

@@ -42,8 +42,8 @@ bool SetByte(std::uint8_t& byte, bool on) {
 }
 
 void TracePopup(std::string_view kind, std::int32_t purpose) {
-  if (platform::Trace::Enabled()) platform::Trace::Line("popup", std::string(kind) + " " +
-                                                                     std::to_string(purpose));
+  if (platform::Trace::Enabled())
+    platform::Trace::Line("popup", std::string(kind) + " " + std::to_string(purpose));
 }
 
 }  // namespace
@@ -60,8 +60,8 @@ void GamePopups::StopAmountAndInputDrags() {
   amount.knobDragging = 0;
 }
 
-void GamePopups::ShowMessage(std::int32_t buttons, std::int32_t purpose,
-                             const std::string& caption, const std::string& text) {
+void GamePopups::ShowMessage(std::int32_t buttons, std::int32_t purpose, const std::string& caption,
+                             const std::string& text) {
   question.open = 0;
   message.open = 1;
   message.dragging = 0;
@@ -114,8 +114,8 @@ void GamePopups::AddPopupEdit(std::int32_t id, std::int32_t group, std::int32_t 
   edits->SetDrawBackground(id, false);
 }
 
-void GamePopups::OpenInputBox(std::int32_t purpose, const std::string& caption,
-                              std::int32_t filter, std::int32_t maxLength) {
+void GamePopups::OpenInputBox(std::int32_t purpose, const std::string& caption, std::int32_t filter,
+                              std::int32_t maxLength) {
   input.open = 1;
   input.dragging = 0;
   input.caption = caption;
@@ -134,8 +134,7 @@ void GamePopups::OpenInputBox(std::int32_t purpose, const std::string& caption,
 }
 
 void GamePopups::OpenAmountBoxFor(std::int32_t purpose, std::int32_t maximum, std::int32_t value1,
-                                  std::int32_t value2, std::int32_t target1,
-                                  std::int32_t target2) {
+                                  std::int32_t value2, std::int32_t target1, std::int32_t target2) {
   amount.knob = 0;
   amount.knobDragging = 0;
   amount.dragging = 0;
@@ -161,8 +160,8 @@ void GamePopups::OpenForm(std::int32_t purpose, std::int32_t count, std::int32_t
   // There are 25 fields: a larger count would page past them.
   count = std::clamp(count, 2, kFieldCount);
   for (FormField& field : form.fields)
-    field = FormField{{}, {}, static_cast<std::int16_t>(filter),
-                      static_cast<std::int16_t>(maxLength), 0, 0};
+    field = FormField{
+        {}, {}, static_cast<std::int16_t>(filter), static_cast<std::int16_t>(maxLength), 0, 0};
   form.open = 1;
   form.dragging = 0;
   form.count = count;
@@ -289,8 +288,8 @@ void GamePopups::ShowFormPage(std::int32_t first) {
 }
 
 void GamePopups::SetFormBar() {
-  form.bar = static_cast<std::int32_t>(static_cast<double>(form.first) / (form.count - 5) *
-                                       kFormBarTrack);
+  form.bar =
+      static_cast<std::int32_t>(static_cast<double>(form.first) / (form.count - 5) * kFormBarTrack);
 }
 
 void GamePopups::FormScrollUp() {
@@ -447,8 +446,7 @@ bool GamePopups::MouseMove(std::int32_t x, std::int32_t y) {
   if (input.open) {
     if (input.dragging) {
       Follow(input, x, y, 365, 161);
-      if (services_.edits)
-        services_.edits->SetPosition(kInputBoxEdit, input.x + 43, input.y + 73);
+      if (services_.edits) services_.edits->SetPosition(kInputBoxEdit, input.x + 43, input.y + 73);
       Redraw();
     }
     return true;

@@ -26,15 +26,21 @@ constexpr int kEditSize = 8;
 // The amount box's purpose pictures: a row of the parts sheet per purpose.
 constexpr int PurposePictureRow(std::int32_t purpose) {
   switch (purpose) {
-    case 2: return 0;
-    case 3: return 1;
-    case 4: return 2;
+    case 2:
+      return 0;
+    case 3:
+      return 1;
+    case 4:
+      return 2;
     case 8:
     case 9:
-    case 10: return 3;
+    case 10:
+      return 3;
     case 6:
-    case 7: return 4;
-    default: return -1;
+    case 7:
+      return 4;
+    default:
+      return -1;
   }
 }
 
@@ -51,13 +57,13 @@ std::int32_t PopupGraphics::KnobOffset(const std::string& typed, std::int32_t ma
   std::int64_t amount = 0;
   std::from_chars(typed.data(), typed.data() + typed.size(), amount);
   const double offset =
-      static_cast<double>(amount - 1) * (static_cast<double>(ui::GamePopups::kKnobTrack) /
-                                         static_cast<double>(maximum - 1));
+      static_cast<double>(amount - 1) *
+      (static_cast<double>(ui::GamePopups::kKnobTrack) / static_cast<double>(maximum - 1));
   return static_cast<std::int32_t>(std::clamp(offset, 0.0, 107.0));
 }
 
-void PopupGraphics::Blit(int x, int y, const platform::Surface& source,
-                         const platform::Rect& rect, bool keyed) {
+void PopupGraphics::Blit(int x, int y, const platform::Surface& source, const platform::Rect& rect,
+                         bool keyed) {
   offscreen_.BltFast(x, y, source, rect,
                      keyed ? platform::BltKey::SourceColourKey : platform::BltKey::None);
 }
@@ -130,9 +136,9 @@ void PopupGraphics::DrawQuestionTexts() {
   if (!box.text.empty()) {
     SetFont(kLineSize, ThemeColorSlot::Popup);
     // Six lines are all there is: a longer text loses the rest.
-    const std::vector<std::string> lines =
-        TextWrap::Lines(box.text, kQuestionWrap, [this](std::string_view t) { return Measure(t); },
-                        box.lines.size());
+    const std::vector<std::string> lines = TextWrap::Lines(
+        box.text, kQuestionWrap, [this](std::string_view t) { return Measure(t); },
+        box.lines.size());
     std::copy(lines.begin(), lines.end(), box.lines.begin());
     box.text.clear();
   }
@@ -238,8 +244,8 @@ void PopupGraphics::DrawFormWindow() {
   const platform::Surface& icons = parts->Surface(InterfaceGraphics::kScrollParts);
   Blit(form.x + 284, form.y + 71, icons, InterfaceGraphics::IconCellRect(form.upHover ? 16 : 15),
        false);
-  Blit(form.x + 284, form.y + 163, icons,
-       InterfaceGraphics::IconCellRect(form.downHover ? 14 : 13), false);
+  Blit(form.x + 284, form.y + 163, icons, InterfaceGraphics::IconCellRect(form.downHover ? 14 : 13),
+       false);
   Blit(form.x + 284, form.y + 87 + form.bar, icons, InterfaceGraphics::IconCellRect(12), false);
 }
 

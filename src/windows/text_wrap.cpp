@@ -31,8 +31,8 @@ std::vector<std::string> TextWrap::Lines(std::string_view text, int limit, const
   return lines;
 }
 
-std::size_t TextWrap::CutAtBlank(std::string_view text, std::size_t from,
-                                 std::size_t measuredFrom, int limit, const Measure& measure) {
+std::size_t TextWrap::CutAtBlank(std::string_view text, std::size_t from, std::size_t measuredFrom,
+                                 int limit, const Measure& measure) {
   std::size_t reached = text.size();
   for (std::size_t i = from + 1; i <= text.size(); ++i)
     if (measure(text.substr(measuredFrom, i - measuredFrom)) >= limit) {
@@ -47,8 +47,7 @@ std::size_t TextWrap::CutAtBlank(std::string_view text, std::size_t from,
   return reached - 1 > from ? reached - 1 : from + 1;
 }
 
-TextWrap::TwoLines TextWrap::SplitInTwo(std::string_view text, int limit,
-                                        const Measure& measure) {
+TextWrap::TwoLines TextWrap::SplitInTwo(std::string_view text, int limit, const Measure& measure) {
   TwoLines result;
   if (measure(text) <= limit) {
     result.first = text;

@@ -25,10 +25,10 @@ constexpr bool IsPopup(Row row) {
 // The press chain: the first open element takes the press. The popup text
 // boxes are given back between the question and the input box.
 inline constexpr std::array<Row, 30> kChainOrder = {
-    kMessageBox, kQuestion, kInputBox, kForm,     kSocial,  kMsgBoard, kAmountBox, kCaptcha,
-    kTrade,      kVisualDoc, kHotkeys, kPaperdoll, kBook,   kBank,     kMusician,  kJukebox,
-    kLearn,      kCrafter,  kShop,     kLocker,   kGuild,   kDialog,   kMemo,      kReport,
-    kLaw,        kInn,      kChest,    kBarber,   kStat,    kQuest};
+    kMessageBox, kQuestion,  kInputBox, kForm,      kSocial, kMsgBoard, kAmountBox, kCaptcha,
+    kTrade,      kVisualDoc, kHotkeys,  kPaperdoll, kBook,   kBank,     kMusician,  kJukebox,
+    kLearn,      kCrafter,   kShop,     kLocker,    kGuild,  kDialog,   kMemo,      kReport,
+    kLaw,        kInn,       kChest,    kBarber,    kStat,   kQuest};
 
 // The gate before the chain: a press enters the chain when one of these
 // counts as open. Windows that take dropped items do not count while an
@@ -40,14 +40,36 @@ struct GateEntry {
   bool passedWhileSpellHeld = false;
 };
 inline constexpr std::array<GateEntry, 30> kGateOrder = {{
-    {kMessageBox},        {kQuestion},        {kInputBox},       {kForm},
-    {kBarber},            {kGuild},           {kMemo},           {kDialog},
-    {kReport},            {kLaw},             {kInn},            {kBook},
-    {kVisualDoc},         {kCaptcha},         {kHotkeys, true, true},
-    {kPaperdoll, true},   {kTrade, true},     {kChest, true},    {kLocker, true},
-    {kBank, true},        {kCrafter, true},   {kShop, true},     {kLearn},
-    {kStat},              {kJukebox},         {kMusician},       {kSocial},
-    {kMsgBoard},          {kQuest},           {kAmountBox},
+    {kMessageBox},
+    {kQuestion},
+    {kInputBox},
+    {kForm},
+    {kBarber},
+    {kGuild},
+    {kMemo},
+    {kDialog},
+    {kReport},
+    {kLaw},
+    {kInn},
+    {kBook},
+    {kVisualDoc},
+    {kCaptcha},
+    {kHotkeys, true, true},
+    {kPaperdoll, true},
+    {kTrade, true},
+    {kChest, true},
+    {kLocker, true},
+    {kBank, true},
+    {kCrafter, true},
+    {kShop, true},
+    {kLearn},
+    {kStat},
+    {kJukebox},
+    {kMusician},
+    {kSocial},
+    {kMsgBoard},
+    {kQuest},
+    {kAmountBox},
 }};
 
 // The hover pass: the first open element gets the pointer, except that the
@@ -59,18 +81,19 @@ struct HoverEntry {
   bool evenWhenTaken = false;
 };
 inline constexpr std::array<HoverEntry, 30> kHoverOrder = {{
-    {kMessageBox}, {kQuestion, true}, {kInputBox, true}, {kForm},    {kSocial},  {kMsgBoard},
-    {kAmountBox},  {kTrade},          {kCaptcha},        {kVisualDoc}, {kHotkeys}, {kPaperdoll},
-    {kBook},       {kBank},           {kMusician},       {kJukebox}, {kLearn},   {kCrafter},
-    {kShop},       {kLocker},         {kGuild},          {kDialog},  {kMemo},    {kReport},
-    {kLaw},        {kInn},            {kChest},          {kBarber},  {kStat},    {kQuest},
+    {kMessageBox}, {kQuestion, true}, {kInputBox, true}, {kForm},    {kSocial},
+    {kMsgBoard},   {kAmountBox},      {kTrade},          {kCaptcha}, {kVisualDoc},
+    {kHotkeys},    {kPaperdoll},      {kBook},           {kBank},    {kMusician},
+    {kJukebox},    {kLearn},          {kCrafter},        {kShop},    {kLocker},
+    {kGuild},      {kDialog},         {kMemo},           {kReport},  {kLaw},
+    {kInn},        {kChest},          {kBarber},         {kStat},    {kQuest},
 }};
 
 // The release: every window, open or not, in this order after the bottom
 // panel's pages and tabs; the popups' drags end last.
 inline constexpr std::array<Row, 25> kReleaseOrder = {
-    kCaptcha, kVisualDoc, kHotkeys, kPaperdoll, kBook,   kTrade, kBank,  kJukebox, kMusician,
-    kBarber,  kStat,      kLearn,   kCrafter,   kShop,   kGuild, kMemo,  kDialog,  kReport,
+    kCaptcha, kVisualDoc, kHotkeys, kPaperdoll, kBook,   kTrade,    kBank, kJukebox, kMusician,
+    kBarber,  kStat,      kLearn,   kCrafter,   kShop,   kGuild,    kMemo, kDialog,  kReport,
     kLaw,     kInn,       kChest,   kLocker,    kSocial, kMsgBoard, kQuest};
 
 // The wheel: the first target that takes the notch. An open window takes it
@@ -106,33 +129,59 @@ inline constexpr std::array<WheelEntry, 16> kWheelOrder = {{
 constexpr std::optional<Row> RowOf(core::GameWindow window) {
   using W = core::GameWindow;
   switch (window) {
-    case W::VisualDoc: return kVisualDoc;
-    case W::Hotkeys: return kHotkeys;
-    case W::Paperdoll: return kPaperdoll;
-    case W::Book: return kBook;
-    case W::Bank: return kBank;
-    case W::Musician: return kMusician;
-    case W::Jukebox: return kJukebox;
-    case W::Learn: return kLearn;
-    case W::Crafter: return kCrafter;
-    case W::Shop: return kShop;
-    case W::Locker: return kLocker;
-    case W::Law: return kLaw;
-    case W::Inn: return kInn;
-    case W::Guild: return kGuild;
-    case W::Report: return kReport;
-    case W::Dialog: return kDialog;
-    case W::Memo: return kMemo;
-    case W::Chest: return kChest;
-    case W::Barber: return kBarber;
-    case W::Stat: return kStat;
-    case W::Quest: return kQuest;
-    case W::Social: return kSocial;
-    case W::MsgBoard: return kMsgBoard;
-    case W::Captcha: return kCaptcha;
-    case W::Trade: return kTrade;
+    case W::VisualDoc:
+      return kVisualDoc;
+    case W::Hotkeys:
+      return kHotkeys;
+    case W::Paperdoll:
+      return kPaperdoll;
+    case W::Book:
+      return kBook;
+    case W::Bank:
+      return kBank;
+    case W::Musician:
+      return kMusician;
+    case W::Jukebox:
+      return kJukebox;
+    case W::Learn:
+      return kLearn;
+    case W::Crafter:
+      return kCrafter;
+    case W::Shop:
+      return kShop;
+    case W::Locker:
+      return kLocker;
+    case W::Law:
+      return kLaw;
+    case W::Inn:
+      return kInn;
+    case W::Guild:
+      return kGuild;
+    case W::Report:
+      return kReport;
+    case W::Dialog:
+      return kDialog;
+    case W::Memo:
+      return kMemo;
+    case W::Chest:
+      return kChest;
+    case W::Barber:
+      return kBarber;
+    case W::Stat:
+      return kStat;
+    case W::Quest:
+      return kQuest;
+    case W::Social:
+      return kSocial;
+    case W::MsgBoard:
+      return kMsgBoard;
+    case W::Captcha:
+      return kCaptcha;
+    case W::Trade:
+      return kTrade;
     case W::Priest:
-    case W::Count: break;
+    case W::Count:
+      break;
   }
   return std::nullopt;
 }

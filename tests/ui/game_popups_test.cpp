@@ -42,9 +42,8 @@ TEST_F(GamePopupsTest, AFormShowsAtLeastTwoFieldsAndRoomForItsScrollBarFromSix) 
     std::int32_t boxes;
     std::int32_t width;
   };
-  for (const Case& c :
-       {Case{0, 2, 2, 170}, Case{1, 2, 2, 170}, Case{5, 5, 5, 170}, Case{6, 6, 5, 145},
-        Case{40, 25, 5, 145}}) {
+  for (const Case& c : {Case{0, 2, 2, 170}, Case{1, 2, 2, 170}, Case{5, 5, 5, 170},
+                        Case{6, 6, 5, 145}, Case{40, 25, 5, 145}}) {
     popups_.OpenForm(1, c.count, 3, 12, "Caption", "Text");
     EXPECT_EQ(popups_.form.count, c.fields) << c.count;
     for (std::int32_t id = kFirstFormEdit; id <= kLastFormEdit; ++id) {

@@ -38,8 +38,8 @@ class PopupDrawingTest : public test_support::SampleDataSuite {
     gfx_.LoadGameGraphics();
     edits_.Add(ui::kChatLineBox, 1, 10, 400, 400, 20);
     popups_.Connect({&edits_, {}, [] { return platform::Colour{0x00FFFF}; }, {}});
-    for (const Row row : {Row::kAmountBox, Row::kForm, Row::kInputBox, Row::kQuestion,
-                          Row::kMessageBox}) {
+    for (const Row row :
+         {Row::kAmountBox, Row::kForm, Row::kInputBox, Row::kQuestion, Row::kMessageBox}) {
       rows_.push_back(std::make_unique<PopupWindow>(row, popups_, graphics_));
       windows_.Attach(row, rows_.back().get());
     }
@@ -56,8 +56,8 @@ class PopupDrawingTest : public test_support::SampleDataSuite {
   }
   static ::testing::AssertionResult Matches(const std::string& name,
                                             const platform::Surface& picture) {
-    return test_support::Goldens::Matches("tests/windows/golden/popup_goldens.txt",
-                                          "popup_goldens", name, picture);
+    return test_support::Goldens::Matches("tests/windows/golden/popup_goldens.txt", "popup_goldens",
+                                          name, picture);
   }
   // The button of a sheet row and look lies at the point: every pixel of
   // the cell that the colour key leaves is on the screen there.
@@ -84,7 +84,9 @@ class PopupDrawingTest : public test_support::SampleDataSuite {
                           screen_,
                           stack_.fonts,
                           gfx_,
-                          {&theme_, &edits_, [](std::int32_t n) { return "Text " + std::to_string(n); },
+                          {&theme_,
+                           &edits_,
+                           [](std::int32_t n) { return "Text " + std::to_string(n); },
                            [](std::int32_t id) { return id == 1 ? "Gold" : "Item"; },
                            {}}};
   ui::GameFrameCanvas canvas_{gfx_, screen_, stack_.blender, stack_.fonts};
@@ -121,7 +123,8 @@ TEST_F(PopupDrawingTest, ButtonTypesChooseTheRightButtonsLook) {
     int rightRow;
     bool left;
   };
-  for (const Case& c : {Case{0, 4, false}, Case{1, 4, false}, Case{2, 1, false}, Case{3, 1, true}}) {
+  for (const Case& c :
+       {Case{0, 4, false}, Case{1, 4, false}, Case{2, 1, false}, Case{3, 1, true}}) {
     popups_.ShowMessage(c.buttons, 0, "", "");
     popups_.OpenQuestion(c.buttons, 2, "", "");
     // Both shown, the message box below the question.
@@ -160,8 +163,8 @@ TEST_F(PopupDrawingTest, AmountBoxForABankDeposit) {
     const char* typed;
     std::int32_t knob;
   };
-  for (const Case& c : {Case{"amount_bank_maximum_1", 1, "1", 0},
-                        Case{"amount_bank_maximum_50", 50, "25", 52}}) {
+  for (const Case& c :
+       {Case{"amount_bank_maximum_1", 1, "1", 0}, Case{"amount_bank_maximum_50", 50, "25", 52}}) {
     popups_.OpenAmountBox(6, c.maximum, 1, 0);
     edits_.SetText(ui::kAmountBoxEdit, c.typed);
     EXPECT_TRUE(Matches(c.name, Draw()));

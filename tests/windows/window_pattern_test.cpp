@@ -26,11 +26,9 @@ TEST(WindowFrameTest, ADraggedWindowStopsAtTheLeftAndTopAndOnePixelPastItsLimits
     platform::Point corner;
   };
   // Grabbed at (150, 110), 50 and 10 inside the corner.
-  for (const Case& c : {Case{{0, 0}, {10, 8}},
-                        Case{{600, 400}, {358, 74}},
-                        Case{{407, 83}, {357, 73}},
-                        Case{{408, 84}, {358, 74}},
-                        Case{{61, 19}, {11, 9}}}) {
+  for (const Case& c :
+       {Case{{0, 0}, {10, 8}}, Case{{600, 400}, {358, 74}}, Case{{407, 83}, {357, 73}},
+        Case{{408, 84}, {358, 74}}, Case{{61, 19}, {11, 9}}}) {
     FixtureWindow w;
     Drag(w, {150, 110}, c.to);
     EXPECT_EQ(w.Corner(), c.corner) << c.to.x << "," << c.to.y;
@@ -287,7 +285,8 @@ TEST_F(GameWindowSetTest, TheWheelTakesTheFirstTargetOfItsOrder) {
   EXPECT_EQ(formScrolls, 1);
   popups_.form.open = 0;
   guild_.frame.open = shop_.frame.open = 0;
-  EXPECT_FALSE(set_.Wheel(true, [](bool) { return false; }, form));
+  EXPECT_FALSE(set_.Wheel(
+      true, [](bool) { return false; }, form));
 }
 
 }  // namespace
