@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/game_popups_link.h"
 #include "core/config.h"
 #include "core/file_controller.h"
 #include "core/main_form.h"
@@ -388,6 +389,7 @@ void QuarvelAssembly::ConnectWalking(core::TMainForm& form) {
   own.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
   own.viewRect = [] { return graphics::GameGraphics::kViewPlacement; };
   game_->Connect(std::move(own));
+  ConnectPopups(form);
 
   players_->ConnectGameController(game_.get());
   world::PlayersTickServices tick;
@@ -422,9 +424,19 @@ void QuarvelAssembly::ConnectWalking(core::TMainForm& form) {
   keyBoard_->Connect(links);
 }
 
+void QuarvelAssembly::ConnectPopups(core::TMainForm& form) {
+  ui::GamePopups& popups = game_->Popups();
+  popups.Connect({edits_.get(), [&form] { form.RaiseViewportRedraw(); },
+                  [&form] { return form.GetThemes().GetColor(themes::ThemeColorSlot::PopupEdits); },
+                  [game = game_.get()] { game->ClosePlayerMenu(); }});
+  if (hub_) hub_->Controllers().game = std::make_unique<GamePopupsLink>(popups);
+}
+
 void QuarvelAssembly::AddWalkingWork(core::LoopWork& work) {
   if (players_) work.ticks120.push_back([players = players_.get()] { players->Tick(); });
   if (game_) work.ticks120.push_back([game = game_.get()] { game->Tick(); });
+  // A held arrow of the form repeats.
+  if (game_) work.ticks120.push_back([game = game_.get()] { game->Popups().Tick(); });
 }
 
 void QuarvelAssembly::CreateGameEntry(dispatch::DispatchServices& services) {
@@ -724,6 +736,7 @@ void QuarvelAssembly::CreateGameRenderer(core::TMainForm& form) {
       npcs_.get(), mapItems_.get()});
   services.parts.overheadPass = [pass = overheadPass_.get()] { pass->DrawOverheadPass(); };
   gameWindows_ = std::make_unique<ui::GameWindows>(*gameCanvas_);
+  AttachPopups(form);
   services.parts.windows = [windows = gameWindows_.get()] { windows->Draw(); };
   CreateBottomPanel(form, services);
   gameRenderer_ = std::make_unique<ui::GameRenderer>(std::move(services));
@@ -769,6 +782,26 @@ void QuarvelAssembly::CreateBottomPanel(core::TMainForm& form,
   }
 }
 
+void QuarvelAssembly::AttachPopups(core::TMainForm& form) {
+  if (!game_) return;
+  windows::PopupGraphicsServices services{
+      &form.GetThemes(), edits_.get(), [&form](std::int32_t n) { return form.GetTexts().GetText(n); },
+      [items = itemValues_.get()](std::int32_t id) { return items->GetName(id); }, {}};
+  popupGraphics_ = std::make_unique<windows::PopupGraphics>(
+      game_->Popups(), form.OffscreenSurface(), *fonts_, *gfx_, std::move(services));
+  using Row = ui::GameWindows::Row;
+  constexpr Row kRows[] = {Row::kAmountBox, Row::kForm, Row::kInputBox, Row::kQuestion,
+                           Row::kMessageBox};
+  for (std::size_t i = 0; i < popupWindows_.size(); ++i) {
+    std::function<void()> formEdits;
+    if (kRows[i] == Row::kForm && editCanvas_)
+      formEdits = [canvas = editCanvas_.get()] { canvas->DrawGroup(ui::kFormEditGroup); };
+    popupWindows_[i] = std::make_unique<windows::PopupWindow>(kRows[i], game_->Popups(),
+                                                               *popupGraphics_, formEdits);
+    gameWindows_->Attach(kRows[i], popupWindows_[i].get());
+  }
+}
+
 void QuarvelAssembly::RenderState() {
   if (!hub_) return;
   if (hub_->GetState() == core::kStateGame && gameRenderer_) gameRenderer_->Render();
@@ -783,6 +816,8 @@ void QuarvelAssembly::Release() {
   gameRenderer_.reset();
   bottomPanel_.reset();
   gameWindows_.reset();
+  for (auto& popup : popupWindows_) popup.reset();
+  popupGraphics_.reset();
   frameNpcs_.reset();
   overheadPass_.reset();
   gameCanvas_.reset();

@@ -74,6 +74,8 @@
 #include "ui/screenshot_controller.h"
 #include "ui/world_frame_npcs.h"
 #include "windows/inventory_controller.h"
+#include "windows/popup_graphics.h"
+#include "windows/popup_window.h"
 #include "world/class_values.h"
 #include "world/item_values.h"
 #include "world/map_controller.h"
@@ -131,11 +133,15 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // The own character's actions, the characters' animation tick and the
   // in-game keys.
   void ConnectWalking(core::TMainForm& form);
+  // The popups' services, and the hub's hold on them.
+  void ConnectPopups(core::TMainForm& form);
   void AddWalkingWork(core::LoopWork& work);
   // The game state's renderer, once everything it reads exists.
   void CreateGameRenderer(core::TMainForm& form);
   // The bottom panel under the view, and the minimap toggle of Tab.
   void CreateBottomPanel(core::TMainForm& form, ui::GameRendererServices& services);
+  // The popups' drawing in their rows of the game screen's windows.
+  void AttachPopups(core::TMainForm& form);
   // The renderer of the current program state.
   void RenderState();
   // The NPCs of the map, made once the map and the NPC table exist.
@@ -170,6 +176,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<ui::GameFrameCanvas> gameCanvas_;
   // The windows and popups drawn over the view; later windows attach here.
   std::unique_ptr<ui::GameWindows> gameWindows_;
+  std::unique_ptr<windows::PopupGraphics> popupGraphics_;
+  std::array<std::unique_ptr<windows::PopupWindow>, 5> popupWindows_;
   std::unique_ptr<ui::WorldFrameNpcs> frameNpcs_;
   std::unique_ptr<ui::BottomPanelRenderer> bottomPanel_;
   std::unique_ptr<ui::OverheadPass> overheadPass_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/game_popups.h"
 #include "ui/own_action_services.h"
 #include "world/world_services.h"
 
@@ -70,6 +71,10 @@ class GameController final : public world::GameControllerService {
   const std::string& PlayerMenuName() const { return playerMenuName_; }
   std::int32_t PlayerMenuHovered() const { return playerMenuHovered_; }
 
+  // The five in-game popups.
+  GamePopups& Popups() { return popups_; }
+  const GamePopups& Popups() const { return popups_; }
+
   // State the tests and the renderer read.
   std::int32_t IdleCount() const { return idleCount_; }
   std::int32_t AttackCount() const { return attackCount_; }
@@ -100,6 +105,7 @@ class GameController final : public world::GameControllerService {
   world::Players& players_;
   world::MapController& map_;
   OwnActionServices services_;
+  GamePopups popups_;
 
   bool playerMenuOpen_ = false;
   platform::Point playerMenuCorner_{100, 100};

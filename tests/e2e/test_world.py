@@ -46,6 +46,9 @@ SKIN_5 = (0x7F, 0xB2, 0xE6)
 # stands: 310, 102 of the view, placed at 9, 8.
 VIEW = (9, 8, 629, 308)
 CENTRE = (319, 110)
+# A point of the game's message box, where it first opens (190, 100), left of
+# its buttons and below its texts.
+IN_MESSAGE_BOX = (195, 215)
 
 
 def cell_point(x, y):
@@ -115,6 +118,27 @@ class WorldTest(WorldCase):
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 
+    @staticmethod
+    def at(picture, point):
+        """The pixel of the picture at a point of the logical screen."""
+        x, y = point
+        return picture.pixel(int((x + 0.5) * picture.width / 640),
+                             int((y + 0.5) * picture.height / 480))
+
+    def test_the_quit_key_asks_first_and_escape_closes_the_question(self):
+        client = self.enter()
+        harbour = self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
+        ground = self.at(harbour, IN_MESSAGE_BOX)
+        self.display.tap("alt+F4")
+        client.expect(r"trace: popup message 2\n")
+        box = self.wait_for_picture(
+            "quit-box", lambda p: not close_to(self.at(p, IN_MESSAGE_BOX), ground, 6))
+        panel = self.at(box, IN_MESSAGE_BOX)
+        self.display.tap("Escape")
+        self.wait_for_picture("quit-box-closed",
+                              lambda p: not close_to(self.at(p, IN_MESSAGE_BOX), panel, 6))
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
 
 if __name__ == "__main__":
     unittest.main()

@@ -58,4 +58,10 @@ class PinnedFonts {
   bool available_ = false;
 };
 
+// The fonts pinned for the whole test program, before any text is drawn.
+inline const PinnedFonts& PinFonts() {
+  static const PinnedFonts* pinned = new PinnedFonts();
+  return *pinned;
+}
+
 }  // namespace test_support

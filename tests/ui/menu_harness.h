@@ -8,11 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "core/animation_controller.h"
@@ -26,6 +22,7 @@
 #include "platform/random_source.h"
 #include "platform/surface.h"
 #include "sampledata/sample_data_set.h"
+#include "support/goldens.h"
 #include "support/pinned_fonts.h"
 #include "support/temp_folder.h"
 #include "support/working_directory.h"
@@ -36,11 +33,7 @@
 
 namespace ui {
 
-// The fonts are pinned for the whole test program, before any text is drawn.
-inline const test_support::PinnedFonts& PinFonts() {
-  static const test_support::PinnedFonts* pinned = new test_support::PinnedFonts();
-  return *pinned;
-}
+using test_support::PinFonts;
 
 class FakeMenu final : public MenuView {
  public:
@@ -56,55 +49,13 @@ class CountingDataFiles final : public DataFileRequests {
   int requests = 0;
 };
 
-// A golden picture is kept as a checksum of its pixels in
-// tests/ui/golden/menu_goldens.txt. To look at the pictures or to renew the
-// checksums after a deliberate change, run the test program with
-// QUARVEL_UPDATE_GOLDENS=1: it rewrites the checksums and leaves the
-// pictures as BMP files in <build>/ui_goldens/. A mismatch leaves the
-// picture drawn there too.
+// The menu's golden pictures: tests/ui/golden/menu_goldens.txt, pictures in
+// <build>/ui_goldens/ (support/goldens.h tells how to renew them).
 class Goldens {
  public:
-  static std::uint64_t Checksum(const platform::Surface& s) {
-    std::uint64_t hash = 1469598103934665603ull;
-    const auto mix = [&hash](std::uint32_t value) {
-      for (int i = 0; i < 4; ++i) {
-        hash ^= value >> (8 * i) & 0xFF;
-        hash *= 1099511628211ull;
-      }
-    };
-    mix(static_cast<std::uint32_t>(s.Width()));
-    mix(static_cast<std::uint32_t>(s.Height()));
-    for (int y = 0; y < s.Height(); ++y)
-      for (int x = 0; x < s.Width(); ++x) mix(s.GetPixel(x, y) & 0xFFFFFF);
-    return hash;
-  }
-
   static ::testing::AssertionResult Matches(const std::string& name, const platform::Surface& s) {
-    namespace fs = std::filesystem;
-    const fs::path file = fs::path(QUARVEL_SOURCE_DIR) / "tests/ui/golden/menu_goldens.txt";
-    const fs::path pictures = fs::path(QUARVEL_BINARY_DIR) / "ui_goldens";
-    std::map<std::string, std::string> sums;
-    {
-      std::ifstream in(file);
-      std::string key;
-      std::string value;
-      while (in >> key >> value) sums[key] = value;
-    }
-    std::ostringstream actual;
-    actual << std::hex << Checksum(s);
-    fs::create_directories(pictures);
-    if (getenv("QUARVEL_UPDATE_GOLDENS") != nullptr) {
-      sums[name] = actual.str();
-      std::ofstream out(file, std::ios::trunc);
-      for (const auto& [key, value] : sums) out << key << ' ' << value << '\n';
-      s.SaveBmp(pictures / (name + ".bmp"));
-      return ::testing::AssertionSuccess();
-    }
-    if (sums[name] == actual.str()) return ::testing::AssertionSuccess();
-    s.SaveBmp(pictures / (name + ".bmp"));
-    return ::testing::AssertionFailure()
-           << name << " drew checksum " << actual.str() << ", golden " << sums[name]
-           << "; the picture is in " << (pictures / (name + ".bmp")).string();
+    return test_support::Goldens::Matches("tests/ui/golden/menu_goldens.txt", "ui_goldens", name,
+                                          s);
   }
 };
 

@@ -254,6 +254,38 @@ std::vector<Word> KeypadWords(bool onPanel) {
   return words;
 }
 
+// The button sheet that the menu boxes, the game's windows and its popups
+// share: 90x28 cells one pixel apart, a row per button, normal on the left
+// and hovered on the right. The menu logs in with rows 0 and 2 and deletes
+// with 3; everywhere row 1 cancels or closes, 4 confirms, 5 goes back and 6
+// writes.
+std::vector<Word> ButtonSheetWords() {
+  constexpr const char* kRows[] = {"Login", "Cancel", "Login", "Delete", "OK",
+                                   "Back",  "Write",  "7",     "8",      "9"};
+  std::vector<Word> words;
+  for (int row = 0; row < 10; ++row)
+    for (const int column : {0, 1})
+      words.push_back({graphics::GameGraphics::ButtonCell(row, column), kRows[row],
+                       column == 0 ? Word::kBlock : Word::kLitBlock});
+  return words;
+}
+
+// The amount box's panel and the pictures of its purposes on the parts
+// sheet, where the box takes them.
+std::vector<Word> PartsSheetWords() {
+  using G = graphics::GameGraphics;
+  const Rect panel = G::kWindowPartRect;
+  std::vector<Word> words = {
+      {{panel.left + 4, 154, panel.right - 4, 168}, "Amount", Word::kOnPicture, 1},
+      // The knob's track and the place of the typed amount.
+      {{panel.left + 25, 100, panel.left + 148, 108}, "", Word::kBlock},
+      {{panel.left + 156, 92, panel.left + 232, 116}, "", Word::kBlock}};
+  constexpr const char* kPurposes[] = {"Junk", "Give", "Trade", "Shop", "Bank"};
+  for (std::size_t i = 0; i < G::kButtonRowRects.size(); ++i)
+    words.push_back({G::kButtonRowRects[i], kPurposes[i], Word::kBlock, 1});
+  return words;
+}
+
 // The words of the pictures, by graphics file and resource; what each shows
 // follows from where the menu draws it and what a press there does.
 std::vector<SampleBitmapWords> ListSampleWords() {
@@ -294,9 +326,7 @@ std::vector<SampleBitmapWords> ListSampleWords() {
       {1, 114,
        RowWords(MenuGraphics::kScreenButtons,
                 {"Create", "Cancel", nullptr, "Change password", "OK"})},
-      {1, 115,
-       RowWords(MenuGraphics::kBoxButtons,
-                {"Login", "Cancel", "Login", "Delete", "OK", nullptr, "Write"})},
+      {1, 115, ButtonSheetWords()},
       {1, 118, {Name("Message", 1)}},
       {1, 119, {{{150, 0, 258, 12}, "Progress"}}},
       {1,
@@ -369,7 +399,7 @@ std::vector<SampleBitmapWords> ListSampleWords() {
       {2, 137, {{{2, 2, 38, 38}, "Load"}}},
       {2, 135, {Name("Chat tabs", 1)}},
       {2, 131, ChatLabelWords()},
-      {2, 127, {Name("Parts")}},
+      {2, 127, PartsSheetWords()},
       {2, 145, {Name("Minimap")}},
       {2, 155, {Name("Note", 1)}},
       {2, 158, {Name("Bars", 1)}},
@@ -398,15 +428,16 @@ std::vector<SampleBitmapWords> ListSampleWords() {
   for (int n = 0; n < MenuGraphics::kScreenPictureCount; ++n)
     wordsOf(1, static_cast<std::uint32_t>(MenuGraphics::kFirstScreenPicture + n))
         .push_back(Name("Picture " + std::to_string(n + 1)));
-  // The list box's cells: 7 the thumb, 8 and 9 down, 10 and 11 up (the
-  // second of each hovered).
+  // The icon strip's cells: the amount box's knob 5 (6 hovered); the list
+  // box's thumb 7, down 8 and 9, up 10 and 11; the form's thumb 12, down 13
+  // and 14, up 15 and 16 (the second of each pair hovered).
   std::vector<Word>& list = wordsOf(2, 129);
   for (int n = 0; (n + 1) * 15 <= MenuGraphics::kSurfaceSizes[MenuGraphics::kListSheet].height;
        ++n) {
-    const char* shown[] = {"=", "v", "v", "^", "^"};
-    const std::string text = n >= 7 && n <= 11 ? shown[n - 7] : std::to_string(n);
-    list.push_back(
-        {MenuGraphics::ListSheetCell(n), text, n == 9 || n == 11 ? Word::kLitBlock : Word::kBlock});
+    const char* shown[] = {"o", "o", "=", "v", "v", "^", "^", "=", "v", "v", "^", "^"};
+    const std::string text = n >= 5 && n <= 16 ? shown[n - 5] : std::to_string(n);
+    const bool lit = n == 6 || n == 9 || n == 11 || n == 14 || n == 16;
+    list.push_back({MenuGraphics::ListSheetCell(n), text, lit ? Word::kLitBlock : Word::kBlock});
   }
   for (int f = 0; f < 4; ++f)
     wordsOf(2, 133).push_back({Rect::FromSize(MenuGraphics::BusyPicture(f).left + 130, 106, 86, 16),

@@ -1,0 +1,77 @@
+#include "windows/scroll_bar.h"
+
+#include <algorithm>
+
+namespace windows {
+
+void ScrollBar::PlaceThumb(std::int32_t n) {
+  thumbPos = static_cast<std::int32_t>(static_cast<double>(firstLine) / (n - visible_) * track_);
+}
+
+bool ScrollBar::ScrollUp(std::int32_t n) {
+  if (n <= visible_ || firstLine < 1) return false;
+  --firstLine;
+  PlaceThumb(n);
+  return true;
+}
+
+bool ScrollBar::ScrollDown(std::int32_t n) {
+  if (firstLine >= n - visible_) return false;
+  ++firstLine;
+  PlaceThumb(n);
+  return true;
+}
+
+bool ScrollBar::PressThumb(std::int32_t py, std::int32_t windowY, std::int32_t trackTop) {
+  const std::int32_t top = windowY + trackTop + thumbPos;
+  if (py < top || py > top + kThumbHeight) return false;
+  thumbDragging = 1;
+  thumbGrab = py - thumbPos - windowY;
+  return true;
+}
+
+bool ScrollBar::MoveThumb(std::int32_t py, std::int32_t windowY, std::int32_t n) {
+  if (!thumbDragging) return false;
+  const std::int32_t p = std::clamp(py - thumbGrab - windowY, 0, track_);
+  if (n > visible_) firstLine = (n - visible_) * p / track_;
+  thumbPos = p;
+  return true;
+}
+
+bool ScrollBar::PressUp(std::int32_t n) {
+  upHeld = 1;
+  repeatDelay = kRepeatDelay;
+  return ScrollUp(n);
+}
+
+bool ScrollBar::PressDown(std::int32_t n) {
+  downHeld = 1;
+  repeatDelay = kRepeatDelay;
+  return ScrollDown(n);
+}
+
+bool ScrollBar::Tick(std::int32_t n) {
+  if (repeatDelay > 0) {
+    --repeatDelay;
+    return false;
+  }
+  bool moved = false;
+  if (upHeld) moved = ScrollUp(n) || moved;
+  if (downHeld) moved = ScrollDown(n) || moved;
+  return moved;
+}
+
+void ScrollBar::Release() {
+  upHeld = 0;
+  downHeld = 0;
+  thumbDragging = 0;
+}
+
+void ScrollBar::Reset() {
+  firstLine = 0;
+  thumbPos = 0;
+  Release();
+  repeatDelay = 0;
+}
+
+}  // namespace windows
