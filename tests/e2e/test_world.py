@@ -1,6 +1,7 @@
 """The world drawn: entering the game shows the harbour around the own
 character, with its ground, walls, the chest, the gold and the other
-character the server put there, and an NPC it shows."""
+character the server put there, arriving with its effect, and an NPC it
+shows."""
 
 import json
 import os
@@ -35,6 +36,9 @@ CHEST = bitmap_colour(4, 100 + 6)
 # Gold piles of 1 and of 250: ground images 134 and 136 (2k + 101).
 GOLD_OF_ONE = bitmap_colour(23, 2 * 134 + 101)
 GOLD_OF_250 = bitmap_colour(23, 2 * 136 + 101)
+# The arrival effect (3) has only its third layer, a blue ring
+# (tools/sampledata/effect_pictures.cpp).
+ARRIVAL_EFFECT = (0x40, 0x80, 0xF0)
 # NPC record 2, the dock crab: graphic 2, its front pictures this colour
 # (tools/sampledata/npc_pictures.cpp).
 DOCK_CRAB = (0xC0, 0x50, 0x30)
@@ -96,6 +100,24 @@ class WorldTest(MenuTestCase):
             with self.subTest(gold=(x, y)):
                 sx, sy = cell_point(x, y)
                 self.assertTrue(self.shows(picture, colour, (sx - 30, sy - 10, sx + 30, sy + 40)))
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+
+    def test_the_other_character_arrives_with_its_effect_and_it_ends(self):
+        client = self.enter("--cues")
+        around_arriving = self.around(cell_point(*entering.ARRIVING_CELL), 60, 60)
+        # The effect runs about a second: the server repeats the arrival
+        # until the screen showed it, however slowly screenshots come.
+        self.server.write_line("arrivals on")
+        self.server.expect(r"arrival %d\n" % entering.ARRIVING_ID)
+        self.wait_for_picture("arrival", lambda p: self.shows(p, ARRIVAL_EFFECT, around_arriving),
+                              timeout=60)
+        self.server.write_line("arrivals off")
+        self.server.expect(r"arrivals ended\n")
+        picture = self.wait_for_picture(
+            "arrived", lambda p: not self.shows(p, ARRIVAL_EFFECT, around_arriving), timeout=60)
+        self.assertTrue(self.shows(picture, SKIN_5, self.around(cell_point(*entering.ARRIVING_CELL))),
+                        "the arrived character")
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 

@@ -34,10 +34,11 @@ def _sep():
     return bytes([codec.SEP])
 
 
-def nearby_record(character_id, x, y, name):
-    """One character, no NPCs, no items."""
-    return (_num(1, 1) + _sep() + name + _sep() + character_entry(character_id, x, y) + _sep()
-            + _sep())
+def nearby_record(character_id, x, y, name, **looks):
+    """One character (looks: character_entry's skin and entry kind), no NPCs,
+    no items."""
+    return (_num(1, 1) + _sep() + name + _sep() + character_entry(character_id, x, y, **looks)
+            + _sep() + _sep())
 
 
 class Walking:
