@@ -1,9 +1,10 @@
 // One picture of the map view on a busy map: every layer of every cell
 // filled, fifty characters, thirty NPCs and twenty spell effects, drawn with
-// the client's canvas from the sample graphics (all loaded beforehand).
+// the client's canvas from the sample graphics (all loaded beforehand). The
+// NPCs are the map's NPC list, drawn through the frame's NPC adapter with
+// their picture cache.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "graphics/effects.h"
 #include "graphics/gfx_controller.h"
 #include "graphics/magic_mapper.h"
+#include "graphics/npc_graphics.h"
 #include "graphics/sound_mapper.h"
 #include "graphics/weapon_mapper.h"
 #include "sample_graphics.h"
@@ -20,49 +22,18 @@
 #include "ui/game_frame_canvas.h"
 #include "ui/game_renderer.h"
 #include "ui/interface_controller.h"
+#include "ui/world_frame_npcs.h"
 #include "world/item_values.h"
 #include "world/map_controller.h"
 #include "world/map_file.h"
 #include "world/npc_values.h"
+#include "world/npcs.h"
 #include "world/players.h"
 
 namespace {
 
 constexpr int kMapSide = 60;
 constexpr int kCentre = 30;
-
-// NPCs drawn as a sprite of their size each, standing in for the NPC drawing.
-class BenchNpcs final : public ui::FrameNpcs {
- public:
-  explicit BenchNpcs(graphics::GfxController& gfx) : gfx_(gfx), sprite_(48, 64) {
-    sprite_.Clear(0x705030);
-    for (int i = 0; i < 30; ++i) {
-      ui::NpcView npc;
-      npc.index = i;
-      npc.graphic = 1 + i % 5;
-      npc.x = kCentre - 10 + (i * 7) % 20;
-      npc.y = kCentre - 6 + i / 3;
-      npcs_.push_back(npc);
-    }
-    std::sort(npcs_.begin(), npcs_.end(), [](const ui::NpcView& a, const ui::NpcView& b) {
-      return a.y < b.y || (a.y == b.y && a.x < b.x);
-    });
-  }
-  std::int32_t Count() const override { return static_cast<std::int32_t>(npcs_.size()); }
-  ui::NpcView At(std::int32_t i) const override { return npcs_[static_cast<std::size_t>(i)]; }
-  bool TakeRedraw() override { return false; }
-  bool IsNpcAt(std::int32_t, std::int32_t) const override { return false; }
-  bool RequestImage(std::int32_t) override { return true; }
-  void Draw(const ui::NpcView&, int x, int y, int, int) override {
-    gfx_.Game()->Blit(x - 24, y - 64, sprite_, sprite_.Bounds());
-  }
-  void AgeImages() override {}
-
- private:
-  graphics::GfxController& gfx_;
-  platform::Surface sprite_;
-  std::vector<ui::NpcView> npcs_;
-};
 
 // A map of the sample graphics with all nine layers filled.
 sampledata::MapSketch BusyMap() {
@@ -115,8 +86,12 @@ struct Frame {
     }
     for (int pass = 0; pass < 20; ++pass) players->ComposeSprites();
     for (int i = 0; i < 20; ++i) effects.Add(kCentre - 9 + i, kCentre - 5 + i % 10, i % 10);
+    // Thirty NPCs of the sample graphics 1 to 13 among the characters.
+    for (int i = 0; i < 30; ++i)
+      npcs.AddOrUpdate(i, 1, 1 + i % 13, "npc", kCentre - 10 + (i * 7) % 20, kCentre - 6 + i / 3,
+                       i % 4);
     canvas = std::make_unique<ui::GameFrameCanvas>(gfx, g.screen, *g.blender, *g.fonts);
-    npcs = std::make_unique<BenchNpcs>(gfx);
+    frameNpcs = std::make_unique<ui::WorldFrameNpcs>(npcs, gfx, *canvas);
     ui::GameRendererServices services{*map,
                                       *players,
                                       items,
@@ -135,7 +110,7 @@ struct Frame {
                                       [] {},
                                       {},
                                       {}};
-    services.npcs = npcs.get();
+    services.npcs = frameNpcs.get();
     renderer = std::make_unique<ui::GameRenderer>(std::move(services));
     // Every picture the view asks for, loaded.
     for (int round = 0; round < 40; ++round) {
@@ -148,7 +123,12 @@ struct Frame {
         gfx.Tops().LoadNext();
         gfx.Blends().LoadNext();
         gfx.Effects().LoadNext();
+        gfx.Npcs().LoadNext();
       }
+    }
+    for (int i = 0; i < npcs.Count(); ++i) {
+      const graphics::NpcWrapper* entry = gfx.Npcs().FindEntry(npcs.GetAt(i).graphic);
+      if (!entry || !entry->loaded) npcPicturesMissing = true;
     }
   }
 
@@ -169,14 +149,30 @@ struct Frame {
   graphics::SoundMapper sounds{{}, {}};
   graphics::WeaponMapper weapons;
   graphics::Effects effects{{magic, sounds, {}, {}}};
+  world::Npcs npcs{
+      world::NpcsServices{{},
+                          {},
+                          nullptr,
+                          &magic,
+                          [this] {
+                            return platform::Point{map->ViewPixelX(), map->ViewPixelY()};
+                          },
+                          [this] {
+                            return platform::Point{map->ViewTileX(), map->ViewTileY()};
+                          },
+                          [this] {
+                            return platform::Point{map->Width(), map->Height()};
+                          }}};
   ui::InterfaceController ui{{{}, &g.random, {}}};
   std::unique_ptr<ui::GameFrameCanvas> canvas;
-  std::unique_ptr<BenchNpcs> npcs;
+  std::unique_ptr<ui::WorldFrameNpcs> frameNpcs;
   std::unique_ptr<ui::GameRenderer> renderer;
+  bool npcPicturesMissing = false;
 };
 
 void BM_BusyFrame(benchmark::State& state) {
   static Frame frame;
+  if (frame.npcPicturesMissing) state.SkipWithError("the NPC pictures did not load");
   for (auto _ : state) {
     frame.renderer->DrawFrame();
     benchmark::DoNotOptimize(frame.g.screen.Pixels());

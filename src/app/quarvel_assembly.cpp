@@ -449,6 +449,10 @@ void QuarvelAssembly::CreateGameEntry(dispatch::DispatchServices& services) {
   services.npcReport.playEffect = [this](std::int32_t sound, std::int32_t attenuation) {
     if (sfx_) sfx_->PlayEffect(sound, attenuation);
   };
+  if (players_) {
+    struckCharacters_ = std::make_unique<dispatch::StruckCharactersAdapter>(*players_);
+    services.npcReport.characters = struckCharacters_.get();
+  }
   if (itemValues_ && interface_) {
     auto inventory = std::make_unique<windows::InventoryController>(
         windows::InventoryServices{itemValues_.get(), layoutStore_.get(),

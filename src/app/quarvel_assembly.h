@@ -31,6 +31,7 @@
 #include "dispatch/menu_graphics_adapter.h"
 #include "dispatch/npcs_adapter.h"
 #include "dispatch/packet_processor.h"
+#include "dispatch/struck_characters_adapter.h"
 #include "graphics/character_drawing.h"
 #include "graphics/effects.h"
 #include "graphics/ext_blts.h"
@@ -200,6 +201,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<dispatch::MapItemsAdapter> mapItemsAdapter_;
   std::unique_ptr<world::Npcs> npcs_;
   std::unique_ptr<dispatch::NpcsAdapter> npcsAdapter_;
+  std::unique_ptr<dispatch::StruckCharactersAdapter> struckCharacters_;
   std::unique_ptr<dispatch::ClientAdapter> clientAdapter_;
   std::unique_ptr<dispatch::EditsAdapter> editsAdapter_;
   std::unique_ptr<dispatch::MenuAdapter> menuAdapter_;

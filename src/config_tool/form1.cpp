@@ -1055,7 +1055,21 @@ void TForm1::ServerListArrived(QNetworkReply* reply) {
     ShowNotice(QStringLiteral("Server List Not Loaded"), reply->errorString(), TForm2::kError);
     return;
   }
-  ParseServerList(reply->readAll().toStdString());
+  const QByteArray body = reply->readAll();
+  // A connection that closes before the announced length is sometimes passed
+  // on as a whole answer, depending on when the close is seen; the length
+  // itself tells. A compressed answer announces its compressed length.
+  const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+  if (length.isValid() && !reply->hasRawHeader("Content-Encoding") &&
+      body.size() != length.toLongLong()) {
+    ShowNotice(QStringLiteral("Server List Not Loaded"),
+               QStringLiteral("The server list was cut short (%1 of %2 bytes).")
+                   .arg(body.size())
+                   .arg(length.toLongLong()),
+               TForm2::kError);
+    return;
+  }
+  ParseServerList(body.toStdString());
 }
 
 void TForm1::ParseServerList(const std::string& body) {

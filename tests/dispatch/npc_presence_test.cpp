@@ -11,6 +11,7 @@
 
 #include "dispatch/dispatch_fixture.h"
 #include "dispatch/game_fakes.h"
+#include "dispatch/struck_characters_adapter.h"
 #include "world/npc_values.h"
 #include "world/table_fixtures.h"
 
@@ -185,6 +186,29 @@ TEST(NpcUpdate8Test, TheReport) {
     f.Send(8, c.fields);
     EXPECT_EQ(f.log, c.log) << c.what;
   }
+}
+
+TEST(NpcUpdate8Test, BlowsReachTheCharacterList) {
+  NpcPresenceFixture f;
+  StruckCharactersAdapter characters(f.players);
+  f.services.npcReport.characters = &characters;
+  world::CharacterEntry entry;
+  entry.id = 12;
+  entry.x = 5;
+  entry.y = 6;
+  f.players.Add(entry);
+  // A deadly blow on character 12, then one on a character not listed.
+  f.Send(8, Report("", Attack(8, 2, 3, 12, 7, 40) + Attack(7, 1, 0, 99, 3, 50), "", ""));
+  const world::Player struck = f.players.GetById(12);
+  EXPECT_TRUE(struck.leaving);
+  EXPECT_EQ(struck.leaveCountdown, world::Players::kLeaveTicks);
+  EXPECT_TRUE(struck.damage.start);
+  EXPECT_EQ(struck.damage.number, 7);
+  EXPECT_TRUE(struck.bar.start);
+  EXPECT_EQ(struck.bar.countdown, 8);
+  // At 11 cells from the own character (id 0, not listed: at 0, 0).
+  EXPECT_EQ(f.log, (Log{"npc attack 8 3", "sound 62 at -2200", "npc attack 7 0"}));
+  EXPECT_FALSE(f.players.Exists(99));
 }
 
 TEST(NpcUpdate8Test, HostileBytes) {

@@ -34,10 +34,10 @@ class LoggedProcess:
     """A process started by the test whose stderr goes to a file that the test
     reads line by line as it grows."""
 
-    def __init__(self, command, log_path, **popen):
+    def __init__(self, command, log_path, stdin=subprocess.DEVNULL, **popen):
         self.log_path = log_path
         self._log = open(log_path, "wb")
-        self.process = subprocess.Popen(command, stdin=subprocess.DEVNULL,
+        self.process = subprocess.Popen(command, stdin=stdin,
                                         stdout=subprocess.DEVNULL, stderr=self._log, **popen)
         self._consumed = 0
 
@@ -67,6 +67,11 @@ class LoggedProcess:
                     os.path.basename(self.log_path), text[-4000:]))
             time.sleep(0.05)
 
+    def write_line(self, text):
+        """A line to the process's standard input (started with stdin=PIPE)."""
+        self.process.stdin.write(text.encode("latin-1") + b"\n")
+        self.process.stdin.flush()
+
     def wait_exit(self, timeout):
         try:
             return self.process.wait(timeout)
@@ -75,6 +80,8 @@ class LoggedProcess:
 
     def stop(self):
         stop_process(self.process)
+        if self.process.stdin:
+            self.process.stdin.close()
         self._log.close()
 
 
@@ -140,12 +147,14 @@ class ClientTestCase(unittest.TestCase):
 
     def start_server(self, *arguments):
         """The loopback test server with its options; returns its port. It
-        waits for the client as long as a busy machine may need to start it."""
+        waits for the client as long as a busy machine may need to start it.
+        With --cues, self.server.write_line(cue) cues it (loopback.cues)."""
         if "--timeout" not in arguments:
             arguments += ("--timeout", "120")
         self.server = LoggedProcess(
             [sys.executable, "-m", "loopback.server", "--port", "0", *arguments],
             self.artefact_path("server-%d.log"), cwd=SERVER_FOLDER,
+            stdin=subprocess.PIPE if "--cues" in arguments else subprocess.DEVNULL,
             env=dict(os.environ, PYTHONDONTWRITEBYTECODE="1"))
         self.addCleanup(self.server.stop)
         return int(self.server.expect(r"listening (\d+)\n", timeout=20).group(1))

@@ -1,9 +1,11 @@
 """The world drawn: entering the game shows the harbour around the own
 character, with its ground, walls, the chest, the gold and the other
-character the server put there, and an NPC it shows."""
+character the server put there, arriving with its effect, and an NPC that
+appears beside it and walks."""
 
 import json
 import os
+import re
 import sys
 import unittest
 
@@ -36,10 +38,19 @@ CHEST = bitmap_colour(4, 100 + 6)
 # Gold piles of 1 and of 250: ground images 134 and 136 (2k + 101).
 GOLD_OF_ONE = bitmap_colour(23, 2 * 134 + 101)
 GOLD_OF_250 = bitmap_colour(23, 2 * 136 + 101)
+# The arrival effect (3) has only its third layer, a blue ring
+# (tools/sampledata/effect_pictures.cpp).
+ARRIVAL_EFFECT = (0x40, 0x80, 0xF0)
 # NPC record 2, the dock crab: graphic 2, its front pictures this colour
-# (tools/sampledata/npc_pictures.cpp).
+# (tools/sampledata/npc_pictures.cpp), standing from 15 pixels left of its
+# cell's point to 12 right. It appears beside the own character and walks two
+# cells towards the bottom right (direction 3, the front pictures mirrored),
+# 32 pixels to the right a cell; a walking crab lags 24, 16, 8 and 0 pixels
+# behind its new cell. Index 9 is no NPC.
 DOCK_CRAB = (0xC0, 0x50, 0x30)
-CRAB_CELL = (10, 9)
+CRAB_INDEX = 4
+CRAB_CELLS = ((7, 8), (8, 8), (9, 8))
+UNKNOWN_NPC = 9
 SKIN_0 = (0xF1, 0xC2, 0x7D)
 SKIN_5 = (0x7F, 0xB2, 0xE6)
 # The view on the screen, and where a character on the view's centre cell
@@ -106,17 +117,62 @@ class WorldTest(WorldCase):
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 
-    def test_an_npc_the_server_shows_stands_on_its_cell(self):
-        script = os.path.join(self.temp, "npcs.json")
-        with open(script, "w") as out:
-            json.dump([{"on": "entered", "action": 5, "npcs": [[1, 2, *CRAB_CELL, 0]]}], out)
-        client = self.enter_game("--npcs", script)
-        self.server.expect(r"npc update 5\n")
-        x, y = cell_point(*CRAB_CELL)
-        self.wait_for_picture("dock-crab", lambda p: self.shows(p, DOCK_CRAB, (x - 30, y - 10,
-                                                                               x + 30, y + 80)))
+    def test_the_other_character_arrives_with_its_effect_and_it_ends(self):
+        client = self.enter_game("--cues")
+        around_arriving = self.around(cell_point(*entering.ARRIVING_CELL), 60, 60)
+        # The effect runs about a second: the server repeats the arrival
+        # until the screen showed it, however slowly screenshots come.
+        self.server.write_line("arrivals on")
+        self.server.expect(r"arrival %d\n" % entering.ARRIVING_ID)
+        self.wait_for_picture("arrival", lambda p: self.shows(p, ARRIVAL_EFFECT, around_arriving),
+                              timeout=60)
+        self.server.write_line("arrivals off")
+        self.server.expect(r"arrivals ended\n")
+        picture = self.wait_for_picture(
+            "arrived", lambda p: not self.shows(p, ARRIVAL_EFFECT, around_arriving), timeout=60)
+        self.assertTrue(self.shows(picture, SKIN_5, self.around(cell_point(*entering.ARRIVING_CELL))),
+                        "the arrived character")
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
+
+    def crab_between(self, picture, cell, left, right):
+        """The crab shows between left and right of cell's point."""
+        x, y = cell_point(*cell)
+        return self.shows(picture, DOCK_CRAB, (x + left, y - 10, x + right, y + 70))
+
+    def test_an_npc_appears_beside_the_own_character_and_walks(self):
+        start, middle, end = CRAB_CELLS
+        script = os.path.join(self.temp, "npcs.json")
+        with open(script, "w") as out:
+            json.dump([
+                {"on": "cue appear", "action": 5, "npcs": [[CRAB_INDEX, 2, *start, 0]]},
+                {"on": "cue step", "action": 8,
+                 "walks": [[CRAB_INDEX, *middle, 3], [UNKNOWN_NPC, 5, 5, 0]],
+                 "speech": [[CRAB_INDEX, "Fresh crab, fresh crab!"]]},
+                {"on": "cue step on", "action": 8, "walks": [[CRAB_INDEX, *end, 3]]},
+            ], out)
+        client = self.enter_game("--npcs", script, "--cues")
+        picture = self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
+        self.assertFalse(self.crab_between(picture, start, -30, 100), "no crab before it appears")
+
+        self.server.write_line("appear")
+        self.server.expect(r"npc update 5\n")
+        self.wait_for_picture("crab-appeared", lambda p: self.crab_between(p, start, -20, 20))
+        # Each step ends with the crab's right edge on its new cell's; the
+        # walk entry of an NPC the client does not know is asked about.
+        self.server.write_line("step")
+        self.server.expect(r"npc asked %d\n" % UNKNOWN_NPC)
+        self.wait_for_picture("crab-stepped", lambda p: self.crab_between(p, middle, 6, 13))
+        self.server.write_line("step on")
+        self.server.expect(r"npc update 8\n")
+        self.wait_for_picture("crab-walked", lambda p: self.crab_between(p, end, 6, 13)
+                              and not self.crab_between(p, middle, -10, 8))
+
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+        self.server.expect(r"client closed\n")
+        self.assertEqual(re.findall(r"npc asked \d+", self.server.text()),
+                         ["npc asked %d" % UNKNOWN_NPC], "one question per unknown walk entry")
 
     @staticmethod
     def at(picture, point):
@@ -126,7 +182,7 @@ class WorldTest(WorldCase):
                              int((y + 0.5) * picture.height / 480))
 
     def test_the_quit_key_asks_first_and_escape_closes_the_question(self):
-        client = self.enter()
+        client = self.enter_game()
         harbour = self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
         ground = self.at(harbour, IN_MESSAGE_BOX)
         self.display.tap("alt+F4")

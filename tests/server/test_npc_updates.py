@@ -46,6 +46,28 @@ class NpcUpdatesTest(unittest.TestCase):
         self.assertEqual(sent[2], (34, 26, codec.encode_number(3, 2) + b"Hi"))
         self.assertEqual(logged[-1], ("npc update", 34))
 
+    def test_a_cue_fires_its_steps_and_each_npc_asked_for_is_logged(self):
+        sent, logged = [], []
+        script = npc_updates.NpcScript(
+            [{"on": "cue walk", "action": 8, "walks": [[3, 6, 8, 0]]}],
+            lambda action, family, fields: sent.append(action),
+            lambda *words: logged.append(words))
+        log = script.watching(lambda *words: None)
+        log("cue", "talk")
+        self.assertEqual(sent, [])
+        log("cue", "walk")
+        self.assertEqual(sent, [8])
+        for numbers, words in (
+                (codec.encode_number(1, 1) + b"\xff" + codec.encode_number(9, 1), ("npc asked", 9)),
+                (codec.encode_number(2, 1) + b"\xff" + codec.encode_number(9, 1),
+                 ("bad npc request", "03ff0a")),
+                (codec.encode_number(1, 1) + b"\xff", ("bad npc request", "02ff"))):
+            with self.subTest(numbers=numbers):
+                script.observe("NpcRequest1", {"numbers": numbers})
+                self.assertEqual(logged[-1], words)
+        script.observe("SendFace8", {"direction": 1})
+        self.assertEqual(len(logged), 4)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -129,6 +129,8 @@ ENTRY_WITH_EFFECT = 2
 # and an item lie around them.
 OWN_CELL = (7, 7)
 ARRIVING_ID = 2301
+ARRIVING_NAME = b"Brom"
+ARRIVING_SKIN = 5
 ARRIVING_CELL = (9, 7)
 GOLD = ((601, 6, 9, 1), (602, 9, 5, 250))
 ITEM = (603, 2, 5, 9, 1)
@@ -155,8 +157,9 @@ def enter_reply(name, own_id):
     spells = _num(1, 2) + _num(1, 2)
     items = b"".join(item_entry(uid, 1, x, y, amount) for uid, x, y, amount in GOLD)
     nearby = (_num(2, 1) + _sep() + name + _sep() + character_entry(own_id, *OWN_CELL) + _sep()
-              + b"Brom" + _sep()
-              + character_entry(ARRIVING_ID, *ARRIVING_CELL, skin=5, entry_kind=ENTRY_WITH_EFFECT)
+              + ARRIVING_NAME + _sep()
+              + character_entry(ARRIVING_ID, *ARRIVING_CELL, skin=ARRIVING_SKIN,
+                                entry_kind=ENTRY_WITH_EFFECT)
               + _sep()
               + _num(1, 1) + _num(1, 2) + _num(7, 1) + _num(12, 1) + _num(0, 1) + _sep()
               + items + item_entry(*ITEM))

@@ -10,9 +10,11 @@ A script is a JSON list of steps, each sent once when its event comes:
      {"on": "NpcRequest1", "action": 34, "index": 3, "text": "Hello"},
      {"on": "entered", "action": 25, "record": 2}]
 
-Events: "entered" (the enter reply was sent) and the name of a request the
-session does not answer itself (as "NpcRequest1"). Steps of one event go in
-their order. Every step sent is logged as "npc update ACTION".
+Events: "entered" (the enter reply was sent), the name of a request the
+session does not answer itself (as "NpcRequest1") and a test's cue (as
+"cue walk", loopback.cues). Steps of one event go in their order. Every step
+sent is logged as "npc update ACTION", and every NPC the client asks for
+(NpcRequest 1: 1, byte 255, the index) as "npc asked INDEX".
 """
 
 import json
@@ -21,6 +23,7 @@ from loopback import codec
 
 NPC_UPDATE = 26
 SEPARATOR = b"\xff"
+SEP_BYTE = SEPARATOR[0]
 
 
 def _num(value, width):
@@ -101,4 +104,16 @@ class NpcScript:
                 self.fire("entered")
             elif len(words) == 2 and words[0] == "request":
                 self.fire(words[1])
+            elif words and words[0] == "cue":
+                self.fire(" ".join(words))
         return watched
+
+    def observe(self, name, values):
+        """Every request the client sends: the NPC it asks for is logged."""
+        if name != "NpcRequest1":
+            return
+        numbers = values["numbers"]
+        if len(numbers) == 3 and codec.decode_number(numbers[:1]) == 1 and numbers[1] == SEP_BYTE:
+            self.log("npc asked", codec.decode_number(numbers[2:]))
+        else:
+            self.log("bad npc request", numbers.hex())

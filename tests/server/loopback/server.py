@@ -38,6 +38,8 @@ test can follow it. Lines that report a broken rule begin with "bad".
             script (loopback.talk) on the requests they wait for
 --npcs FILE once in the game, the NpcUpdate messages of a script
             (loopback.npc_updates), each sent on the event it waits for
+--cues      with --menu, cues read from standard input, one per line, acted
+            on between the client's messages (loopback.cues)
 --requests  then reads N more frames and checks their sequence numbers
 --then      close: the server closes when done; wait: until the client does
 """
@@ -47,7 +49,8 @@ import random
 import socket
 import sys
 
-from loopback import codec, entering, menu_replies, menu_session, npc_updates, talk, walking
+from loopback import (codec, cues, entering, menu_replies, menu_session, npc_updates, talk,
+                      walking)
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -78,9 +81,13 @@ class Peer:
         self.conn = conn
         self.splitter = codec.FrameSplitter()
         self.waiting = []
+        # What the test cues while the server waits (loopback.cues), if it may.
+        self.cues = None
 
     def next_payload(self):
         while not self.waiting:
+            if self.cues is not None:
+                self.cues.wait_for(self.conn)
             data = self.conn.recv(65536)
             if not data:
                 return None
@@ -197,13 +204,17 @@ def serve(peer, args):
 
     if args.menu:
         session_log = log
+        observers = []
         if args.npcs:
-            session_log = npc_updates.NpcScript.load(args.npcs, send, log).watching(log)
+            npc_script = npc_updates.NpcScript.load(args.npcs, send, log)
+            session_log = npc_script.watching(log)
+            observers.append(npc_script.observe)
+        if args.cues:
+            peer.cues = cues.Cues(sys.stdin.fileno(), send, session_log)
         script = None
         if args.data:
             script = entering.Entering(send, peer.send, session_log, args.data, OWN_ID,
                                        args.enter_fault)
-        observers = []
         if args.walk_script:
             with open(args.walk_script, encoding="utf-8") as lines:
                 observers.append(walking.Walking(send, log, OWN_ID, lines.readlines()).observe)
@@ -247,6 +258,7 @@ def main():
     parser.add_argument("--walk-script")
     parser.add_argument("--talk")
     parser.add_argument("--npcs")
+    parser.add_argument("--cues", action="store_true")
     parser.add_argument("--requests", type=int, default=0)
     parser.add_argument("--then", default="close", choices=["close", "wait"])
     parser.add_argument("--timeout", type=float, default=20.0)

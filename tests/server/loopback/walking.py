@@ -38,9 +38,10 @@ def _sep():
     return bytes([codec.SEP])
 
 
-def nearby_record(character_id, x, y, name, skin=0):
-    """One character, no NPCs, no items."""
-    return (_num(1, 1) + _sep() + name + _sep() + character_entry(character_id, x, y, skin)
+def nearby_record(character_id, x, y, name, **looks):
+    """One character (looks: character_entry's skin and entry kind), no NPCs,
+    no items."""
+    return (_num(1, 1) + _sep() + name + _sep() + character_entry(character_id, x, y, **looks)
             + _sep() + _sep())
 
 
@@ -103,6 +104,6 @@ class Walking:
         elif verb == "add":
             character, x, y = map(int, numbers[:3])
             skin = int(numbers[4]) if len(numbers) > 4 else 0
-            self.send(3, RANGE_REQUEST, nearby_record(character, x, y, numbers[3].encode(), skin))
+            self.send(3, RANGE_REQUEST, nearby_record(character, x, y, numbers[3].encode(), skin=skin))
         else:
             self.log("bad script line", *words)

@@ -1,0 +1,95 @@
+"""Cues: lines a test writes to the server's standard input (option --cues)
+for what must happen at a moment the test chooses, rather than on a request
+of the client's. Each line is one cue, acted on as soon as it comes, between
+the client's messages; each is logged as "cue WORDS".
+
+    arrivals on    the other character of the entering script arrives again
+                   and again, ARRIVAL_INTERVAL seconds apart: taken off the
+                   map (PlayerEvent 4) and put back with the arrival effect
+                   (RangeRequest 3). The effect runs about a second, so it
+                   shows on whatever screenshot a test takes meanwhile.
+    arrivals off   no further arrival; "arrivals ended" is logged.
+
+Any other cue is only logged, for a script that waits for it
+(loopback.npc_updates: "on": "cue WORDS").
+"""
+
+import os
+import select
+import socket
+import time
+
+from . import codec, entering, walking
+
+# Shorter than the arrival effect, so that it never ends between two.
+ARRIVAL_INTERVAL = 0.4
+
+
+def arrival():
+    """The two messages of the other character's arrival: (action, family,
+    fields) each."""
+    leave = (4, walking.PLAYER_EVENT, codec.encode_number(entering.ARRIVING_ID, 2))
+    again = (3, walking.RANGE_REQUEST,
+             walking.nearby_record(entering.ARRIVING_ID, *entering.ARRIVING_CELL,
+                                   entering.ARRIVING_NAME, skin=entering.ARRIVING_SKIN,
+                                   entry_kind=entering.ENTRY_WITH_EFFECT))
+    return [leave, again]
+
+
+class Cues:
+    """Reads cues from the file descriptor fd while the server waits for the
+    client (wait_for), sending through send(action, family, fields)."""
+
+    def __init__(self, fd, send, log):
+        self.fd = fd
+        self.send = send
+        self.log = log
+        self.pending = b""
+        self.next_arrival = None
+
+    def wait_for(self, conn):
+        """Acts on cues until conn has bytes to read; the connection's own
+        time limit still ends the wait for a client that says nothing."""
+        limit = conn.gettimeout()
+        deadline = None if limit is None else time.monotonic() + limit
+        while True:
+            now = time.monotonic()
+            if deadline is not None and now >= deadline:
+                raise socket.timeout("the client sent nothing")
+            waits = [deadline - now] if deadline is not None else []
+            if self.next_arrival is not None:
+                waits.append(max(self.next_arrival - now, 0.0))
+            watched = [conn] + ([self.fd] if self.fd is not None else [])
+            readable, _, _ = select.select(watched, [], [], min(waits) if waits else None)
+            if self.fd in readable:
+                self._read()
+            if self.next_arrival is not None and time.monotonic() >= self.next_arrival:
+                self._arrive()
+            if conn in readable:
+                return
+
+    def _read(self):
+        data = os.read(self.fd, 4096)
+        if not data:
+            self.fd = None
+            return
+        self.pending += data
+        while b"\n" in self.pending:
+            line, self.pending = self.pending.split(b"\n", 1)
+            words = line.decode("latin-1").split()
+            if words:
+                self.act(words)
+
+    def act(self, words):
+        self.log("cue", *words)
+        if words == ["arrivals", "on"]:
+            self.next_arrival = time.monotonic()
+        elif words == ["arrivals", "off"]:
+            self.next_arrival = None
+            self.log("arrivals ended")
+
+    def _arrive(self):
+        for message in arrival():
+            self.send(*message)
+        self.log("arrival", entering.ARRIVING_ID)
+        self.next_arrival = time.monotonic() + ARRIVAL_INTERVAL
