@@ -123,11 +123,7 @@ bool GameController::CooldownB() const {
   return services_.hub && services_.hub->GameCooldownBActive();
 }
 
-bool GameController::OwnBusyInPlace() const {
-  const std::int32_t own = OwnId();
-  return players_.IsCastingAnimation(own) || players_.IsAttacking(own) ||
-         players_.IsSittingOnChair(own) || players_.IsSittingOnFloor(own);
-}
+bool GameController::OwnBusyInPlace() const { return players_.IsBusyInPlace(OwnId()); }
 
 bool GameController::ActionRefused() const {
   const std::int32_t own = OwnId();
@@ -169,12 +165,7 @@ void GameController::Walk(std::int32_t direction) {
     UseBlockedCell(target.x, target.y);
     return;
   }
-  const std::int32_t warpLevel = map_.WarpLevelAt(target.x, target.y);
-  if (warpLevel > (services_.status ? services_.status->Level() : 0)) {
-    map_.LockActions();
-    SetStatus(kStatusRefusal, Text(kWarpLevelText) + " - LVL " + std::to_string(warpLevel));
-    return;
-  }
+  if (RefuseWarp(target.x, target.y)) return;
   if (players_.IsCharacterAt(target.x, target.y) && !altWalk_) {
     bumpDirection_ = direction;
     bumpX_ = target.x;
@@ -188,16 +179,39 @@ void GameController::Walk(std::int32_t direction) {
   TakeStep(direction, target.x, target.y, fromJumpCell);
 }
 
-void GameController::TakeStep(std::int32_t direction, std::int32_t x, std::int32_t y,
-                              bool fromJumpCell) {
+bool GameController::RefuseWarp(std::int32_t x, std::int32_t y) {
+  const std::int32_t warpLevel = map_.WarpLevelAt(x, y);
+  if (warpLevel <= (services_.status ? services_.status->Level() : 0)) return false;
+  map_.LockActions();
+  SetStatus(kStatusRefusal, Text(kWarpLevelText) + " - LVL " + std::to_string(warpLevel));
+  return true;
+}
+
+void GameController::StartStepAnimation(std::int32_t direction, std::int32_t x, std::int32_t y,
+                                        bool fromJumpCell, std::int32_t cellSound) {
   const std::int32_t own = OwnId();
   const bool jump = fromJumpCell || map_.SpecAt(x, y) == TileKind::kJump;
   if (jump) players_.StartJump(own, x, y, direction);
   if (map_.SpecAt(x, y) == TileKind::kStepEffect) {
     players_.StartSpellEffect(own, kCellEffect);
-    PlaySound(kCellSound);
+    PlaySound(cellSound);
   }
   if (!jump) players_.StartWalk(own, x, y, direction);
+}
+
+void GameController::TakePathStep(std::int32_t direction, std::int32_t x, std::int32_t y,
+                                  bool fromJumpCell) {
+  map_.StartViewWalk(direction);
+  ResetIdle();
+  if (services_.requests) services_.requests->SendWalk8(direction, x, y);
+  const bool alongX = direction == 1 || direction == 3;
+  StartStepAnimation(direction, x, y, fromJumpCell, alongX ? kCellSound : kCellSoundAlongY);
+}
+
+void GameController::TakeStep(std::int32_t direction, std::int32_t x, std::int32_t y,
+                              bool fromJumpCell) {
+  const std::int32_t own = OwnId();
+  StartStepAnimation(direction, x, y, fromJumpCell, kCellSound);
   CancelCast();
   players_.ClearHeadLabel(own);
   map_.StartViewWalk(direction);

@@ -17,11 +17,13 @@ namespace ui {
 // turns, attacks, casting, emotes, seats, the cells it uses by walking into
 // them), how the view follows it, the player right-click menu, and the idle,
 // trap and push-through counts of its 120 ms tick.
-class GameController final : public world::GameControllerService {
+class GameController final : public world::GameControllerService, public world::OwnStepService {
  public:
-  // A step onto a cell of kind 29 shows this effect and plays this sound.
+  // A step onto a cell of kind 29 shows this effect and plays this sound; a
+  // step of the click walk along y plays the other one.
   static constexpr std::int32_t kCellEffect = 8;
   static constexpr std::int32_t kCellSound = 33;
+  static constexpr std::int32_t kCellSoundAlongY = 42;
   // Attacks that may follow one another without a step.
   static constexpr std::int32_t kMostAttacksWithoutStep = 10001;
   static constexpr std::int32_t kTrapTicks = 130;
@@ -37,6 +39,10 @@ class GameController final : public world::GameControllerService {
 
   // One keyboard step or turn.
   void Walk(std::int32_t direction);
+  // The click walk's steps.
+  bool RefuseWarp(std::int32_t x, std::int32_t y) override;
+  void TakePathStep(std::int32_t direction, std::int32_t x, std::int32_t y,
+                    bool fromJumpCell) override;
   // A negative direction attacks the way the character faces. A local-only
   // attack (the musician window) plays without its sound and sends nothing.
   void AttackDir(bool localOnly, std::int32_t direction);
@@ -90,6 +96,10 @@ class GameController final : public world::GameControllerService {
   // The own character casts, attacks or sits.
   bool OwnBusyInPlace() const;
   void TakeStep(std::int32_t direction, std::int32_t x, std::int32_t y, bool fromJumpCell);
+  // A jump from or onto a jump cell, else a walk; the effect of a kind-29
+  // cell with its sound.
+  void StartStepAnimation(std::int32_t direction, std::int32_t x, std::int32_t y,
+                          bool fromJumpCell, std::int32_t cellSound);
   void UseBlockedCell(std::int32_t x, std::int32_t y);
   bool UseDoorCell(std::int32_t x, std::int32_t y);
   void UseLockedCell(std::int32_t textNumber, std::int32_t pair, std::int32_t key);

@@ -222,6 +222,11 @@ class Players final : public graphics::CharacterViews {
   bool IsCastingAnimation(std::int32_t id) const;
   bool IsSittingOnChair(std::int32_t id) const;
   bool IsSittingOnFloor(std::int32_t id) const;
+  // Casts, attacks or sits: steps wait for it.
+  bool IsBusyInPlace(std::int32_t id) const {
+    return IsCastingAnimation(id) || IsAttacking(id) || IsSittingOnChair(id) ||
+           IsSittingOnFloor(id);
+  }
   bool IsEmoting(std::int32_t id) const;
   bool HasSpellEffect(std::int32_t id) const;
 
