@@ -123,7 +123,9 @@ bool GameController::CooldownB() const {
   return services_.hub && services_.hub->GameCooldownBActive();
 }
 
-bool GameController::OwnBusyInPlace() const { return players_.IsBusyInPlace(OwnId()); }
+bool GameController::OwnBusyInPlace() const {
+  return players_.IsBusyInPlace(OwnId());
+}
 
 bool GameController::ActionRefused() const {
   const std::int32_t own = OwnId();

@@ -98,8 +98,8 @@ class GameController final : public world::GameControllerService, public world::
   void TakeStep(std::int32_t direction, std::int32_t x, std::int32_t y, bool fromJumpCell);
   // A jump from or onto a jump cell, else a walk; the effect of a kind-29
   // cell with its sound.
-  void StartStepAnimation(std::int32_t direction, std::int32_t x, std::int32_t y,
-                          bool fromJumpCell, std::int32_t cellSound);
+  void StartStepAnimation(std::int32_t direction, std::int32_t x, std::int32_t y, bool fromJumpCell,
+                          std::int32_t cellSound);
   void UseBlockedCell(std::int32_t x, std::int32_t y);
   bool UseDoorCell(std::int32_t x, std::int32_t y);
   void UseLockedCell(std::int32_t textNumber, std::int32_t pair, std::int32_t key);

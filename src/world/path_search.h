@@ -11,9 +11,9 @@ namespace world {
 
 // One node of a path search.
 struct PathNode {
-  bool expanded = false;       // its neighbours have been generated
-  std::int32_t number = 0;     // its position in the node list; the root is 0
-  std::int32_t parent = -1;    // the node it was reached from; -1 for the root
+  bool expanded = false;     // its neighbours have been generated
+  std::int32_t number = 0;   // its position in the node list; the root is 0
+  std::int32_t parent = -1;  // the node it was reached from; -1 for the root
   std::int32_t x = 0;
   std::int32_t y = 0;
   std::int32_t generation = 0;  // the step count it was reached at

@@ -186,36 +186,89 @@ TEST_F(AutoWalkTest, ClicksSearchAndTheWalkFollowsThePath) {
     std::vector<Point> walked;
     Log log;
   };
-  const std::vector<Point> straight12 = {{3, 10},  {4, 10},  {5, 10},  {6, 10},
-                                         {7, 10},  {8, 10},  {9, 10},  {10, 10},
-                                         {11, 10}, {12, 10}, {13, 10}, {14, 10}};
+  const std::vector<Point> straight12 = {{3, 10}, {4, 10},  {5, 10},  {6, 10},  {7, 10},  {8, 10},
+                                         {9, 10}, {10, 10}, {11, 10}, {12, 10}, {13, 10}, {14, 10}};
   const std::vector<Point> throughDoor = {{1, 3}, {2, 3}, {3, 3}, {4, 3},
                                           {5, 3}, {6, 3}, {7, 3}, {8, 3}};
   const std::vector<Case> cases = {
-      {"12 steps away", kField, {2, 10}, 1, kNothing, {{0, {14, 10}, kFound}}, straight12,
-       straight12, {}},
-      {"13 steps away", kField, {2, 10}, 1, kNothing, {{0, {15, 10}, kNotFound}}, {}, {}, {}},
-      {"two steps along each axis", kField, {6, 6}, 1, kNothing, {{0, {8, 8}, kFound}},
-       {{6, 7}, {7, 7}, {7, 8}, {8, 8}}, {{6, 7}, {7, 7}, {7, 8}, {8, 8}}, {}},
-      {"the next cell", kField, {6, 6}, 1, kNothing, {{0, {7, 6}, kFound}}, {{7, 6}}, {{7, 6}},
+      {"12 steps away",
+       kField,
+       {2, 10},
+       1,
+       kNothing,
+       {{0, {14, 10}, kFound}},
+       straight12,
+       straight12,
        {}},
+      {"13 steps away", kField, {2, 10}, 1, kNothing, {{0, {15, 10}, kNotFound}}, {}, {}, {}},
+      {"two steps along each axis",
+       kField,
+       {6, 6},
+       1,
+       kNothing,
+       {{0, {8, 8}, kFound}},
+       {{6, 7}, {7, 7}, {7, 8}, {8, 8}},
+       {{6, 7}, {7, 7}, {7, 8}, {8, 8}},
+       {}},
+      {"the next cell", kField, {6, 6}, 1, kNothing, {{0, {7, 6}, kFound}}, {{7, 6}}, {{7, 6}}, {}},
       {"the own cell", kField, {6, 6}, 1, kNothing, {{0, {6, 6}, kRefused}}, {}, {}, {}},
       {"a living NPC", kField, {6, 6}, 1, kLivingNpc, {{0, {8, 6}, kRefused}}, {}, {}, {}},
-      {"a dead NPC", kField, {6, 6}, 1, kDeadNpc, {{0, {8, 6}, kFound}}, {{7, 6}, {8, 6}},
-       {{7, 6}, {8, 6}}, {}},
+      {"a dead NPC",
+       kField,
+       {6, 6},
+       1,
+       kDeadNpc,
+       {{0, {8, 6}, kFound}},
+       {{7, 6}, {8, 6}},
+       {{7, 6}, {8, 6}},
+       {}},
       // The first path goes on after a refused second click.
-      {"a second click after 360 ms", kField, {6, 6}, 1, kNothing,
-       {{0, {6, 8}, kFound}, {360, {9, 6}, kRefused}}, {{6, 7}, {6, 8}}, {{6, 7}, {6, 8}}, {}},
-      {"a second click after 480 ms", kField, {6, 6}, 1, kNothing,
-       {{0, {6, 9}, kFound}, {480, {8, 7}, kFound}}, {{7, 7}, {8, 7}},
-       {{6, 7}, {7, 7}, {8, 7}}, {}},
+      {"a second click after 360 ms",
+       kField,
+       {6, 6},
+       1,
+       kNothing,
+       {{0, {6, 8}, kFound}, {360, {9, 6}, kRefused}},
+       {{6, 7}, {6, 8}},
+       {{6, 7}, {6, 8}},
+       {}},
+      {"a second click after 480 ms",
+       kField,
+       {6, 6},
+       1,
+       kNothing,
+       {{0, {6, 9}, kFound}, {480, {8, 7}, kFound}},
+       {{7, 7}, {8, 7}},
+       {{6, 7}, {7, 7}, {8, 7}},
+       {}},
       {"a closed door", kWalledField, {2, 4}, 1, kNothing, {{0, {8, 3}, kNotFound}}, {}, {}, {}},
-      {"an open door", kWalledField, {1, 4}, 1, kOpenDoor, {{0, {8, 3}, kFound}}, throughDoor,
-       throughDoor, {}},
-      {"a warp for level 20 at level 19", kField, {2, 2}, 19, kNothing, {{0, {5, 2}, kFound}},
-       {{3, 2}, {4, 2}, {5, 2}}, {{3, 2}}, {"status 3 'T29 - LVL 20'"}},
-      {"a warp for level 20 at level 20", kField, {2, 2}, 20, kNothing, {{0, {5, 2}, kFound}},
-       {{3, 2}, {4, 2}, {5, 2}}, {{3, 2}, {4, 2}, {5, 2}}, {}},
+      {"an open door",
+       kWalledField,
+       {1, 4},
+       1,
+       kOpenDoor,
+       {{0, {8, 3}, kFound}},
+       throughDoor,
+       throughDoor,
+       {}},
+      {"a warp for level 20 at level 19",
+       kField,
+       {2, 2},
+       19,
+       kNothing,
+       {{0, {5, 2}, kFound}},
+       {{3, 2}, {4, 2}, {5, 2}},
+       {{3, 2}},
+       {"status 3 'T29 - LVL 20'"}},
+      {"a warp for level 20 at level 20",
+       kField,
+       {2, 2},
+       20,
+       kNothing,
+       {{0, {5, 2}, kFound}},
+       {{3, 2}, {4, 2}, {5, 2}},
+       {{3, 2}, {4, 2}, {5, 2}},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -224,7 +277,8 @@ TEST_F(AutoWalkTest, ClicksSearchAndTheWalkFollowsThePath) {
     npcs.Clear();
     const Point first = c.clicks.front().cell;
     if (c.before == kOpenDoor) harness.map.OpenDoor(5, 3);
-    if (c.before == kLivingNpc || c.before == kDeadNpc) npcs.AddOrUpdate(1, 1, 1, "npc", first.x, first.y, 0);
+    if (c.before == kLivingNpc || c.before == kDeadNpc)
+      npcs.AddOrUpdate(1, 1, 1, "npc", first.x, first.y, 0);
     if (c.before == kDeadNpc) npcs.Kill(1, 0);
     std::size_t next = 0;
     for (std::int32_t at = 0; at <= 8000; at += kTickMs) {
@@ -257,6 +311,48 @@ TEST_F(AutoWalkTest, ClicksSearchAndTheWalkFollowsThePath) {
       EXPECT_EQ(harness.players.GetY(kOwn), c.walked.back().y);
     }
   }
+}
+
+TEST_F(AutoWalkTest, JumpAndEffectCellsOnTheWay) {
+  // From the jump cell: a jump, no walk.
+  Start(kField, {2, 15});
+  ASSERT_TRUE(paths.FindPath(4, 15));
+  paths.AutoWalkStep();
+  EXPECT_TRUE(harness.players.GetById(kOwn).jump.pending);
+  EXPECT_FALSE(harness.players.GetById(kOwn).walk.pending);
+  // Onto an effect cell: effect 8, and the sound by the axis of the step.
+  for (const auto& [to, sound] :
+       {std::pair{Point{3, 17}, "sound 33"}, {Point{2, 18}, "sound 42"}}) {
+    Start(kField, {2, 17});
+    ASSERT_TRUE(paths.FindPath(to.x, to.y));
+    paths.AutoWalkStep();
+    EXPECT_TRUE(harness.players.GetById(kOwn).walk.pending);
+    EXPECT_TRUE(harness.players.HasSpellEffect(kOwn));
+    EXPECT_EQ(log, (Log{sound}));
+  }
+  EXPECT_EQ(WalkRequests().cells, (std::vector<Point>{{2, 18}}));
+}
+
+TEST_F(AutoWalkTest, AHoldKeepsThePathAndAnOccupiedCellEndsIt) {
+  Start(kField, {6, 6});
+  ASSERT_TRUE(paths.FindPath(6, 9));
+  harness.map.SetLoading();
+  for (int i = 0; i < 10; ++i) Tick();
+  EXPECT_TRUE(sink.sent.empty());
+  EXPECT_TRUE(paths.HasPath());
+  harness.map.ClearLoading();
+  Tick();
+  EXPECT_EQ(WalkRequests().cells, (std::vector<Point>{{6, 7}}));
+  // Another character arrives on the next step's cell: the walk stops there.
+  world::CharacterEntry other;
+  other.id = 2;
+  other.x = 6;
+  other.y = 8;
+  harness.players.Add(other);
+  for (int i = 0; i < 10; ++i) Tick();
+  EXPECT_EQ(WalkRequests().cells, (std::vector<Point>{{6, 7}}));
+  EXPECT_FALSE(paths.HasPath());
+  EXPECT_EQ(harness.players.GetY(kOwn), 7);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <cstdlib>
+#include <random>
 #include <vector>
 
 #include "world/newest_node_index.h"
@@ -43,7 +43,8 @@ TEST(PathSearchTest, TheIndexFindsThePathsOfThePlainScan) {
   for (int round = 0; round < 200; ++round) {
     SCOPED_TRACE(round);
     Field field{std::uniform_int_distribution(3, 16)(random),
-                std::uniform_int_distribution(3, 16)(random), {}};
+                std::uniform_int_distribution(3, 16)(random),
+                {}};
     // From open fields, where cells are queued many times over, to mazes.
     const double density = std::uniform_real_distribution(0.0, 0.45)(random);
     std::bernoulli_distribution wall(density);
