@@ -8,12 +8,9 @@
 
 #include "core/animation_controller.h"
 #include "protocol/number_code.h"
-#include "protocol/packet_operator.h"
 #include "sampledata/map_writer.h"
-#include "support/fake_clock.h"
-#include "support/fake_machine_identity.h"
 #include "support/logging_sfx.h"
-#include "support/recording_request_sink.h"
+#include "support/request_recorder.h"
 #include "support/temp_folder.h"
 #include "ui/game_controller.h"
 #include "world/map_file.h"
@@ -86,7 +83,7 @@ class AutoWalkTest : public testing::Test {
                    sampledata::EncodeMapFile(sketch));
     hub.SetState(3);
     OwnActionServices s;
-    s.requests = &requests;
+    s.requests = &wire.requests;
     s.hub = &hub;
     s.sfx = &sfx;
     s.status = &status;
@@ -94,7 +91,8 @@ class AutoWalkTest : public testing::Test {
     s.ownId = [] { return kOwn; };
     s.text = [](std::int32_t n) { return "T" + std::to_string(n); };
     game.Connect(s);
-    paths.Connect({[] { return kOwn; }, [this] { return throttle.CanAct(); }, &npcs, &hub, &game});
+    paths.Connect(
+        {[] { return kOwn; }, [this] { return wire.throttle.CanAct(); }, &npcs, &hub, &game});
   }
 
   // The own character alone on a map, the view on it, nothing pending.
@@ -112,9 +110,9 @@ class AutoWalkTest : public testing::Test {
     game.SyncOwnPosition(kOwn);
     for (int i = 0; i < 8; ++i) Tick(false);
     paths.Cancel();
-    sink.sent.clear();
+    wire.sink.sent.clear();
     log.clear();
-    startCs = clock.dayCs;
+    startCs = wire.clock.dayCs;
     // A click just after a 240 ms step.
     ticks = 0;
   }
@@ -127,7 +125,7 @@ class AutoWalkTest : public testing::Test {
     hub.Tick60();
     hub.Tick60();
     if (++ticks % 2 == 0) hub.Step240();
-    clock.Advance(kTickMs);
+    wire.clock.Advance(kTickMs);
   }
   // The cell and the time after the start, in ms, of each walk request.
   struct Walked {
@@ -136,7 +134,7 @@ class AutoWalkTest : public testing::Test {
   };
   Walked WalkRequests() const {
     Walked walked;
-    for (const auto& r : sink.sent) {
+    for (const auto& r : wire.sink.sent) {
       EXPECT_EQ(static_cast<int>(r.family) * 100 + r.action, 608);
       if (r.fields.size() != 6) continue;
       const auto field = [&r](std::size_t at, std::size_t n) {
@@ -151,11 +149,7 @@ class AutoWalkTest : public testing::Test {
   test_support::TempFolder folder;
   world::MapHarness harness{folder.Path() / "maps"};
   Log log;
-  test_support::RecordingRequestSink sink;
-  test_support::FakeClock clock;
-  test_support::FakeMachineIdentity machine;
-  protocol::ActionThrottle throttle{clock};
-  protocol::PacketOperator requests{sink, throttle, clock, machine};
+  test_support::RequestRecorder wire;
   core::AnimationController hub{true, {}, {}};
   test_support::LoggingSfx sfx{log};
   OwnLevel status;
@@ -338,7 +332,7 @@ TEST_F(AutoWalkTest, AHoldKeepsThePathAndAnOccupiedCellEndsIt) {
   ASSERT_TRUE(paths.FindPath(6, 9));
   harness.map.SetLoading();
   for (int i = 0; i < 10; ++i) Tick();
-  EXPECT_TRUE(sink.sent.empty());
+  EXPECT_TRUE(wire.sink.sent.empty());
   EXPECT_TRUE(paths.HasPath());
   harness.map.ClearLoading();
   Tick();
