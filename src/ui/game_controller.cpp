@@ -234,12 +234,7 @@ void GameController::UseBlockedCell(std::int32_t x, std::int32_t y) {
   if (s == TileKind::kClosedDoor && UseDoorCell(x, y)) return;
   protocol::PacketOperator* requests = services_.requests;
   if (s == TileKind::kChest) {
-    const std::int32_t key = map_.ObjectValueAt(x, y);
-    if (key < 1 || (services_.equipment && services_.equipment->HasKey(key))) {
-      if (requests) requests->SendChest13(x, y);
-    } else {
-      UseLockedCell(kChestKeyText, kChestPair, key);
-    }
+    OpenChest(x, y, map_.ObjectValueAt(x, y));
   } else if (s == TileKind::kLocker) {
     if (services_.hub) services_.hub->StartGameCooldownA();
     if (requests) requests->SendLocker13(x, y);
@@ -261,12 +256,25 @@ void GameController::UseBlockedCell(std::int32_t x, std::int32_t y) {
 bool GameController::UseDoorCell(std::int32_t x, std::int32_t y) {
   const std::int32_t key = map_.DoorKeyAt(x, y);
   if (key < 0) return false;
-  if (key == 0 || (services_.equipment && services_.equipment->HasKey(key))) {
-    if (services_.requests) services_.requests->SendDoor13(x, y);
-    map_.LockActions();
-  } else {
-    UseLockedCell(kDoorKeyText, kDoorPair, key);
-  }
+  if (OpenDoor(x, y, key)) map_.LockActions();
+  return true;
+}
+
+bool GameController::HaveKey(std::int32_t key, std::int32_t textNumber, std::int32_t pair) {
+  if (key < 1 || (services_.equipment && services_.equipment->HasKey(key))) return true;
+  UseLockedCell(textNumber, pair, key);
+  return false;
+}
+
+bool GameController::OpenChest(std::int32_t x, std::int32_t y, std::int32_t key) {
+  if (!HaveKey(key, kChestKeyText, kChestPair)) return false;
+  if (services_.requests) services_.requests->SendChest13(x, y);
+  return true;
+}
+
+bool GameController::OpenDoor(std::int32_t x, std::int32_t y, std::int32_t key) {
+  if (!HaveKey(key, kDoorKeyText, kDoorPair)) return false;
+  if (services_.requests) services_.requests->SendDoor13(x, y);
   return true;
 }
 

@@ -53,6 +53,11 @@ class GameController final : public world::GameControllerService, public world::
   bool ToggleSit();
   bool StandUp();
   bool UseChair(std::int32_t x, std::int32_t y);
+  // A chest or a door opened with its key (none needed below 1): without it
+  // in the inventory the status line, a notice and a sound name the missing
+  // key. True when the request was sent.
+  bool OpenChest(std::int32_t x, std::int32_t y, std::int32_t key);
+  bool OpenDoor(std::int32_t x, std::int32_t y, std::int32_t key);
   void ResetIdle() { idleCount_ = 0; }
   // Privileged players walk through what blocks others.
   void ToggleAltWalk();
@@ -102,6 +107,9 @@ class GameController final : public world::GameControllerService, public world::
                           std::int32_t cellSound);
   void UseBlockedCell(std::int32_t x, std::int32_t y);
   bool UseDoorCell(std::int32_t x, std::int32_t y);
+  // True when no key is needed or the inventory holds it; otherwise the
+  // refusal with its texts is shown.
+  bool HaveKey(std::int32_t key, std::int32_t textNumber, std::int32_t pair);
   void UseLockedCell(std::int32_t textNumber, std::int32_t pair, std::int32_t key);
   void TickIdle();
   void TickTrap();

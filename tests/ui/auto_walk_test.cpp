@@ -9,6 +9,7 @@
 #include "core/animation_controller.h"
 #include "protocol/number_code.h"
 #include "sampledata/map_writer.h"
+#include "support/logging_game_screen.h"
 #include "support/logging_sfx.h"
 #include "support/request_recorder.h"
 #include "support/temp_folder.h"
@@ -31,20 +32,6 @@ class OwnLevel : public OwnStatusService {
   std::int32_t SP() const override { return 0; }
   void SetSP(std::int32_t, std::int32_t) override {}
   std::int32_t level = 1;
-};
-
-class StatusLine : public GameScreenService {
- public:
-  explicit StatusLine(Log& log) : log_(log) {}
-  void SetStatusMessage(std::int32_t kind, const std::string& text) override {
-    log_.push_back("status " + std::to_string(kind) + " '" + text + "'");
-  }
-  void ShowMessage(std::int32_t, std::int32_t, const std::string&, const std::string&) override {}
-  void CancelCast() override {}
-  void LeaveGame() override {}
-
- private:
-  Log& log_;
 };
 
 enum Map : int { kField = 1, kWalledField = 2 };
@@ -153,7 +140,7 @@ class AutoWalkTest : public testing::Test {
   core::AnimationController hub{true, {}, {}};
   test_support::LoggingSfx sfx{log};
   OwnLevel status;
-  StatusLine screen{log};
+  test_support::LoggingGameScreen screen{log};
   world::Npcs npcs{{}};
   GameController game{harness.players, harness.map};
   world::PathFinder& paths = harness.map.GetPathFinder();
