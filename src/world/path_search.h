@@ -22,7 +22,8 @@ struct PathNode {
 // A breadth-first search of at most 12 generations over a map's cells. A
 // cell counts as visited when the newest node on it, among the nodes from
 // the oldest generation mark - 1 on, is expanded; so a cell may be queued
-// more than once in one generation, and the paths found depend on it. The
+// more than once in one generation, and the order of the list decides which
+// of several shortest paths is found. The
 // Visited policy answers that test (the path finder keeps an index of each
 // cell's newest node; a plain scan of the list gives the same answers):
 //   void Added(const std::vector<PathNode>&)   the last node was appended
