@@ -390,6 +390,8 @@ void QuarvelAssembly::ConnectWalking(core::TMainForm& form) {
   own.viewRect = [] { return graphics::GameGraphics::kViewPlacement; };
   game_->Connect(std::move(own));
   ConnectPopups(form);
+  map_->GetPathFinder().Connect({[this] { return OwnId(); }, [this] { return client_->CanAct(); },
+                                 npcs_.get(), hub_.get(), game_.get()});
 
   players_->ConnectGameController(game_.get());
   world::PlayersTickServices tick;
@@ -406,7 +408,7 @@ void QuarvelAssembly::ConnectWalking(core::TMainForm& form) {
   players_->ConnectTick(std::move(tick));
 
   if (!keyBoard_) return;
-  keyWalk_ = std::make_unique<KeyWalk>(*client_, *game_);
+  keyWalk_ = std::make_unique<KeyWalk>(*client_, *game_, map_->GetPathFinder());
   if (interface_) {
     screenshots_ = std::make_unique<ui::ScreenshotController>(ui::ScreenshotServices{
         form.GetConfig(), *interface_, form.OffscreenSurface(),
@@ -656,8 +658,10 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
   }
   if (edits_) work.ticks600.push_back([edits = edits_.get()] { edits->Tick(); });
   if (interface_) work.ticks600.push_back([ui = interface_] { ui->Tick600(); });
-  // The 120 ms step: the interface, the characters, the effects they started,
-  // the NPCs, then the hover tags that read who is under the pointer.
+  // The 120 ms step: the interface, the click walk, the characters, the
+  // effects they started, the NPCs, then the hover tags that read who is
+  // under the pointer.
+  if (map_) work.ticks120.push_back([map = map_.get()] { map->GetPathFinder().AutoWalkStep(); });
   AddWalkingWork(work);
   if (effects_) {
     work.ticks120.push_back([effects = effects_.get()] { effects->Tick(); });

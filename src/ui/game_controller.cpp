@@ -125,9 +125,7 @@ bool GameController::CooldownB() const {
 }
 
 bool GameController::OwnBusyInPlace() const {
-  const std::int32_t own = OwnId();
-  return players_.IsCastingAnimation(own) || players_.IsAttacking(own) ||
-         players_.IsSittingOnChair(own) || players_.IsSittingOnFloor(own);
+  return players_.IsBusyInPlace(OwnId());
 }
 
 bool GameController::ActionRefused() const {
@@ -170,12 +168,7 @@ void GameController::Walk(std::int32_t direction) {
     UseBlockedCell(target.x, target.y);
     return;
   }
-  const std::int32_t warpLevel = map_.WarpLevelAt(target.x, target.y);
-  if (warpLevel > (services_.status ? services_.status->Level() : 0)) {
-    map_.LockActions();
-    SetStatus(kStatusRefusal, Text(kWarpLevelText) + " - LVL " + std::to_string(warpLevel));
-    return;
-  }
+  if (RefuseWarp(target.x, target.y)) return;
   if (players_.IsCharacterAt(target.x, target.y) && !altWalk_) {
     bumpDirection_ = direction;
     bumpX_ = target.x;
@@ -189,16 +182,39 @@ void GameController::Walk(std::int32_t direction) {
   TakeStep(direction, target.x, target.y, fromJumpCell);
 }
 
-void GameController::TakeStep(std::int32_t direction, std::int32_t x, std::int32_t y,
-                              bool fromJumpCell) {
+bool GameController::RefuseWarp(std::int32_t x, std::int32_t y) {
+  const std::int32_t warpLevel = map_.WarpLevelAt(x, y);
+  if (warpLevel <= (services_.status ? services_.status->Level() : 0)) return false;
+  map_.LockActions();
+  SetStatus(kStatusRefusal, Text(kWarpLevelText) + " - LVL " + std::to_string(warpLevel));
+  return true;
+}
+
+void GameController::StartStepAnimation(std::int32_t direction, std::int32_t x, std::int32_t y,
+                                        bool fromJumpCell, std::int32_t cellSound) {
   const std::int32_t own = OwnId();
   const bool jump = fromJumpCell || map_.SpecAt(x, y) == TileKind::kJump;
   if (jump) players_.StartJump(own, x, y, direction);
   if (map_.SpecAt(x, y) == TileKind::kStepEffect) {
     players_.StartSpellEffect(own, kCellEffect);
-    PlaySound(kCellSound);
+    PlaySound(cellSound);
   }
   if (!jump) players_.StartWalk(own, x, y, direction);
+}
+
+void GameController::TakePathStep(std::int32_t direction, std::int32_t x, std::int32_t y,
+                                  bool fromJumpCell) {
+  map_.StartViewWalk(direction);
+  ResetIdle();
+  if (services_.requests) services_.requests->SendWalk8(direction, x, y);
+  const bool alongX = direction == 1 || direction == 3;
+  StartStepAnimation(direction, x, y, fromJumpCell, alongX ? kCellSound : kCellSoundAlongY);
+}
+
+void GameController::TakeStep(std::int32_t direction, std::int32_t x, std::int32_t y,
+                              bool fromJumpCell) {
+  const std::int32_t own = OwnId();
+  StartStepAnimation(direction, x, y, fromJumpCell, kCellSound);
   CancelCast();
   players_.ClearHeadLabel(own);
   map_.StartViewWalk(direction);
@@ -219,12 +235,7 @@ void GameController::UseBlockedCell(std::int32_t x, std::int32_t y) {
   if (s == TileKind::kClosedDoor && UseDoorCell(x, y)) return;
   protocol::PacketOperator* requests = services_.requests;
   if (s == TileKind::kChest) {
-    const std::int32_t key = map_.ObjectValueAt(x, y);
-    if (key < 1 || (services_.equipment && services_.equipment->HasKey(key))) {
-      if (requests) requests->SendChest13(x, y);
-    } else {
-      UseLockedCell(kChestKeyText, kChestPair, key);
-    }
+    OpenChest(x, y, map_.ObjectValueAt(x, y));
   } else if (s == TileKind::kLocker) {
     if (services_.hub) services_.hub->StartGameCooldownA();
     if (requests) requests->SendLocker13(x, y);
@@ -246,12 +257,25 @@ void GameController::UseBlockedCell(std::int32_t x, std::int32_t y) {
 bool GameController::UseDoorCell(std::int32_t x, std::int32_t y) {
   const std::int32_t key = map_.DoorKeyAt(x, y);
   if (key < 0) return false;
-  if (key == 0 || (services_.equipment && services_.equipment->HasKey(key))) {
-    if (services_.requests) services_.requests->SendDoor13(x, y);
-    map_.LockActions();
-  } else {
-    UseLockedCell(kDoorKeyText, kDoorPair, key);
-  }
+  if (OpenDoor(x, y, key)) map_.LockActions();
+  return true;
+}
+
+bool GameController::HaveKey(std::int32_t key, std::int32_t textNumber, std::int32_t pair) {
+  if (key < 1 || (services_.equipment && services_.equipment->HasKey(key))) return true;
+  UseLockedCell(textNumber, pair, key);
+  return false;
+}
+
+bool GameController::OpenChest(std::int32_t x, std::int32_t y, std::int32_t key) {
+  if (!HaveKey(key, kChestKeyText, kChestPair)) return false;
+  if (services_.requests) services_.requests->SendChest13(x, y);
+  return true;
+}
+
+bool GameController::OpenDoor(std::int32_t x, std::int32_t y, std::int32_t key) {
+  if (!HaveKey(key, kDoorKeyText, kDoorPair)) return false;
+  if (services_.requests) services_.requests->SendDoor13(x, y);
   return true;
 }
 

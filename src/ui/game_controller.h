@@ -18,11 +18,13 @@ namespace ui {
 // turns, attacks, casting, emotes, seats, the cells it uses by walking into
 // them), how the view follows it, the player right-click menu, and the idle,
 // trap and push-through counts of its 120 ms tick.
-class GameController final : public world::GameControllerService {
+class GameController final : public world::GameControllerService, public world::OwnStepService {
  public:
-  // A step onto a cell of kind 29 shows this effect and plays this sound.
+  // A step onto a cell of kind 29 shows this effect and plays this sound; a
+  // step of the click walk along y plays the other one.
   static constexpr std::int32_t kCellEffect = 8;
   static constexpr std::int32_t kCellSound = 33;
+  static constexpr std::int32_t kCellSoundAlongY = 42;
   // Attacks that may follow one another without a step.
   static constexpr std::int32_t kMostAttacksWithoutStep = 10001;
   static constexpr std::int32_t kTrapTicks = 130;
@@ -38,6 +40,10 @@ class GameController final : public world::GameControllerService {
 
   // One keyboard step or turn.
   void Walk(std::int32_t direction);
+  // The click walk's steps.
+  bool RefuseWarp(std::int32_t x, std::int32_t y) override;
+  void TakePathStep(std::int32_t direction, std::int32_t x, std::int32_t y,
+                    bool fromJumpCell) override;
   // A negative direction attacks the way the character faces. A local-only
   // attack (the musician window) plays without its sound and sends nothing.
   void AttackDir(bool localOnly, std::int32_t direction);
@@ -48,6 +54,11 @@ class GameController final : public world::GameControllerService {
   bool ToggleSit();
   bool StandUp();
   bool UseChair(std::int32_t x, std::int32_t y);
+  // A chest or a door opened with its key (none needed below 1): without it
+  // in the inventory the status line, a notice and a sound name the missing
+  // key. True when the request was sent.
+  bool OpenChest(std::int32_t x, std::int32_t y, std::int32_t key);
+  bool OpenDoor(std::int32_t x, std::int32_t y, std::int32_t key);
   void ResetIdle() { idleCount_ = 0; }
   // Privileged players walk through what blocks others.
   void ToggleAltWalk();
@@ -95,8 +106,15 @@ class GameController final : public world::GameControllerService {
   // The own character casts, attacks or sits.
   bool OwnBusyInPlace() const;
   void TakeStep(std::int32_t direction, std::int32_t x, std::int32_t y, bool fromJumpCell);
+  // A jump from or onto a jump cell, else a walk; the effect of a kind-29
+  // cell with its sound.
+  void StartStepAnimation(std::int32_t direction, std::int32_t x, std::int32_t y, bool fromJumpCell,
+                          std::int32_t cellSound);
   void UseBlockedCell(std::int32_t x, std::int32_t y);
   bool UseDoorCell(std::int32_t x, std::int32_t y);
+  // True when no key is needed or the inventory holds it; otherwise the
+  // refusal with its texts is shown.
+  bool HaveKey(std::int32_t key, std::int32_t textNumber, std::int32_t pair);
   void UseLockedCell(std::int32_t textNumber, std::int32_t pair, std::int32_t key);
   void TickIdle();
   void TickTrap();

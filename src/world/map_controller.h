@@ -11,6 +11,7 @@
 #include "world/map_file.h"
 #include "world/map_grid.h"
 #include "world/npc_values.h"
+#include "world/path_finder.h"
 #include "world/players.h"
 #include "world/world_services.h"
 
@@ -233,6 +234,10 @@ class MapController {
   std::int32_t FlashCountdown() const { return flashCountdown_; }
   void SetFlashCountdown(std::int32_t ticks) { flashCountdown_ = ticks; }
 
+  // The click walk of the own character on this map.
+  PathFinder& GetPathFinder() { return pathFinder_; }
+  const PathFinder& GetPathFinder() const { return pathFinder_; }
+
   // The map ticks of the logic tick, every 120 ms and every 600 ms.
   void Tick120();
   void Tick600();
@@ -273,6 +278,7 @@ class MapController {
                const platform::Rect& area) const;
 
   MapServices services_;
+  PathFinder pathFinder_{*this, services_.players};
 
   bool type4ItemsRefused_ = false;
   std::string transferBytes_;

@@ -806,17 +806,24 @@ std::int32_t Players::NameTagColour(const Player& p) const {
   return colour;
 }
 
+platform::Point Players::BoxCorner(const Player& p, platform::Point view) {
+  // Cells are held within the map's grid as they enter, and the view's pixel
+  // offset follows from its cell, so these sums stay small.
+  return {view.x + 32 * (p.x - p.y) + 310, view.y + 16 * (p.x + p.y) + 102};
+}
+
+bool Players::IsUnderPoint(const Player& p, platform::Point view, std::int32_t px,
+                           std::int32_t py) {
+  const platform::Point box = BoxCorner(p, view);
+  return box.x - 1 <= px && px <= box.x + 19 && box.y <= py && py <= box.y + 58;
+}
+
 void Players::HoverPass() {
   const platform::Point view = tick_.viewPixel ? tick_.viewPixel() : platform::Point{};
   bool found = false;
   for (auto record = records_.rbegin(); record != records_.rend(); ++record) {
     Player& p = *record;
-    // Cells of a map are small; the box is computed wide so far-off values
-    // cannot overflow.
-    const std::int64_t sx = std::int64_t{view.x} + 32LL * p.x - 32LL * p.y + 310;
-    const std::int64_t sy = std::int64_t{view.y} + 16LL * p.x + 16LL * p.y + 102;
-    const bool hit = !found && sx - 1 <= hoverX_ && hoverX_ <= sx + 19 && sy <= hoverY_ &&
-                     hoverY_ <= sy + 58;
+    const bool hit = !found && IsUnderPoint(p, view, hoverX_, hoverY_);
     if (hit) {
       found = true;
       if (!p.nameTagShown) {

@@ -130,6 +130,12 @@ class Players final : public graphics::CharacterViews {
   // A default record for a position outside the list.
   Player GetAt(std::int32_t position) const;
   std::int32_t GetIdAt(std::int32_t x, std::int32_t y) const;
+  // The top left of the character's hover and click box on the logical
+  // screen, as the view at that pixel offset shows it, and whether a point
+  // lies in the box.
+  static platform::Point BoxCorner(const Player& p, platform::Point view);
+  static bool IsUnderPoint(const Player& p, platform::Point view, std::int32_t px,
+                           std::int32_t py);
   bool IsVisibleAt(std::int32_t x, std::int32_t y) const;
   bool IsCharacterAt(std::int32_t x, std::int32_t y) const;
   std::string GetName(std::int32_t id) const;
@@ -222,6 +228,11 @@ class Players final : public graphics::CharacterViews {
   bool IsCastingAnimation(std::int32_t id) const;
   bool IsSittingOnChair(std::int32_t id) const;
   bool IsSittingOnFloor(std::int32_t id) const;
+  // Casts, attacks or sits: steps wait for it.
+  bool IsBusyInPlace(std::int32_t id) const {
+    return IsCastingAnimation(id) || IsAttacking(id) || IsSittingOnChair(id) ||
+           IsSittingOnFloor(id);
+  }
   bool IsEmoting(std::int32_t id) const;
   bool HasSpellEffect(std::int32_t id) const;
 

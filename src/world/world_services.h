@@ -18,6 +18,19 @@ class GameControllerService {
   virtual void ClosePlayerMenu() = 0;
 };
 
+// The own character's step along a found path, as the game controller takes
+// it for the path finder's auto-walk.
+class OwnStepService {
+ public:
+  virtual ~OwnStepService() = default;
+  // The warp at the cell needs a higher level than the own character has:
+  // actions are locked and the status line says so. True when refused.
+  virtual bool RefuseWarp(std::int32_t x, std::int32_t y) = 0;
+  // Starts the view walk and the animation and sends the walk request.
+  virtual void TakePathStep(std::int32_t direction, std::int32_t x, std::int32_t y,
+                            bool fromJumpCell) = 0;
+};
+
 // The sound controller's music, as the map starts and stops it.
 class MapMusicService {
  public:

@@ -414,10 +414,12 @@ TEST_F(SampleDataSetTest, MapsLoadWithTheirSpecialCells) {
   EXPECT_EQ(model.music.requests, (std::vector<std::int32_t>{1, 2}));
 
   // The harbour: a locked door, a chest, seats, a board, a jukebox, a void
-  // corner; the cave has a boss and a warp that asks for a level.
+  // corner, a warp for level 20; the cave has a boss and a warp that asks for
+  // a level.
   map.LoadMap(1);
   EXPECT_EQ(map.DoorKeyAt(0, 7), 1);
   EXPECT_EQ(map.DoorKeyAt(15, 3), 0);
+  EXPECT_EQ(map.WarpLevelAt(13, 7), 20);
   EXPECT_EQ(map.ObjectValueAt(3, 3), 0);
   EXPECT_EQ(map.SpecAt(10, 4), 1);
   EXPECT_EQ(map.SpecAt(11, 4), 6);

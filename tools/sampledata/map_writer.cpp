@@ -238,6 +238,9 @@ MapSketch Harbour() {
   map.layers[4].push_back({12, 12, kWarpGraphic});
   // A warp behind a door without a key.
   map.warps.push_back({15, 3, 2, 8, 5, 0, 1});
+  // A warp for level 20 and above, in the open east of where characters enter.
+  map.warps.push_back({13, 7, 2, 5, 5, 20});
+  map.layers[4].push_back({13, 7, kWarpGraphic});
   map.layers[2].push_back({15, 3, kDoorGraphic});
 
   map.signs.push_back({5, 5, "Harbour", "Boats leave at dawn."});
