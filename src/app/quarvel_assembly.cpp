@@ -465,6 +465,10 @@ void QuarvelAssembly::CreateGameEntry(dispatch::DispatchServices& services) {
   services.inventory = inventory_;
   if (players_ && map_) game_ = std::make_unique<ui::GameController>(*players_, *map_);
   services.gameController = game_.get();
+  if (game_) {
+    ownRecord_ = std::make_unique<OwnRecordLink>(*game_);
+    services.game = ownRecord_.get();
+  }
   if (!map_ || !menuAdapter_ || !itemValues_ || !npcValues_ || !skillValues_ || !classValues_)
     return;
   itemTable_ = std::make_unique<dispatch::DataTableAdapter<world::ItemValues>>(*itemValues_);
@@ -551,6 +555,10 @@ void QuarvelAssembly::ConnectInterface(core::TMainForm& form) {
   links.mapItems = mapItems_.get();
   links.npcs = npcs_.get();
   links.game = game_.get();
+  if (map_) {
+    pathWalk_ = std::make_unique<PathWalkLink>(map_->GetPathFinder());
+    links.pathWalk = pathWalk_.get();
+  }
   if (gfx_) {
     minimapState_ = std::make_unique<MinimapState>(*gfx_);
     links.minimap = minimapState_.get();
@@ -769,7 +777,27 @@ void QuarvelAssembly::CreateBottomPanel(core::TMainForm& form,
       canvas->DrawGroup(group);
     };
   panel.ownId = [this] { return OwnId(); };
+  if (chat_ && fonts_) {
+    chatCanvas_ = std::make_unique<ui::OffscreenPanelCanvas>(form.OffscreenSurface(), *fonts_);
+    chatGraphics_ = std::make_unique<ui::ChatGraphics>(
+        *chat_, form.GetThemes(), *chatCanvas_,
+        [gfx = gfx_.get()]() -> const graphics::InterfaceGraphics* { return gfx->Interface(); });
+    chatTab_ = std::make_unique<ui::ChatTabView>(*chat_, *chatGraphics_);
+    ui::ChatLineIndicatorServices line;
+    line.edits = edits_.get();
+    line.interfaceController = interface_;
+    line.privilegeLevel = [client = client_.get()] { return client->GetPrivilegeLevel(); };
+    line.mapId = [map = map_.get()] { return map->MapId(); };
+    line.restrictedMap = [game = game_.get()] { return game ? game->RestrictedMap() : -1; };
+    line.allowSlowAction = [hub = hub_.get()] { return hub && hub->AllowSlowAction(); };
+    line.text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
+    chatIndicator_ = std::make_unique<ui::ChatLineIndicator>(std::move(line));
+    panel.drawEditLine = [indicator = chatIndicator_.get(), graphics = chatGraphics_.get()] {
+      graphics->DrawEditLine(indicator->Choose(), indicator->Locked());
+    };
+  }
   bottomPanel_ = std::make_unique<ui::BottomPanelRenderer>(std::move(panel));
+  if (chatTab_) bottomPanel_->Attach(ui::BottomPanelRenderer::kChatTab, chatTab_.get());
   services.parts.bottomPanel = [panel = bottomPanel_.get()] { panel->Render(); };
   services.parts.leaveButton = [panel = bottomPanel_.get()] { panel->DrawLeaveButton(); };
 
@@ -823,6 +851,10 @@ void QuarvelAssembly::Release() {
   menuRenderer_.reset();
   gameRenderer_.reset();
   bottomPanel_.reset();
+  chatTab_.reset();
+  chatIndicator_.reset();
+  chatGraphics_.reset();
+  chatCanvas_.reset();
   gameWindows_.reset();
   for (auto& popup : popupWindows_) popup.reset();
   popupGraphics_.reset();

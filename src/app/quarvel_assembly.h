@@ -10,7 +10,9 @@
 #include "app/map_sound.h"
 #include "app/minimap_state.h"
 #include "app/panel_pictures.h"
+#include "app/path_walk_link.h"
 #include "app/own_action_screen.h"
+#include "app/own_record_link.h"
 #include "app/own_equipment.h"
 #include "core/animation_controller.h"
 #include "core/client_assembly.h"
@@ -59,6 +61,8 @@
 #include "ui/credits_controller.h"
 #include "ui/edit_canvas.h"
 #include "ui/edits.h"
+#include "ui/chat_line_indicator.h"
+#include "ui/chat_tab_view.h"
 #include "ui/fonts_chat_measurer.h"
 #include "ui/bottom_panel_renderer.h"
 #include "ui/game_controller.h"
@@ -71,6 +75,7 @@
 #include "ui/menu_controller.h"
 #include "ui/menu_renderer.h"
 #include "ui/menu_screen_graphics_adapter.h"
+#include "ui/offscreen_panel_canvas.h"
 #include "ui/overhead_pass.h"
 #include "ui/screenshot_controller.h"
 #include "ui/world_frame_npcs.h"
@@ -180,6 +185,11 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<windows::PopupGraphics> popupGraphics_;
   std::array<std::unique_ptr<windows::PopupWindow>, 5> popupWindows_;
   std::unique_ptr<ui::WorldFrameNpcs> frameNpcs_;
+  // The chat page's drawing on the bottom panel and the chat line's label.
+  std::unique_ptr<ui::OffscreenPanelCanvas> chatCanvas_;
+  std::unique_ptr<ui::ChatGraphics> chatGraphics_;
+  std::unique_ptr<ui::ChatTabView> chatTab_;
+  std::unique_ptr<ui::ChatLineIndicator> chatIndicator_;
   std::unique_ptr<ui::BottomPanelRenderer> bottomPanel_;
   std::unique_ptr<ui::OverheadPass> overheadPass_;
   std::unique_ptr<ui::GameRenderer> gameRenderer_;
@@ -218,6 +228,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<dispatch::DataFileDownloads> downloads_;
   windows::InventoryController* inventory_ = nullptr;  // owned by the interface
   std::unique_ptr<ui::GameController> game_;
+  std::unique_ptr<OwnRecordLink> ownRecord_;
   std::unique_ptr<OwnActionScreen> ownScreen_;
   std::unique_ptr<OwnEquipment> ownEquipment_;
   std::unique_ptr<KeyWalk> keyWalk_;
@@ -226,6 +237,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<input::ShortcutKeys> shortcutKeys_;
   std::unique_ptr<PanelPictures> panelPictures_;
   std::unique_ptr<MinimapState> minimapState_;
+  std::unique_ptr<PathWalkLink> pathWalk_;
   // A trap closes the connection from the logic tick; the main thread's
   // next render tick closes it, where every disconnect is handled.
   bool socketCloseDue_ = false;

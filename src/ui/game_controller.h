@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -82,6 +83,12 @@ class GameController final : public world::GameControllerService, public world::
   const std::string& PlayerMenuName() const { return playerMenuName_; }
   std::int32_t PlayerMenuHovered() const { return playerMenuHovered_; }
 
+  // The four values of the own character's record; the first is the
+  // restricted map number (-1 until the record arrives), where the global
+  // chat channel, item drops and trades are refused.
+  void SetRuleValues(const std::array<std::int32_t, 4>& values) { ruleValues_ = values; }
+  std::int32_t RestrictedMap() const { return ruleValues_[0]; }
+
   // The five in-game popups.
   GamePopups& Popups() { return popups_; }
   const GamePopups& Popups() const { return popups_; }
@@ -124,6 +131,7 @@ class GameController final : public world::GameControllerService, public world::
   world::MapController& map_;
   OwnActionServices services_;
   GamePopups popups_;
+  std::array<std::int32_t, 4> ruleValues_{-1, 0, 0, 0};
 
   bool playerMenuOpen_ = false;
   platform::Point playerMenuCorner_{100, 100};

@@ -3,8 +3,8 @@ to the server as typed and hangs in a balloon over the own character; what
 another character says hangs over that one; and with chat logging on, the
 lines stand in the chat log once the client has ended.
 
-The chat page itself is drawn by the bottom panel, which checks its own
-picture."""
+The chat page is the bottom panel's page at the start: a line said shows on
+it."""
 
 import json
 import os
@@ -43,6 +43,22 @@ def balloon_pixels(picture, box):
     return count
 
 
+# The chat page's lines on the bottom panel.
+CHAT_LINES = (110, 333, 575, 428)
+
+
+def changed_pixels(before, after, box):
+    """How many logical pixels of the box differ between two pictures."""
+    left, top, right, bottom = box
+    scale_x, scale_y = after.width / 640, after.height / 480
+    count = 0
+    for y in range(top, bottom):
+        for x in range(left, right):
+            at = (int((x + 0.5) * scale_x), int((y + 0.5) * scale_y))
+            count += before.pixel(*at)[:3] != after.pixel(*at)[:3]
+    return count
+
+
 class ChatTest(MenuTestCase):
     def enter(self, talk, files=(), **settings):
         """Chooses the second character and waits for the game, with the
@@ -77,8 +93,11 @@ class ChatTest(MenuTestCase):
 
     def test_a_line_goes_to_the_server_and_over_the_own_head(self):
         client = self.enter([])
-        self.assertLess(balloon_pixels(self.step("before"), balloon_box(CENTRE)), 40)
+        before = self.step("before")
+        self.assertLess(balloon_pixels(before, balloon_box(CENTRE)), 40)
         self.say("hello", balloon_over=CENTRE)
+        self.wait_for_picture("chat-page",
+                              lambda p: changed_pixels(before, p, CHAT_LINES) >= 40)
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 

@@ -5,7 +5,9 @@ first."""
 import time
 import unittest
 
+import test_world
 from menu_flow import MenuTestCase
+from test_interface import PANEL, THEME_FILE_2
 
 # The middle of each button, logical pixels.
 PLAYER_LIST_BUTTON = (611, 399)
@@ -14,11 +16,16 @@ INVENTORY_BUTTON = (80, 359)
 # The panel ignores presses for five 600 ms steps after the player list is
 # asked for; a little more than that apart, the next press counts.
 PANEL_PAUSE = 3.5
+PLAYER_LIST_PANEL = test_world.bitmap_colour(2, 136, THEME_FILE_2)
+CHAT_PANEL = test_world.bitmap_colour(2, 128, THEME_FILE_2)
 
 
 class PanelTest(MenuTestCase):
     def hover(self, x, y):
         self.display.xdotool("mousemove", "--window", self.window, *self.to_window(x, y))
+
+    def panel_shows(self, name, colour):
+        self.wait_for_picture(name, lambda p: test_world.WorldTest.shows(p, colour, PANEL))
 
     def test_tab_buttons_hover_help_and_closing_in_the_game(self):
         client = self.enter_game()
@@ -30,12 +37,12 @@ class PanelTest(MenuTestCase):
         time.sleep(PANEL_PAUSE)
         self.click(*PLAYER_LIST_BUTTON)
         self.server.expect(r"request SendPlayerLookup1\n")
-        self.step("player-list")
+        self.panel_shows("player-list", PLAYER_LIST_PANEL)
 
         time.sleep(PANEL_PAUSE)
         self.click(*CHAT_BUTTON)
         client.expect(r"trace: screen 11\b")
-        self.step("chat")
+        self.panel_shows("chat", CHAT_PANEL)
         self.assertEqual(client.text().count("trace: screen 12\n"), 1, "the list is shown once")
         self.assertEqual(self.server.text().count("request SendPlayerLookup1\n"), 2,
                          "asked for on every press")

@@ -157,11 +157,18 @@ class WorldTest(WorldCase):
 
         self.server.write_line("appear")
         self.server.expect(r"npc update 5\n")
-        self.wait_for_picture("crab-appeared", lambda p: self.crab_between(p, start, -20, 20))
+        appeared = self.wait_for_picture("crab-appeared",
+                                         lambda p: self.crab_between(p, start, -20, 20))
         # Each step ends with the crab's right edge on its new cell's; the
-        # walk entry of an NPC the client does not know is asked about.
+        # walk entry of an NPC the client does not know is asked about. The
+        # crab's words hang over it and stand on the chat page.
         self.server.write_line("step")
         self.server.expect(r"npc asked %d\n" % UNKNOWN_NPC)
+        from test_chat import CHAT_LINES, balloon_pixels, changed_pixels
+        x, y = cell_point(*middle)
+        over_crab = (x - 30, y - 90, x + 30, y)
+        self.wait_for_picture("crab-speaks", lambda p: balloon_pixels(p, over_crab) >= 40
+                              and changed_pixels(appeared, p, CHAT_LINES) >= 40, timeout=30)
         self.wait_for_picture("crab-stepped", lambda p: self.crab_between(p, middle, 6, 13))
         self.server.write_line("step on")
         self.server.expect(r"npc update 8\n")
