@@ -15,6 +15,7 @@
 #include "sampledata/map_writer.h"
 #include "support/fake_clock.h"
 #include "support/fake_machine_identity.h"
+#include "support/logging_game_screen.h"
 #include "support/logging_sfx.h"
 #include "support/recording_request_sink.h"
 #include "support/temp_folder.h"
@@ -53,23 +54,6 @@ class FakeEquipment : public OwnEquipmentService {
   std::int32_t ammunition = 0;
 };
 
-class FakeScreen : public GameScreenService {
- public:
-  explicit FakeScreen(Log& log) : log_(log) {}
-  void SetStatusMessage(std::int32_t kind, const std::string& text) override {
-    log_.push_back("status " + std::to_string(kind) + " '" + text + "'");
-  }
-  void ShowMessage(std::int32_t buttons, std::int32_t purpose, const std::string& caption,
-                   const std::string& text) override {
-    log_.push_back("message " + std::to_string(buttons) + " " + std::to_string(purpose) + " '" +
-                   caption + "' '" + text + "'");
-  }
-  void CancelCast() override {}
-  void LeaveGame() override { log_.push_back("leave game"); }
-
- private:
-  Log& log_;
-};
 
 // The sample map of these tests: every kind of cell the own character walks
 // into, each below (y + 1 of) a free cell.
@@ -171,7 +155,7 @@ class GameControllerTest : public testing::Test {
   world::ItemValues items{"/nonexistent", false};
   FakeStatus status;
   FakeEquipment equipment;
-  FakeScreen screen{log};
+  test_support::LoggingGameScreen screen{log};
   world::Npcs npcs{{}};
   std::int32_t privilege = 0;
   OwnActionServices services;
@@ -294,7 +278,7 @@ TEST_F(GameControllerTest, JumpAndEffectCells) {
   Walk(0);
   EXPECT_TRUE(harness.players.GetById(kOwn).walk.pending);
   EXPECT_TRUE(harness.players.HasSpellEffect(kOwn));
-  EXPECT_EQ(log, (std::vector<std::string>{"sound 33"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"sound 33", "cancel cast"}));
 }
 
 TEST_F(GameControllerTest, TheAlternativeModeWalksThroughEverything) {
@@ -306,7 +290,7 @@ TEST_F(GameControllerTest, TheAlternativeModeWalksThroughEverything) {
   Start(3, 1, 0);
   Walk(0);  // the door
   EXPECT_EQ(Sent(), (std::vector<std::string>{Step(17, 0, 3, 2)}));
-  EXPECT_EQ(log, (std::vector<std::string>{"sound 30"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"cancel cast", "sound 30"}));
   Start(13, 5, 0);
   Place(9, 13, 6);
   Walk(0);
