@@ -86,9 +86,11 @@ class MenuTestCase(ClientTestCase):
         self.expect_request(4, 1)
         self.server.expect(r"login account %s\n" % account)
 
-    def enter_game(self, *server_options):
-        """Chooses the second character and waits for the game; the client."""
-        client = self.start_session("--data", os.path.join(self.temp, "data"), *server_options)
+    def enter_game(self, *server_options, **session):
+        """Chooses the second character and waits for the game; the client.
+        session: start_session's files and settings."""
+        client = self.start_session("--data", os.path.join(self.temp, "data"), *server_options,
+                                    **session)
         self.reach_character_list()
         self.click(*SLOT_SELECT[1])
         self.expect_request(5, 1)

@@ -12,7 +12,7 @@ import sys
 import unittest
 
 from harness import SERVER_FOLDER
-from menu_flow import SLOT_SELECT, MenuTestCase
+from menu_flow import MenuTestCase
 from test_world import CENTRE, cell_point
 
 sys.path.insert(0, SERVER_FOLDER)
@@ -66,13 +66,7 @@ class ChatTest(MenuTestCase):
         script = os.path.join(self.temp, "talk.json")
         with open(script, "w") as out:
             json.dump(talk, out)
-        client = self.start_session("--data", os.path.join(self.temp, "data"), "--talk", script,
-                                    files=files, **settings)
-        self.reach_character_list()
-        self.click(*SLOT_SELECT[1])
-        self.expect_request(5, 1)
-        self.server.expect(r"entered\n", timeout=60)
-        client.expect(r"trace: state 3\b")
+        client = self.enter_game("--talk", script, files=files, **settings)
         self.step("in-game")
         return client
 
