@@ -107,6 +107,7 @@ class ClientTestCase(unittest.TestCase):
         self.client = None
         self.server = None
         self.data = None
+        self.sample_data_unused = False
 
     def artefact_path(self, pattern):
         """The first free name of pattern (with %d) in the artefact folder."""
@@ -117,13 +118,22 @@ class ClientTestCase(unittest.TestCase):
 
     # --- the world around the client --------------------------------------------
 
-    def write_data_folder(self, port, **settings):
-        """A fresh sample data folder whose settings point at 127.0.0.1:port;
-        settings overrides more keys of config/setup.ini."""
+    def make_sample_data(self):
+        """Writes a fresh sample data folder now. Writing it takes a while on
+        a busy machine: a test calls this before it starts a server that
+        waits for the client, and write_data_folder then only sets it up."""
         self.data = os.path.join(self.temp, "data")
         shutil.rmtree(self.data, ignore_errors=True)
         subprocess.run([self.sampledata_program, self.data], check=True, timeout=120,
                        stdout=subprocess.DEVNULL)
+        self.sample_data_unused = True
+
+    def write_data_folder(self, port, **settings):
+        """A fresh sample data folder whose settings point at 127.0.0.1:port;
+        settings overrides more keys of config/setup.ini."""
+        if not self.sample_data_unused:
+            self.make_sample_data()
+        self.sample_data_unused = False
         values = {"host": "127.0.0.1", "port": str(port)}
         values.update({key.lower(): value for key, value in settings.items()})
         path = os.path.join(self.data, "config", "setup.ini")

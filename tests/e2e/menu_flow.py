@@ -50,6 +50,7 @@ class MenuTestCase(ClientTestCase):
         """The loopback server holding the menu dialogue, and the client on
         its main screen; settings as write_data_folder takes them, and empty
         files made in the data folder before the client starts."""
+        self.make_sample_data()
         port = self.start_server("--menu", "--timeout", "120", *server_options)
         self.write_data_folder(port, **settings)
         for name in files:

@@ -21,6 +21,7 @@ CHAT_PANEL = test_world.bitmap_colour(2, 128, THEME_FILE_2)
 
 class InterfaceTest(MenuTestCase):
     def test_the_bottom_panel_shows_and_print_screen_saves_the_screen(self):
+        self.make_sample_data()
         port = self.start_server("--menu", "--timeout", "120", "--data",
                                  os.path.join(self.temp, "data"))
         self.write_data_folder(port)
