@@ -95,6 +95,24 @@ constexpr std::int32_t kFightMapType = 3;
 constexpr std::int32_t kChantLabelColour = 2;
 constexpr std::int32_t kChantStepsPerUnit = 4;
 
+// What an NPC offers when it is pressed: the request by its map index, and
+// the window whose title its name becomes.
+struct NpcOffer {
+  NpcType type;
+  void (protocol::PacketOperator::*request)(std::int32_t);
+  std::function<void(const std::string&)> MapClickServices::*title;
+};
+constexpr NpcOffer kNpcOffers[] = {
+    {NpcType::Shop, &protocol::PacketOperator::SendShop13, nullptr},
+    {NpcType::Inn, &protocol::PacketOperator::SendInn13, &MapClickServices::setInnTitle},
+    {NpcType::Bank, &protocol::PacketOperator::SendBank13, nullptr},
+    {NpcType::Barber, &protocol::PacketOperator::SendBarber13, nullptr},
+    {NpcType::Guild, &protocol::PacketOperator::SendGuild13, nullptr},
+    {NpcType::Priest, &protocol::PacketOperator::SendPriest13, nullptr},
+    {NpcType::LawOffice, &protocol::PacketOperator::SendLaw13, &MapClickServices::setLawTitle},
+    {NpcType::SkillMaster, &protocol::PacketOperator::SendStatSkill13, nullptr},
+};
+
 // The click box of an NPC reaches at most this high above its feet.
 constexpr std::int32_t kNpcClickHeight = 70;
 // The caption of a sign that has none.
@@ -394,63 +412,45 @@ bool MapClicks::TakeItem(std::int32_t, std::int32_t) {
 bool MapClicks::UseNpc(std::int32_t x, std::int32_t y) {
   const std::optional<world::Npc> npc = NpcUnderPress(x, y);
   if (!npc) return false;
-  protocol::PacketOperator* const r = s_.requests;
-  const std::int32_t index = npc->index;
-  switch (static_cast<NpcType>(TypeOf(*npc))) {
+  const auto type = static_cast<NpcType>(TypeOf(*npc));
+  switch (type) {
     case NpcType::SpellTarget1:
     case NpcType::SpellTarget2:
     case NpcType::Attackable4:
-    case NpcType::Attackable5: {
-      const std::int32_t own = OwnId();
-      const std::int32_t step = protocol::MapDistance::GetAdjacentDirection(
-          npc->x, npc->y, s_.players.GetX(own), s_.players.GetY(own));
-      if (step == 0) {
-        SetStatus(kStatusNpcName, npc->name);
-      } else if (!s_.canAct || s_.canAct()) {
-        s_.map.GetPathFinder().Cancel();
-        s_.game.AttackDir(false, step - 1);
-      }
-      break;
-    }
-    case NpcType::Shop:
-      if (r) r->SendShop13(index);
-      break;
-    case NpcType::Inn:
-      if (s_.setInnTitle) s_.setInnTitle(npc->name);
-      if (r) r->SendInn13(index);
-      break;
-    case NpcType::Bank:
-      if (r) r->SendBank13(index);
-      break;
-    case NpcType::Barber:
-      if (r) r->SendBarber13(index);
-      break;
-    case NpcType::Guild:
-      if (r) r->SendGuild13(index);
-      break;
-    case NpcType::Priest:
-      if (r) r->SendPriest13(index);
-      break;
-    case NpcType::LawOffice:
-      if (s_.setLawTitle) s_.setLawTitle(npc->name);
-      if (r) r->SendLaw13(index);
-      break;
-    case NpcType::SkillMaster:
-      if (r) r->SendStatSkill13(index);
-      break;
+    case NpcType::Attackable5:
+      AttackNpc(*npc);
+      return true;
     case NpcType::Quest:
       if (s_.dialog) {
-        if (s_.dialog->Cooldown() > 0) break;
-        s_.dialog->SetNpc(npc->name, index);
+        if (s_.dialog->Cooldown() > 0) return true;
+        s_.dialog->SetNpc(npc->name, npc->index);
         s_.dialog->SetCooldown(kDialogCooldown);
       }
-      if (r) r->SendQuest10(index, 0);
-      break;
+      if (s_.requests) s_.requests->SendQuest10(npc->index, 0);
+      return true;
     default:
-      // Any other NPC takes the press all the same.
       break;
   }
+  // Any other NPC takes the press all the same.
+  const auto offer = std::find_if(std::begin(kNpcOffers), std::end(kNpcOffers),
+                                  [type](const NpcOffer& o) { return o.type == type; });
+  if (offer == std::end(kNpcOffers)) return true;
+  if (offer->title && s_.*offer->title) (s_.*offer->title)(npc->name);
+  if (s_.requests) (s_.requests->*offer->request)(npc->index);
   return true;
+}
+
+void MapClicks::AttackNpc(const world::Npc& npc) {
+  const std::int32_t own = OwnId();
+  const std::int32_t step = protocol::MapDistance::GetAdjacentDirection(
+      npc.x, npc.y, s_.players.GetX(own), s_.players.GetY(own));
+  if (step == 0) {
+    SetStatus(kStatusNpcName, npc.name);
+    return;
+  }
+  if (s_.canAct && !s_.canAct()) return;
+  s_.map.GetPathFinder().Cancel();
+  s_.game.AttackDir(false, step - 1);
 }
 
 bool MapClicks::UseLockerOrChest(std::int32_t x, std::int32_t y) {

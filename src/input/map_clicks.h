@@ -68,6 +68,8 @@ class MapClicks {
   bool RequestParty(std::int32_t entry, const std::string& name, std::int32_t id);
   bool RequestTrade(std::int32_t id);
   bool RequestCoolingDown() const;
+  // Beside the own character, else its name on the status line.
+  void AttackNpc(const world::Npc& npc);
 
   // The spell's head label over the own character while it chants, the
   // request, and the chant on a target.

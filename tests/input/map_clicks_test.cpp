@@ -349,6 +349,11 @@ class MapClicksTest : public testing::Test {
     send(expected.requests);
     return expected.sink.Lines();
   }
+  // What one sender makes of its arguments.
+  template <class... Args>
+  static std::vector<std::string> Sent(void (Op::*send)(Args...), Args... args) {
+    return Sent([&](Op& r) { (r.*send)(args...); });
+  }
   // Where the click walk goes; nothing when it does not walk.
   std::optional<Point> WalkTarget() {
     world::PathFinder& paths = harness.map.GetPathFinder();
@@ -404,8 +409,8 @@ TEST_F(MapClicksTest, ALeftPressActsOnWhatLiesUnderItOrWalks) {
     std::optional<Point> walkTo;  // the end of the path found
   };
   const std::vector<Case> cases = {
-      {"locker beside", {6, 5}, {6, 5}, Sent([](Op& r) { r.SendLocker13(6, 5); }), {}, {}},
-      {"chest beside", {5, 6}, {5, 6}, Sent([](Op& r) { r.SendChest13(5, 6); }), {}, {}},
+      {"locker beside", {6, 5}, {6, 5}, Sent(&Op::SendLocker13, 6, 5), {}, {}},
+      {"chest beside", {5, 6}, {5, 6}, Sent(&Op::SendChest13, 5, 6), {}, {}},
       {"chest without its key",
        {4, 5},
        {4, 5},
@@ -427,10 +432,10 @@ TEST_F(MapClicksTest, ALeftPressActsOnWhatLiesUnderItOrWalks) {
        {},
        {"sound 4", "message 1 0 'Sign' 'Mind the tide.'", "hold input"},
        {}},
-      {"board 1", {12, 3}, {5, 4}, Sent([](Op& r) { r.SendBoard13(1); }), {}, {}},
+      {"board 1", {12, 3}, {5, 4}, Sent(&Op::SendBoard13, 1), {}, {}},
       {"board on the edge", {0, 12}, {2, 12}, {}, {"cancel cast"}, Point{2, 12}},
-      {"jukebox", {14, 3}, {5, 4}, Sent([](Op& r) { r.SendJukebox13(14, 3); }), {}, {}},
-      {"door", {16, 3}, {5, 4}, Sent([](Op& r) { r.SendDoor13(16, 3); }), {}, {}},
+      {"jukebox", {14, 3}, {5, 4}, Sent(&Op::SendJukebox13, 14, 3), {}, {}},
+      {"door", {16, 3}, {5, 4}, Sent(&Op::SendDoor13, 16, 3), {}, {}},
       {"door without its key",
        {16, 6},
        {16, 6},
@@ -459,7 +464,7 @@ TEST_F(MapClicksTest, LockersAndChestsWaitForTheClickCooldown) {
   // The second press within four 60 ms steps goes on to the walk, which the
   // locker's blocked cell refuses.
   clicks.Press(locker.x, locker.y, false);
-  EXPECT_EQ(wire.sink.Lines(), Sent([](Op& r) { r.SendLocker13(6, 5); }));
+  EXPECT_EQ(wire.sink.Lines(), Sent(&Op::SendLocker13, 6, 5));
 }
 
 TEST_F(MapClicksTest, AnOpenMessageBoxKeepsTheSignClosedButTakesThePress) {
@@ -491,7 +496,7 @@ TEST_F(MapClicksTest, ARightPressOnTheOwnCharacterGoesOnToTheOneBelow) {
   const Point view{harness.map.ViewPixelX(), harness.map.ViewPixelY()};
   const Point own = world::Players::BoxCorner(harness.players.GetById(kOwn), view);
   clicks.Press(own.x + 5, own.y + 10, true);
-  EXPECT_EQ(wire.sink.Lines(), Sent([](Op& r) { r.SendPaperdoll1(kOwn); }));
+  EXPECT_EQ(wire.sink.Lines(), Sent(&Op::SendPaperdoll1, kOwn));
   EXPECT_TRUE(game.IsPlayerMenuOpen());
   EXPECT_EQ(game.PlayerMenuPlayerId(), 2);
   EXPECT_EQ(log, (Log{"close hotkey bar", "status 2 'T27 Walker2'"}));
@@ -542,154 +547,92 @@ TEST_F(PlayerMenuTest, TheHoveredEntryFollowsThePointerInsideTheEntries) {
 }
 
 TEST_F(PlayerMenuTest, EachEntryAsksTheServerOrRefuses) {
+  enum Setup { kPlain, kCoolingDown, kMember, kRestrictedMap, kFullyLoaded };
   struct Case {
     const char* what;
     std::int32_t entry;
-    bool coolingDown;
-    bool member;
-    bool restrictedMap;
-    std::int32_t carried;  // of the maximum 50
+    Setup setup;
     std::vector<std::string> sent;
     Log log;
     bool staysOpen;
   };
+  const Log memberRefused = {"sound 3", "status 3 'Member T30'", "chat 2 3 'Member T30'"};
   const std::vector<Case> cases = {
       {"paperdoll",
        0,
-       false,
-       false,
-       false,
-       10,
-       Sent([](Op& r) { r.SendPaperdoll1(kOther); }),
+       kPlain,
+       Sent(&Op::SendPaperdoll1, kOther),
        {"sound 3", "close hotkey bar", "status 2 'Walker2 T26'"},
        false},
       {"book",
        1,
-       false,
-       false,
-       false,
-       10,
-       Sent([](Op& r) { r.SendBook1(kOther); }),
+       kPlain,
+       Sent(&Op::SendBook1, kOther),
        {"sound 3", "status 2 'Walker2 T25'"},
        false},
       {"party invitation",
        2,
-       false,
-       false,
-       false,
-       10,
-       Sent([](Op& r) { r.SendParty1(kOther); }),
+       kPlain,
+       Sent(&Op::SendParty1, kOther),
        {"sound 3", "cool-down 200", "status 2 'T24'"},
        false},
       {"party join",
        3,
-       false,
-       false,
-       false,
-       10,
-       Sent([](Op& r) { r.SendParty1_2(kOther); }),
+       kPlain,
+       Sent(&Op::SendParty1_2, kOther),
        {"sound 3", "cool-down 300", "status 2 'Walker2 T22'"},
        false},
       {"party invitation cooling down",
        2,
-       true,
-       false,
-       false,
-       10,
+       kCoolingDown,
        {},
        {"sound 3", "chat 2 3 'T28'", "status 3 'T28'"},
        true},
       {"party join cooling down",
        3,
-       true,
-       false,
-       false,
-       10,
+       kCoolingDown,
        {},
        {"sound 3", "chat 2 3 'T28'", "status 2 'T28'"},
        true},
-      {"party invitation of a member",
-       2,
-       false,
-       true,
-       false,
-       10,
-       {},
-       {"sound 3", "status 3 'Member T30'", "chat 2 3 'Member T30'"},
-       false},
-      {"party join of a member",
-       3,
-       false,
-       true,
-       false,
-       10,
-       {},
-       {"sound 3", "status 3 'Member T30'", "chat 2 3 'Member T30'"},
-       false},
+      {"party invitation of a member", 2, kMember, {}, memberRefused, false},
+      {"party join of a member", 3, kMember, {}, memberRefused, false},
       {"trade",
        4,
-       false,
-       false,
-       false,
-       49,
-       Sent([](Op& r) { r.SendTrade1(kOther); }),
+       kPlain,
+       Sent(&Op::SendTrade1, kOther),
        {"sound 3", "cool-down 300", "status 2 'T97'"},
        false},
       {"trade on the restricted map",
        4,
-       false,
-       false,
-       true,
-       10,
+       kRestrictedMap,
        {},
        {"sound 3", "message 1 0 'T40' 'T277'", "hold input"},
        false},
       {"trade at the maximum weight",
        4,
-       false,
-       false,
-       false,
-       50,
+       kFullyLoaded,
        {},
        {"sound 3", "status 3 'T109'", "message 1 0 'T40' 'T109'", "hold input"},
        false},
       {"trade cooling down",
        4,
-       true,
-       false,
-       false,
-       10,
+       kCoolingDown,
        {},
        {"sound 3", "message 1 0 'C64' 'T98'", "hold input", "chat 2 3 'T98'", "status 2 'T98'"},
        true},
-      {"whisper", 5, false, false, false, 10, {}, {"sound 3"}, false},
-      {"friend",
-       6,
-       false,
-       false,
-       false,
-       10,
-       {},
-       {"sound 3", "friend 'Walker2'", "status 2 'Walker2 T155'"},
-       false},
-      {"ignore",
-       7,
-       false,
-       false,
-       false,
-       10,
-       {},
-       {"sound 3", "ignore 'Walker2'", "status 2 'Walker2 T20'"},
-       false},
+      {"whisper", 5, kPlain, {}, {"sound 3"}, false},
+      {"friend", 6, kPlain, {}, {"sound 3", "friend 'Walker2'", "status 2 'Walker2 T155'"}, false},
+      {"ignore", 7, kPlain, {}, {"sound 3", "ignore 'Walker2'", "status 2 'Walker2 T20'"}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     NextCase();
-    group.coolingDown = c.coolingDown;
+    group.coolingDown = c.setup == kCoolingDown;
     group.members.clear();
-    if (c.member) group.members[kOther] = "member";
-    game.SetRuleValues({c.restrictedMap ? 1 : -1, 0, 0, 0});
-    weight = {c.carried, 50};
+    if (c.setup == kMember) group.members[kOther] = "member";
+    game.SetRuleValues({c.setup == kRestrictedMap ? 1 : -1, 0, 0, 0});
+    // Trades are refused from the maximum on.
+    weight = {c.setup == kFullyLoaded ? 50 : 49, 50};
     OpenMenu();
     PressEntry(c.entry);
     EXPECT_EQ(wire.sink.Lines(), c.sent);
@@ -759,7 +702,7 @@ TEST_F(MapClicksTest, AnArmedSpellIsAimedAtTheNpcOrCharacterUnderThePress) {
   const SpellSelection atEither{kSpark, 0, 2};
   const SpellSelection discovery{kInsight, 3, 0};
   const SpellSelection attack{kSpark, 1, 2};
-  const auto spell1 = Sent([](Op& r) { r.SendSpell1(kSpark); });
+  const auto spell1 = Sent(&Op::SendSpell1, kSpark);
   const std::vector<Case> cases = {
       {"at a spell target",
        atNpcs,
@@ -782,7 +725,7 @@ TEST_F(MapClicksTest, AnArmedSpellIsAimedAtTheNpcOrCharacterUnderThePress) {
        kToad,
        false,
        false,
-       Sent([](Op& r) { r.SendSpell1(kInsight); }),
+       Sent(&Op::SendSpell1, kInsight),
        {"popup 230 244 7 'Toad'", "chant 2 1 40 immediate", "clear selection"},
        8},
       {"at an NPC, for characters only",
@@ -898,27 +841,13 @@ TEST_F(MapClicksTest, AnItemNearbyIsPickedUpUnlessItCannotBe) {
     bool walks;  // the press went on to the walk
   };
   const std::vector<Case> cases = {
-      {"two steps away",
-       kPotion,
-       {5, 7},
-       0,
-       false,
-       Sent([](Op& r) { r.SendItem27(70); }),
-       {},
-       false},
+      {"two steps away", kPotion, {5, 7}, 0, false, Sent(&Op::SendItem27, 70), {}, false},
       {"three steps away", kPotion, {5, 8}, 0, false, {}, {"cancel cast"}, true},
       {"too heavy", kAnvil, {5, 7}, 0, false, {}, {"status 3 'T86'"}, false},
-      {"up to the maximum",
-       kCrate,
-       {5, 7},
-       0,
-       false,
-       Sent([](Op& r) { r.SendItem27(70); }),
-       {},
-       false},
+      {"up to the maximum", kCrate, {5, 7}, 0, false, Sent(&Op::SendItem27, 70), {}, false},
       {"another's", kPotion, {5, 7}, kOther, false, {}, {"status 4 'T89 walker2'"}, false},
       {"of someone not in sight", kPotion, {5, 7}, 9, false, {}, {"status 4 'T88'"}, false},
-      {"the own", kPotion, {5, 7}, kOwn, false, Sent([](Op& r) { r.SendItem27(70); }), {}, false},
+      {"the own", kPotion, {5, 7}, kOwn, false, Sent(&Op::SendItem27, 70), {}, false},
       {"no room", kPotion, {5, 7}, 0, true, {}, {"status 4 'T64'", "cancel cast"}, true},
   };
   Place(kOther, 12, 12);
@@ -967,26 +896,18 @@ TEST_F(MapClicksTest, AnNpcIsAttackedOrAskedForWhatItOffers) {
        }),
        {"cancel cast"}},
       {"an attackable NPC two cells away", kBoar, {5, 3}, {}, {"status 6 'Boar'"}},
-      {"a shop", kGrocer, {7, 3}, Sent([](Op& r) { r.SendShop13(kNpcIndex); }), {}},
-      {"an inn",
-       kInnkeeper,
-       {7, 3},
-       Sent([](Op& r) { r.SendInn13(kNpcIndex); }),
-       {"inn title 'Innkeeper'"}},
-      {"a bank", kBanker, {7, 3}, Sent([](Op& r) { r.SendBank13(kNpcIndex); }), {}},
-      {"a barber", kBarber, {7, 3}, Sent([](Op& r) { r.SendBarber13(kNpcIndex); }), {}},
-      {"a guild", kGuildmaster, {7, 3}, Sent([](Op& r) { r.SendGuild13(kNpcIndex); }), {}},
-      {"a priest", kPriest, {7, 3}, Sent([](Op& r) { r.SendPriest13(kNpcIndex); }), {}},
-      {"a law office",
-       kJudge,
-       {7, 3},
-       Sent([](Op& r) { r.SendLaw13(kNpcIndex); }),
-       {"law title 'Judge'"}},
-      {"a skill master", kTrainer, {7, 3}, Sent([](Op& r) { r.SendStatSkill13(kNpcIndex); }), {}},
+      {"a shop", kGrocer, {7, 3}, Sent(&Op::SendShop13, kNpcIndex), {}},
+      {"an inn", kInnkeeper, {7, 3}, Sent(&Op::SendInn13, kNpcIndex), {"inn title 'Innkeeper'"}},
+      {"a bank", kBanker, {7, 3}, Sent(&Op::SendBank13, kNpcIndex), {}},
+      {"a barber", kBarber, {7, 3}, Sent(&Op::SendBarber13, kNpcIndex), {}},
+      {"a guild", kGuildmaster, {7, 3}, Sent(&Op::SendGuild13, kNpcIndex), {}},
+      {"a priest", kPriest, {7, 3}, Sent(&Op::SendPriest13, kNpcIndex), {}},
+      {"a law office", kJudge, {7, 3}, Sent(&Op::SendLaw13, kNpcIndex), {"law title 'Judge'"}},
+      {"a skill master", kTrainer, {7, 3}, Sent(&Op::SendStatSkill13, kNpcIndex), {}},
       {"a quest giver",
        kElder,
        {7, 3},
-       Sent([](Op& r) { r.SendQuest10(kNpcIndex, 0); }),
+       Sent(&Op::SendQuest10, kNpcIndex, 0),
        {"dialog 'Elder' 40", "dialog cool-down 16"}},
       {"an NPC of no use", kStatue, {7, 3}, {}, {}},
   };
@@ -1051,7 +972,7 @@ TEST_F(MapClicksTest, AnAttackWaitsForTheMoveThrottleAndTheDialogForItsCooldown)
 TEST_F(MapClicksTest, ARightPressOnTheOwnCharacterAloneOpensItsPaperdoll) {
   world::PlayersTestPeer::Record(harness.players, kOwn).nameTagShown = true;
   Press(OnCharacter(kOwn), true);
-  EXPECT_EQ(wire.sink.Lines(), Sent([](Op& r) { r.SendPaperdoll1(kOwn); }));
+  EXPECT_EQ(wire.sink.Lines(), Sent(&Op::SendPaperdoll1, kOwn));
   EXPECT_EQ(log, (Log{"close hotkey bar"}));
   EXPECT_FALSE(game.IsPlayerMenuOpen());
   // A character without its name tag shown is not pressed.
