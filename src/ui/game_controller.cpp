@@ -79,6 +79,11 @@ constexpr int kMenuMargin = 4;
 constexpr int kMenuWidth = 100;
 constexpr int kMenuHeight = 148;
 constexpr int kMenuFlip = 134;
+// The menu's entries: strictly inside these offsets from its corner, one
+// every 15 pixels from 17 pixels below it.
+constexpr platform::Rect kMenuEntries{12, 13, 92, 131};
+constexpr int kMenuEntryTop = 17;
+constexpr int kMenuEntryHeight = 15;
 
 // The neighbour cell in a direction: 0 y + 1, 1 x - 1, 2 y - 1, 3 x + 1.
 platform::Point Neighbour(std::int32_t x, std::int32_t y, std::int32_t direction) {
@@ -493,6 +498,18 @@ void GameController::OpenPlayerMenu(std::int32_t x, std::int32_t y, std::int32_t
     if (corner.y + kMenuHeight > view.bottom) corner.y = view.bottom - kMenuHeight;
   }
   playerMenuCorner_ = corner;
+  if (services_.raiseViewportRedraw) services_.raiseViewportRedraw();
+}
+
+void GameController::HoverPlayerMenu(std::int32_t x, std::int32_t y) {
+  if (!playerMenuOpen_) return;
+  playerMenuHovered_ = -1;
+  const platform::Point c = playerMenuCorner_;
+  if (x <= c.x + kMenuEntries.left || x >= c.x + kMenuEntries.right ||
+      y <= c.y + kMenuEntries.top || y >= c.y + kMenuEntries.bottom)
+    return;
+  // Toward zero: the pixels just above the first entry still count as it.
+  playerMenuHovered_ = (y - c.y - kMenuEntryTop) / kMenuEntryHeight;
   if (services_.raiseViewportRedraw) services_.raiseViewportRedraw();
 }
 

@@ -77,6 +77,8 @@ class GameController final : public world::GameControllerService, public world::
   void OpenPlayerMenu(std::int32_t x, std::int32_t y, std::int32_t playerId,
                       const std::string& name);
   void ClosePlayerMenu() override;
+  // The entry under the pointer (-1 none) while the menu is open.
+  void HoverPlayerMenu(std::int32_t x, std::int32_t y);
   bool IsPlayerMenuOpen() const override { return playerMenuOpen_; }
   std::int32_t PlayerMenuPlayerId() const override { return playerMenuId_; }
   platform::Point PlayerMenuCorner() const { return playerMenuCorner_; }
