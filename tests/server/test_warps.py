@@ -79,6 +79,18 @@ class Script(unittest.TestCase):
         self.assertEqual((codec.decode_number(entry[4:6]), codec.decode_number(entry[6:8])),
                          warps.TARGET_CELL)
         self.assertNotIn(True, [line.startswith("bad") for line in self.logged])
+        self.assertIn("step to 12 12", self.logged)
+
+    def test_with_cues_the_file_waits_for_its_cue(self):
+        self.script.hold_map = True
+        self.script.act(["map", "file"])
+        self.script.observe("SendWalk8", {"direction": 0, "x": 12, "y": 12})
+        self.script.observe("Warp9", {"map": 2, "echo": warps.ECHO})
+        self.assertEqual(len(self.sent), 1)
+        self.script.act(["map", "file"])
+        self.assertEqual(self.sent[-1], warps.map_file(fake_map(3, 1)))
+        self.script.act(["map", "file"])
+        self.assertEqual(len(self.sent), 2)
 
     def test_requests_out_of_turn_are_reported(self):
         self.script.observe("Warp9", {"map": 2, "echo": warps.ECHO})

@@ -216,7 +216,7 @@ def serve(peer, args):
         cue_actors = []
         if args.warps and script is not None:
             warp_script = warps.Warps(send, peer.send, log, args.data, OWN_ID,
-                                      lambda: script.name)
+                                      lambda: script.name, hold_map=args.cues)
             observers.append(warp_script.observe)
             cue_actors.append(warp_script.act)
         if args.cues:

@@ -9,11 +9,13 @@ the client accepts (Warp 2) and Warp 5 (kind 2) puts the own character on
 the cave's TARGET_CELL with the arrival effect. A request to open the
 harbour's doorway (DOORWAY) is answered with Door 13.
 
-Cues (loopback.cues) play the other messages between the client's own:
-"warp within" sends a warp inside the current map (Warp 1 kind 1; the
-client's accept is answered with Warp 5 kind 1), "refresh" a new file of
-the current map as init code 10, "locked door" Door 14 for a key no item
-carries.
+With cues (loopback.cues) the cave's file waits for the cue "map file",
+so that a test sees the client's load screen meanwhile, and cues play the
+other messages between the client's own: "warp within" sends a warp inside
+the current map (Warp 1 kind 1; the client's accept is answered with Warp 5
+kind 1), "refresh" a new file of the current map as init code 10, "locked
+door" Door 14 for a key no item carries. Every own step is logged as "step
+to X Y".
 
 Every message is built here from the server's own reading of the protocol.
 """
@@ -100,7 +102,7 @@ class Warps:
     """Plays the harbour's warp and doorway: observe(name, values) for every
     request of the client, act(words) for every cue."""
 
-    def __init__(self, send, send_raw, log, data_folder, own_id, own_name):
+    def __init__(self, send, send_raw, log, data_folder, own_id, own_name, hold_map=False):
         self.send = send
         self.send_raw = send_raw
         self.log = log
@@ -110,6 +112,8 @@ class Warps:
         self.own_name = own_name
         self.cave = None
         self.within = False
+        self.hold_map = hold_map
+        self.map_held = False
 
     def _map(self, number):
         with open(os.path.join(self.maps, "%05d.qmf" % number), "rb") as read:
@@ -119,6 +123,8 @@ class Warps:
         return nearby_record(self.own_id, *cell, self.own_name())
 
     def observe(self, name, values):
+        if name == "SendWalk8":
+            self.log("step to", values["x"], values["y"])
         if name == "SendWalk8" and (values["x"], values["y"]) == WARP_CELL:
             self.cave = raised_revision(self._map(CAVE))
             self.log("warp asked into", CAVE)
@@ -128,8 +134,11 @@ class Warps:
             if self.cave is None or (values["map"], values["echo"]) != (CAVE, ECHO):
                 self.log("bad map request", values["map"], values["echo"])
                 return
-            self.send(*map_file(self.cave))
-            self.log("map sent", len(self.cave))
+            if self.hold_map:
+                self.map_held = True
+                self.log("map held")
+            else:
+                self._send_map()
         elif name == "Warp2":
             self.log("warp accepted", values["map"], "echo", values["echo"])
             if self.within:
@@ -147,8 +156,15 @@ class Warps:
                 self.send(*door_opens(*DOORWAY))
                 self.log("door opened")
 
+    def _send_map(self):
+        self.send(*map_file(self.cave))
+        self.log("map sent", len(self.cave))
+
     def act(self, words):
-        if words == ["warp", "within"]:
+        if words == ["map", "file"] and self.map_held:
+            self.map_held = False
+            self._send_map()
+        elif words == ["warp", "within"]:
             self.within = True
             self.send(*request_within(1, ECHO))
         elif words == ["refresh"]:
