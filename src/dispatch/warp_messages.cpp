@@ -18,7 +18,9 @@ constexpr std::int32_t kRefreshIcon = 6;
 constexpr std::int32_t kDefaultColour = 0;
 constexpr std::int32_t kSystemColour = 2;
 
-std::int32_t OwnId(const DispatchServices& s) { return s.client ? s.client->GetOwnId() : 0; }
+std::int32_t OwnId(const DispatchServices& s) {
+  return s.client ? s.client->GetOwnId() : 0;
+}
 
 std::string Text(const DispatchServices& s, std::int32_t n) {
   return s.text ? s.text(n) : std::string();

@@ -25,9 +25,8 @@ inline std::string CharacterEntry(std::uint32_t id, std::uint32_t x, std::uint32
   return e;
 }
 
-inline std::string NearbyRecord(
-    const std::vector<std::pair<std::string, std::string>>& characters, const std::string& npcs,
-    const std::string& items) {
+inline std::string NearbyRecord(const std::vector<std::pair<std::string, std::string>>& characters,
+                                const std::string& npcs, const std::string& items) {
   std::string r = Num(static_cast<std::uint32_t>(characters.size()), 1);
   for (const auto& [name, entry] : characters) r += kSep + name + kSep + entry;
   return r + kSep + npcs + kSep + items;

@@ -21,26 +21,19 @@
 #include "world/map_harness.h"
 #include "world/table_fixtures.h"
 #include "world/tile_kind.h"
+#include "world/warp_requests.h"
 
 namespace dispatch::test {
 namespace {
 
 using Strings = std::vector<std::string>;
+using world::fixtures::WarpIntoMap;
+using world::fixtures::WarpWithinMap;
 
 constexpr std::uint8_t kWarp = 19;
 constexpr std::uint8_t kDoor = 34;
 constexpr std::int32_t kOwnId = 7;
 constexpr std::int32_t kKey = 12;
-
-std::string WithinMap(std::uint32_t map, std::uint32_t warpId) {
-  return Num(1, 1) + Num(map, 2) + Num(warpId, 2);
-}
-
-std::string IntoMap(std::uint32_t map, std::uint32_t revision1, std::uint32_t revision2,
-                    std::uint32_t size, std::uint32_t warpId) {
-  return Num(2, 1) + Num(map, 2) + Num(revision1, 2) + Num(revision2, 2) + Num(size, 3) +
-         Num(warpId, 2);
-}
 
 // The harbour (map 1) with a door at 7, 0 and no minimap, the cave (map 2,
 // revisions 4 and 6, a dangerous one) and the own character at 5, 5.
@@ -118,7 +111,7 @@ struct WarpFixture : DispatchFixture {
   }
   // Warp 1 into map 2 for a file the client lacks: the download starts.
   void StartDownload(std::uint32_t size) {
-    Dispatch(kWarp, 1, IntoMap(2, 5, 6, size, 41));
+    Dispatch(kWarp, 1, WarpIntoMap(2, 5, 6, size, 41));
     EXPECT_TRUE(Map().MapDownloading());
     log.clear();
     Sent().clear();
@@ -135,16 +128,14 @@ struct WarpFixture : DispatchFixture {
     world::ItemValue key = world::fixtures::Named<world::ItemValue>("Brass key");
     key.type = static_cast<std::uint8_t>(world::ItemType::Key);
     key.specValue = kKey;
-    return world::fixtures::LoadedFrom<world::ItemValues>(
-        {world::fixtures::OnePiece(world::fixtures::Numbered(std::vector<world::ItemValue>{key}),
-                                   1)});
+    return world::fixtures::LoadedFrom<world::ItemValues>({world::fixtures::OnePiece(
+        world::fixtures::Numbered(std::vector<world::ItemValue>{key}), 1)});
   }
 };
 
-
 TEST(WarpRequestTest, WithinTheMapTheAcceptGoesOutAtOnce) {
   WarpFixture f;
-  f.Dispatch(kWarp, 1, WithinMap(1, 300));
+  f.Dispatch(kWarp, 1, WarpWithinMap(1, 300));
   EXPECT_EQ(f.log, (Strings{"hide service windows", "cancel cast"}));
   EXPECT_EQ(f.Sent(), Strings{"accept 1 300"});
   EXPECT_TRUE(f.Map().WarpInProgress());
@@ -169,7 +160,7 @@ TEST(WarpRequestTest, IntoAMapByItsLocalFile) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     WarpFixture f;
-    f.Dispatch(kWarp, 1, IntoMap(2, 4, 6, f.CaveSize() + r.sizeOff, 41));
+    f.Dispatch(kWarp, 1, WarpIntoMap(2, 4, 6, f.CaveSize() + r.sizeOff, 41));
     EXPECT_EQ(f.Sent(), r.sent);
     EXPECT_EQ(f.Map().MapDownloading(), r.downloading);
     EXPECT_TRUE(f.Map().WarpInProgress());
@@ -195,7 +186,7 @@ TEST(WarpRequestTest, HeldBackByAViewWalkOrTheLeaveWait) {
     SCOPED_TRACE(r.what);
     WarpFixture f;
     r.hold(f.Map());
-    f.Dispatch(kWarp, 1, WithinMap(1, 8));
+    f.Dispatch(kWarp, 1, WarpWithinMap(1, 8));
     f.Ticks(r.ticksBefore);
     EXPECT_TRUE(f.Sent().empty());
     EXPECT_FALSE(f.Map().WarpInProgress());
@@ -250,7 +241,7 @@ TEST(WarpFileTest, TheInitCodeCarriesTheFileToo) {
 
 TEST(WarpDoneTest, WithinTheMapTheListsAreFilledAgainAndTheItemsStay) {
   WarpFixture f;
-  f.Dispatch(kWarp, 1, WithinMap(1, 8));
+  f.Dispatch(kWarp, 1, WarpWithinMap(1, 8));
   f.log.clear();
   f.Dispatch(kWarp, 5, Num(1, 1) + NearbyRecord({{"aria", CharacterEntry(kOwnId, 9, 3)}}, "", ""));
   EXPECT_EQ(f.log, (Strings{"npcs cleared"}));
@@ -268,7 +259,7 @@ TEST(WarpDoneTest, WithinTheMapTheListsAreFilledAgainAndTheItemsStay) {
 
 TEST(WarpDoneTest, IntoAnotherMapEverythingIsEmptiedAndTheMapLoaded) {
   WarpFixture f;
-  f.Dispatch(kWarp, 1, IntoMap(2, 4, 6, f.CaveSize(), 41));
+  f.Dispatch(kWarp, 1, WarpIntoMap(2, 4, 6, f.CaveSize(), 41));
   f.log.clear();
   f.Dispatch(kWarp, 5,
              Num(2, 1) + Num(2, 2) + Num(2, 1) +
@@ -302,7 +293,7 @@ TEST(WarpDoneTest, IntoTheSameMapNumberNoNameLine) {
 
 TEST(WarpDoneTest, AnotherKindOnlyStopsTheCountDownAndTheHold) {
   WarpFixture f;
-  f.Dispatch(kWarp, 1, WithinMap(1, 8));
+  f.Dispatch(kWarp, 1, WarpWithinMap(1, 8));
   f.log.clear();
   f.Dispatch(kWarp, 5, Num(3, 1) + NearbyRecord({{"aria", CharacterEntry(kOwnId, 9, 3)}}, "", ""));
   EXPECT_TRUE(f.log.empty());

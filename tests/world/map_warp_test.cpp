@@ -9,25 +9,18 @@
 
 #include "map_fixtures.h"
 #include "protocol/number_code.h"
+#include "warp_requests.h"
 #include "world/map_controller.h"
 
 namespace world {
 namespace {
 
 using Strings = std::vector<std::string>;
+using fixtures::WarpIntoMap;
+using fixtures::WarpWithinMap;
 
 std::string Num(std::uint32_t value, int width) {
   return protocol::NumberCode::EncodeNumber(value, width);
-}
-
-std::string WithinMap(std::uint32_t map, std::uint32_t warpId) {
-  return Num(1, 1) + Num(map, 2) + Num(warpId, 2);
-}
-
-std::string IntoMap(std::uint32_t map, std::uint32_t revision1, std::uint32_t revision2,
-                    std::uint32_t size, std::uint32_t warpId) {
-  return Num(2, 1) + Num(map, 2) + Num(revision1, 2) + Num(revision2, 2) + Num(size, 3) +
-         Num(warpId, 2);
 }
 
 class MapWarpTest : public MapFixture {
@@ -66,21 +59,51 @@ TEST_F(MapWarpTest, ApplyingTheRequestByItsKind) {
   const Row rows[] = {
       {"nothing stored", "", {}, false, false, 0, 0},
       {"one byte", Num(1, 1), {}, false, false, 0, 0},
-      {"within the map", WithinMap(1, 300), {"accept 1 300"}, true, false, 1, 300},
-      {"to map 0: no accept", WithinMap(0, 12), {}, true, false, 0, 12},
-      {"a short request reads what is there", Num(1, 1) + Num(3, 2), {"accept 3 0"}, true, false,
-       3, 0},
-      {"into a map whose file matches", IntoMap(2, 4, 6, CaveSize(), 77), {"accept 2 77"}, true,
-       false, 2, 77},
-      {"a file one byte longer than the server's", IntoMap(2, 4, 6, CaveSize() - 1, 77),
-       {"typing off"}, true, true, 2, 77},
-      {"a file one byte shorter", IntoMap(2, 4, 6, CaveSize() + 1, 77), {"typing off"}, true,
-       true, 2, 77},
-      {"another first revision", IntoMap(2, 5, 6, CaveSize(), 77), {"typing off"}, true, true, 2,
+      {"within the map", WarpWithinMap(1, 300), {"accept 1 300"}, true, false, 1, 300},
+      {"to map 0: no accept", WarpWithinMap(0, 12), {}, true, false, 0, 12},
+      {"a short request reads what is there",
+       Num(1, 1) + Num(3, 2),
+       {"accept 3 0"},
+       true,
+       false,
+       3,
+       0},
+      {"into a map whose file matches",
+       WarpIntoMap(2, 4, 6, CaveSize(), 77),
+       {"accept 2 77"},
+       true,
+       false,
+       2,
        77},
-      {"another second revision", IntoMap(2, 4, 7, CaveSize(), 77), {"typing off"}, true, true, 2,
+      {"a file one byte longer than the server's",
+       WarpIntoMap(2, 4, 6, CaveSize() - 1, 77),
+       {"typing off"},
+       true,
+       true,
+       2,
        77},
-      {"no file at all", IntoMap(9, 0, 0, 0, 5), {"typing off"}, true, true, 9, 5},
+      {"a file one byte shorter",
+       WarpIntoMap(2, 4, 6, CaveSize() + 1, 77),
+       {"typing off"},
+       true,
+       true,
+       2,
+       77},
+      {"another first revision",
+       WarpIntoMap(2, 5, 6, CaveSize(), 77),
+       {"typing off"},
+       true,
+       true,
+       2,
+       77},
+      {"another second revision",
+       WarpIntoMap(2, 4, 7, CaveSize(), 77),
+       {"typing off"},
+       true,
+       true,
+       2,
+       77},
+      {"no file at all", WarpIntoMap(9, 0, 0, 0, 5), {"typing off"}, true, true, 9, 5},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -109,7 +132,7 @@ TEST_F(MapWarpTest, AnotherKindStaysStored) {
 
 TEST_F(MapWarpTest, TheDownloadIsAskedForOnceWithTheExpectedSize) {
   map.StartWarpCountdown();
-  Request(IntoMap(2, 4, 6, 5000, 41));
+  Request(WarpIntoMap(2, 4, 6, 5000, 41));
   EXPECT_EQ(map.ExpectedSize(), 5000);
   std::int32_t number = 0;
   std::int32_t warpId = 0;
@@ -125,7 +148,7 @@ TEST_F(MapWarpTest, TheDownloadIsAskedForOnceWithTheExpectedSize) {
 }
 
 TEST_F(MapWarpTest, AfterTheFileCameTheAcceptIsSentOnceMoreAfter20Ticks) {
-  Request(IntoMap(2, 4, 6, 5000, 41));
+  Request(WarpIntoMap(2, 4, 6, 5000, 41));
   // What the map file's arrival leaves: its bytes stored, transfer kind 2.
   map.SetTransferBytes(caveFile);
   map.ClearMapDownload();
@@ -144,7 +167,7 @@ TEST_F(MapWarpTest, AfterTheFileCameTheAcceptIsSentOnceMoreAfter20Ticks) {
 TEST_F(MapWarpTest, WhileARequestIsAppliedTheCountDownAppliesItAgainOnce) {
   map.SetTransferKind(1);
   map.StartWarpCountdown();
-  map.SetTransferBytes(WithinMap(4, 2));
+  map.SetTransferBytes(WarpWithinMap(4, 2));
   Ticks(19);
   EXPECT_TRUE(Sent().empty());
   Ticks(1);
@@ -161,7 +184,7 @@ TEST_F(MapWarpTest, TheLeaveWaitHoldsTheRequestAndTheCountDown) {
   EXPECT_TRUE(map.ActionsLocked());
   map.SetTransferKind(2);
   map.StartWarpCountdown();
-  map.SetTransferBytes(WithinMap(6, 3));
+  map.SetTransferBytes(WarpWithinMap(6, 3));
   Ticks(9);
   EXPECT_TRUE(Sent().empty());
   // The wait's end applies the request; the count-down has not moved.
@@ -181,7 +204,7 @@ TEST_F(MapWarpTest, ARequestDuringAViewWalkIsAppliedOnItsFourthTick) {
   map.SetViewTile(10, 10);
   map.StartViewWalk(3);
   Ticks(1);
-  map.SetTransferBytes(WithinMap(1, 9));
+  map.SetTransferBytes(WarpWithinMap(1, 9));
   Ticks(2);
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(map.IsViewWalking());
@@ -192,7 +215,7 @@ TEST_F(MapWarpTest, ARequestDuringAViewWalkIsAppliedOnItsFourthTick) {
 }
 
 TEST_F(MapWarpTest, TheServersAnswerEndsTheWarpOnTheNextTick) {
-  Request(WithinMap(1, 9));
+  Request(WarpWithinMap(1, 9));
   map.StopWarpCountdown();
   map.ClearLoading();
   map.StartWarpDoneCountdown();
