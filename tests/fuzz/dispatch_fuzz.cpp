@@ -39,8 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const world::NpcValues npcTable("unused", false);
   f.services.npcTable = &npcTable;
   // The warps and doors reach the map; its folder does not exist, so no map
-  // file is read or written.
-  world::MapHarness map("/nonexistent/quarvel-fuzz-maps");
+  // file is read or written. Made once: its grids cost more to build than
+  // most inputs take, and what an input leaves in it is the warp's state.
+  static world::MapHarness map("/nonexistent/quarvel-fuzz-maps");
   f.services.map = &map.map;
   ui::GameController controller(f.players, map.map);
   f.services.gameController = &controller;
