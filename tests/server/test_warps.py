@@ -110,11 +110,21 @@ class Script(unittest.TestCase):
         self.assertEqual(self.sent[-1][:2], (5, 19))
         self.assertEqual(self.sent[-1][2][:1], num(1, 1))
         self.script.act(["refresh"])
+        self.assertEqual(self.sent[-1], warps.refresh(fake_map(1, 1)))
+        self.script.act(["refresh", "init"])
         self.assertEqual(self.raw, [codec.init_bulk(10, fake_map(1, 1))])
         self.script.act(["locked", "door"])
         self.assertEqual(self.sent[-1], warps.door_locked(warps.UNKNOWN_KEY))
         self.script.act(["something", "else"])
-        self.assertEqual(len(self.sent), 3)
+        self.assertEqual(len(self.sent), 4)
+
+    def test_the_held_file_may_come_as_init_code_4(self):
+        self.script.hold_map = True
+        self.script.observe("SendWalk8", {"direction": 0, "x": 12, "y": 12})
+        self.script.observe("Warp9", {"map": 2, "echo": warps.ECHO})
+        self.script.act(["map", "file", "init"])
+        self.assertEqual(self.raw, [codec.init_bulk(4, fake_map(3, 1))])
+        self.assertEqual(len(self.sent), 1)
 
 
 if __name__ == "__main__":

@@ -9,13 +9,14 @@ the client accepts (Warp 2) and Warp 5 (kind 2) puts the own character on
 the cave's TARGET_CELL with the arrival effect. A request to open the
 harbour's doorway (DOORWAY) is answered with Door 13.
 
-With cues (loopback.cues) the cave's file waits for the cue "map file",
-so that a test sees the client's load screen meanwhile, and cues play the
-other messages between the client's own: "warp within" sends a warp inside
-the current map (Warp 1 kind 1; the client's accept is answered with Warp 5
-kind 1), "refresh" a new file of the current map as init code 10, "locked
-door" Door 14 for a key no item carries. Every own step is logged as "step
-to X Y".
+With cues (loopback.cues) the cave's file waits for the cue "map file"
+(Warp 8) or "map file init" (the same as init code 4), so that a test sees
+the client's load screen meanwhile, and cues play the other messages
+between the client's own: "warp within" sends a warp inside the current map
+(Warp 1 kind 1; the client's accept is answered with Warp 5 kind 1),
+"refresh" a new file of the current map (Warp 6) and "refresh init" the
+same as init code 10, "locked door" Door 14 for a key no item carries.
+Every own step is logged as "step to X Y".
 
 Every message is built here from the server's own reading of the protocol.
 """
@@ -156,18 +157,23 @@ class Warps:
                 self.send(*door_opens(*DOORWAY))
                 self.log("door opened")
 
-    def _send_map(self):
-        self.send(*map_file(self.cave))
+    def _send_map(self, as_init=False):
+        if as_init:
+            self.send_raw(codec.init_bulk(INIT_MAP_FILE, self.cave))
+        else:
+            self.send(*map_file(self.cave))
         self.log("map sent", len(self.cave))
 
     def act(self, words):
-        if words == ["map", "file"] and self.map_held:
+        if words in (["map", "file"], ["map", "file", "init"]) and self.map_held:
             self.map_held = False
-            self._send_map()
+            self._send_map(as_init=len(words) == 3)
         elif words == ["warp", "within"]:
             self.within = True
             self.send(*request_within(1, ECHO))
         elif words == ["refresh"]:
+            self.send(*refresh(self._map(1)))
+        elif words == ["refresh", "init"]:
             self.send_raw(codec.init_bulk(INIT_REFRESH, self._map(1)))
         elif words == ["locked", "door"]:
             self.send(*door_locked(UNKNOWN_KEY))
