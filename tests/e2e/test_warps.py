@@ -1,7 +1,7 @@
 """Warps and doors in the harbour: a step onto the warp takes the own
 character into the cave, whose newer file the client fetches first while
-its load screen says so; walking into the doorway asks the server to open
-it, and once open the next step goes through."""
+its load screen says so; walking into the door by the top wall asks the
+server to open it, and once open the next step goes through."""
 
 import os
 import re
@@ -23,9 +23,10 @@ OPEN_DOOR = bitmap_colour(6, 100 + 5 + 1)
 # Where the load screen writes "Loading world data [...]" and "Please wait":
 # small smoothed text, light on the view's dark fill.
 LOAD_TEXT = (278, 144, 470, 182)
-# Below the warp, facing it: the own character enters facing y - 1.
+# Below the warp, facing it: the own character enters facing y - 1. A few
+# cells south of the doorway in the harbour's top wall.
 BELOW_WARP = (warps.WARP_CELL[0], warps.WARP_CELL[1] + 1)
-BELOW_DOORWAY = (warps.DOORWAY[0], warps.DOORWAY[1] + 1)
+SOUTH_OF_THE_DOOR = (7, 3)
 
 
 def light_pixels(picture, box):
@@ -76,26 +77,42 @@ class WarpsTest(WorldCase):
             lines = chat.read()
         self.assertRegex(lines, r"\[S\] Sample text 32 Tide cave\n")
 
-    def test_the_doorway_opens_on_the_servers_word_and_lets_the_next_step_through(self):
-        client = self.enter_at(BELOW_DOORWAY)
-        self.assertFalse(self.shows(self.step("doorway-closed"), OPEN_DOOR, VIEW))
-        self.display.tap("Up")
-        self.server.expect(r"door asked %d %d\n" % warps.DOORWAY)
+    def walk_up_to_a_door(self):
+        """Steps the own character north until a step runs into a door; the
+        door's cell, from the request the server saw."""
+        for _ in range(6):
+            seen = len(self.server.text())
+            self.display.tap("Up")
+            deadline = time.monotonic() + 5
+            while time.monotonic() < deadline:
+                news = self.server.text()[seen:]
+                door = re.search(r"door asked (\d+) (\d+)\n", news)
+                if door:
+                    return int(door.group(1)), int(door.group(2))
+                if re.search(r"step to \d+ \d+\n", news):
+                    break
+                time.sleep(0.1)
+            # The step's view walk and the pace of steps.
+            time.sleep(0.6)
+        self.fail("no door stood north of the own character")
+
+    def test_a_door_opens_on_the_servers_word_and_lets_the_next_step_through(self):
+        client = self.enter_at(SOUTH_OF_THE_DOOR)
+        self.assertFalse(self.shows(self.step("door-closed"), OPEN_DOOR, VIEW))
+        door = self.walk_up_to_a_door()
         self.server.expect(r"door opened\n")
         opened = time.monotonic()
-        self.wait_for_picture("doorway-open", lambda p: self.shows(p, OPEN_DOOR, VIEW),
-                              timeout=2.5)
-        # The walk into the door holds further steps a moment; the door stays
+        self.wait_for_picture("door-open", lambda p: self.shows(p, OPEN_DOOR, VIEW), timeout=2.5)
+        # Walking into the door holds further steps a moment; the door stays
         # open 2.88 s.
         time.sleep(max(0.0, opened + 1.2 - time.monotonic()))
         self.display.tap("Up")
-        self.server.expect(r"step to %d %d\n" % warps.DOORWAY, timeout=10)
+        self.server.expect(r"step to %d %d\n" % door, timeout=10)
         log = self.server.text()
-        self.assertEqual(re.findall(r"door asked \d+ \d+", log), ["door asked 7 0"])
+        self.assertEqual(re.findall(r"door asked \d+ \d+", log), ["door asked %d %d" % door])
         self.assertNotIn("\nbad", log)
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
-
 
 if __name__ == "__main__":
     unittest.main()

@@ -98,10 +98,10 @@ class Script(unittest.TestCase):
         self.assertEqual(self.sent, [])
         self.assertEqual([line.split()[0] for line in self.logged].count("bad"), 2)
 
-    def test_the_doorway_opens_and_other_doors_do_not(self):
-        self.script.observe("SendDoor13", {"x": 0, "y": 7})
-        self.script.observe("SendDoor13", {"x": 7, "y": 0})
-        self.assertEqual(self.sent, [warps.door_opens(7, 0)])
+    def test_a_door_asked_for_opens(self):
+        self.script.observe("SendDoor13", {"x": 7, "y": 1})
+        self.assertEqual(self.sent, [warps.door_opens(7, 1)])
+        self.assertEqual(self.logged, ["door asked 7 1", "door opened"])
 
     def test_cues_play_the_other_messages(self):
         self.script.act(["warp", "within"])

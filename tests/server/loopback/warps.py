@@ -6,8 +6,8 @@ cave, map 2. The server's cave is one revision newer than the client's, so
 the client has to fetch it: Warp 1 (kind 2, the cave's revisions and size)
 is answered by the client's map request (Warp 9), Warp 8 brings the file,
 the client accepts (Warp 2) and Warp 5 (kind 2) puts the own character on
-the cave's TARGET_CELL with the arrival effect. A request to open the
-harbour's doorway (DOORWAY) is answered with Door 13.
+the cave's TARGET_CELL with the arrival effect. A request to open a door
+is answered with Door 13 for its cell.
 
 With cues (loopback.cues) the cave's file waits for the cue "map file"
 (Warp 8) or "map file init" (the same as init code 4), so that a test sees
@@ -40,7 +40,6 @@ CAVE = 2
 TARGET_CELL = (3, 3)
 # The number the client sends back with its requests for this warp.
 ECHO = 517
-DOORWAY = (7, 0)
 # A cell of the harbour that a warp within it leads to.
 WITHIN_CELL = (9, 9)
 UNKNOWN_KEY = 77
@@ -100,8 +99,8 @@ def revisions(data):
 
 
 class Warps:
-    """Plays the harbour's warp and doorway: observe(name, values) for every
-    request of the client, act(words) for every cue."""
+    """Plays the harbour's warp and its doors: observe(name, values) for
+    every request of the client, act(words) for every cue."""
 
     def __init__(self, send, send_raw, log, data_folder, own_id, own_name, hold_map=False):
         self.send = send
@@ -153,9 +152,8 @@ class Warps:
                 self.log("bad warp accept", values["map"], values["echo"])
         elif name == "SendDoor13":
             self.log("door asked", values["x"], values["y"])
-            if (values["x"], values["y"]) == DOORWAY:
-                self.send(*door_opens(*DOORWAY))
-                self.log("door opened")
+            self.send(*door_opens(values["x"], values["y"]))
+            self.log("door opened")
 
     def _send_map(self, as_init=False):
         if as_init:
