@@ -20,7 +20,8 @@ namespace app {
 
 namespace {
 constexpr const char* kDataFolder = "pub";
-// The request that takes a warp and asks for its map file.
+// The requests that take a warp and ask for its map file.
+constexpr protocol::PacketAction kWarpAccept = 2;
 constexpr protocol::PacketAction kWarpMapRequest = 9;
 }  // namespace
 
@@ -216,6 +217,10 @@ void QuarvelAssembly::CreateMap(core::TMainForm& form) {
       [&form] { form.RaiseViewportRedraw(); },
       [this](std::int32_t graphic) {
         if (gfx_) gfx_->Walls().Preload(static_cast<std::uint16_t>(graphic));
+      },
+      [this](std::int32_t map, std::int32_t warp) { SendWarp(kWarpAccept, map, warp); },
+      [this] {
+        if (edits_) edits_->SetInputEnabled(false);
       }});
   if (!itemValues_) return;
   mapItems_ = std::make_unique<world::MapItems>(world::MapItemsServices{
@@ -312,6 +317,7 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   services.config = &form.GetConfig();
   services.chat = chatAdapter_.get();
   CreateGameEntry(services);
+  ConnectMapChange(services);
   services.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
   ConnectWalking(form);
   dispatcher_ = std::make_unique<dispatch::PacketProcessor>(std::move(services));
@@ -483,6 +489,25 @@ void QuarvelAssembly::CreateGameEntry(dispatch::DispatchServices& services) {
       hub_.get(),
       &client_->GetPacketOperator()});
   services.downloads = downloads_.get();
+}
+
+void QuarvelAssembly::SendWarp(std::uint8_t action, std::int32_t map, std::int32_t warp) {
+  if (client_)
+    client_->Send(action, protocol::PacketFamily::Warp,
+                  protocol::Client::EncodeNumber(map, 2) + protocol::Client::EncodeNumber(warp, 2));
+}
+
+void QuarvelAssembly::ConnectMapChange(dispatch::DispatchServices& services) {
+  // No trade, chest, guild, crafter, shop or bank window and no boss bars
+  // exist yet: a warp has none of them to hide.
+  dispatch::MapChangeServices& change = services.mapChange;
+  change.cancelCast = [this] {
+    if (ownScreen_) ownScreen_->CancelCast();
+  };
+  change.distanceAttenuation = [this](std::int32_t x, std::int32_t y) {
+    return sfx_ ? sfx_->DistanceAttenuation(x, y) : 0;
+  };
+  if (map_) services.npcReport.startLeaveWait = [map = map_.get()] { map->StartLeaveWait(); };
 }
 
 void QuarvelAssembly::ConnectMenu(core::TMainForm& form) {
@@ -734,11 +759,11 @@ void QuarvelAssembly::CreateGameRenderer(core::TMainForm& form) {
                                     [&form] { form.RaiseViewportRedraw(); },
                                     [&form] { form.RaisePresent(); },
                                     {},
-                                    [client](std::int32_t map, std::int32_t warp) {
-                                      client->Send(kWarpMapRequest, protocol::PacketFamily::Warp,
-                                                   protocol::Client::EncodeNumber(map, 2) +
-                                                       protocol::Client::EncodeNumber(warp, 2));
+                                    [this](std::int32_t map, std::int32_t warp) {
+                                      SendWarp(kWarpMapRequest, map, warp);
                                     }};
+  mapChange_ = std::make_unique<MapChangeLink>(*map_);
+  services.mapChange = mapChange_.get();
   if (edits_) services.takeEditsChanged = [edits = edits_.get()] { return edits->TakeChanged(); };
   services.mapItems = mapItems_.get();
   if (npcs_) {

@@ -6,6 +6,7 @@
 #include "app/game_shortcuts.h"
 #include "app/key_walk.h"
 #include "app/late_graphics.h"
+#include "app/map_change_link.h"
 #include "app/map_music.h"
 #include "app/map_sound.h"
 #include "app/minimap_state.h"
@@ -136,6 +137,11 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void CreateMap(core::TMainForm& form);
   // The map's ticks and the removal of what left the view.
   void AddMapWork(core::LoopWork& work);
+  // A warp's own requests to the server (Warp 2 and 9): the map number and
+  // the warp id the server gave.
+  void SendWarp(std::uint8_t action, std::int32_t map, std::int32_t warp);
+  // What the warp and door messages reach besides the lists.
+  void ConnectMapChange(dispatch::DispatchServices& services);
   // The own character's actions, the characters' animation tick and the
   // in-game keys.
   void ConnectWalking(core::TMainForm& form);
@@ -238,6 +244,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<PanelPictures> panelPictures_;
   std::unique_ptr<MinimapState> minimapState_;
   std::unique_ptr<PathWalkLink> pathWalk_;
+  std::unique_ptr<MapChangeLink> mapChange_;
   // A trap closes the connection from the logic tick; the main thread's
   // next render tick closes it, where every disconnect is handled.
   bool socketCloseDue_ = false;

@@ -5,9 +5,11 @@
 #include "dispatch/character_replies.h"
 #include "dispatch/chat_messages.h"
 #include "dispatch/connection_upkeep.h"
+#include "dispatch/door_messages.h"
 #include "dispatch/login_replies.h"
 #include "dispatch/nearby_lists.h"
 #include "dispatch/npc_presence.h"
+#include "dispatch/warp_messages.h"
 #include "dispatch/welcome_replies.h"
 
 namespace dispatch {
@@ -55,14 +57,14 @@ constexpr ActionRow kBoard[] = {{13, nullptr}, {8, nullptr}};
 constexpr ActionRow kShop[] = {{6, nullptr}, {12, nullptr}, {11, nullptr}, {13, nullptr}};
 constexpr ActionRow kTrade[] = {{10, nullptr}, {3, nullptr}, {17, nullptr}, {5, nullptr}, {16, nullptr}, {14, nullptr}, {13, nullptr}, {1, nullptr}};
 constexpr ActionRow kParty[] = {{33, nullptr}, {4, nullptr}, {7, nullptr}, {18, nullptr}, {14, nullptr}, {6, nullptr}, {1, nullptr}, {3, nullptr}, {5, nullptr}};
-constexpr ActionRow kDoor[] = {{13, nullptr}, {14, nullptr}};
+constexpr ActionRow kDoor[] = {{13, &DoorMessages::Door13}, {14, &DoorMessages::Door14}};
 constexpr ActionRow kLocker[] = {{16, nullptr}, {11, nullptr}, {13, nullptr}, {3, nullptr}, {27, nullptr}};
 constexpr ActionRow kChest[] = {{16, nullptr}, {13, nullptr}, {5, nullptr}, {3, nullptr}, {27, nullptr}, {14, nullptr}};
 constexpr ActionRow kStatSkill[] = {{3, nullptr}, {25, nullptr}, {9, nullptr}, {4, nullptr}, {2, nullptr}, {8, nullptr}, {13, nullptr}};
 constexpr ActionRow kInfo[] = {{2, nullptr}, {3, nullptr}, {20, nullptr}, {18, nullptr}, {4, nullptr}, {5, nullptr}};
 constexpr ActionRow kCommand[] = {{2, nullptr}, {13, nullptr}, {14, nullptr}, {241, nullptr}};
 constexpr ActionRow kQuest[] = {{21, nullptr}, {34, nullptr}, {18, nullptr}};
-constexpr ActionRow kWarp[] = {{6, nullptr}, {8, nullptr}, {5, nullptr}, {1, nullptr}};
+constexpr ActionRow kWarp[] = {{6, &WarpMessages::Warp6}, {8, &WarpMessages::Warp8}, {5, &WarpMessages::Warp5}, {1, &WarpMessages::Warp1}};
 
 // Families in the order the dispatcher tests them.
 constexpr std::array<FamilyRow, 47> kFamilies = {{

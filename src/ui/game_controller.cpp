@@ -284,6 +284,10 @@ bool GameController::OpenDoor(std::int32_t x, std::int32_t y, std::int32_t key) 
   return true;
 }
 
+void GameController::ShowLockedDoor(std::int32_t key) {
+  UseLockedCell(kDoorKeyText, kDoorPair, key);
+}
+
 void GameController::UseLockedCell(std::int32_t textNumber, std::int32_t pair, std::int32_t key) {
   const std::string keyName = services_.items ? services_.items->GetKeyName(key) : std::string();
   SetStatus(kStatusRefusal, Text(textNumber) + " - " + keyName);

@@ -60,6 +60,8 @@ class GameController final : public world::GameControllerService, public world::
   // key. True when the request was sent.
   bool OpenChest(std::int32_t x, std::int32_t y, std::int32_t key);
   bool OpenDoor(std::int32_t x, std::int32_t y, std::int32_t key);
+  // The server found the door locked: the same notice names its key.
+  void ShowLockedDoor(std::int32_t key);
   void ResetIdle() { idleCount_ = 0; }
   // Privileged players walk through what blocks others.
   void ToggleAltWalk();

@@ -7,6 +7,7 @@
 #include "platform/atomic_file.h"
 #include "platform/file_lookup.h"
 #include "protocol/map_distance.h"
+#include "protocol/number_code.h"
 #include "world/tile_kind.h"
 
 namespace world {
@@ -79,6 +80,17 @@ Entry* FirstAt(std::vector<Entry>& list, std::int32_t x, std::int32_t y) {
 constexpr bool InGrid(std::int32_t x, std::int32_t y) {
   return MapGrid<std::uint8_t>::Contains(x, y);
 }
+
+// A number field of a warp request, at an offset from 0; what lies past the
+// end of the request is not there.
+std::int32_t RequestNumber(std::string_view request, std::size_t offset, std::size_t width) {
+  if (offset >= request.size()) return 0;
+  return protocol::NumberCode::DecodeNumber(request.substr(offset, width));
+}
+
+// The kinds of warp request.
+constexpr std::int32_t kWarpWithinMap = 1;
+constexpr std::int32_t kWarpIntoMap = 2;
 
 }  // namespace
 
@@ -472,7 +484,52 @@ void MapController::LockActions() {
 }
 
 bool MapController::ActionsLocked() const {
-  return actionLock_ || loading_;
+  return actionLock_ || loading_ || leaveWait_ > 0;
+}
+
+void MapController::ApplyWarpRequest() {
+  if (transferBytes_.size() < 2) return;
+  const std::string_view request = transferBytes_;
+  const std::int32_t kind = RequestNumber(request, 0, 1);
+  if (kind != kWarpWithinMap && kind != kWarpIntoMap) return;
+  transferKind_ = 1;
+  pendingMap_ = RequestNumber(request, 1, 2);
+  bool fileMatches = true;
+  if (kind == kWarpWithinMap) {
+    warpId_ = RequestNumber(request, 3, 2);
+  } else {
+    const std::int32_t revision1 = RequestNumber(request, 3, 2);
+    const std::int32_t revision2 = RequestNumber(request, 5, 2);
+    expectedSize_ = RequestNumber(request, 7, 3);
+    warpId_ = RequestNumber(request, 10, 2);
+    ReadHeaderId(pendingMap_);
+    fileMatches = localRevision1_ == revision1 && localRevision2_ == revision2 &&
+                  localFileSize_ == expectedSize_;
+  }
+  transferBytes_.clear();
+  warpInProgress_ = true;
+  loading_ = true;
+  if (!fileMatches) {
+    // The load screen asks for the file and shows its size meanwhile.
+    StopWarpCountdown();
+    if (services_.disableTyping) services_.disableTyping();
+    mapDownload_ = true;
+    mapRequestDue_ = true;
+    return;
+  }
+  if (pendingMap_ > 0) SendWarpAccept();
+}
+
+void MapController::SendWarpAccept() {
+  if (services_.acceptWarp) services_.acceptWarp(pendingMap_, warpId_);
+}
+
+bool MapController::TakeMapRequest(std::int32_t& map, std::int32_t& warpId) {
+  if (!mapRequestDue_) return false;
+  mapRequestDue_ = false;
+  map = pendingMap_;
+  warpId = warpId_;
+  return true;
 }
 
 void MapController::SetHighlight(std::int32_t x, std::int32_t y) {
@@ -493,7 +550,23 @@ void MapController::Tick120() {
     actionLock_ = false;
   PlayAmbientSound();
   TickDoors();
+  TickWarp();
   TickViewWalk();
+}
+
+void MapController::TickWarp() {
+  if (warpDoneCountdown_ > 0 && --warpDoneCountdown_ == 0) warpInProgress_ = false;
+  if (leaveWait_ > 0 && --leaveWait_ == 0) {
+    leaveWait_ = -1;
+    ApplyWarpRequest();
+  }
+  if (leaveWait_ >= 1 || warpCountdown_ <= 0 || --warpCountdown_ > 0) return;
+  // Once per count-down: the tick never starts it again.
+  warpCountdown_ = -1;
+  if (transferKind_ == 1)
+    ApplyWarpRequest();
+  else if (transferKind_ == 2)
+    SendWarpAccept();
 }
 
 void MapController::PlayAmbientSound() {
@@ -574,6 +647,8 @@ void MapController::TickViewWalk() {
   if (s >= kViewWalkSteps) {
     viewWalkStep_ = 0;
     viewWalking_ = false;
+    // A warp that came during the walk waited for its end.
+    ApplyWarpRequest();
   } else {
     ++viewWalkStep_;
     mouseTileChanged_ = true;

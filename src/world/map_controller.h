@@ -76,6 +76,10 @@ struct MapServices {
   std::function<void()> raiseViewportRedraw;
   // Loads a wall graphic into the wall cache at once.
   std::function<void(std::int32_t)> preloadWall;
+  // Sends the warp accept (Warp 2) with the map number and the warp id.
+  std::function<void(std::int32_t, std::int32_t)> acceptWarp;
+  // Stops typed keys from reaching the text boxes while a map downloads.
+  std::function<void()> disableTyping;
 };
 
 // The current map: its grids, the lists of its special cells, the header
@@ -83,6 +87,8 @@ struct MapServices {
 class MapController {
  public:
   static constexpr int kLayerCount = 9;
+  static constexpr std::int32_t kWarpCountdownTicks = 20;
+  static constexpr std::int32_t kLeaveWaitTicks = 10;
   // The edge grids, by the side of the cell they tell about.
   enum Edge : int { kEdgeXMinus, kEdgeYMinus, kEdgeXPlus, kEdgeYPlus, kEdgeCount };
   // What the warp-kind grid holds.
@@ -211,13 +217,43 @@ class MapController {
   void OpenDoor(std::int32_t x, std::int32_t y);
 
   // Own-character actions wait until the second 120 ms tick after a lock,
-  // and while a warp is being loaded.
+  // while a warp is being loaded and while the leave wait runs.
   void LockActions();
   bool ActionsLocked() const;
   void SetLoading() { loading_ = true; }
   void ClearLoading() { loading_ = false; }
   // Set from a warp's start until the tick after the server's answer.
   bool WarpInProgress() const { return warpInProgress_; }
+
+  // The warp request held in the transfer bytes, applied: kind 1 (a warp
+  // within the map) or kind 2 (into another map, whose local file is
+  // checked against the server's revisions and size) takes its numbers,
+  // empties the transfer bytes, starts the warp and, for a map above 0,
+  // sends the warp accept; a kind 2 whose file differs asks for the file
+  // instead. Fewer than two bytes, or another kind, do nothing.
+  void ApplyWarpRequest();
+  // Warp 2 with the pending map number and the warp id.
+  void SendWarpAccept();
+  std::int32_t PendingMap() const { return pendingMap_; }
+  std::int32_t WarpId() const { return warpId_; }
+  // 1 while a warp request is being applied, 2 once its map file came.
+  void SetTransferKind(std::int32_t kind) { transferKind_ = kind; }
+  std::int32_t TransferKind() const { return transferKind_; }
+  // The server's answer is awaited for 20 ticks; then the request is
+  // applied again (kind 1) or the accept sent once more (kind 2).
+  void StartWarpCountdown() { warpCountdown_ = kWarpCountdownTicks; }
+  void StopWarpCountdown() { warpCountdown_ = 0; }
+  // The own character leaves the map: a warp waits 10 ticks.
+  void StartLeaveWait() { leaveWait_ = kLeaveWaitTicks; }
+  bool LeaveWaitRunning() const { return leaveWait_ > 0; }
+  // The server answered the warp: the view returns on the next tick.
+  void StartWarpDoneCountdown() { warpDoneCountdown_ = 1; }
+  // The map file of the warp is awaited; the load screen shows it.
+  bool MapDownloading() const { return mapDownload_; }
+  void ClearMapDownload() { mapDownload_ = false; }
+  // Takes the flag that asks the server for the map file: true once, with
+  // the map number and the warp id to send.
+  bool TakeMapRequest(std::int32_t& map, std::int32_t& warpId);
 
   // The marked cell: shown for 7 ticks.
   void SetHighlight(std::int32_t x, std::int32_t y);
@@ -268,6 +304,7 @@ class MapController {
   void TickDoors();
   void CloseDoor(MapDoor& door);
   void TickViewWalk();
+  void TickWarp();
   // The first entry of the special-cell list at the cell whose listed
   // value passes the test, as a screen hit test asks.
   template <typename Accept>
@@ -314,6 +351,14 @@ class MapController {
   std::int32_t width_ = 0;
 
   bool warpInProgress_ = false;
+  std::int32_t warpDoneCountdown_ = 0;
+  bool mapDownload_ = false;
+  bool mapRequestDue_ = false;
+  std::int32_t pendingMap_ = 0;
+  std::int32_t warpId_ = 0;
+  std::int32_t transferKind_ = 0;
+  std::int32_t warpCountdown_ = 0;
+  std::int32_t leaveWait_ = 0;
 
   std::int32_t flashCountdown_ = 0;
   std::int32_t animationCounter_ = 0;

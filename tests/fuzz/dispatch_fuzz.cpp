@@ -15,7 +15,9 @@
 #include "dispatch/game_fakes.h"
 #include "support/chat_test_support.h"
 #include "ui/chat_controller.h"
+#include "ui/game_controller.h"
 #include "windows/inventory_controller.h"
+#include "world/map_harness.h"
 #include "world/npc_values.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -36,6 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   f.services.inventory = &inventory;
   const world::NpcValues npcTable("unused", false);
   f.services.npcTable = &npcTable;
+  // The warps and doors reach the map; its folder does not exist, so no map
+  // file is read or written. Made once: its grids cost more to build than
+  // most inputs take, and what an input leaves in it is the warp's state.
+  static world::MapHarness map("/nonexistent/quarvel-fuzz-maps");
+  f.services.map = &map.map;
+  ui::GameController controller(f.players, map.map);
+  f.services.gameController = &controller;
   dispatch::PacketProcessor processor(f.services);
   const auto families = dispatch::FamilyTable::Families();
   while (input.size() >= 3) {

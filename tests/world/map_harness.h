@@ -55,12 +55,17 @@ class FakeMapSound : public MapSoundService {
 
 // A map model over a maps folder, with fakes for what it calls: the music, a
 // character list (holding whatever is added to it), an NPC table, the sound,
-// a count of viewport redraws and a list of preloaded wall graphics.
+// a count of viewport redraws, a list of preloaded wall graphics and a log
+// of the warp's requests.
 struct MapHarness {
   MapHarness(std::filesystem::path mapsFolder, NpcValues npcTable)
       : npcs(std::move(npcTable)),
         map({music, players, [this] { return ownId; }, npcs, std::move(mapsFolder), &sound,
-             [this] { ++redraws; }, [this](std::int32_t g) { preloadedWalls.push_back(g); }}) {
+             [this] { ++redraws; }, [this](std::int32_t g) { preloadedWalls.push_back(g); },
+             [this](std::int32_t m, std::int32_t id) {
+               warpLog.push_back("accept " + std::to_string(m) + " " + std::to_string(id));
+             },
+             [this] { warpLog.push_back("typing off"); }}) {
     music.map = &map;
   }
   explicit MapHarness(std::filesystem::path mapsFolder)
@@ -70,6 +75,8 @@ struct MapHarness {
   FakeMapSound sound;
   int redraws = 0;
   std::vector<std::int32_t> preloadedWalls;
+  // The warp accepts sent and the typing switched off, in order.
+  std::vector<std::string> warpLog;
   FakeDrawing drawing;
   FakeGameController game;
   core::Config config{core::Config::Mode::Client, "/nonexistent/quarvel-map-harness"};

@@ -10,8 +10,9 @@ the client's messages; each is logged as "cue WORDS".
                    shows on whatever screenshot a test takes meanwhile.
     arrivals off   no further arrival; "arrivals ended" is logged.
 
-Any other cue is only logged, for a script that waits for it
-(loopback.npc_updates: "on": "cue WORDS").
+Any other cue is logged, for a script that waits for it
+(loopback.npc_updates: "on": "cue WORDS"), and handed to the actors that
+take cues (loopback.warps).
 """
 
 import os
@@ -40,8 +41,10 @@ class Cues:
     """Reads cues from the file descriptor fd while the server waits for the
     client (wait_for), sending through send(action, family, fields)."""
 
-    def __init__(self, fd, send, log):
+    def __init__(self, fd, send, log, actors=()):
         self.fd = fd
+        # Each told of every cue: actor(words).
+        self.actors = list(actors)
         self.send = send
         self.log = log
         self.pending = b""
@@ -87,6 +90,8 @@ class Cues:
         elif words == ["arrivals", "off"]:
             self.next_arrival = None
             self.log("arrivals ended")
+        for actor in self.actors:
+            actor(words)
 
     def _arrive(self):
         for message in arrival():

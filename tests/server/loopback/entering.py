@@ -150,13 +150,13 @@ def item_entry(uid, item_id, x, y, amount):
     return _num(uid, 2) + _num(item_id, 2) + _num(x, 1) + _num(y, 1) + _num(amount, 3)
 
 
-def enter_reply(name, own_id):
+def enter_reply(name, own_id, own_cell=OWN_CELL):
     """Reply 2: welcome, eight news texts, inventory, spells, nearby lists."""
     news = [b"Harbour market opens at dawn", b""] + [b""] * 6
     inventory = _num(4, 1) + _num(50, 1) + _num(1, 2) + _num(120, 4) + _num(2, 2) + _num(3, 4)
     spells = _num(1, 2) + _num(1, 2)
     items = b"".join(item_entry(uid, 1, x, y, amount) for uid, x, y, amount in GOLD)
-    nearby = (_num(2, 1) + _sep() + name + _sep() + character_entry(own_id, *OWN_CELL) + _sep()
+    nearby = (_num(2, 1) + _sep() + name + _sep() + character_entry(own_id, *own_cell) + _sep()
               + ARRIVING_NAME + _sep()
               + character_entry(ARRIVING_ID, *ARRIVING_CELL, skin=ARRIVING_SKIN,
                                 entry_kind=ENTRY_WITH_EFFECT)
@@ -172,8 +172,10 @@ def enter_reply(name, own_id):
 class Entering:
     """Answers Welcome 1, 5 and 15 of one chosen character."""
 
-    def __init__(self, send, send_raw, log, data_folder, own_id, fault="none"):
+    def __init__(self, send, send_raw, log, data_folder, own_id, fault="none",
+                 own_cell=OWN_CELL):
         self.own_id = own_id
+        self.own_cell = own_cell
         self.send = send
         self.send_raw = send_raw
         self.log = log
@@ -229,5 +231,5 @@ class Entering:
             self.send(ACTION_REPLY, WELCOME, _num(REPLY_REFUSED, 2))
             self.log("entering refused")
             return
-        self.send(ACTION_REPLY, WELCOME, enter_reply(self.name, self.own_id))
+        self.send(ACTION_REPLY, WELCOME, enter_reply(self.name, self.own_id, self.own_cell))
         self.log("entered")

@@ -50,7 +50,7 @@ import socket
 import sys
 
 from loopback import (codec, cues, entering, menu_replies, menu_session, npc_updates, talk,
-                      walking)
+                      walking, warps)
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -209,12 +209,18 @@ def serve(peer, args):
             npc_script = npc_updates.NpcScript.load(args.npcs, send, log)
             session_log = npc_script.watching(log)
             observers.append(npc_script.observe)
-        if args.cues:
-            peer.cues = cues.Cues(sys.stdin.fileno(), send, session_log)
         script = None
         if args.data:
             script = entering.Entering(send, peer.send, session_log, args.data, OWN_ID,
-                                       args.enter_fault)
+                                       args.enter_fault, tuple(args.own_cell))
+        cue_actors = []
+        if args.warps and script is not None:
+            warp_script = warps.Warps(send, peer.send, log, args.data, OWN_ID,
+                                      lambda: script.name, hold_map=args.cues)
+            observers.append(warp_script.observe)
+            cue_actors.append(warp_script.act)
+        if args.cues:
+            peer.cues = cues.Cues(sys.stdin.fileno(), send, session_log, cue_actors)
         if args.walk_script:
             with open(args.walk_script, encoding="utf-8") as lines:
                 observers.append(walking.Walking(send, log, OWN_ID, lines.readlines()).observe)
@@ -258,6 +264,8 @@ def main():
     parser.add_argument("--walk-script")
     parser.add_argument("--talk")
     parser.add_argument("--npcs")
+    parser.add_argument("--own-cell", type=int, nargs=2, default=entering.OWN_CELL)
+    parser.add_argument("--warps", action="store_true")
     parser.add_argument("--cues", action="store_true")
     parser.add_argument("--requests", type=int, default=0)
     parser.add_argument("--then", default="close", choices=["close", "wait"])

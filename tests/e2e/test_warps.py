@@ -1,0 +1,118 @@
+"""Warps and doors in the harbour: a step onto the warp takes the own
+character into the cave, whose newer file the client fetches first while
+its load screen says so; walking into the door by the top wall asks the
+server to open it, and once open the next step goes through."""
+
+import os
+import re
+import sys
+import time
+import unittest
+
+from harness import SERVER_FOLDER
+from test_chat import CHAT_LINES, changed_pixels
+from test_world import GROUND, VIEW, WorldCase, bitmap_colour
+
+sys.path.insert(0, SERVER_FOLDER)
+from loopback import warps  # noqa: E402
+
+# The cave's floor (tools/sampledata/map_pictures.cpp) and the doorway's
+# wall pictures: the door is wall graphic 5, the open door the next one.
+CAVE_FLOOR = (0x6A, 0x50, 0x38)
+OPEN_DOOR = bitmap_colour(6, 100 + 5 + 1)
+# Where the load screen writes "Loading world data [...]" and "Please wait":
+# small smoothed text, light on the view's dark fill.
+LOAD_TEXT = (278, 144, 470, 182)
+# Below the warp, facing it: the own character enters facing y - 1. A few
+# cells south of the doorway in the harbour's top wall.
+BELOW_WARP = (warps.WARP_CELL[0], warps.WARP_CELL[1] + 1)
+SOUTH_OF_THE_DOOR = (7, 3)
+
+
+def light_pixels(picture, box):
+    left, top, right, bottom = box
+    scale_x, scale_y = picture.width / 640, picture.height / 480
+    return sum(1 for y in range(top, bottom) for x in range(left, right)
+               if min(picture.pixel(int((x + 0.5) * scale_x), int((y + 0.5) * scale_y))) >= 150)
+
+
+class WarpsTest(WorldCase):
+    def enter_at(self, cell, *options, **session):
+        client = self.enter_game("--warps", "--own-cell", *map(str, cell), *options, **session)
+        self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
+        return client
+
+    def test_a_step_onto_the_warp_fetches_the_cave_and_shows_it(self):
+        client = self.enter_at(BELOW_WARP, "--cues", LogChat="on", files=("chatlog.txt",))
+        cave_before = open(os.path.join(self.data, "maps", "00002.qmf"), "rb").read()
+        self.display.tap("Up")
+        self.server.expect(r"step to %d %d\n" % warps.WARP_CELL)
+        self.server.expect(r"warp asked into 2\n")
+        # The cave the client has is older: it asks for the file, and the
+        # load screen shows its size until it comes.
+        self.server.expect(r"map asked 2 echo %d\n" % warps.ECHO)
+        self.wait_for_picture("downloading", lambda p: light_pixels(p, LOAD_TEXT) >= 100
+                              and not self.shows(p, GROUND, VIEW))
+        self.server.write_line("map file")
+        sent = int(self.server.expect(r"map sent (\d+)\n").group(1))
+        self.server.expect(r"warp accepted 2 echo %d\n" % warps.ECHO)
+        self.server.expect(r"warp done into 2\n")
+        cave = self.wait_for_picture("cave", lambda p: self.shows(p, CAVE_FLOOR, VIEW)
+                                     and not self.shows(p, GROUND, VIEW))
+        # The map's name stands on the chat's system tab (and in the chat
+        # log, read below).
+        self.display.tap("alt+n")
+        self.wait_for_picture("system-tab",
+                              lambda p: changed_pixels(cave, p, CHAT_LINES) >= 100)
+
+        cave_after = open(os.path.join(self.data, "maps", "00002.qmf"), "rb").read()
+        self.assertEqual(cave_after, warps.raised_revision(cave_before))
+        self.assertEqual(len(cave_after), sent)
+        log = self.server.text()
+        self.assertEqual(log.count("map asked"), 1, log[-3000:])
+        self.assertNotIn("\nbad", log)
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+        with open(os.path.join(self.data, "chatlog.txt"), encoding="latin-1") as chat:
+            lines = chat.read()
+        self.assertRegex(lines, r"\[S\] Sample text 32 Tide cave\n")
+
+    def walk_up_to_a_door(self):
+        """Steps the own character north until a step runs into a door; the
+        door's cell, from the request the server saw."""
+        for _ in range(6):
+            seen = len(self.server.text())
+            self.display.tap("Up")
+            deadline = time.monotonic() + 5
+            while time.monotonic() < deadline:
+                news = self.server.text()[seen:]
+                door = re.search(r"door asked (\d+) (\d+)\n", news)
+                if door:
+                    return int(door.group(1)), int(door.group(2))
+                if re.search(r"step to \d+ \d+\n", news):
+                    break
+                time.sleep(0.1)
+            # The step's view walk and the pace of steps.
+            time.sleep(0.6)
+        self.fail("no door stood north of the own character")
+
+    def test_a_door_opens_on_the_servers_word_and_lets_the_next_step_through(self):
+        client = self.enter_at(SOUTH_OF_THE_DOOR)
+        self.assertFalse(self.shows(self.step("door-closed"), OPEN_DOOR, VIEW))
+        door = self.walk_up_to_a_door()
+        self.server.expect(r"door opened\n")
+        opened = time.monotonic()
+        self.wait_for_picture("door-open", lambda p: self.shows(p, OPEN_DOOR, VIEW), timeout=2.5)
+        # Walking into the door holds further steps a moment; the door stays
+        # open 2.88 s.
+        time.sleep(max(0.0, opened + 1.2 - time.monotonic()))
+        self.display.tap("Up")
+        self.server.expect(r"step to %d %d\n" % door, timeout=10)
+        log = self.server.text()
+        self.assertEqual(re.findall(r"door asked \d+ \d+", log), ["door asked %d %d" % door])
+        self.assertNotIn("\nbad", log)
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+
+if __name__ == "__main__":
+    unittest.main()
