@@ -583,6 +583,81 @@ void QuarvelAssembly::ConnectInterface(core::TMainForm& form) {
   panel.minimap = mouser_.get();
   panel.windows = gameShortcuts_.get();
   mouser_->ConnectPanel(std::move(panel));
+  ConnectGameMouse(form);
+}
+
+void QuarvelAssembly::ConnectGameMouse(core::TMainForm& form) {
+  if (!game_ || !map_ || !players_ || !interface_) return;
+  ui::GamePopups& popups = game_->Popups();
+  windowSet_ = std::make_unique<windows::GameWindowSet>(popups);
+  const auto text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
+  const auto pairedText = [&form](std::int32_t n, bool second) {
+    return form.GetTexts().GetPairedText(n, second);
+  };
+  const auto redraw = [&form] { form.RaiseViewportRedraw(); };
+  mapClicks_ = std::make_unique<input::MapClicks>(input::MapClickServices{
+      *map_, *players_, *game_, &client_->GetPacketOperator(), hub_.get(), sfx_.get(),
+      ownScreen_.get(), gameShortcuts_.get(), [this] { return OwnId(); }, text,
+      [&popups] { return popups.MessageBoxOpen(); },
+      [edits = edits_.get()] {
+        if (edits) edits->SetInputEnabled(false);
+      }});
+
+  input::StripClickServices strips;
+  strips.popups = &popups;
+  strips.edits = edits_.get();
+  // The map-download flag joins the warp's once map changes are built.
+  strips.mapChanging = [map = map_.get()] { return map->WarpInProgress(); };
+  strips.leaveGame = [ui = interface_] { ui->LeaveGame(); };
+  strips.pairedText = pairedText;
+  strips.drags = panelDrags_;
+  strips.mapPress = [clicks = mapClicks_.get()](std::int32_t x, std::int32_t y, bool right) {
+    clicks->Press(x, y, right);
+  };
+  stripClicks_ = std::make_unique<input::StripClicks>(std::move(strips));
+
+  input::GameMouseServices mouse;
+  input::GameClickServices& clicks = mouse.clicks;
+  clicks.popups = &popups;
+  clicks.edits = edits_.get();
+  clicks.windows = windowSet_.get();
+  clicks.resetIdle = [game = game_.get()] { game->ResetIdle(); };
+  if (sfx_) clicks.playSound = [sfx = sfx_.get()](std::int32_t n) { sfx->PlayEffectFull(n); };
+  clicks.raiseViewportRedraw = redraw;
+  clicks.leaveGame = [ui = interface_] { ui->LeaveGame(); };
+  clicks.itemHeld = panelDrags_.itemHeld;
+  clicks.spellHeld = panelDrags_.spellHeld;
+  if (inventory_)
+    clicks.amountBoxClosed = [inventory = inventory_] {
+      inventory->MarkChanged();
+      inventory->Invalidate();
+    };
+  clicks.nothingOpen = [strips = stripClicks_.get()](std::int32_t x, std::int32_t y, bool other) {
+    strips->Press(x, y, other);
+  };
+
+  input::GameHoverServices& hover = mouse.hover;
+  hover.popups = &popups;
+  hover.windows = windowSet_.get();
+  hover.raiseViewportRedraw = redraw;
+  hover.playerMenuHover = [game = game_.get()](std::int32_t x, std::int32_t y) {
+    game->PlayerMenuMouseMove(x, y);
+  };
+  hover.insideView = [](std::int32_t x, std::int32_t y) {
+    return graphics::GameGraphics::kViewPlacement.ContainsInclusive({x, y});
+  };
+  // The characters first: the NPCs and the map items give way to one under
+  // the pointer.
+  hover.mapHover = [players = players_.get(), npcs = npcs_.get(), map = map_.get()](
+                       std::int32_t x, std::int32_t y) {
+    players->SetHover(x, y);
+    if (npcs) npcs->SetHover(x, y);
+    map->SetMousePosition(x, y);
+  };
+
+  mouse.release = {interface_, &popups, windowSet_.get(), panelDrags_};
+  mouse.wheel = {hub_.get(), interface_, &popups, windowSet_.get(), panelDrags_};
+  mouser_->ConnectGame(std::move(mouse));
 }
 
 void QuarvelAssembly::CreateSound(core::TMainForm& form) {
@@ -683,6 +758,8 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
     work.saveScreenshot = [screenshots = screenshots_.get()] { screenshots->SaveScreenshot(); };
   if (mouser_) {
     work.ticks120.push_back([mouser = mouser_.get()] { mouser->HoverTick(); });
+    // Every window counts its held arrows and animations, open or not.
+    if (windowSet_) work.ticks120.push_back([set = windowSet_.get()] { set->TickAll(); });
     work.play = [mouser = mouser_.get()] { mouser->Play(); };
   }
   if (menu_) work.ticks120.push_back([menu = menu_] { menu->Tick(); });

@@ -496,6 +496,22 @@ void GameController::OpenPlayerMenu(std::int32_t x, std::int32_t y, std::int32_t
   if (services_.raiseViewportRedraw) services_.raiseViewportRedraw();
 }
 
+void GameController::PlayerMenuMouseMove(std::int32_t x, std::int32_t y) {
+  if (!playerMenuOpen_) return;
+  // The entries are 15 pixels tall, the first 17 below the corner; the
+  // zone's edges lie outside it.
+  constexpr platform::Rect kEntries{12, 13, 92, 131};
+  constexpr std::int32_t kFirstEntryTop = 17;
+  constexpr std::int32_t kEntryHeight = 15;
+  playerMenuHovered_ = -1;
+  const std::int32_t dx = x - playerMenuCorner_.x;
+  const std::int32_t dy = y - playerMenuCorner_.y;
+  if (dx <= kEntries.left || dx >= kEntries.right || dy <= kEntries.top || dy >= kEntries.bottom)
+    return;
+  playerMenuHovered_ = (dy - kFirstEntryTop) / kEntryHeight;
+  if (services_.raiseViewportRedraw) services_.raiseViewportRedraw();
+}
+
 void GameController::ClosePlayerMenu() {
   playerMenuId_ = -1;
   playerMenuHovered_ = -1;

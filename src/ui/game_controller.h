@@ -82,6 +82,8 @@ class GameController final : public world::GameControllerService, public world::
   platform::Point PlayerMenuCorner() const { return playerMenuCorner_; }
   const std::string& PlayerMenuName() const { return playerMenuName_; }
   std::int32_t PlayerMenuHovered() const { return playerMenuHovered_; }
+  // The pointer over the open menu lights the entry under it (0 to 7).
+  void PlayerMenuMouseMove(std::int32_t x, std::int32_t y);
 
   // The four values of the own character's record; the first is the
   // restricted map number (-1 until the record arrives), where the global
