@@ -24,6 +24,13 @@ class RequestLogTest(unittest.TestCase):
         self.assertEqual(parsed[0][2], {"direction": "2", "x": "7", "y": "8", "stamp": "123456"})
         self.assertEqual(parsed[1][2]["text"], "hi there \\o/")
 
+    def test_a_password_is_not_written(self):
+        logged = []
+        observer = request_log.RequestLog(lambda *words: logged.append(" ".join(words)),
+                                          lambda: 1.0)
+        observer.observe("SendLogin1", {"account": b"aria", "password": b"Quill7"})
+        self.assertEqual(logged, ["fields SendLogin1 at 1.000 account=aria password=*"])
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -6,7 +6,7 @@ reads back:
 The fields come in name order; numbers as decimal, texts as their bytes in
 latin-1 with spaces and backslashes escaped (\\s, \\\\), so that a line
 splits on spaces. <seconds> is the server's monotonic clock when the
-request was read."""
+request was read. Passwords are not written, only that one came."""
 
 import re
 import time
@@ -20,9 +20,13 @@ def _value(value):
     return str(value).replace("\\", "\\\\").replace(" ", "\\s")
 
 
+HIDDEN = ("password",)
+
+
 def line(name, values, now):
     words = ["fields", name, "at", "%.3f" % now]
-    words += ["%s=%s" % (key, _value(values[key])) for key in sorted(values)]
+    words += ["%s=%s" % (key, "*" if key in HIDDEN else _value(values[key]))
+              for key in sorted(values)]
     return " ".join(words)
 
 
