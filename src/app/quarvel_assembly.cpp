@@ -828,6 +828,11 @@ void QuarvelAssembly::CreateGameRenderer(core::TMainForm& form) {
       [client] { return client->GetOwnId(); }, [client] { return client->GetPrivilegeLevel(); },
       npcs_.get(), mapItems_.get()});
   services.parts.overheadPass = [pass = overheadPass_.get()] { pass->DrawOverheadPass(); };
+  if (game_) {
+    playerMenu_ = std::make_unique<ui::PlayerMenuView>(*game_, *gfx_);
+    services.parts.playerMenu = [menu = playerMenu_.get()] { menu->Draw(); };
+    services.parts.playerMenuRowHovered = [menu = playerMenu_.get()] { return menu->RowHovered(); };
+  }
   gameWindows_ = std::make_unique<ui::GameWindows>(*gameCanvas_);
   AttachPopups(form);
   services.parts.windows = [windows = gameWindows_.get()] { windows->Draw(); };
@@ -937,6 +942,7 @@ void QuarvelAssembly::Release() {
   popupGraphics_.reset();
   frameNpcs_.reset();
   overheadPass_.reset();
+  playerMenu_.reset();
   gameCanvas_.reset();
   gfx_.reset();
   if (chatLog_) chatLog_->Close();

@@ -80,6 +80,7 @@
 #include "ui/menu_screen_graphics_adapter.h"
 #include "ui/offscreen_panel_canvas.h"
 #include "ui/overhead_pass.h"
+#include "ui/player_menu_view.h"
 #include "ui/screenshot_controller.h"
 #include "ui/world_frame_npcs.h"
 #include "windows/game_window_set.h"
@@ -199,6 +200,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<ui::ChatLineIndicator> chatIndicator_;
   std::unique_ptr<ui::BottomPanelRenderer> bottomPanel_;
   std::unique_ptr<ui::OverheadPass> overheadPass_;
+  std::unique_ptr<ui::PlayerMenuView> playerMenu_;
   std::unique_ptr<ui::GameRenderer> gameRenderer_;
   std::unique_ptr<world::ItemValues> itemValues_;
   std::unique_ptr<world::NpcValues> npcValues_;

@@ -117,11 +117,18 @@ class ClickTest(WorldCase):
         # The pointer rests on it first: the hover pass shows its name tag,
         # which the right click looks for.
         self.move(*on_brom)
+        before = self.step("before-menu")
         self.click(*on_brom, button=3)
         client.expect(r"trace: status .*Brom\n")
         corner = (left + MENU_SHIFT[0], top + MENU_SHIFT[1])
+        # The menu's panel is drawn at its corner in the view, 9 and 8
+        # pixels in from the screen's edges.
+        in_panel = (corner[0] + 9 + 5, corner[1] + 8 + 5)
+        self.wait_for_picture(
+            "player-menu", lambda p: not close_to(self.at(p, in_panel), self.at(before, in_panel), 6))
         entry = (corner[0] + 50, corner[1] + 17 + 15 * WHISPER_ENTRY + 7)
         self.move(*entry)
+        self.step("whisper-lit")
         self.click(*entry)
         self.step("whisper-chosen")
         self.display.type_text("hello")
