@@ -655,8 +655,7 @@ void QuarvelAssembly::ConnectGameMouse(core::TMainForm& form) {
     map->SetMousePosition(x, y);
   };
 
-  mouse.release = {interface_, &popups, windowSet_.get(), panelDrags_};
-  mouse.wheel = {hub_.get(), interface_, &popups, windowSet_.get(), panelDrags_};
+  mouse.pages = {hub_.get(), interface_, &popups, windowSet_.get(), panelDrags_};
   mouser_->ConnectGame(std::move(mouse));
 }
 

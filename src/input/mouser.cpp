@@ -6,8 +6,8 @@
 #include "core/sound_service.h"
 #include "core/ui_services.h"
 #include "graphics/interface_graphics.h"
-#include "world/map_controller.h"
 #include "ui/menu_controller.h"
+#include "world/map_controller.h"
 
 namespace input {
 
@@ -34,8 +34,8 @@ GameHoverServices Mouser::WithPanel(GameHoverServices services) {
 void Mouser::ConnectGame(GameMouseServices services) {
   gameClicks_ = GameClicks(WithPanel(std::move(services.clicks)));
   gameHover_ = GameHover(WithPanel(std::move(services.hover)));
-  gameRelease_ = GameRelease(std::move(services.release));
-  gameWheel_ = GameWheel(std::move(services.wheel));
+  gameRelease_ = GameRelease(services.pages);
+  gameWheel_ = GameWheel(std::move(services.pages));
 }
 
 std::int32_t Mouser::State() const {
@@ -57,8 +57,7 @@ void Mouser::HoverTick() {
 }
 
 void Mouser::MouseDown(platform::Point position, bool notLeft) {
-  if (State() == core::kStateGame)
-    gameClicks_.MouseDown(position.x, position.y, {x_, y_}, notLeft);
+  if (State() == core::kStateGame) gameClicks_.MouseDown(position.x, position.y, {x_, y_}, notLeft);
   // A press that leaves the game for the menu is handled again here, by the
   // menu, at the same place: the state is read after the game's handling.
   if (State() == core::kStateMenu) clicks_.MouseDown(position, {x_, y_});

@@ -12,8 +12,8 @@
 #include "input/menu_clicks.h"
 #include "input/menu_hover.h"
 #include "input/menu_input_services.h"
-#include "input/panel_input.h"
 #include "input/minimap_toggle_services.h"
+#include "input/panel_input.h"
 
 namespace input {
 
@@ -22,8 +22,8 @@ namespace input {
 struct GameMouseServices {
   GameClickServices clicks;
   GameHoverServices hover;
-  GameReleaseServices release;
-  GameWheelServices wheel;
+  // The release's and the wheel's.
+  GamePageServices pages;
 };
 
 // The client's one mouse handler. The main window hands it every pointer

@@ -203,7 +203,7 @@ class ReleaseAndWheelTest : public ::testing::Test {
 
   Log Release(Point pointer) {
     log_.clear();
-    GameRelease({&ui_, &popups_, &set_, drags_}).MouseUp(pointer);
+    GameRelease({&hub_, &ui_, &popups_, &set_, drags_}).MouseUp(pointer);
     return log_;
   }
   Log Wheel(bool up) {
@@ -259,22 +259,27 @@ TEST_F(ReleaseAndWheelTest, TheWheelTurnsTheFirstTargetThatTakesIt) {
   const std::vector<Case> cases = {
       {"the chat page", [] {}, core::kTabChat, {"inventory tooltip up"}},
       {"the player list", [] {}, core::kTabPlayerList, {"inventory tooltip up", "players up"}},
-      {"the spell book turns a page", [] {}, core::kTabSpells,
+      {"the spell book turns a page",
+       [] {},
+       core::kTabSpells,
        {"inventory tooltip up", "spells up"}},
       {"the status page does not scroll", [] {}, core::kTabStatus, {"inventory tooltip up"}},
-      {"the inventory has no page scrolling", [] {}, core::kTabInventory,
-       {"inventory tooltip up"}},
-      {"a long inventory tooltip", [this] { inventoryTooltipLong_ = true; }, core::kTabHelp,
+      {"the inventory has no page scrolling", [] {}, core::kTabInventory, {"inventory tooltip up"}},
+      {"a long inventory tooltip",
+       [this] { inventoryTooltipLong_ = true; },
+       core::kTabHelp,
        {"inventory tooltip up"}},
       {"a short shop tooltip lets the open shop scroll",
        [this] { shop_.frame.open = 1; },
        core::kTabHelp,
        {"inventory tooltip up"}},
-      {"the form first", [this] {
+      {"the form first",
+       [this] {
          shop_.frame.open = 1;
          popups_.form.open = 1;
        },
-       core::kTabHelp, {}},
+       core::kTabHelp,
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -353,8 +358,7 @@ class GameMouseTest : public ::testing::Test {
     mouse.hover.playerMenuHover = [this](std::int32_t x, std::int32_t y) {
       game_.PlayerMenuMouseMove(x, y);
     };
-    mouse.wheel = {&hub_, nullptr, &popups_, &set_, {}};
-    mouse.release = {nullptr, &popups_, &set_, {}};
+    mouse.pages = {&hub_, nullptr, &popups_, &set_, {}};
     mouser_->ConnectGame(std::move(mouse));
   }
   // A point on the jukebox's cell, inside the view while it rests.
@@ -377,15 +381,30 @@ class GameMouseTest : public ::testing::Test {
   windows::GameWindowSet set_{popups_};
   windows::FixtureWindow shop_;
   Log log_;
-  MapClicks mapClicks_{{harness_.map, harness_.players, game_, &wire_.requests, &hub_, nullptr,
-                        nullptr, nullptr, [] { return kOwn; }, {}, {}, {}}};
-  StripClicks strips_{{&popups_, &edits_, {}, [this] {
-                         log_.push_back("leave strip");
-                         hub_.SetState(core::kStateMenu);
-                       },
-                       {}, {}, {}, [this](std::int32_t x, std::int32_t y, bool right) {
-                         mapClicks_.Press(x, y, right);
-                       }}};
+  MapClicks mapClicks_{{harness_.map,
+                        harness_.players,
+                        game_,
+                        &wire_.requests,
+                        &hub_,
+                        nullptr,
+                        nullptr,
+                        nullptr,
+                        [] { return kOwn; },
+                        {},
+                        {},
+                        {}}};
+  StripClicks strips_{
+      {&popups_,
+       &edits_,
+       {},
+       [this] {
+         log_.push_back("leave strip");
+         hub_.SetState(core::kStateMenu);
+       },
+       {},
+       {},
+       {},
+       [this](std::int32_t x, std::int32_t y, bool right) { mapClicks_.Press(x, y, right); }}};
   std::unique_ptr<Mouser> mouser_;
 };
 

@@ -296,8 +296,8 @@ std::vector<Word> PlayerMenuWords() {
   for (int entry = 0; entry < 8; ++entry) {
     const Rect row = G::RowCellRect(entry);
     // The panel's entry lies where the menu draws the lit row over it.
-    words.push_back({{13, row.top, 13 + row.Width(), row.bottom}, kEntries[entry],
-                     Word::kOnPicture, 1});
+    words.push_back(
+        {{13, row.top, 13 + row.Width(), row.bottom}, kEntries[entry], Word::kOnPicture, 1});
     words.push_back({row, kEntries[entry], Word::kLitBlock, 1});
   }
   return words;
