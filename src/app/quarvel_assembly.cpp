@@ -595,13 +595,19 @@ void QuarvelAssembly::ConnectGameMouse(core::TMainForm& form) {
     return form.GetTexts().GetPairedText(n, second);
   };
   const auto redraw = [&form] { form.RaiseViewportRedraw(); };
-  mapClicks_ = std::make_unique<input::MapClicks>(input::MapClickServices{
-      *map_, *players_, *game_, &client_->GetPacketOperator(), hub_.get(), sfx_.get(),
-      ownScreen_.get(), gameShortcuts_.get(), [this] { return OwnId(); }, text,
-      [&popups] { return popups.MessageBoxOpen(); },
-      [edits = edits_.get()] {
-        if (edits) edits->SetInputEnabled(false);
-      }});
+  input::MapClickServices onMap{*map_, *players_, *game_};
+  onMap.requests = &client_->GetPacketOperator();
+  onMap.hub = hub_.get();
+  onMap.sfx = sfx_.get();
+  onMap.screen = ownScreen_.get();
+  onMap.shortcuts = gameShortcuts_.get();
+  onMap.ownId = [this] { return OwnId(); };
+  onMap.text = text;
+  onMap.messageOpen = [&popups] { return popups.MessageBoxOpen(); };
+  onMap.holdInput = [edits = edits_.get()] {
+    if (edits) edits->SetInputEnabled(false);
+  };
+  mapClicks_ = std::make_unique<input::MapClicks>(std::move(onMap));
 
   input::StripClickServices strips;
   strips.popups = &popups;

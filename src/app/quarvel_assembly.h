@@ -254,7 +254,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // The game's windows and popups in their rows, as the mouse walks them;
   // each window attaches to its row.
   std::unique_ptr<windows::GameWindowSet> windowSet_;
-  // The inventory's and the spell book's drags, which they fill in.
+  // The inventory's and the spell book's drags, which they fill in when they
+  // are made, before ConnectGameMouse hands them to the mouse.
   input::PanelDrags panelDrags_;
   std::unique_ptr<input::MapClicks> mapClicks_;
   std::unique_ptr<input::StripClicks> stripClicks_;
