@@ -1,6 +1,6 @@
 """Clicks in the game, as a player makes them in the harbour: a free cell
-walks the own character there step by step, the sign shows its box until its
-button closes it, a right click on the other character opens its menu whose
+walks the own character there step by step, the sign shows its box, which
+follows a drag, until its button closes it, a right click on the other character opens its menu whose
 whisper entry starts a whisper on the chat line, and the leave strip asks
 before it returns to the main menu."""
 
@@ -33,6 +33,7 @@ SIGN_CELL = (5, 5)
 MESSAGE_BOX = (190, 100)
 RIGHT_BUTTON = (MESSAGE_BOX[0] + 228, MESSAGE_BOX[1] + 96)
 LEFT_BUTTON = (MESSAGE_BOX[0] + 134, MESSAGE_BOX[1] + 96)
+DRAG_DOWN = 50
 # The leave strip in the panel's corner.
 LEAVE_STRIP = (608, 340)
 # The player menu opens 20 pixels right of and above the character's box
@@ -102,10 +103,18 @@ class ClickTest(WorldCase):
         client.expect(r"trace: popup message 0\n")
         box = self.wait_for_picture(
             "sign-box", lambda p: not close_to(self.at(p, IN_MESSAGE_BOX), ground, 6))
-        panel = self.at(box, IN_MESSAGE_BOX)
-        self.click(*RIGHT_BUTTON)
+        # Dragged by its top 50 pixels down, the box follows the pointer and
+        # stays where the button is released.
+        below = (IN_MESSAGE_BOX[0], IN_MESSAGE_BOX[1] + DRAG_DOWN)
+        ground_below = self.at(harbour, below)
+        self.drag((MESSAGE_BOX[0] + 60, MESSAGE_BOX[1] + 10),
+                  (MESSAGE_BOX[0] + 60, MESSAGE_BOX[1] + 10 + DRAG_DOWN))
+        moved = self.wait_for_picture(
+            "sign-box-dragged", lambda p: not close_to(self.at(p, below), ground_below, 6))
+        panel = self.at(moved, below)
+        self.click(RIGHT_BUTTON[0], RIGHT_BUTTON[1] + DRAG_DOWN)
         self.wait_for_picture("sign-box-closed",
-                              lambda p: not close_to(self.at(p, IN_MESSAGE_BOX), panel, 6))
+                              lambda p: not close_to(self.at(p, below), panel, 6))
         self.assertEqual(self.requests_of("SendWalk8"), [], "a press on the sign walks nowhere")
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
