@@ -608,6 +608,100 @@ void QuarvelAssembly::ConnectInterface(core::TMainForm& form) {
   panel.minimap = mouser_.get();
   panel.windows = gameShortcuts_.get();
   mouser_->ConnectPanel(std::move(panel));
+  ConnectGameMouse(form);
+}
+
+void QuarvelAssembly::ConnectGameMouse(core::TMainForm& form) {
+  if (!game_ || !map_ || !players_ || !interface_) return;
+  ui::GamePopups& popups = game_->Popups();
+  windowSet_ = std::make_unique<windows::GameWindowSet>(popups);
+  const auto text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
+  const auto pairedText = [&form](std::int32_t n, bool second) {
+    return form.GetTexts().GetPairedText(n, second);
+  };
+  const auto redraw = [&form] { form.RaiseViewportRedraw(); };
+  input::MapClickServices onMap{*map_, *players_, *game_};
+  onMap.requests = &client_->GetPacketOperator();
+  onMap.hub = hub_.get();
+  onMap.sfx = sfx_.get();
+  onMap.screen = ownScreen_.get();
+  onMap.shortcuts = gameShortcuts_.get();
+  onMap.ownId = [this] { return OwnId(); };
+  onMap.text = text;
+  onMap.messageOpen = [&popups] { return popups.MessageBoxOpen(); };
+  onMap.holdInput = [edits = edits_.get()] {
+    if (edits) edits->SetInputEnabled(false);
+  };
+  onMap.pairedText = pairedText;
+  onMap.addSystemLine = [this](std::int32_t icon, std::int32_t colour, const std::string& line,
+                               bool quiet) {
+    if (chat_) chat_->AddSystemLine(icon, colour, line, quiet);
+  };
+  onMap.edits = edits_.get();
+  onMap.canAct = [client = client_.get()] { return client->CanAct(); };
+  onMap.npcs = npcs_.get();
+  onMap.npcTable = npcValues_.get();
+  onMap.skills = skillValues_.get();
+  onMap.mapItems = mapItems_.get();
+  onMap.items = itemValues_.get();
+  onMap.inventory = inventory_;
+  mapClicks_ = std::make_unique<input::MapClicks>(std::move(onMap));
+
+  input::StripClickServices strips;
+  strips.popups = &popups;
+  strips.edits = edits_.get();
+  strips.mapChanging = [map = map_.get()] {
+    return map->WarpInProgress() || map->MapDownloading();
+  };
+  strips.leaveGame = [ui = interface_] { ui->LeaveGame(); };
+  strips.pairedText = pairedText;
+  strips.drags = panelDrags_;
+  strips.mapPress = [clicks = mapClicks_.get()](std::int32_t x, std::int32_t y, bool right) {
+    clicks->Press(x, y, right);
+  };
+  stripClicks_ = std::make_unique<input::StripClicks>(std::move(strips));
+
+  input::GameMouseServices mouse;
+  input::GameClickServices& clicks = mouse.clicks;
+  clicks.popups = &popups;
+  clicks.edits = edits_.get();
+  clicks.windows = windowSet_.get();
+  clicks.resetIdle = [game = game_.get()] { game->ResetIdle(); };
+  if (sfx_) clicks.playSound = [sfx = sfx_.get()](std::int32_t n) { sfx->PlayEffectFull(n); };
+  clicks.raiseViewportRedraw = redraw;
+  clicks.leaveGame = [ui = interface_] { ui->LeaveGame(); };
+  clicks.itemHeld = panelDrags_.itemHeld;
+  clicks.spellHeld = panelDrags_.spellHeld;
+  if (inventory_)
+    clicks.amountBoxClosed = [inventory = inventory_] {
+      inventory->MarkChanged();
+      inventory->Invalidate();
+    };
+  clicks.nothingOpen = [strips = stripClicks_.get()](std::int32_t x, std::int32_t y, bool other) {
+    strips->Press(x, y, other);
+  };
+
+  input::GameHoverServices& hover = mouse.hover;
+  hover.popups = &popups;
+  hover.windows = windowSet_.get();
+  hover.raiseViewportRedraw = redraw;
+  hover.playerMenuHover = [game = game_.get()](std::int32_t x, std::int32_t y) {
+    game->HoverPlayerMenu(x, y);
+  };
+  hover.insideView = [](std::int32_t x, std::int32_t y) {
+    return graphics::GameGraphics::kViewPlacement.ContainsInclusive({x, y});
+  };
+  // The characters first: the NPCs and the map items give way to one under
+  // the pointer.
+  hover.mapHover = [players = players_.get(), npcs = npcs_.get(), map = map_.get()](
+                       std::int32_t x, std::int32_t y) {
+    players->SetHover(x, y);
+    if (npcs) npcs->SetHover(x, y);
+    map->SetMousePosition(x, y);
+  };
+
+  mouse.pages = {hub_.get(), interface_, &popups, windowSet_.get(), panelDrags_};
+  mouser_->ConnectGame(std::move(mouse));
 }
 
 void QuarvelAssembly::CreateSound(core::TMainForm& form) {
@@ -708,6 +802,8 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
     work.saveScreenshot = [screenshots = screenshots_.get()] { screenshots->SaveScreenshot(); };
   if (mouser_) {
     work.ticks120.push_back([mouser = mouser_.get()] { mouser->HoverTick(); });
+    // Every window counts its held arrows and animations, open or not.
+    if (windowSet_) work.ticks120.push_back([set = windowSet_.get()] { set->TickAll(); });
     work.play = [mouser = mouser_.get()] { mouser->Play(); };
   }
   if (menu_) work.ticks120.push_back([menu = menu_] { menu->Tick(); });
@@ -776,6 +872,11 @@ void QuarvelAssembly::CreateGameRenderer(core::TMainForm& form) {
       [client] { return client->GetOwnId(); }, [client] { return client->GetPrivilegeLevel(); },
       npcs_.get(), mapItems_.get()});
   services.parts.overheadPass = [pass = overheadPass_.get()] { pass->DrawOverheadPass(); };
+  if (game_) {
+    playerMenu_ = std::make_unique<ui::PlayerMenuView>(*game_, *gfx_);
+    services.parts.playerMenu = [menu = playerMenu_.get()] { menu->Draw(); };
+    services.parts.playerMenuRowHovered = [menu = playerMenu_.get()] { return menu->RowHovered(); };
+  }
   gameWindows_ = std::make_unique<ui::GameWindows>(*gameCanvas_);
   AttachPopups(form);
   services.parts.windows = [windows = gameWindows_.get()] { windows->Draw(); };
@@ -885,6 +986,7 @@ void QuarvelAssembly::Release() {
   popupGraphics_.reset();
   frameNpcs_.reset();
   overheadPass_.reset();
+  playerMenu_.reset();
   gameCanvas_.reset();
   gfx_.reset();
   if (chatLog_) chatLog_->Close();

@@ -49,8 +49,11 @@
 #include "input/chat_line.h"
 #include "input/key_board.h"
 #include "input/login_keys.h"
+#include "input/map_clicks.h"
 #include "input/menu_keys.h"
 #include "input/mouser.h"
+#include "input/panel_drags.h"
+#include "input/strip_clicks.h"
 #include "input/shortcut_keys.h"
 #include "platform/machine_identity.h"
 #include "platform/registry_store.h"
@@ -78,8 +81,10 @@
 #include "ui/menu_screen_graphics_adapter.h"
 #include "ui/offscreen_panel_canvas.h"
 #include "ui/overhead_pass.h"
+#include "ui/player_menu_view.h"
 #include "ui/screenshot_controller.h"
 #include "ui/world_frame_npcs.h"
+#include "windows/game_window_set.h"
 #include "windows/inventory_controller.h"
 #include "windows/popup_graphics.h"
 #include "windows/popup_window.h"
@@ -130,6 +135,9 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // The interface's links, the bottom panel's presses and the in-game
   // shortcuts' screen, once everything they reach exists.
   void ConnectInterface(core::TMainForm& form);
+  // The game's presses, hover, releases and wheel: the windows' set, the
+  // strips and the map view.
+  void ConnectGameMouse(core::TMainForm& form);
   void ReleaseSound();
   // The character drawing objects, made with the character list.
   void CreateCharacterDrawing(core::TMainForm& form);
@@ -198,6 +206,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<ui::ChatLineIndicator> chatIndicator_;
   std::unique_ptr<ui::BottomPanelRenderer> bottomPanel_;
   std::unique_ptr<ui::OverheadPass> overheadPass_;
+  std::unique_ptr<ui::PlayerMenuView> playerMenu_;
   std::unique_ptr<ui::GameRenderer> gameRenderer_;
   std::unique_ptr<world::ItemValues> itemValues_;
   std::unique_ptr<world::NpcValues> npcValues_;
@@ -249,6 +258,14 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // next render tick closes it, where every disconnect is handled.
   bool socketCloseDue_ = false;
   std::unique_ptr<input::Mouser> mouser_;
+  // The game's windows and popups in their rows, as the mouse walks them;
+  // each window attaches to its row.
+  std::unique_ptr<windows::GameWindowSet> windowSet_;
+  // The inventory's and the spell book's drags, which they fill in when they
+  // are made, before ConnectGameMouse hands them to the mouse.
+  input::PanelDrags panelDrags_;
+  std::unique_ptr<input::MapClicks> mapClicks_;
+  std::unique_ptr<input::StripClicks> stripClicks_;
   std::unique_ptr<input::MenuKeys> menuKeys_;
   std::unique_ptr<input::LoginKeys> loginKeys_;
   ui::MenuController* menu_ = nullptr;            // owned by the hub

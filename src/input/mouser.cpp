@@ -6,13 +6,37 @@
 #include "core/sound_service.h"
 #include "core/ui_services.h"
 #include "graphics/interface_graphics.h"
-#include "world/map_controller.h"
 #include "ui/menu_controller.h"
+#include "world/map_controller.h"
 
 namespace input {
 
 Mouser::Mouser(const MenuInputServices& services)
-    : actions_(services), clicks_(actions_), hover_(actions_) {}
+    : actions_(services),
+      clicks_(actions_),
+      hover_(actions_),
+      gameClicks_(WithPanel(GameClickServices{})),
+      gameHover_(WithPanel(GameHoverServices{})) {}
+
+GameClickServices Mouser::WithPanel(GameClickServices services) {
+  services.bottomPanel = [this](std::int32_t x, std::int32_t y, bool otherButton) {
+    panel_.MouseDown({x, y}, otherButton);
+  };
+  return services;
+}
+
+GameHoverServices Mouser::WithPanel(GameHoverServices services) {
+  // The panel and the page shown get the pointer even while a window is open.
+  services.panelHover = [this](std::int32_t x, std::int32_t y) { panel_.MouseMove({x, y}); };
+  return services;
+}
+
+void Mouser::ConnectGame(GameMouseServices services) {
+  gameClicks_ = GameClicks(WithPanel(std::move(services.clicks)));
+  gameHover_ = GameHover(WithPanel(std::move(services.hover)));
+  gameRelease_ = GameRelease(services.pages);
+  gameWheel_ = GameWheel(std::move(services.pages));
+}
 
 std::int32_t Mouser::State() const {
   const core::AnimationController* hub = actions_.Services().hub;
@@ -29,25 +53,27 @@ void Mouser::HoverTick() {
   if (moved_ == 0) return;
   moved_ = 0;
   if (State() == core::kStateMenu) hover_.MouseMove({x_, y_});
-  if (State() != core::kStateGame) return;
-  // The panel and the page shown get the pointer even while a window is open.
-  panel_.MouseMove({x_, y_});
+  if (State() == core::kStateGame) gameHover_.HoverTick(x_, y_);
 }
 
 void Mouser::MouseDown(platform::Point position, bool notLeft) {
-  if (State() == core::kStateGame) panel_.MouseDown(position, notLeft);
+  if (State() == core::kStateGame) gameClicks_.MouseDown(position.x, position.y, {x_, y_}, notLeft);
   // A press that leaves the game for the menu is handled again here, by the
   // menu, at the same place: the state is read after the game's handling.
   if (State() == core::kStateMenu) clicks_.MouseDown(position, {x_, y_});
 }
 
 void Mouser::MouseUp() {
+  // Any button's release; the event's own place is not used.
+  if (State() == core::kStateGame) gameRelease_.MouseUp({x_, y_});
   if (State() != core::kStateMenu) return;
   if (ui::MenuController* menu = actions_.Services().menu) menu->MouseUp();
 }
 
-void Mouser::Wheel(std::int32_t /*direction*/) {
+void Mouser::Wheel(std::int32_t direction) {
   // The wheel scrolls only in the game; the menu's list box has no wheel.
+  constexpr std::int32_t kUp = 1;
+  if (State() == core::kStateGame) gameWheel_.Wheel(direction == kUp);
 }
 
 void Mouser::ToggleMinimap(bool sound) {

@@ -114,12 +114,12 @@ class ChatController final : public PanelTab {
   bool GlobalOpen() const { return globalOpen_ != 0; }
 
   // Scrolling and the mouse (logical coordinates, chat page shown).
-  void ScrollUp();
-  void ScrollDown();
+  void ScrollUp() override;
+  void ScrollDown() override;
   void DragThumb(std::int32_t y);
   void MouseDown(std::int32_t x, std::int32_t y, bool otherButton) override;
   void MouseMove(std::int32_t x, std::int32_t y) override;
-  void MouseUp();
+  void MouseUp() override;
   std::int32_t GetScroll() const { return Scroll(currentTab_); }
   std::int32_t GetScrollBar() const { return Bar(currentTab_); }
 

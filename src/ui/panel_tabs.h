@@ -17,6 +17,13 @@ class PanelTab {
   virtual void Invalidate() = 0;
   virtual void MouseDown(std::int32_t x, std::int32_t y, bool otherButton) = 0;
   virtual void MouseMove(std::int32_t x, std::int32_t y) = 0;
+  // Every release reaches every page, shown or not, so that no drag of its
+  // outlives the button. Pages without drags have nothing to end.
+  virtual void MouseUp() {}
+  // The wheel over the page shown: a line, or a page of the spell and skill
+  // books. Pages that do not scroll ignore it.
+  virtual void ScrollUp() {}
+  virtual void ScrollDown() {}
 };
 
 // The status page; leaving the game starts its experience figures again.

@@ -200,6 +200,18 @@ class ClientTestCase(unittest.TestCase):
     def click(self, x, y, button=1):
         self.display.click(self.window, *self.to_window(x, y), button=button)
 
+    def move(self, x, y):
+        """The pointer to logical (x, y), left there for a hover pass."""
+        self.display.move(self.window, *self.to_window(x, y))
+
+    def drag(self, start, end):
+        """The left button pressed at logical start and released at end."""
+        self.display.drag(self.window, self.to_window(*start), self.to_window(*end))
+
+    def wheel(self, x, y, up=True, notches=1):
+        """Wheel notches with the pointer at logical (x, y)."""
+        self.display.wheel(self.window, *self.to_window(x, y), up=up, notches=notches)
+
     def step(self, name):
         """A screenshot kept as artefact NN-name.png; returns the picture."""
         self.step_number += 1

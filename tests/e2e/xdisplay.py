@@ -136,6 +136,30 @@ class Display:
         self.xdotool("mousemove", "--window", window, x, y, "sleep", 0.1,
                      "mousedown", button, "sleep", 0.1, "mouseup", button)
 
+    def move(self, window, x, y, settle=0.3):
+        """The pointer to (x, y) in the window's client pixels, then a pause
+        long enough for the client's 120 ms hover pass to see it."""
+        self.xdotool("mousemove", "--window", window, x, y, "sleep", settle)
+
+    def drag(self, window, start, end, steps=8, hold=0.1):
+        """A press at start, moves in steps to end and the release there (the
+        window's client pixels); each move waits for a hover pass."""
+        commands = ["mousemove", "--window", window, start[0], start[1], "sleep", hold,
+                    "mousedown", 1]
+        for step in range(1, steps + 1):
+            x = start[0] + (end[0] - start[0]) * step // steps
+            y = start[1] + (end[1] - start[1]) * step // steps
+            commands += ["sleep", 0.15, "mousemove", "--window", window, x, y]
+        self.xdotool(*commands, "sleep", hold, "mouseup", 1)
+
+    def wheel(self, window, x, y, up=True, notches=1, gap=0.1):
+        """Wheel notches with the pointer at (x, y): X buttons 4 (up) and 5
+        (down)."""
+        commands = ["mousemove", "--window", window, x, y]
+        for _ in range(notches):
+            commands += ["sleep", gap, "click", 4 if up else 5]
+        self.xdotool(*commands)
+
     # --- pictures and closing -----------------------------------------------------
 
     def screenshot(self, window):

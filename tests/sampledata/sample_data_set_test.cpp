@@ -417,7 +417,7 @@ TEST_F(SampleDataSetTest, MapsLoadWithTheirSpecialCells) {
   // corner, a warp for level 20; the cave has a boss and a warp that asks for
   // a level.
   map.LoadMap(1);
-  EXPECT_EQ(map.DoorKeyAt(0, 7), 1);
+  EXPECT_EQ(map.DoorKeyAt(1, 7), 1);
   EXPECT_EQ(map.DoorKeyAt(15, 3), 0);
   EXPECT_EQ(map.WarpLevelAt(13, 7), 20);
   EXPECT_EQ(map.ObjectValueAt(3, 3), 0);

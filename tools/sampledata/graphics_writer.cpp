@@ -286,6 +286,23 @@ std::vector<Word> PartsSheetWords() {
   return words;
 }
 
+// The player menu's sheet: the panel with its eight entries top to bottom,
+// the lit row drawn over the hovered entry, and the shadow under the panel.
+std::vector<Word> PlayerMenuWords() {
+  using G = graphics::GameGraphics;
+  constexpr const char* kEntries[] = {"Paperdoll", "Book",    "Invite", "Join",
+                                      "Trade",     "Whisper", "Friend", "Ignore"};
+  std::vector<Word> words = {{G::kPopupMenuShadowRect, "", Word::kBlock}};
+  for (int entry = 0; entry < 8; ++entry) {
+    const Rect row = G::RowCellRect(entry);
+    // The panel's entry lies where the menu draws the lit row over it.
+    words.push_back(
+        {{13, row.top, 13 + row.Width(), row.bottom}, kEntries[entry], Word::kOnPicture, 1});
+    words.push_back({row, kEntries[entry], Word::kLitBlock, 1});
+  }
+  return words;
+}
+
 // The words of the pictures, by graphics file and resource; what each shows
 // follows from where the menu draws it and what a press there does.
 std::vector<SampleBitmapWords> ListSampleWords() {
@@ -367,7 +384,7 @@ std::vector<SampleBitmapWords> ListSampleWords() {
       {1, 125, {Name("Question", 1)}},
       {2, 154, {Name("Input box", 1)}},
       {2, 157, {Name("Form", 1)}},
-      {2, 141, {Name("Pop-up menu", 1)}},
+      {2, 141, PlayerMenuWords()},
       {2, 177, {Name("Captcha", 1)}},
       {2, 176, {Name("Document", 1)}},
       {2, 149, {{{4, 3, 401, 16}, "Paperdoll 1"}, {{4, 293, 401, 306}, "Paperdoll 2"}}},

@@ -201,12 +201,14 @@ MapSketch Harbour() {
   // A flag waving on the top wall.
   map.specs.push_back({3, 0, kWall});
   map.layers[2].push_back({3, 0, kFlag});
-  // An open doorway in the top wall and a locked one (key 1) in the left wall.
-  map.specs.push_back({7, 0, kDoorSpec});
-  map.layers[2].push_back({7, 0, kDoorGraphic});
-  map.doors.push_back({0, 7, 1});
-  map.specs.push_back({0, 7, kDoorSpec});
-  map.layers[3].push_back({0, 7, kDoorGraphic});
+  // Gaps in the top and the left wall, each with a door just inside: an open
+  // one and a locked one (key 1). Doors stand at coordinates of 1 or more,
+  // where a press opens them.
+  map.specs.push_back({7, 1, kDoorSpec});
+  map.layers[2].push_back({7, 1, kDoorGraphic});
+  map.doors.push_back({1, 7, 1});
+  map.specs.push_back({1, 7, kDoorSpec});
+  map.layers[3].push_back({1, 7, kDoorGraphic});
 
   map.chests.push_back({3, 3, 0});
   map.specs.push_back({3, 3, kChestSpec});

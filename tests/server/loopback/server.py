@@ -38,6 +38,8 @@ test can follow it. Lines that report a broken rule begin with "bad".
             script (loopback.talk) on the requests they wait for
 --npcs FILE once in the game, the NpcUpdate messages of a script
             (loopback.npc_updates), each sent on the event it waits for
+--request-log with --menu, a line with the fields of every request
+            (loopback.request_log)
 --cues      with --menu, cues read from standard input, one per line, acted
             on between the client's messages (loopback.cues)
 --requests  then reads N more frames and checks their sequence numbers
@@ -49,8 +51,8 @@ import random
 import socket
 import sys
 
-from loopback import (codec, cues, entering, menu_replies, menu_session, npc_updates, talk,
-                      walking, warps)
+from loopback import (codec, cues, entering, menu_replies, menu_session, npc_updates,
+                      request_log, talk, walking, warps)
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -226,6 +228,8 @@ def serve(peer, args):
                 observers.append(walking.Walking(send, log, OWN_ID, lines.readlines()).observe)
         if args.talk:
             observers.append(talk.TalkScript.load(args.talk, send, log).observe)
+        if args.request_log:
+            observers.append(request_log.RequestLog(log).observe)
         session = menu_session.MenuSession(send, session_log, args.account_reply,
                                            args.character_reply, script, observers)
         while (message := next_message()) is not None:
@@ -266,6 +270,8 @@ def main():
     parser.add_argument("--npcs")
     parser.add_argument("--own-cell", type=int, nargs=2, default=entering.OWN_CELL)
     parser.add_argument("--warps", action="store_true")
+    parser.add_argument("--request-log", action="store_true",
+                        help="log every request's fields (loopback.request_log)")
     parser.add_argument("--cues", action="store_true")
     parser.add_argument("--requests", type=int, default=0)
     parser.add_argument("--then", default="close", choices=["close", "wait"])
