@@ -212,9 +212,9 @@ TEST_F(StatusControllerTest, TrainingAsksOnceThenSendsWithinTheCoolDown) {
   status.ConfirmTraining();
   EXPECT_EQ(log, (std::vector<std::string>{"train 2"}));
   log.clear();
-  for (int i = 0; i < 4; ++i) status.Tick();
+  for (int i = 0; i < 5; ++i) status.Tick();
   status.MouseDown(215, 340, false);
-  EXPECT_TRUE(log.empty());  // the first five steps ignore presses
+  EXPECT_TRUE(log.empty());  // a cool-down of 195 or more ignores presses
   status.Tick();
   status.MouseDown(215, 340, false);
   EXPECT_EQ(log, (std::vector<std::string>{"train 1"}));
