@@ -26,9 +26,9 @@ HP_NUMBERS = (101, 10, 210, 30)
 # The boss bars stand from (410, 30) of the view, which lies at (9, 8).
 FIRST_BOSS_BAR = (415, 30, 629, 62)
 CRAB_CELL = (8, 8)
-# Record 3 of the sample NPC table is a boss.
-BOSS_RECORD = 3
-# The training button of the status tab's second row, and the tab's key.
+# Record 4 of the sample NPC table, the Tide king, is a boss.
+BOSS_RECORD = 4
+# The training button of the status tab's second row.
 TRAINING_ROW_2 = (217, 363)
 
 
