@@ -80,8 +80,10 @@ void NotificationGraphics::DrawSpell(const platform::Surface& sheet) {
 }
 
 void NotificationGraphics::DrawTexts() {
-  const int x = kViewLeft + Notification::kX;
-  const int y = kViewTop + Notification::kY;
+  // The texts stand on the off-screen surface at the notice's own numbers,
+  // below the view-placed pictures: the separator falls between the lines.
+  const int x = Notification::kX;
+  const int y = Notification::kY;
   canvas_.SetFont(1, 8, GainColour(note_.GainKind()));
   canvas_.Text(x + 32 - canvas_.TextWidth(note_.FirstGain()) / 2, y + 41, note_.FirstGain());
   if (note_.SecondGain().empty()) return;
