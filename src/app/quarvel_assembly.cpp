@@ -942,6 +942,16 @@ void QuarvelAssembly::AttachStatusDrawing(core::TMainForm& form,
   notificationGraphics_ =
       std::make_unique<ui::NotificationGraphics>(*gameCanvas_, *notification_, std::move(note));
   ui::GameFrameParts& parts = services.parts;
+  minimapGraphics_ = std::make_unique<ui::MinimapGraphics>(ui::MinimapServices{
+      *gameCanvas_, *map_, *players_, npcs_.get(), npcValues_.get(), [this] { return OwnId(); },
+      [bars = bossBars_.get()] { return bars->AnyVisible(); },
+      [&config = form.GetConfig()] {
+        return ui::MinimapSettings{config.GetMiniMapIcons(), config.GetMiniMapGrid(),
+                                   config.GetRadarPosition(), config.GetRadarCoords()};
+      }});
+  parts.minimap = [minimap = minimapGraphics_.get(), gfx = gfx_.get()] {
+    minimap->Draw(gfx->Interface());
+  };
   parts.invalidateGameBars = [bars = gameBars_.get()] { bars->Invalidate(); };
   parts.gameBarLevels = [bars = gameBars_.get()] { return bars->Levels(); };
   parts.gameBars = [graphics = gameBarGraphics_.get(), gfx = gfx_.get()] {
@@ -968,6 +978,7 @@ void QuarvelAssembly::Release() {
   gameRenderer_.reset();
   gameBarGraphics_.reset();
   bossBarGraphics_.reset();
+  minimapGraphics_.reset();
   notificationGraphics_.reset();
   bottomPanel_.reset();
   chatTab_.reset();

@@ -81,6 +81,7 @@
 #include "ui/menu_controller.h"
 #include "ui/menu_renderer.h"
 #include "ui/menu_screen_graphics_adapter.h"
+#include "ui/minimap_graphics.h"
 #include "ui/notification.h"
 #include "ui/notification_graphics.h"
 #include "ui/offscreen_panel_canvas.h"
@@ -282,6 +283,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<ui::GameBarGraphics> gameBarGraphics_;
   std::unique_ptr<ui::BossBarGraphics> bossBarGraphics_;
   std::unique_ptr<ui::NotificationGraphics> notificationGraphics_;
+  std::unique_ptr<ui::MinimapGraphics> minimapGraphics_;
 };
 
 }  // namespace app
