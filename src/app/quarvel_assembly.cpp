@@ -907,6 +907,10 @@ void QuarvelAssembly::CreateStatus(core::TMainForm& form, dispatch::DispatchServ
                                                const std::string& text) {
       chat->AddSystemLine(icon, colour, text, true);
     };
+  if (players_)
+    fights.startLevelUpEffect = [players = players_.get()](std::int32_t id) {
+      players->StartLevelUpEffect(id);
+    };
   fights.playEffect3Full = [this](std::int32_t sound) {
     if (sfx_) sfx_->PlayEffect3Full(sound);
   };
