@@ -189,6 +189,7 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       if (gfx_) menuGraphics_ = std::make_unique<ui::MenuScreenGraphicsAdapter>(*gfx_);
       services.graphics = menuGraphics_.get();
       client_ = std::make_unique<protocol::Client>(std::move(services));
+      CreateStatus(form);
       CreateChat(form);
       CreateDispatcher(form);
       ConnectMenu(form);
@@ -313,7 +314,7 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   services.chat = chatAdapter_.get();
   CreateGameEntry(services);
   services.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
-  CreateStatus(form, services);
+  ConnectFights(services);
   ConnectWalking(form);
   dispatcher_ = std::make_unique<dispatch::PacketProcessor>(std::move(services));
   client_->SetDispatcher(dispatcher_.get());
@@ -347,6 +348,7 @@ void QuarvelAssembly::CreateChat(core::TMainForm& form) {
   line.npcs = npcValues_.get();
   line.map = map_.get();
   line.clock = &clock_;
+  line.status = statusLink_.get();
   line.text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
   const core::StartupDialogs::Version version = form.GetVersion();
   line.version = core::TMainForm::VersionString(version.major, version.minor, version.revision,
@@ -844,7 +846,7 @@ void QuarvelAssembly::AttachPopups(core::TMainForm& form) {
   }
 }
 
-void QuarvelAssembly::CreateStatus(core::TMainForm& form, dispatch::DispatchServices& services) {
+void QuarvelAssembly::CreateStatus(core::TMainForm& form) {
   if (!interface_ || !client_) return;
   const auto raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
   ui::GameBarsServices bars;
@@ -876,8 +878,6 @@ void QuarvelAssembly::CreateStatus(core::TMainForm& form, dispatch::DispatchServ
   status_ = status.get();
   interface_->Tabs().status = std::move(status);
   statusLink_ = std::make_unique<StatusLink>(*status_);
-  services.status = statusLink_.get();
-  services.npcReport.status = statusLink_.get();
 
   bossBars_ = std::make_unique<ui::BossBars>(
       ui::BossBarsServices{&clock_, npcValues_.get(), npcs_.get(), raiseViewportRedraw});
@@ -889,7 +889,12 @@ void QuarvelAssembly::CreateStatus(core::TMainForm& form, dispatch::DispatchServ
   note.raiseViewportRedraw = raiseViewportRedraw;
   notification_ = std::make_unique<ui::Notification>(std::move(note));
   bossBarsLink_ = std::make_unique<BossBarsLink>(*bossBars_);
+}
 
+void QuarvelAssembly::ConnectFights(dispatch::DispatchServices& services) {
+  if (!statusLink_) return;
+  services.status = statusLink_.get();
+  services.npcReport.status = statusLink_.get();
   dispatch::FightServices& fights = services.fights;
   fights.status = statusLink_.get();
   fights.bossBars = bossBarsLink_.get();

@@ -162,9 +162,11 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void RenderState();
   // The NPCs of the map, made once the map and the NPC table exist.
   void CreateNpcs(core::TMainForm& form);
-  // The status values, game bars, boss bars, pop-up and notification, and
-  // what the fights and status messages reach; their steps and drawing.
-  void CreateStatus(core::TMainForm& form, dispatch::DispatchServices& services);
+  // The status values, game bars, boss bars, pop-up and notification, made
+  // with the connection; what the fights and status messages reach of them
+  // and of the world; their steps and drawing.
+  void CreateStatus(core::TMainForm& form);
+  void ConnectFights(dispatch::DispatchServices& services);
   void AddStatusWork(core::LoopWork& work);
   void AttachStatusDrawing(core::TMainForm& form, ui::GameRendererServices& services);
 
