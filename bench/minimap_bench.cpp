@@ -65,16 +65,9 @@ struct Minimaps {
         [] { return ui::MinimapSettings{true, false, 0, true}; }});
   }
 
-  class Music final : public world::MapMusicService {
-   public:
-    void RequestMusic(std::int32_t) override {}
-    bool IsMusicPlaying() const override { return false; }
-    void StopMusic() override {}
-  };
-
   bench::SampleGraphics g{"minimap"};
   std::unique_ptr<world::Players> players;
-  Music music;
+  bench::SilentMusic music;
   world::NpcValues npcTable{"unused", false};
   std::unique_ptr<world::MapController> map;
   world::Npcs npcs{world::NpcsServices{}};

@@ -81,7 +81,7 @@ struct FightServices {
   FoughtNpcsService* npcs = nullptr;
   DroppedItemsService* mapItems = nullptr;
   const world::SkillValues* skills = nullptr;
-  // The tile specification of a map cell.
+  // The spec value of a map cell (its kind: trap, warp, jump cell and the like).
   std::function<std::int32_t(std::int32_t x, std::int32_t y)> specAt;
   // An item's name by id.
   std::function<std::string(std::int32_t)> itemName;

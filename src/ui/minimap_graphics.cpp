@@ -45,7 +45,7 @@ constexpr ClassLook kLooks[] = {
     {7, {2, 6}, {0, 7}},   // other
 };
 
-// Terrain icons of cells whose block grid is set, by specification.
+// Terrain icons of cells whose block grid is set, by their spec value.
 struct TerrainRow {
   std::int32_t lowSpec;
   std::int32_t highSpec;
