@@ -132,16 +132,9 @@ struct Frame {
     }
   }
 
-  class Music final : public world::MapMusicService {
-   public:
-    void RequestMusic(std::int32_t) override {}
-    bool IsMusicPlaying() const override { return false; }
-    void StopMusic() override {}
-  };
-
   bench::SampleGraphics g{"frame"};
   std::unique_ptr<world::Players> players;
-  Music music;
+  bench::SilentMusic music;
   world::NpcValues npcTable{"unused", false};
   world::ItemValues items{"unused", false};
   std::unique_ptr<world::MapController> map;

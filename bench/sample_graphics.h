@@ -18,6 +18,7 @@
 #include "graphics/gfx_controller.h"
 #include "platform/random_source.h"
 #include "sampledata/sample_data_set.h"
+#include "world/map_controller.h"
 
 namespace bench {
 
@@ -62,6 +63,14 @@ struct SampleGraphics {
   std::unique_ptr<graphics::Fonts> fonts;
   std::unique_ptr<graphics::GfxController> gfx;
   std::unique_ptr<graphics::CharacterDrawing> drawing;
+};
+
+// The map's music, for maps loaded in a benchmark: none plays.
+class SilentMusic final : public world::MapMusicService {
+ public:
+  void RequestMusic(std::int32_t) override {}
+  bool IsMusicPlaying() const override { return false; }
+  void StopMusic() override {}
 };
 
 }  // namespace bench

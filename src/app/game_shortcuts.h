@@ -6,6 +6,7 @@
 #include "input/input_services.h"
 #include "input/mouser.h"
 #include "ui/chat_controller.h"
+#include "ui/game_bars.h"
 #include "ui/screenshot_controller.h"
 
 namespace app {
@@ -13,8 +14,8 @@ namespace app {
 // What the in-game shortcuts reach of the game screen: the popups and windows
 // the hub holds (one not made yet is closed), the bottom panel's tab switches
 // (the mouse handler's, without the click sound), the chat tabs and Scroll
-// Lock's screenshot. The game bars, the hotkey bar and the paperdoll are not
-// built yet: their keys do nothing.
+// Lock's screenshot, the game bars' numbers and quest request. The hotkey bar
+// and the paperdoll are not built yet: their keys do nothing.
 class GameShortcuts final : public input::GameShortcutService {
  public:
   struct WindowRow {
@@ -58,8 +59,12 @@ class GameShortcuts final : public input::GameShortcutService {
   bool IsOpen(input::GameElement element) const override;
   void SelectChatTab(std::int32_t tab) override;
   void ShowTab(input::BottomTab tab) override;
-  void ShowAllGameBars() override {}
-  void RequestQuests() override {}
+  void ShowAllGameBars() override {
+    if (bars_) bars_->ShowAll();
+  }
+  void RequestQuests() override {
+    if (bars_) bars_->SendRequest(false);
+  }
   void OpenHotkeyBar() override {}
   void CloseHotkeyBar() override {}
   void ClosePaperdoll() override {}
@@ -67,6 +72,8 @@ class GameShortcuts final : public input::GameShortcutService {
   void SaveScreenshot() override {
     if (screenshots_) screenshots_->SaveScreenshot();
   }
+
+  void SetGameBars(ui::GameBars* bars) { bars_ = bars; }
 
   // The panel's tab number of a bottom tab.
   static std::int32_t PanelTabOf(input::BottomTab tab);
@@ -76,6 +83,7 @@ class GameShortcuts final : public input::GameShortcutService {
   ui::ChatController* chat_;
   input::Mouser* mouser_;
   ui::ScreenshotController* screenshots_;
+  ui::GameBars* bars_ = nullptr;
 };
 
 }  // namespace app

@@ -190,6 +190,7 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       if (gfx_) menuGraphics_ = std::make_unique<ui::MenuScreenGraphicsAdapter>(*gfx_);
       services.graphics = menuGraphics_.get();
       client_ = std::make_unique<protocol::Client>(std::move(services));
+      CreateStatus(form);
       CreateChat(form);
       CreateDispatcher(form);
       ConnectMenu(form);
@@ -319,6 +320,7 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   CreateGameEntry(services);
   ConnectMapChange(services);
   services.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
+  ConnectFights(services);
   ConnectWalking(form);
   dispatcher_ = std::make_unique<dispatch::PacketProcessor>(std::move(services));
   client_->SetDispatcher(dispatcher_.get());
@@ -352,6 +354,7 @@ void QuarvelAssembly::CreateChat(core::TMainForm& form) {
   line.npcs = npcValues_.get();
   line.map = map_.get();
   line.clock = &clock_;
+  line.status = statusLink_.get();
   line.text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
   const core::StartupDialogs::Version version = form.GetVersion();
   line.version = core::TMainForm::VersionString(version.major, version.minor, version.revision,
@@ -374,8 +377,9 @@ void QuarvelAssembly::ConnectWalking(core::TMainForm& form) {
   own.sfx = sfx_.get();
   own.config = &form.GetConfig();
   own.items = itemValues_.get();
-  // The status panel's level and skill points, the paperdoll and the spell
-  // panel are not built yet; what the actions would ask of them is left out.
+  own.status = status_;
+  // The paperdoll and the spell panel are not built yet; what the actions
+  // would ask of them is left out.
   if (hub_) {
     ownScreen_ = std::make_unique<OwnActionScreen>(*hub_);
     own.screen = ownScreen_.get();
@@ -420,9 +424,11 @@ void QuarvelAssembly::ConnectWalking(core::TMainForm& form) {
         form.GetConfig(), *interface_, form.OffscreenSurface(),
         [hub = hub_.get()] { return hub ? hub->GetState() : 0; }, sfx_.get()});
   }
-  if (hub_)
+  if (hub_) {
     gameShortcuts_ =
         std::make_unique<GameShortcuts>(*hub_, chat_, mouser_.get(), screenshots_.get());
+    gameShortcuts_->SetGameBars(gameBars_.get());
+  }
   shortcutKeys_ = std::make_unique<input::ShortcutKeys>(input::ShortcutServices{
       gameShortcuts_.get(), game_.get(), &client_->GetPacketOperator(), &form.GetConfig(),
       [this] { return OwnId(); }});
@@ -498,9 +504,12 @@ void QuarvelAssembly::SendWarp(std::uint8_t action, std::int32_t map, std::int32
 }
 
 void QuarvelAssembly::ConnectMapChange(dispatch::DispatchServices& services) {
-  // No trade, chest, guild, crafter, shop or bank window and no boss bars
-  // exist yet: a warp has none of them to hide.
+  // No trade, chest, guild, crafter, shop or bank window exists yet: a warp
+  // has none of them to hide.
   dispatch::MapChangeServices& change = services.mapChange;
+  change.hideBossBars = [this] {
+    if (bossBars_) bossBars_->HideAll();
+  };
   change.cancelCast = [this] {
     if (ownScreen_) ownScreen_->CancelCast();
   };
@@ -656,6 +665,9 @@ void QuarvelAssembly::ConnectGameMouse(core::TMainForm& form) {
   strips.leaveGame = [ui = interface_] { ui->LeaveGame(); };
   strips.pairedText = pairedText;
   strips.drags = panelDrags_;
+  strips.gameBars = [this](std::int32_t x, std::int32_t y, bool otherButton) {
+    if (gameBars_) gameBars_->MouseDown(x, y, otherButton);
+  };
   strips.mapPress = [clicks = mapClicks_.get()](std::int32_t x, std::int32_t y, bool right) {
     clicks->Press(x, y, right);
   };
@@ -796,6 +808,7 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
   }
   if (npcs_) work.ticks120.push_back([npcs = npcs_.get()] { npcs->Tick(); });
   AddMapWork(work);
+  AddStatusWork(work);
   // The NPCs leave the view after the map items.
   if (npcs_) work.rangeRemoval.push_back([npcs = npcs_.get()] { npcs->RemoveOutOfRange(); });
   if (screenshots_)
@@ -881,6 +894,7 @@ void QuarvelAssembly::CreateGameRenderer(core::TMainForm& form) {
   AttachPopups(form);
   services.parts.windows = [windows = gameWindows_.get()] { windows->Draw(); };
   CreateBottomPanel(form, services);
+  AttachStatusDrawing(form, services);
   gameRenderer_ = std::make_unique<ui::GameRenderer>(std::move(services));
 }
 
@@ -964,6 +978,133 @@ void QuarvelAssembly::AttachPopups(core::TMainForm& form) {
   }
 }
 
+void QuarvelAssembly::CreateStatus(core::TMainForm& form) {
+  if (!interface_ || !client_) return;
+  const auto raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
+  ui::GameBarsServices bars;
+  bars.playSound = [this](std::int32_t sound) {
+    if (sfx_) sfx_->PlayEffectFull(sound);
+  };
+  bars.sendQuestRequest = [requests = &client_->GetPacketOperator()] { requests->SendQuest18(); };
+  // The stats window is not built yet: its button only clicks.
+  bars.raiseViewportRedraw = raiseViewportRedraw;
+  gameBars_ = std::make_unique<ui::GameBars>(std::move(bars));
+
+  ui::StatusControllerServices values;
+  values.bars = gameBars_.get();
+  values.config = &form.GetConfig();
+  values.sfx = sfx_.get();
+  values.clock = &clock_;
+  values.ownSittingOnFloor = [this] { return players_ && players_->IsSittingOnFloor(OwnId()); };
+  values.inGame = [hub = hub_.get()] { return hub && hub->GetState() == core::kStateGame; };
+  values.raiseViewportRedraw = raiseViewportRedraw;
+  values.sendTraining = [requests = &client_->GetPacketOperator()](std::int32_t row) {
+    requests->SendStatSkill7(row);
+  };
+  values.showMessage = [this](std::int32_t buttons, std::int32_t purpose,
+                              const std::string& caption, const std::string& text) {
+    if (edits_) edits_->SetInputEnabled(false);
+    if (game_) game_->Popups().ShowMessage(buttons, purpose, caption, text);
+  };
+  auto status = std::make_unique<ui::StatusController>(std::move(values));
+  status_ = status.get();
+  interface_->Tabs().status = std::move(status);
+  statusLink_ = std::make_unique<StatusLink>(*status_);
+
+  bossBars_ = std::make_unique<ui::BossBars>(
+      ui::BossBarsServices{&clock_, npcValues_.get(), npcs_.get(), raiseViewportRedraw});
+  popupElement_ = std::make_unique<ui::PopupElement>(&clock_, raiseViewportRedraw);
+  ui::NotificationServices note;
+  note.enabled = [&config = form.GetConfig()] { return config.GetHotkeyNotifications(); };
+  note.items = itemValues_.get();
+  note.skills = skillValues_.get();
+  note.raiseViewportRedraw = raiseViewportRedraw;
+  notification_ = std::make_unique<ui::Notification>(std::move(note));
+  bossBarsLink_ = std::make_unique<BossBarsLink>(*bossBars_);
+}
+
+void QuarvelAssembly::ConnectFights(dispatch::DispatchServices& services) {
+  if (!statusLink_) return;
+  services.status = statusLink_.get();
+  services.npcReport.status = statusLink_.get();
+  dispatch::FightServices& fights = services.fights;
+  fights.status = statusLink_.get();
+  fights.bossBars = bossBarsLink_.get();
+  if (npcs_) foughtNpcs_ = std::make_unique<dispatch::FoughtNpcsAdapter>(*npcs_);
+  fights.npcs = foughtNpcs_.get();
+  if (mapItems_) droppedItems_ = std::make_unique<dispatch::DroppedItemsAdapter>(*mapItems_);
+  fights.mapItems = droppedItems_.get();
+  fights.skills = skillValues_.get();
+  if (map_)
+    fights.specAt = [map = map_.get()](std::int32_t x, std::int32_t y) { return map->SpecAt(x, y); };
+  if (itemValues_)
+    fights.itemName = [items = itemValues_.get()](std::int32_t id) { return items->GetName(id); };
+  if (chat_)
+    fights.addQuietSystemLine = [chat = chat_](std::int32_t icon, std::int32_t colour,
+                                               const std::string& text) {
+      chat->AddSystemLine(icon, colour, text, true);
+    };
+  if (players_)
+    fights.startLevelUpEffect = [players = players_.get()](std::int32_t id) {
+      players->StartLevelUpEffect(id);
+    };
+  fights.playEffect3Full = [this](std::int32_t sound) {
+    if (sfx_) sfx_->PlayEffect3Full(sound);
+  };
+}
+
+void QuarvelAssembly::AddStatusWork(core::LoopWork& work) {
+  if (status_) work.ticks120.push_back([status = status_] { status->Tick(); });
+  if (gameBars_) work.ticks120.push_back([bars = gameBars_.get()] { bars->Tick(); });
+  if (bossBars_)
+    work.ticks120.push_back([bars = bossBars_.get()] {
+      bars->Tick();
+      bars->TickNames();
+    });
+  if (popupElement_)
+    work.ticks120.push_back([popup = popupElement_.get()] {
+      popup->Tick();
+      popup->Paint();
+    });
+  if (notification_) work.ticks120.push_back([note = notification_.get()] { note->Tick(); });
+}
+
+void QuarvelAssembly::AttachStatusDrawing(core::TMainForm& form,
+                                          ui::GameRendererServices& services) {
+  if (!gameBars_ || !status_) return;
+  gameBarGraphics_ = std::make_unique<ui::GameBarGraphics>(
+      *gameCanvas_, *gameBars_, *status_,
+      form.GetThemes().GetColor(themes::ThemeColorSlot::TopBar));
+  bossBarGraphics_ = std::make_unique<ui::BossBarGraphics>(*gameCanvas_, *bossBars_, *popupElement_);
+  ui::NotificationGraphicsServices note;
+  note.drawItemImage = [gfx = gfx_.get()](int x, int y, std::int32_t image) {
+    if (graphics::GameGraphics* game = gfx->Game()) game->DrawItemImage(x, y, image);
+  };
+  notificationGraphics_ =
+      std::make_unique<ui::NotificationGraphics>(*gameCanvas_, *notification_, std::move(note));
+  ui::GameFrameParts& parts = services.parts;
+  minimapGraphics_ = std::make_unique<ui::MinimapGraphics>(ui::MinimapServices{
+      *gameCanvas_, *map_, *players_, npcs_.get(), npcValues_.get(), [this] { return OwnId(); },
+      [bars = bossBars_.get()] { return bars->AnyVisible(); },
+      [&config = form.GetConfig()] {
+        return ui::MinimapSettings{config.GetMiniMapIcons(), config.GetMiniMapGrid(),
+                                   config.GetRadarPosition(), config.GetRadarCoords()};
+      }});
+  parts.minimap = [minimap = minimapGraphics_.get(), gfx = gfx_.get()] {
+    minimap->Draw(gfx->Interface());
+  };
+  parts.invalidateGameBars = [bars = gameBars_.get()] { bars->Invalidate(); };
+  parts.gameBarLevels = [bars = gameBars_.get()] { return bars->Levels(); };
+  parts.gameBars = [graphics = gameBarGraphics_.get(), gfx = gfx_.get()] {
+    graphics->Draw(gfx->Interface());
+  };
+  parts.overlays = [bosses = bossBarGraphics_.get(), note = notificationGraphics_.get(),
+                    gfx = gfx_.get()] {
+    bosses->Draw(gfx->Interface());
+    note->Draw(gfx->Interface());
+  };
+}
+
 void QuarvelAssembly::RenderState() {
   if (!hub_) return;
   if (hub_->GetState() == core::kStateGame && gameRenderer_) gameRenderer_->Render();
@@ -976,6 +1117,10 @@ void QuarvelAssembly::Release() {
   introRenderer_.reset();
   menuRenderer_.reset();
   gameRenderer_.reset();
+  gameBarGraphics_.reset();
+  bossBarGraphics_.reset();
+  minimapGraphics_.reset();
+  notificationGraphics_.reset();
   bottomPanel_.reset();
   chatTab_.reset();
   chatIndicator_.reset();

@@ -12,6 +12,7 @@
 #include "app/minimap_state.h"
 #include "app/panel_pictures.h"
 #include "app/path_walk_link.h"
+#include "app/status_link.h"
 #include "app/own_action_screen.h"
 #include "app/own_record_link.h"
 #include "app/own_equipment.h"
@@ -26,6 +27,7 @@
 #include "dispatch/data_file_downloads.h"
 #include "dispatch/data_table_adapter.h"
 #include "dispatch/edits_adapter.h"
+#include "dispatch/fight_adapters.h"
 #include "dispatch/effects_adapter.h"
 #include "dispatch/game_graphics_adapter.h"
 #include "dispatch/interface_adapter.h"
@@ -69,6 +71,10 @@
 #include "ui/chat_tab_view.h"
 #include "ui/fonts_chat_measurer.h"
 #include "ui/bottom_panel_renderer.h"
+#include "ui/boss_bar_graphics.h"
+#include "ui/boss_bars.h"
+#include "ui/game_bar_graphics.h"
+#include "ui/game_bars.h"
 #include "ui/game_controller.h"
 #include "ui/game_frame_canvas.h"
 #include "ui/game_renderer.h"
@@ -79,10 +85,14 @@
 #include "ui/menu_controller.h"
 #include "ui/menu_renderer.h"
 #include "ui/menu_screen_graphics_adapter.h"
+#include "ui/minimap_graphics.h"
+#include "ui/notification.h"
+#include "ui/notification_graphics.h"
 #include "ui/offscreen_panel_canvas.h"
 #include "ui/overhead_pass.h"
 #include "ui/player_menu_view.h"
 #include "ui/screenshot_controller.h"
+#include "ui/status_controller.h"
 #include "ui/world_frame_npcs.h"
 #include "windows/game_window_set.h"
 #include "windows/inventory_controller.h"
@@ -166,6 +176,13 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void RenderState();
   // The NPCs of the map, made once the map and the NPC table exist.
   void CreateNpcs(core::TMainForm& form);
+  // The status values, game bars, boss bars, pop-up and notification, made
+  // with the connection; what the fights and status messages reach of them
+  // and of the world; their steps and drawing.
+  void CreateStatus(core::TMainForm& form);
+  void ConnectFights(dispatch::DispatchServices& services);
+  void AddStatusWork(core::LoopWork& work);
+  void AttachStatusDrawing(core::TMainForm& form, ui::GameRendererServices& services);
 
   const core::SdlDevices& devices_;
   platform::SystemClock clock_;
@@ -279,6 +296,20 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<dispatch::ChatAdapter> chatAdapter_;
   std::unique_ptr<input::ChatLine> chatLine_;
   std::unique_ptr<input::ChatEnterKeys> chatEnterKeys_;
+  // The own status values and what shows them over the view.
+  ui::StatusController* status_ = nullptr;  // owned by the interface
+  std::unique_ptr<ui::GameBars> gameBars_;
+  std::unique_ptr<ui::BossBars> bossBars_;
+  std::unique_ptr<ui::PopupElement> popupElement_;
+  std::unique_ptr<ui::Notification> notification_;
+  std::unique_ptr<StatusLink> statusLink_;
+  std::unique_ptr<BossBarsLink> bossBarsLink_;
+  std::unique_ptr<dispatch::FoughtNpcsAdapter> foughtNpcs_;
+  std::unique_ptr<dispatch::DroppedItemsAdapter> droppedItems_;
+  std::unique_ptr<ui::GameBarGraphics> gameBarGraphics_;
+  std::unique_ptr<ui::BossBarGraphics> bossBarGraphics_;
+  std::unique_ptr<ui::NotificationGraphics> notificationGraphics_;
+  std::unique_ptr<ui::MinimapGraphics> minimapGraphics_;
 };
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "dispatch/fight_services.h"
 #include "dispatch/game_services.h"
 #include "dispatch/map_change_services.h"
 #include "dispatch/npc_report_services.h"
@@ -208,6 +209,8 @@ struct DispatchServices {
   NpcReportServices npcReport;
   const world::NpcValues* npcTable = nullptr;
   MapItemsService* mapItems = nullptr;
+  // Blows on NPCs, status events, boss bars and sound cues.
+  FightServices fights;
   // Raises the main window's viewport-redraw flag.
   std::function<void()> raiseViewportRedraw;
   // Warps and doors.

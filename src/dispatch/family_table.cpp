@@ -8,7 +8,9 @@
 #include "dispatch/door_messages.h"
 #include "dispatch/login_replies.h"
 #include "dispatch/nearby_lists.h"
+#include "dispatch/npc_fights.h"
 #include "dispatch/npc_presence.h"
+#include "dispatch/status_events.h"
 #include "dispatch/warp_messages.h"
 #include "dispatch/welcome_replies.h"
 
@@ -27,10 +29,10 @@ constexpr ActionRow kPaperdoll[] = {{3, nullptr}, {240, nullptr}, {5, nullptr}, 
 constexpr ActionRow kItem[] = {{7, nullptr}, {4, nullptr}, {26, nullptr}, {28, nullptr}, {27, nullptr}, {24, nullptr}, {25, nullptr}, {5, nullptr}, {3, nullptr}, {16, nullptr}, {2, nullptr}};
 constexpr ActionRow kCharacter[] = {{8, &CharacterReplies::Character8}, {3, &CharacterReplies::Character3}};
 constexpr ActionRow kAttack[] = {{250, &CharacterMoves::Attack250}, {8, &CharacterMoves::Attack8}};
-constexpr ActionRow kStatusEvent[] = {{33, nullptr}, {18, nullptr}, {8, nullptr}, {5, nullptr}, {3, nullptr}};
+constexpr ActionRow kStatusEvent[] = {{33, &StatusEvents::StatusEvent33}, {18, &StatusEvents::StatusEvent18}, {8, &StatusEvents::StatusEvent8}, {5, &StatusEvents::StatusEvent5}, {3, &StatusEvents::StatusEvent3}};
 constexpr ActionRow kSpellEvent[] = {{5, nullptr}, {8, nullptr}, {10, nullptr}, {16, nullptr}, {21, nullptr}, {17, nullptr}, {31, nullptr}};
 constexpr ActionRow kJukebox[] = {{8, nullptr}, {10, nullptr}, {3, nullptr}, {5, nullptr}, {13, nullptr}, {15, nullptr}};
-constexpr ActionRow kSoundCue[] = {{8, nullptr}};
+constexpr ActionRow kSoundCue[] = {{8, &StatusEvents::SoundCue8}};
 constexpr ActionRow kSpell[] = {{250, nullptr}, {1, nullptr}, {33, nullptr}, {31, nullptr}, {30, nullptr}, {3, nullptr}, {8, nullptr}};
 constexpr ActionRow kFace[] = {{8, &CharacterMoves::Face8}};
 constexpr ActionRow kSit[] = {{3, nullptr}, {14, nullptr}, {8, nullptr}, {4, nullptr}};
@@ -38,9 +40,9 @@ constexpr ActionRow kChair[] = {{3, nullptr}, {14, nullptr}, {8, nullptr}, {4, n
 constexpr ActionRow kPlayerEvent[] = {{3, nullptr}, {17, nullptr}, {8, &CharacterMoves::PlayerEvent8}, {5, nullptr}, {4, &CharacterMoves::PlayerEvent4}};
 constexpr ActionRow kPlayerLookup[] = {{18, nullptr}, {3, nullptr}, {4, nullptr}, {5, nullptr}, {240, nullptr}, {241, nullptr}, {242, nullptr}};
 constexpr ActionRow kRangeRequest[] = {{3, &NearbyLists::RangeRequest3}};
-constexpr ActionRow kNpcSpell[] = {{3, nullptr}, {16, nullptr}, {2, nullptr}};
-constexpr ActionRow kBossBar[] = {{240, nullptr}};
-constexpr ActionRow kNpcUpdate[] = {{3, nullptr}, {16, nullptr}, {2, nullptr}, {5, &NpcPresence::NpcUpdate5}, {8, &NpcPresence::NpcUpdate8}, {34, &NpcPresence::NpcUpdate34}, {25, &NpcPresence::NpcUpdate25}};
+constexpr ActionRow kNpcSpell[] = {{3, &NpcFights::NpcSpell3}, {16, &NpcFights::NpcSpellKill}, {2, &NpcFights::NpcSpellKill}};
+constexpr ActionRow kBossBar[] = {{240, &StatusEvents::BossBar240}};
+constexpr ActionRow kNpcUpdate[] = {{3, &NpcFights::NpcUpdate3}, {16, &NpcFights::NpcUpdateKill}, {2, &NpcFights::NpcUpdateKill}, {5, &NpcPresence::NpcUpdate5}, {8, &NpcPresence::NpcUpdate8}, {34, &NpcPresence::NpcUpdate34}, {25, &NpcPresence::NpcUpdate25}};
 constexpr ActionRow kWalk[] = {{3, &CharacterMoves::Walk3}, {8, &CharacterMoves::Walk8}, {13, &CharacterMoves::Walk13}, {14, &CharacterMoves::Walk14}};
 constexpr ActionRow kAnnounce[] = {{16, nullptr}, {24, nullptr}, {10, nullptr}, {2, nullptr}};
 constexpr ActionRow kTalk[] = {{16, &ChatMessages::Talk16}, {3, &ChatMessages::Talk3}, {20, &ChatMessages::Talk20}, {13, &ChatMessages::Talk13}, {17, &ChatMessages::Talk17}, {5, &ChatMessages::Talk5}, {250, &ChatMessages::Talk250}, {23, &ChatMessages::Talk23}, {1, &ChatMessages::Talk1}, {18, &ChatMessages::Talk18}, {22, &ChatMessages::Talk22}, {15, &ChatMessages::Talk15}, {8, &ChatMessages::Talk8}};

@@ -1,5 +1,8 @@
 #include "dispatch/message_fields.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "protocol/number_code.h"
 
 namespace dispatch {
@@ -16,6 +19,19 @@ std::string_view MessageFields::From(std::size_t position) const {
 
 std::int32_t MessageFields::Number(std::size_t position, std::size_t width) const {
   return protocol::NumberCode::DecodeNumber(Slice(position, width));
+}
+
+std::int32_t MessageFields::HeldNumber(std::size_t position, std::size_t width) const {
+  std::int64_t value = 0;
+  std::int64_t weight = 1;
+  for (const char c : Slice(position, std::min<std::size_t>(width, 4))) {
+    const auto digit = static_cast<std::uint8_t>(c);
+    if (digit == protocol::NumberCode::kPad) break;
+    value += (static_cast<std::int64_t>(digit) - 1) * weight;
+    weight *= 253;
+  }
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(value, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 std::uint8_t MessageFields::Byte(std::size_t position) const {

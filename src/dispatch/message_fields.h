@@ -28,6 +28,9 @@ class MessageFields {
 
   // The number-coded field of width bytes at position.
   std::int32_t Number(std::size_t position, std::size_t width) const;
+  // The same field decoded in 64 bits, for 4-byte fields above what 32 bits
+  // hold; at least 0 and at most the largest 32-bit number.
+  std::int32_t HeldNumber(std::size_t position, std::size_t width) const;
   // The raw byte at position, or MessageEnded.
   std::uint8_t Byte(std::size_t position) const;
   // The byte at position decoded as a 1-byte number (254 gives 0, 0 gives -1,

@@ -10,6 +10,7 @@
 #include "graphics/weapon_mapper.h"
 #include "platform/random_source.h"
 #include "protocol/map_distance.h"
+#include "ui/game_bar_graphics.h"
 #include "ui/interface_controller.h"
 #include "world/item_values.h"
 #include "world/map_controller.h"
@@ -149,18 +150,10 @@ bool GameRenderer::ViewChanged() {
 void GameRenderer::DrawMapLoadScreen() {
   s_.canvas.FillView();
   if (InterfaceGraphics* ui = s_.gfx.Interface()) {
-    const platform::Surface& bars = ui->Surface(InterfaceGraphics::kBarSheet);
-    s_.canvas.ScreenBlit(55, 0, bars, InterfaceGraphics::kFirstBarButtonRect, true);
-    s_.canvas.ScreenBlit(77, 0, bars, InterfaceGraphics::kSecondBarButtonRect, true);
-    s_.canvas.ScreenBlit(101, 0, bars, InterfaceGraphics::kBarFramesRect, true);
-    if (s_.parts.gameBarLevels) {
-      constexpr int kBarX[] = {125, 234, 345, 454};
-      const std::array<std::int32_t, 4> levels = s_.parts.gameBarLevels();
-      for (int bar = 0; bar < 4; ++bar)
-        s_.canvas.ScreenBlit(
-            kBarX[bar], 4, bars,
-            InterfaceGraphics::GameBarRect(bar, levels[static_cast<std::size_t>(bar)]), true);
-    }
+    // The loading screen shows the levels without their numbers.
+    const std::array<std::int32_t, 4> levels =
+        s_.parts.gameBarLevels ? s_.parts.gameBarLevels() : std::array<std::int32_t, 4>{};
+    GameBarGraphics::DrawStrip(s_.canvas, *ui, levels, {});
   }
   if (s_.parts.invalidateGameBars) s_.parts.invalidateGameBars();
   if (s_.parts.leaveButton) s_.parts.leaveButton();

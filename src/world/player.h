@@ -182,6 +182,8 @@ class Player {
   std::int32_t characterNumber = 0;
   std::int32_t listValue = 0;
   bool dying = false;
+  // Raised by a level-up; taken once no action of the character runs.
+  bool levelUpPending = false;
   std::int32_t id = 0;
   std::int32_t selectionState = kMapCharacter;
   bool redraw = false;

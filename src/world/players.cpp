@@ -518,6 +518,10 @@ void Players::StartSpellEffect(std::int32_t id, std::int32_t effect) {
   Change(id, [this, effect](Player& p) { SetUpSpellEffect(p, effect); });
 }
 
+void Players::StartLevelUpEffect(std::int32_t id) {
+  Change(id, [](Player& p) { p.levelUpPending = true; });
+}
+
 void Players::MarkDying(std::int32_t id) {
   Change(id, [](Player& p) { p.dying = true; });
 }
@@ -694,6 +698,18 @@ void Players::TickRecord(Player& p, TickOutcome& outcome) {
   TickDeath(p);
 
   if (p.balloonShown && --p.balloonCountdown <= 1) p.HideBalloon();
+  TickLevelUp(p);
+}
+
+void Players::TickLevelUp(Player& p) {
+  const auto busy = [](const ActionState& a) { return a.pending || a.running; };
+  if (!p.levelUpPending || busy(p.walk) || busy(p.jump) || busy(p.casting) || p.attack.pending ||
+      p.attack.running)
+    return;
+  p.levelUpPending = false;
+  PlayEffectAt(kLevelUpSound, p);
+  p.redraw = true;
+  services_.raiseViewportRedraw();
 }
 
 void Players::TickMovement(Player& p, TickOutcome& outcome) {

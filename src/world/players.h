@@ -97,6 +97,7 @@ class Players final : public graphics::CharacterViews {
   static constexpr std::int32_t kFadeTicks = 9;
   static constexpr std::int32_t kLeaveTicks = 9;
   static constexpr std::int32_t kJumpSound = 32;
+  static constexpr std::int32_t kLevelUpSound = 60;
   static constexpr std::int32_t kDeathSound = 60;
 
   explicit Players(const PlayersServices& services);
@@ -210,6 +211,9 @@ class Players final : public graphics::CharacterViews {
   void StartStandUp(std::int32_t id, std::int32_t x, std::int32_t y);
   void StartEmote(std::int32_t id, std::int32_t emote);
   void StartSpellEffect(std::int32_t id, std::int32_t effect);
+  // The level-up's sound, once no walk, jump, attack or cast of the
+  // character runs.
+  void StartLevelUpEffect(std::int32_t id);
   void MarkDying(std::int32_t id);
   void StartFadeOut(std::int32_t id);
   void StartFadeIn(std::int32_t id);
@@ -283,6 +287,7 @@ class Players final : public graphics::CharacterViews {
   void TickAttackAndCasting(Player& record);
   void TickCounters(Player& record);
   void TickDeath(Player& record);
+  void TickLevelUp(Player& record);
   void SetUpSpellEffect(Player& record, std::int32_t effect) const;
   // The hover name tag goes to the character drawn last under the pointer.
   void HoverPass();

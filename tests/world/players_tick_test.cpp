@@ -540,3 +540,26 @@ TEST(PlayerDrawOffsetTest, ActionsShiftTheSprite) {
 
 }  // namespace
 }  // namespace world
+
+namespace world {
+namespace {
+
+class PlayersLevelUpTest : public PlayersTickTest {};
+
+TEST_F(PlayersLevelUpTest, TheLevelUpSoundWaitsForTheAttackToEnd) {
+  Add(2, 4, 5);
+  Compose(2);
+  players.StartAttack(2, 1, true);
+  players.StartLevelUpEffect(2);
+  players.StartLevelUpEffect(77);  // not listed: nothing
+  players.Tick();
+  EXPECT_TRUE(effects.empty());
+  while (players.IsAttacking(2)) players.Tick();
+  players.Tick();
+  EXPECT_EQ(effects, (std::vector<Sound>{{60, -9}}));
+  Ticks(3);
+  EXPECT_EQ(effects.size(), 1u);
+}
+
+}  // namespace
+}  // namespace world

@@ -303,6 +303,51 @@ std::vector<Word> PlayerMenuWords() {
   return words;
 }
 
+// The game bar strip's sheet: its two buttons, the four frames, each bar's
+// full fill (the fills are cut from its left) and the numbers' backdrop.
+std::vector<Word> BarSheetWords() {
+  using I = graphics::InterfaceGraphics;
+  std::vector<Word> words = {{I::kFirstBarButtonRect, "S", Word::kBlock, 1},
+                             {I::kSecondBarButtonRect, "Q", Word::kBlock, 1},
+                             {I::kBarFramesRect, "HP        TP        SP        EXP", Word::kBlock, 1},
+                             {I::kBarNumberBackdropRect, "", Word::kBlock}};
+  for (int bar = 0; bar < 4; ++bar)
+    words.push_back({I::GameBarRect(bar, 20), "", Word::kLitBlock});
+  return words;
+}
+
+// The boss bars' sheet: the frame strip, the two looks of a grade mark and
+// the health fills of the colour rows (0 healthy to 2 near death, 3 unknown).
+std::vector<Word> BossSheetWords() {
+  using I = graphics::InterfaceGraphics;
+  std::vector<Word> words = {{I::BossBarStripRect(0), "", Word::kBlock},
+                             {{207, 0, 216, 9}, "", Word::kBlock},
+                             {{216, 0, 225, 9}, "", Word::kLitBlock}};
+  for (int row = 0; row < 4; ++row)
+    words.push_back({I::BossBarFillRect(100, row), "", row % 2 ? Word::kLitBlock : Word::kBlock});
+  return words;
+}
+
+// The weakness pop-up's frame and its seven result glyphs.
+std::vector<Word> PopupSheetWords() {
+  using I = graphics::InterfaceGraphics;
+  std::vector<Word> words = {{I::PopupFrameRect(), "", Word::kBlock}};
+  for (int result = 0; result <= 6; ++result)
+    words.push_back({I::PopupGlyphRect(result), std::to_string(result), Word::kBlock, 1});
+  return words;
+}
+
+// The notification's background, its separator and the marks of a failed use.
+std::vector<Word> NoteSheetWords() {
+  using I = graphics::InterfaceGraphics;
+  std::vector<Word> words = {{I::kNotificationRect, "Note", Word::kBlock, 1},
+                             {{52, 49, 68, 50}, "", Word::kLitBlock}};
+  for (int mark = 0; mark <= 3; ++mark)
+    words.push_back({I::NotificationIconRect(mark), mark == 0 ? "" : std::to_string(mark),
+                     mark == 0 ? Word::kLitBlock : Word::kBlock, 1});
+  return words;
+}
+
 // The words of the pictures, by graphics file and resource; what each shows
 // follows from where the menu draws it and what a press there does.
 std::vector<SampleBitmapWords> ListSampleWords() {
@@ -418,10 +463,10 @@ std::vector<SampleBitmapWords> ListSampleWords() {
       {2, 131, ChatLabelWords()},
       {2, 127, PartsSheetWords()},
       {2, 145, {Name("Minimap")}},
-      {2, 155, {Name("Note", 1)}},
-      {2, 158, {Name("Bars", 1)}},
-      {2, 170, {Name("Pop-up", 1)}},
-      {2, 171, {Name("Boss", 1)}},
+      {2, 155, NoteSheetWords()},
+      {2, 158, BarSheetWords()},
+      {2, 170, PopupSheetWords()},
+      {2, 171, BossSheetWords()},
   };
   const auto wordsOf = [&table](int file, std::uint32_t resource) -> std::vector<Word>& {
     for (SampleBitmapWords& entry : table)

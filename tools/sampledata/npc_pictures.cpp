@@ -1,5 +1,6 @@
 #include "sampledata/npc_pictures.h"
 
+#include <algorithm>
 #include <string>
 
 #include "graphics/npc_graphics.h"
@@ -35,7 +36,7 @@ constexpr Figure kFigures[] = {
     {4, {80, 94}, 0x3060C0},  {5, {48, 80}, 0x8A6A3A},  {6, {48, 80}, 0xA04070},
     {7, {48, 80}, 0x607080},  {8, {64, 137}, 0xB070C0}, {9, {56, 88}, 0x506A30},
     {10, {48, 80}, 0xD0D0E0}, {11, {60, 93}, 0x404040}, {12, {48, 80}, 0x3A8A8A},
-    {13, {44, 78}, 0x7A5A2A},
+    {13, {44, 78}, 0x7A5A2A}, {85, {48, 80}, 0x9060A0},
 };
 
 const Figure* FigureOf(int graphic) {
@@ -62,9 +63,12 @@ platform::Size NpcFrameSize(int graphic) {
 
 std::vector<SampleBitmap> NpcBitmaps() {
   std::vector<SampleBitmap> bitmaps;
+  std::vector<int> listed;
   for (const world::NpcValue& npc : SampleNpcs()) {
     const Figure* figure = FigureOf(npc.graphic);
-    if (!figure) continue;
+    // NPCs of one graphic share its pictures.
+    if (!figure || std::find(listed.begin(), listed.end(), npc.graphic) != listed.end()) continue;
+    listed.push_back(npc.graphic);
     const std::int64_t b = graphics::NpcGraphics::FirstBitmap(npc.graphic);
     for (int i = 0; i < kBitmapsPerGraphic; ++i)
       bitmaps.push_back({graphics::NpcGraphics::kKind.file, static_cast<std::uint32_t>(b + i),

@@ -118,7 +118,7 @@ std::vector<world::ItemValue> SampleItems() {
 }
 
 std::vector<world::NpcValue> SampleNpcs() {
-  return {
+  std::vector<world::NpcValue> npcs = {
       MakeNpc("Marsh toad", NpcType::SpellTarget1, 1),
       MakeNpc("Dock crab", NpcType::SpellTarget2, 2),
       MakeNpc("Straw dummy", NpcType::Attackable4, 3),
@@ -132,7 +132,17 @@ std::vector<world::NpcValue> SampleNpcs() {
       MakeNpc("Notary Quill", NpcType::LawOffice, 11),
       MakeNpc("Tutor Mabe", NpcType::SkillMaster, 12),
       MakeNpc("Old fisher", NpcType::Quest, 13),
+      // What the boss bars, the radar's classes and the weakness pop-up tell
+      // apart: a boss of grade 2 (weakness 9), a flagged monster, a monster
+      // of type 3 and one that the minimaps never show (graphic 85).
+      MakeNpc("Reef tyrant", NpcType::SpellTarget1, 4, 2),
+      MakeNpc("Branded eel", NpcType::SpellTarget2, 1),
+      MakeNpc("Bog wisp", static_cast<NpcType>(3), 2),
+      MakeNpc("Hidden hermit", NpcType::Attackable4, 85),
   };
+  npcs[13].weakness = 9;
+  npcs[14].radarValue = 1;
+  return npcs;
 }
 
 std::vector<world::SkillValue> SampleSkills() {

@@ -10,6 +10,9 @@ A script is a JSON list of steps, each sent once when its event comes:
      {"on": "NpcRequest1", "action": 34, "index": 3, "text": "Hello"},
      {"on": "entered", "action": 25, "record": 2}]
 
+A step that names a "message" is a blow on an NPC, a status value, a boss
+bar or a sound cue (loopback.fights), logged as "fight NAME".
+
 Events: "entered" (the enter reply was sent), the name of a request the
 session does not answer itself (as "NpcRequest1") and a test's cue (as
 "cue walk", loopback.cues). Steps of one event go in their order. Every step
@@ -19,7 +22,7 @@ sent is logged as "npc update ACTION", and every NPC the client asks for
 
 import json
 
-from loopback import codec
+from loopback import codec, fights
 
 NPC_UPDATE = 26
 SEPARATOR = b"\xff"
@@ -93,6 +96,10 @@ class NpcScript:
         due = [step for step in self.steps if step.get("on", "entered") == event]
         self.steps = [step for step in self.steps if step not in due]
         for step in due:
+            if "message" in step:
+                self.send(*fights.message_of(step))
+                self.log("fight", step["message"])
+                continue
             self.send(step["action"], NPC_UPDATE, fields_of(step))
             self.log("npc update", step["action"])
 
@@ -110,6 +117,7 @@ class NpcScript:
 
     def observe(self, name, values):
         """Every request the client sends: the NPC it asks for is logged."""
+        fights.observe(name, values, self.log)
         if name != "NpcRequest1":
             return
         numbers = values["numbers"]

@@ -1,0 +1,218 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "ui/own_action_services.h"
+#include "ui/panel_tabs.h"
+
+namespace core {
+class Config;
+class SfxControllerService;
+}  // namespace core
+namespace platform {
+class Clock;
+}
+
+namespace ui {
+
+class GameBars;
+
+struct StatusControllerServices {
+  GameBars* bars = nullptr;
+  // AUTODROPGAMEBARSDAMAGE, AUTODROPGAMEBARSRECOVER and AUTODROPGAMEBARSEXP.
+  const core::Config* config = nullptr;
+  core::SfxControllerService* sfx = nullptr;
+  const platform::Clock* clock = nullptr;
+  // The own character sits on the floor or is about to.
+  std::function<bool()> ownSittingOnFloor;
+  // The program is in the game (state 3).
+  std::function<bool()> inGame;
+  std::function<void()> raiseViewportRedraw;
+  // The training request (StatSkill 7) for a status tab row.
+  std::function<void(std::int32_t row)> sendTraining;
+  // The message box, with typing into the text boxes switched off.
+  std::function<void(std::int32_t buttons, std::int32_t purpose, const std::string& caption,
+                     const std::string& text)>
+      showMessage;
+};
+
+// The own character's status: the values the status tab and the game bars
+// show, the experience band and the gains since entering, the stamina the
+// client regenerates by itself, the training buttons' press, blink and
+// cool-down, the low-health warning and the coloured flash over the view.
+// It never draws: the status tab, the bars' numbers and the view's tints read
+// it. Values from the server are stored as they come; HP, TP and SP are kept
+// at 0 or above, experience within 32 bits.
+class StatusController final : public StatusTab, public OwnStatusService {
+ public:
+  static constexpr std::int32_t kDropSteps = 14;
+  static constexpr std::int32_t kTrainingCoolDown = 200;
+  // Presses within the first steps after a training request are ignored.
+  static constexpr std::int32_t kTrainingIgnoredFrom = 195;
+  static constexpr std::int32_t kTrainingPurpose = 17;
+  static constexpr std::int32_t kWarningSound = 61;
+  static constexpr std::int32_t kWarningPercent = 18;
+  static constexpr std::int32_t kFlashSteps = 12;
+  static constexpr std::int32_t kLastBand = 252;
+  // The tint of the low-health warning.
+  static constexpr std::int32_t kWarningColour = 0xAA0000;
+  // The status tab shows the server's base stats in this order: row r shows
+  // stored value kStoredOfRow[r - 1].
+  static constexpr std::array<std::size_t, 6> kStoredOfRow = {0, 2, 1, 3, 4, 5};
+
+  explicit StatusController(StatusControllerServices services = {}) : s_(std::move(services)) {}
+  void Connect(StatusControllerServices services) { s_ = std::move(services); }
+
+  // Live changes (asked) drop the bar's numbers down by the settings.
+  void SetHP(std::int32_t value, bool asked);
+  void SetTP(std::int32_t value, bool asked);
+  void SetSP(std::int32_t value, bool asked);
+  void SetMaxHP(std::int32_t value);
+  void SetMaxTP(std::int32_t value);
+  // Also lowers the SP to the new maximum.
+  void SetMaxSP(std::int32_t value);
+  void SetExperience(std::int32_t value);
+  void SetLevel(std::int32_t value);
+  void ShowNotice(std::int32_t colour);
+  void Invalidate() override { redraw_ = 1; }
+
+  // Fields the server's messages write directly.
+  void SetName(const std::string& name) { name_ = name; }
+  void SetStatusText(const std::string& text) { statusText_ = text; }
+  void SetGuild(const std::string& name, const std::string& rankName, const std::string& tag,
+                std::int32_t rank);
+  void SetClassId(std::int32_t id) { classId_ = id; }
+  void SetWeights(std::int32_t carried, std::int32_t maximum);
+  void SetMaxWeight(std::int32_t maximum) { maxWeight_ = maximum; }
+  void SetGold(std::int32_t amount) { gold_ = amount; }
+  void SetStatPoints(std::int32_t points) { statPoints_ = points; }
+  void SetSkillPoints(std::int32_t points) { skillPoints_ = points; }
+  void SetAlignment(std::int32_t value) { alignment_ = static_cast<std::int16_t>(value); }
+  // Base stat of a status tab row 1 to 6; other rows change nothing.
+  void SetBaseStatOfRow(std::int32_t row, std::int32_t value);
+  // Derived (combat) value 1 to 5.
+  void SetDerived(std::int32_t n, std::int32_t value);
+  // The record's minutes played before this entry; the entry time is now.
+  void SetMinutesPlayed(std::int32_t minutes);
+  void SetPingTime(std::int64_t milliseconds) { pingSent_ = milliseconds; }
+
+  // Leaving the game: the gains since entering start again.
+  void ResetExperience() override;
+
+  // Getters.
+  const std::string& Name() const { return name_; }
+  const std::string& GuildTag() const { return guildTag_; }
+  std::int32_t ClassId() const { return classId_; }
+  std::int32_t Level() const override { return level_; }
+  std::int32_t HP() const { return hp_; }
+  std::int32_t MaxHP() const { return maxHp_; }
+  std::int32_t TP() const { return tp_; }
+  std::int32_t MaxTP() const { return maxTp_; }
+  std::int32_t SP() const override { return sp_; }
+  std::int32_t MaxSP() const { return maxSp_; }
+  const std::string& StaminaText() const { return staminaText_; }
+  const std::string& MaxStaminaText() const { return maxStaminaText_; }
+  std::int32_t Experience() const { return experience_; }
+  std::int32_t ExperienceToNext() const { return toNext_; }
+  std::int32_t BandSpan() const { return bandSpan_; }
+  std::int32_t LastGain() const { return lastGain_; }
+  std::int32_t LargestGain() const { return largestGain_; }
+  std::int32_t GainSinceEntering() const { return gainSinceEntering_; }
+  std::int32_t Weight() const { return weight_; }
+  std::int32_t MaxWeight() const { return maxWeight_; }
+  std::int32_t Gold() const { return gold_; }
+  std::int32_t StatPoints() const { return statPoints_; }
+  std::int32_t SkillPoints() const { return skillPoints_; }
+  std::int32_t Alignment() const { return alignment_; }
+  std::int32_t BaseStat(std::size_t stored) const { return baseStats_.at(stored); }
+  std::int32_t BaseStatOfRow(std::int32_t row) const;
+  std::int32_t Derived(std::size_t n) const { return derived_.at(n - 1); }
+  // Minutes played in all, up to now.
+  std::int32_t PlayedMinutes() const;
+  std::int64_t PingTime() const { return pingSent_; }
+  std::int32_t GetHPPercent() const { return Percent(hp_, maxHp_); }
+  std::int32_t GetTPPercent() const { return Percent(tp_, maxTp_); }
+  std::string GetWeightText() const;
+  bool HasGuildTag() const;
+  bool IsWarningActive() const { return warningOn_ != 0; }
+  std::int32_t GetWarningAlpha() const;
+  std::int32_t GetNoticeAlpha() const { return flashCountdown_ * 4; }
+  std::int32_t GetNoticeValue() const { return flashColour_; }
+  std::int32_t GetTrainBlink() const { return blinkStep_; }
+  std::int32_t TrainingCoolDown() const { return trainingCoolDown_; }
+  std::int32_t TrainingRow() const { return trainingRow_; }
+  bool TakeRedraw();
+
+  // The own-action view: SP spent by steps.
+  void SetSP(std::int32_t sp, std::int32_t flag) override { SetSP(sp, flag != 0); }
+
+  // A press on the status tab: the six training buttons.
+  void MouseDown(std::int32_t x, std::int32_t y, bool otherButton) override;
+  void MouseMove(std::int32_t, std::int32_t) override {}
+  // The player confirmed the training question: the stored row is trained.
+  void ConfirmTraining();
+  // One 120 ms step.
+  void Tick();
+
+  // The training row under a press; 0 for none.
+  static std::int32_t TrainingRowAt(std::int32_t x, std::int32_t y);
+  static std::int32_t Percent(std::int32_t current, std::int32_t maximum);
+
+ private:
+  void DropBar(int bar, std::int32_t value, std::int32_t current, bool asked) const;
+  void RebuildStaminaTexts();
+  void RaiseViewportRedraw() const {
+    if (s_.raiseViewportRedraw) s_.raiseViewportRedraw();
+  }
+  void SendTraining();
+
+  StatusControllerServices s_;
+  std::string name_;
+  std::string statusText_;
+  std::string guildRankName_;
+  std::int32_t classId_ = 0;
+  std::int32_t guildRank_ = 0;
+  std::string guildTag_;
+  std::string guildName_;
+  std::int32_t weight_ = 0;
+  std::int32_t maxWeight_ = 0;
+  std::int16_t level_ = 0;
+  std::int32_t toNext_ = 0;
+  std::int32_t bandSpan_ = 0;
+  std::uint8_t firstExperience_ = 1;
+  std::int32_t lastGain_ = 0;
+  std::int32_t largestGain_ = 0;
+  std::int32_t gainSinceEntering_ = 0;
+  std::int32_t hp_ = 0;
+  std::int32_t maxHp_ = 0;
+  std::int32_t tp_ = 0;
+  std::int32_t maxTp_ = 0;
+  std::int32_t sp_ = 20;
+  std::int32_t maxSp_ = 20;
+  std::string staminaText_ = "20";
+  std::string maxStaminaText_ = "20";
+  std::int32_t experience_ = 0;
+  std::int32_t gold_ = 0;
+  std::int32_t minutesPlayed_ = 0;
+  std::int64_t entryTime_ = 0;
+  std::int64_t pingSent_ = 0;
+  std::int16_t alignment_ = 0;
+  std::int32_t skillPoints_ = 0;
+  std::int32_t statPoints_ = 0;
+  std::int32_t trainingCoolDown_ = 0;
+  std::int32_t trainingRow_ = 0;
+  std::array<std::int32_t, 5> derived_{};
+  std::array<std::int32_t, 6> baseStats_{};
+  std::uint8_t warningOn_ = 0;
+  std::uint8_t warningStep_ = 0;
+  std::uint8_t flashCountdown_ = 0;
+  std::int32_t flashColour_ = 0;
+  std::uint8_t redraw_ = 0;
+  std::int32_t regenerationStep_ = 0;
+  std::int32_t blinkStep_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,142 @@
+#include "ui/boss_bars.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/fake_clock.h"
+#include "world/npc_values.h"
+#include "world/npcs.h"
+#include "world/table_fixtures.h"
+
+namespace {
+
+using world::fixtures::LoadedFrom;
+using world::fixtures::NamedRecords;
+using world::fixtures::OnePiece;
+
+// Records 1 to 5 are bosses of grade 1 and 2; 6 is none.
+world::NpcValues Table() {
+  std::vector<world::NpcValue> npcs = NamedRecords<world::NpcValue>(6);
+  for (int i = 0; i < 5; ++i) npcs[static_cast<std::size_t>(i)].boss = i % 2 ? 2 : 1;
+  return LoadedFrom<world::NpcValues>({OnePiece(npcs, 6)});
+}
+
+class BossBarsTest : public ::testing::Test {
+ protected:
+  BossBarsTest() { bars.Connect({&clock, &table, &npcs, [this] { ++redraws; }}); }
+  void Place(std::int32_t index, std::int32_t record) {
+    npcs.AddOrUpdate(index, record, 1, "npc", index, 1, 0);
+  }
+  std::vector<std::int32_t> Indexes() const {
+    std::vector<std::int32_t> out;
+    for (int i = 0; i < ui::BossBars::kCount; ++i) out.push_back(bars.Bar(i).npcIndex);
+    return out;
+  }
+
+  test_support::FakeClock clock;
+  world::NpcValues table = Table();
+  world::Npcs npcs{{}};
+  int redraws = 0;
+  ui::BossBars bars;
+};
+
+TEST_F(BossBarsTest, FourServerBossesTakeThreeBarsTheLastTheThird) {
+  for (std::int32_t i = 1; i <= 4; ++i) bars.SetHealth(10 + i, i, 50, false);
+  EXPECT_EQ(Indexes(), (std::vector<std::int32_t>{11, 12, 14}));
+  bars.SetHealth(12, 2, 30, false);
+  EXPECT_EQ(bars.Bar(1).health, 30);
+  EXPECT_TRUE(bars.Bar(1).healthKnown);
+  bars.SetHealth(11, 1, 250, false);
+  EXPECT_EQ(bars.Bar(0).health, 100);
+}
+
+TEST_F(BossBarsTest, TheMapsBossesRebindEveryStep) {
+  for (std::int32_t i = 1; i <= 4; ++i) Place(i, i);
+  Place(5, 6);  // not a boss
+  bars.Tick();
+  EXPECT_EQ(Indexes(), (std::vector<std::int32_t>{1, 2, 4}));
+  EXPECT_FALSE(bars.Bar(2).healthKnown);
+}
+
+TEST_F(BossBarsTest, ASecondBossOfAKindTakesNoBarShowingThatKind) {
+  Place(1, 1);
+  Place(2, 2);
+  Place(3, 3);
+  Place(4, 3);
+  bars.Tick();
+  EXPECT_EQ(Indexes(), (std::vector<std::int32_t>{1, 2, 3}));
+}
+
+TEST_F(BossBarsTest, HealthFromTheNpcsBar) {
+  Place(1, 1);
+  bars.Tick();
+  npcs.ShowHealthBar(1, 50, 8);  // 18 pixels
+  bars.Tick();
+  EXPECT_EQ(bars.Bar(0).health, 50);
+  npcs.ShowHealthBar(1, 100, 8);
+  bars.Tick();
+  EXPECT_EQ(bars.Bar(0).health, 100);
+  EXPECT_EQ(ui::BossBar::ColourRow(13), 2);
+  EXPECT_EQ(ui::BossBar::ColourRow(14), 1);
+  EXPECT_EQ(ui::BossBar::ColourRow(35), 1);
+  EXPECT_EQ(ui::BossBar::ColourRow(36), 0);
+}
+
+TEST_F(BossBarsTest, ADyingBarBlinksThenHidesFiveSecondsAfterItsLastUpdate) {
+  bars.SetHealth(7, 2, 40, true);
+  bars.TickNames();
+  EXPECT_EQ(bars.Bar(0).health, 0);
+  std::vector<std::int32_t> states;
+  for (int step = 0; step < 18; ++step) {
+    bars.Tick();
+    states.push_back(bars.Bar(0).blinkState);
+  }
+  EXPECT_EQ(states, (std::vector<std::int32_t>{1, 1, 1, 1, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0,
+                                               0, 0}));
+  clock.Advance(5000);
+  bars.Tick();
+  EXPECT_TRUE(bars.AnyVisible());
+  clock.Advance(1);
+  bars.Tick();
+  EXPECT_FALSE(bars.AnyVisible());
+}
+
+TEST_F(BossBarsTest, NamesAndMarksPaintFromTheRecord) {
+  bars.SetHealth(1, 2, 40, false);
+  bars.SetHealth(2, 1, 40, false);
+  bars.SetHealth(3, 99, 40, false);  // past the table
+  bars.TickNames();
+  EXPECT_EQ(bars.Bar(0).gradeMarks, 2);
+  EXPECT_EQ(bars.Bar(0).name, "Record 2");
+  EXPECT_EQ(bars.Bar(1).gradeMarks, 1);
+  EXPECT_EQ(bars.Bar(2).name, "");
+  EXPECT_EQ(bars.Bar(2).gradeMarks, 0);
+  EXPECT_TRUE(bars.Bar(2).painted);
+  bars.HideAll();
+  EXPECT_FALSE(bars.AnyVisible());
+  EXPECT_EQ(bars.FreeBarIndex(), 0);
+}
+
+TEST(PopupElementTest, ShowsItsResultForFifteenHundredMilliseconds) {
+  test_support::FakeClock clock;
+  ui::PopupElement popup(&clock);
+  popup.Show(230, 244, 9, "Troll");
+  EXPECT_FALSE(popup.IsShown());  // painted on the next step
+  popup.Paint();
+  EXPECT_TRUE(popup.IsShown());
+  EXPECT_EQ(popup.Headline(), "weakness discovered !");
+  EXPECT_EQ(popup.Glyph(), 6);
+  int steps = 0;
+  while (popup.IsShown()) {
+    clock.Advance(120);
+    popup.Tick();
+    ++steps;
+  }
+  EXPECT_EQ(steps, 13);  // gone between 1500 and 1620 ms
+  popup.Show(0, 0, 0, "Rat");
+  EXPECT_EQ(popup.Headline(), "no weakness found");
+  EXPECT_EQ(popup.Glyph(), 0);
+}
+
+}  // namespace
