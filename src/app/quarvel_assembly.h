@@ -11,6 +11,7 @@
 #include "app/minimap_state.h"
 #include "app/panel_pictures.h"
 #include "app/path_walk_link.h"
+#include "app/social_link.h"
 #include "app/own_action_screen.h"
 #include "app/own_record_link.h"
 #include "app/own_equipment.h"
@@ -42,6 +43,7 @@
 #include "graphics/gfx_transfers.h"
 #include "graphics/gfx_vault.h"
 #include "graphics/magic_mapper.h"
+#include "graphics/module_cache_loader.h"
 #include "graphics/sound_mapper.h"
 #include "graphics/weapon_mapper.h"
 #include "input/chat_enter_keys.h"
@@ -77,11 +79,16 @@
 #include "ui/menu_screen_graphics_adapter.h"
 #include "ui/offscreen_panel_canvas.h"
 #include "ui/overhead_pass.h"
+#include "ui/playerlist_controller.h"
+#include "ui/playerlist_graphics.h"
 #include "ui/screenshot_controller.h"
 #include "ui/world_frame_npcs.h"
 #include "windows/inventory_controller.h"
 #include "windows/popup_graphics.h"
 #include "windows/popup_window.h"
+#include "windows/social_controller.h"
+#include "windows/social_graphics.h"
+#include "windows/social_window.h"
 #include "world/class_values.h"
 #include "world/item_values.h"
 #include "world/map_controller.h"
@@ -152,6 +159,11 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void RenderState();
   // The NPCs of the map, made once the map and the NPC table exist.
   void CreateNpcs(core::TMainForm& form);
+  // Other characters: the friends and ignore lists and the player list, with
+  // what the server's messages reach of them.
+  void CreateSocial(core::TMainForm& form, dispatch::DispatchServices& services);
+  // Their drawing: the player-list page and the friends window's row.
+  void AttachSocialDrawing(core::TMainForm& form);
 
   const core::SdlDevices& devices_;
   platform::SystemClock clock_;
@@ -255,6 +267,15 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<dispatch::ChatAdapter> chatAdapter_;
   std::unique_ptr<input::ChatLine> chatLine_;
   std::unique_ptr<input::ChatEnterKeys> chatEnterKeys_;
+  // Other characters: the lists of names and of players online.
+  std::unique_ptr<windows::SocialController> social_;
+  std::unique_ptr<SocialLink> socialLink_;
+  ui::PlayerlistController* playerList_ = nullptr;  // owned by the interface
+  std::unique_ptr<graphics::ModuleCacheLoader> socialLoader_;
+  std::unique_ptr<windows::SocialGraphics> socialGraphics_;
+  std::unique_ptr<windows::SocialWindow> socialWindow_;
+  std::unique_ptr<ui::OffscreenPanelCanvas> playerListCanvas_;
+  std::unique_ptr<ui::PlayerlistGraphics> playerListGraphics_;
 };
 
 }  // namespace app
