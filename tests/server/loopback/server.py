@@ -38,6 +38,8 @@ test can follow it. Lines that report a broken rule begin with "bad".
             script (loopback.talk) on the requests they wait for
 --npcs FILE once in the game, the NpcUpdate messages of a script
             (loopback.npc_updates), each sent on the event it waits for
+--players   with --menu, the players online answer PlayerLookup 1 and the
+            names online PlayerLookup 18 (loopback.players)
 --cues      with --menu, cues read from standard input, one per line, acted
             on between the client's messages (loopback.cues)
 --requests  then reads N more frames and checks their sequence numbers
@@ -49,8 +51,8 @@ import random
 import socket
 import sys
 
-from loopback import (codec, cues, entering, menu_replies, menu_session, npc_updates, talk,
-                      walking)
+from loopback import (codec, cues, entering, menu_replies, menu_session, npc_updates, players,
+                      talk, walking)
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -220,6 +222,8 @@ def serve(peer, args):
                 observers.append(walking.Walking(send, log, OWN_ID, lines.readlines()).observe)
         if args.talk:
             observers.append(talk.TalkScript.load(args.talk, send, log).observe)
+        if args.players:
+            observers.append(players.PlayerLists(send, log).observe)
         session = menu_session.MenuSession(send, session_log, args.account_reply,
                                            args.character_reply, script, observers)
         while (message := next_message()) is not None:
@@ -259,6 +263,7 @@ def main():
     parser.add_argument("--talk")
     parser.add_argument("--npcs")
     parser.add_argument("--cues", action="store_true")
+    parser.add_argument("--players", action="store_true")
     parser.add_argument("--requests", type=int, default=0)
     parser.add_argument("--then", default="close", choices=["close", "wait"])
     parser.add_argument("--timeout", type=float, default=20.0)
