@@ -521,17 +521,17 @@ void QuarvelAssembly::AttachSocialDrawing(core::TMainForm& form) {
   if (social_ && moduleStore_ && bitmapCopier_) {
     socialLoader_ = std::make_unique<graphics::ModuleCacheLoader>(*moduleStore_, *bitmapCopier_);
     socialGraphics_ = std::make_unique<windows::SocialGraphics>(
-        *social_, windows::SocialGraphicsServices{
-                      *gameCanvas_, form.GetThemes(), *socialLoader_,
-                      [gfx = gfx_.get()]() -> const graphics::InterfaceGraphics* {
-                        return gfx->Interface();
-                      },
-                      [gfx = gfx_.get()]() -> const graphics::GameGraphics* { return gfx->Game(); }});
+        *social_,
+        windows::SocialGraphicsServices{
+            *gameCanvas_, form.GetThemes(), *socialLoader_,
+            [gfx = gfx_.get()]() -> const graphics::InterfaceGraphics* { return gfx->Interface(); },
+            [gfx = gfx_.get()]() -> const graphics::GameGraphics* { return gfx->Game(); }});
     socialWindow_ = std::make_unique<windows::SocialWindow>(*social_, *socialGraphics_);
     gameWindows_->Attach(ui::GameWindows::kSocial, socialWindow_.get());
   }
   if (playerList_) {
-    playerListCanvas_ = std::make_unique<ui::OffscreenPanelCanvas>(form.OffscreenSurface(), *fonts_);
+    playerListCanvas_ =
+        std::make_unique<ui::OffscreenPanelCanvas>(form.OffscreenSurface(), *fonts_);
     playerListGraphics_ = std::make_unique<ui::PlayerlistGraphics>(
         *playerList_, form.GetThemes(), *playerListCanvas_,
         [gfx = gfx_.get()]() -> const graphics::InterfaceGraphics* { return gfx->Interface(); });

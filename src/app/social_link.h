@@ -36,7 +36,7 @@ class SocialLink final : public dispatch::IgnoreListService,
   void OpenList(std::int32_t list, const std::string& title) override {
     social_.ClearOnline();
     social_.Open(list == windows::SocialController::kIgnored ? windows::SocialController::kIgnored
-                                                              : windows::SocialController::kFriends,
+                                                             : windows::SocialController::kFriends,
                  title);
   }
 

@@ -58,7 +58,8 @@ void RaiseViewportRedraw(const DispatchServices& s) {
 }  // namespace
 
 bool CharacterMoves::OnMap(const DispatchServices& s, std::int32_t x, std::int32_t y) {
-  if (!s.map) return x >= 0 && y >= 0 && x <= world::kMaxMapCoordinate && y <= world::kMaxMapCoordinate;
+  if (!s.map)
+    return x >= 0 && y >= 0 && x <= world::kMaxMapCoordinate && y <= world::kMaxMapCoordinate;
   return x >= 0 && y >= 0 && x <= s.map->Width() && y <= s.map->Height();
 }
 

@@ -34,10 +34,22 @@ constexpr ActionRow kJukebox[] = {{8, nullptr}, {10, nullptr}, {3, nullptr}, {5,
 constexpr ActionRow kSoundCue[] = {{8, nullptr}};
 constexpr ActionRow kSpell[] = {{250, nullptr}, {1, nullptr}, {33, nullptr}, {31, nullptr}, {30, nullptr}, {3, nullptr}, {8, nullptr}};
 constexpr ActionRow kFace[] = {{8, &CharacterMoves::Face8}};
-constexpr ActionRow kSit[] = {{3, &Seating::Sit3}, {14, &Seating::StandUp14}, {8, &Seating::Sit8}, {4, &Seating::StandUp4}};
-constexpr ActionRow kChair[] = {{3, &Seating::Chair3}, {14, &Seating::StandUp14}, {8, &Seating::Chair8}, {4, &Seating::StandUp4}};
-constexpr ActionRow kPlayerEvent[] = {{3, &PlayerEvents::PlayerEvent3}, {17, &PlayerEvents::PlayerEvent17}, {8, &CharacterMoves::PlayerEvent8}, {5, &PlayerEvents::PlayerEvent5}, {4, &CharacterMoves::PlayerEvent4}};
-constexpr ActionRow kPlayerLookup[] = {{18, &PlayerLookups::ReadPlayerList}, {3, &PlayerLookups::ReadOnlineNames}, {4, &PlayerLookups::PlayerLookup4}, {5, &PlayerLookups::PlayerLookup5}, {240, &PlayerLookups::Answer}, {241, &PlayerLookups::Answer}, {242, &PlayerLookups::Answer}};
+constexpr ActionRow kSit[] = {
+    {3, &Seating::Sit3}, {14, &Seating::StandUp14}, {8, &Seating::Sit8}, {4, &Seating::StandUp4}};
+constexpr ActionRow kChair[] = {{3, &Seating::Chair3},
+                                {14, &Seating::StandUp14},
+                                {8, &Seating::Chair8},
+                                {4, &Seating::StandUp4}};
+constexpr ActionRow kPlayerEvent[] = {{3, &PlayerEvents::PlayerEvent3},
+                                      {17, &PlayerEvents::PlayerEvent17},
+                                      {8, &CharacterMoves::PlayerEvent8},
+                                      {5, &PlayerEvents::PlayerEvent5},
+                                      {4, &CharacterMoves::PlayerEvent4}};
+constexpr ActionRow kPlayerLookup[] = {
+    {18, &PlayerLookups::ReadPlayerList}, {3, &PlayerLookups::ReadOnlineNames},
+    {4, &PlayerLookups::PlayerLookup4},   {5, &PlayerLookups::PlayerLookup5},
+    {240, &PlayerLookups::Answer},        {241, &PlayerLookups::Answer},
+    {242, &PlayerLookups::Answer}};
 constexpr ActionRow kRangeRequest[] = {{3, &NearbyLists::RangeRequest3}};
 constexpr ActionRow kNpcSpell[] = {{3, nullptr}, {16, nullptr}, {2, nullptr}};
 constexpr ActionRow kBossBar[] = {{240, nullptr}};

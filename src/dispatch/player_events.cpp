@@ -22,9 +22,9 @@ struct Hit {
 };
 
 Hit ReadHit(const MessageFields& f) {
-  return {f.Number(1, kIdWidth), f.Number(3, kIdWidth), f.Number(5, 3),
-          world::Bound(f.Number(8, 1), world::kMaxDirection), f.Number(9, 1),
-          f.Number(10, 1) > 0};
+  return {f.Number(1, kIdWidth), f.Number(3, kIdWidth),
+          f.Number(5, 3),        world::Bound(f.Number(8, 1), world::kMaxDirection),
+          f.Number(9, 1),        f.Number(10, 1) > 0};
 }
 
 // The damage number and the health bar over the one hit, and its leave when

@@ -68,8 +68,7 @@ class PlayerlistController final : public PlayerListTab {
   std::int32_t GetFilter() const { return filter_; }
   // One player received: an empty title, guild tag or class name shows "-".
   void AddPlayer(const std::string& numberA, std::int32_t icon, const std::string& name,
-                 const std::string& title, const std::string& guild,
-                 const std::string& className);
+                 const std::string& title, const std::string& guild, const std::string& className);
   // The received players sorted by name without regard to case, and the
   // shown list rebuilt from them by the filter.
   void Refilter();

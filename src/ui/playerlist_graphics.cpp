@@ -19,9 +19,13 @@ int PlayerlistGraphics::IconOf(const std::string& code) {
   return 9;
 }
 
-bool PlayerlistGraphics::TakeRedraw() { return list_.TakeRedraw(); }
+bool PlayerlistGraphics::TakeRedraw() {
+  return list_.TakeRedraw();
+}
 
-bool PlayerlistGraphics::TakeButtonsRedraw() { return list_.TakeButtonsRedraw(); }
+bool PlayerlistGraphics::TakeButtonsRedraw() {
+  return list_.TakeButtonsRedraw();
+}
 
 PlayerlistGraphics::Rows PlayerlistGraphics::ShownRows() const {
   const std::size_t count = list_.Shown().size();

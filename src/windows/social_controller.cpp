@@ -41,9 +41,8 @@ bool Contains(const std::vector<std::string>& list, const std::string& name) {
 }
 
 void SortNames(std::vector<std::string>& list) {
-  std::stable_sort(list.begin(), list.end(), [](const std::string& a, const std::string& b) {
-    return Lower(a) < Lower(b);
-  });
+  std::stable_sort(list.begin(), list.end(),
+                   [](const std::string& a, const std::string& b) { return Lower(a) < Lower(b); });
 }
 
 bool Within(const platform::Rect& zone, platform::Point corner, std::int32_t x, std::int32_t y) {
@@ -70,8 +69,8 @@ bool SocialController::IsListName(std::string_view name) {
 
 const char* SocialController::HeaderLine(List list, int line) {
   if (line == 1)
-    return list == kFriends ? "# Quarvel friends list, one name a line" :
-                              "# Quarvel ignore list, one name a line";
+    return list == kFriends ? "# Quarvel friends list, one name a line"
+                            : "# Quarvel ignore list, one name a line";
   return "# Names of 4 to 12 characters; lines starting with # are skipped";
 }
 
@@ -105,23 +104,29 @@ void SocialController::Save(const NameList& list) const {
   std::copy_if(list.names.begin(), list.names.end(), std::back_inserter(names),
                [](const std::string& name) { return IsListName(name); });
   SortNames(names);
-  std::string bytes = std::string(HeaderLine(list.which, 1)) + "\r\n\r\n" +
-                      HeaderLine(list.which, 2) + "\r\n\r\n";
+  std::string bytes =
+      std::string(HeaderLine(list.which, 1)) + "\r\n\r\n" + HeaderLine(list.which, 2) + "\r\n\r\n";
   for (const std::string& name : names) bytes += name + "\r\n";
   const std::filesystem::path path = s_.folder / list.file;
   // A failed write is not reported; the old file stays whole.
   platform::WriteFileAtomically(platform::FindFileCaseInsensitive(path).value_or(path), bytes);
 }
 
-void SocialController::LoadFriends() { Load({friends_, kFriendsFile, friendsLoaded_, kFriends}); }
+void SocialController::LoadFriends() {
+  Load({friends_, kFriendsFile, friendsLoaded_, kFriends});
+}
 
-void SocialController::LoadIgnore() { Load({ignore_, kIgnoreFile, ignoreLoaded_, kIgnored}); }
+void SocialController::LoadIgnore() {
+  Load({ignore_, kIgnoreFile, ignoreLoaded_, kIgnored});
+}
 
 void SocialController::SaveFriends() {
   Save({friends_, kFriendsFile, friendsLoaded_, kFriends});
 }
 
-void SocialController::SaveIgnore() { Save({ignore_, kIgnoreFile, ignoreLoaded_, kIgnored}); }
+void SocialController::SaveIgnore() {
+  Save({ignore_, kIgnoreFile, ignoreLoaded_, kIgnored});
+}
 
 void SocialController::Change(std::vector<std::string>& to, std::vector<std::string>& other,
                               const std::string& name, bool toggle) {
@@ -135,8 +140,12 @@ void SocialController::Change(std::vector<std::string>& to, std::vector<std::str
   SortNames(to);
 }
 
-void SocialController::AddFriend(const std::string& name) { Change(friends_, ignore_, name, false); }
-void SocialController::AddIgnore(const std::string& name) { Change(ignore_, friends_, name, false); }
+void SocialController::AddFriend(const std::string& name) {
+  Change(friends_, ignore_, name, false);
+}
+void SocialController::AddIgnore(const std::string& name) {
+  Change(ignore_, friends_, name, false);
+}
 void SocialController::ToggleFriend(const std::string& name) {
   Change(friends_, ignore_, name, true);
 }
@@ -144,9 +153,15 @@ void SocialController::ToggleIgnore(const std::string& name) {
   Change(ignore_, friends_, name, true);
 }
 
-bool SocialController::IsFriend(const std::string& name) const { return Contains(friends_, name); }
-bool SocialController::IsIgnored(const std::string& name) const { return Contains(ignore_, name); }
-bool SocialController::IsOnline(const std::string& name) const { return Contains(online_, name); }
+bool SocialController::IsFriend(const std::string& name) const {
+  return Contains(friends_, name);
+}
+bool SocialController::IsIgnored(const std::string& name) const {
+  return Contains(ignore_, name);
+}
+bool SocialController::IsOnline(const std::string& name) const {
+  return Contains(online_, name);
+}
 
 void SocialController::Redraw() const {
   if (s_.raiseViewportRedraw) s_.raiseViewportRedraw();

@@ -121,7 +121,9 @@ class SocialController final : public world::SocialService {
   void Tick();
 
   // What the drawing reads.
-  const std::vector<std::string>& Shown() const { return shownList_ == kFriends ? friends_ : ignore_; }
+  const std::vector<std::string>& Shown() const {
+    return shownList_ == kFriends ? friends_ : ignore_;
+  }
   List ShownList() const { return shownList_; }
   const std::string& Title() const { return title_; }
   platform::Point Corner() const { return {frame_.x, frame_.y}; }

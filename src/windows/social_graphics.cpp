@@ -25,15 +25,15 @@ platform::Size SocialGraphics::LoadBackground() {
 void SocialGraphics::DrawSocialWindow() {
   const platform::Point at = social_.Corner();
   if (!background_.IsEmpty())
-    s_.canvas.ScreenBlit(at.x, at.y, background_,
-                         {0, 0, background_.Width(), background_.Height()}, false);
+    s_.canvas.ScreenBlit(at.x, at.y, background_, {0, 0, background_.Width(), background_.Height()},
+                         false);
   const InterfaceGraphics* ui = s_.interfacePictures();
   if (ui == nullptr) return;
   if (social_.HoverRow() >= 0)
-    s_.canvas.ScreenAlphaBlit(at.x + 16, at.y + SocialController::kFirstRowTop +
-                                             SocialController::kRowHeight * social_.HoverRow(),
-                              ui->Surface(InterfaceGraphics::kPartsSheet), kHighlightRect,
-                              kHighlightLevel);
+    s_.canvas.ScreenAlphaBlit(
+        at.x + 16,
+        at.y + SocialController::kFirstRowTop + SocialController::kRowHeight * social_.HoverRow(),
+        ui->Surface(InterfaceGraphics::kPartsSheet), kHighlightRect, kHighlightLevel);
   const platform::Surface& strip = ui->Surface(InterfaceGraphics::kScrollParts);
   const int column = at.x + SocialController::kScrollLeft;
   s_.canvas.ScreenBlit(column, at.y + SocialController::kUpArrow.top, strip,
@@ -63,8 +63,7 @@ void SocialGraphics::DrawSocialTexts() {
   const std::vector<std::string>& names = social_.Shown();
   const platform::Colour plain = s_.theme.GetColor(ThemeColorSlot::Dialog);
   s_.canvas.SetFont(kFace, kSize, plain);
-  s_.canvas.Text(at.x + 22, at.y + 17,
-                 social_.Title() + " [" + std::to_string(names.size()) + "]");
+  s_.canvas.Text(at.x + 22, at.y + 17, social_.Title() + " [" + std::to_string(names.size()) + "]");
   const std::size_t first = static_cast<std::size_t>(std::max(social_.GetScrollTop(), 0));
   const std::size_t end = std::min(names.size(), first + SocialController::kRows);
   const bool friends = social_.ShownList() == SocialController::kFriends;
@@ -74,7 +73,8 @@ void SocialGraphics::DrawSocialTexts() {
       colour = s_.theme.GetColor(social_.IsOnline(names[i]) ? ThemeColorSlot::DialogLinkOver
                                                             : ThemeColorSlot::DialogLink);
     s_.canvas.SetFont(kFace, kSize, colour);
-    s_.canvas.Text(at.x + 22, at.y + 48 + SocialController::kRowHeight * static_cast<int>(i - first),
+    s_.canvas.Text(at.x + 22,
+                   at.y + 48 + SocialController::kRowHeight * static_cast<int>(i - first),
                    protocol::TextServices::Capitalize(names[i]));
   }
 }

@@ -8,12 +8,7 @@
 #include <vector>
 
 #include "dispatch/appearance_record.h"
-#include "dispatch/dispatch_fixture.h"
-#include "dispatch/game_fakes.h"
-#include "sampledata/map_writer.h"
-#include "support/temp_folder.h"
-#include "world/map_file.h"
-#include "world/map_harness.h"
+#include "dispatch/map_fixture.h"
 #include "world/players_peer.h"
 #include "world/skill_values.h"
 #include "world/table_fixtures.h"
@@ -26,30 +21,11 @@ constexpr std::uint8_t kEmote = 9;
 constexpr std::uint8_t kPlayerEvent = 23;
 constexpr std::uint8_t kSit = 41;
 
-// A 20 by 20 map with a step-effect cell (listed 29) at 7,7. The connection's
-// own character is id 1 at 2,2; the list's own id is 0, which is not listed,
-// so attenuations count from cell 0,0.
-struct CharactersFixture : DispatchFixture {
+// The connection's own character is id 1 at 2,2.
+struct CharactersFixture : MapFixture {
   CharactersFixture() {
-    recorder.Connect(services);
-    sampledata::MapSketch sketch;
-    sketch.name = "others";
-    sketch.width = 20;
-    sketch.height = 20;
-    sketch.specs = {{7, 7, 30}};
-    folder.Write(std::filesystem::path("maps") / world::MapFile::PathOf("", 1).filename(),
-                 sampledata::EncodeMapFile(sketch));
-    harness.map.LoadMap(1);
-    services.map = &harness.map;
     client.ownId = 1;
     Add(1, 2, 2);
-  }
-  void Add(std::int32_t id, std::int32_t x, std::int32_t y) {
-    world::CharacterEntry entry;
-    entry.id = id;
-    entry.x = x;
-    entry.y = y;
-    players.Add(entry);
   }
   world::Player& Record(std::int32_t id) { return world::PlayersTestPeer::Record(players, id); }
   // Every pose composed, so that a reset shows as cleared flags.
@@ -57,10 +33,6 @@ struct CharactersFixture : DispatchFixture {
     Record(id).poses.fill(true);
     Record(id).compose = false;
   }
-
-  RecordingGame recorder{log};
-  test_support::TempFolder folder;
-  world::MapHarness harness{folder.Path() / "maps"};
 };
 
 std::string Pose(std::uint32_t id, std::uint32_t x, std::uint32_t y, std::uint32_t direction) {
@@ -77,13 +49,14 @@ TEST(AppearanceRecordTest, KindsApplyTheirValuesAndComposeAgain) {
   const std::string equipment = Num(11, 2) + Num(12, 2) + Num(13, 2) + Num(14, 2) + Num(15, 2);
   const Case cases[] = {
       {"equipment", Num(3, 2) + Num(1, 1) + Num(0, 1) + equipment, {}, true},
-      {"hair with the sound", Num(3, 2) + Num(2, 1) + Num(1, 1) + Num(6, 1) + Num(4, 1),
-       {"sound 12"}, true},
+      {"hair with the sound",
+       Num(3, 2) + Num(2, 1) + Num(1, 1) + Num(6, 1) + Num(4, 1),
+       {"sound 12"},
+       true},
       {"hair colour", Num(3, 2) + Num(3, 1) + Num(0, 1) + Num(5, 1), {}, true},
       {"skin 15", Num(3, 2) + Num(4, 1) + Num(0, 1) + Num(15, 1), {}, true},
       {"gender 2", Num(3, 2) + Num(5, 1) + Num(0, 1) + Num(2, 1), {}, true},
-      {"kind 7 with the sound", Num(3, 2) + Num(7, 1) + Num(1, 1) + Num(9, 1), {"sound 12"},
-       false},
+      {"kind 7 with the sound", Num(3, 2) + Num(7, 1) + Num(1, 1) + Num(9, 1), {"sound 12"}, false},
       {"an id not on the map", Num(4, 2) + Num(4, 1) + Num(1, 1) + Num(9, 1), {}, false},
       {"equipment cut short", Num(3, 2) + Num(1, 1) + Num(0, 1) + Num(11, 2), {}, true},
   };
@@ -119,7 +92,7 @@ TEST(SeatingTest, SitAndChairQueueThePoseWithTheirSounds) {
   struct Case {
     const char* what;
     std::uint8_t family, action;
-    std::int32_t id;  // who the pose is queued on
+    std::int32_t id;    // who the pose is queued on
     std::int32_t x, y;  // where that character stands
     std::vector<std::string> log;
     bool floor, chair, effect;
@@ -213,8 +186,8 @@ TEST(SeatingTest, OnlyEmotesOneToFourteenStart) {
   }
 }
 
-std::string Hit(std::uint32_t from, std::uint32_t to, std::uint32_t damage,
-                std::uint32_t direction, std::uint32_t percent, std::uint32_t kill) {
+std::string Hit(std::uint32_t from, std::uint32_t to, std::uint32_t damage, std::uint32_t direction,
+                std::uint32_t percent, std::uint32_t kill) {
   return Num(from, 2) + Num(to, 2) + Num(damage, 3) + Num(direction, 1) + Num(percent, 1) +
          Num(kill, 1);
 }
@@ -289,9 +262,12 @@ TEST(PlayerEventsTest, AbsentIdsChangeNothingAndAskForNothing) {
 
 TEST(PlayerEventsTest, CutAndHostileMessagesStayInTheirBuffers) {
   const std::vector<std::pair<std::uint8_t, std::uint8_t>> handlers = {
-      {kPlayerEvent, 3}, {kPlayerEvent, 5}, {kPlayerEvent, 17}, {kSit, 3}, {kSit, 8},
+      {kPlayerEvent, 3}, {kPlayerEvent, 5}, {kPlayerEvent, 17}, {kSit, 3},   {kSit, 8},
       {kSit, 4},         {kSit, 14},        {kChair, 3},        {kChair, 8}, {kEmote, 8}};
-  const std::vector<std::string> bodies = {"", Raw({1}), Raw({255}), Raw({0, 0, 0, 0, 0}),
+  const std::vector<std::string> bodies = {"",
+                                           Raw({1}),
+                                           Raw({255}),
+                                           Raw({0, 0, 0, 0, 0}),
                                            std::string(300, '\xfe'),
                                            Raw({1, 4, 1, 1, 255, 255, 0, 0, 0, 0, 0, 0, 0})};
   for (const auto& [family, action] : handlers)

@@ -104,7 +104,8 @@ TEST(PlayerLookupsTest, ThePlayerListFillsAndShowsItsTab) {
 
 TEST(PlayerLookupsTest, ListsTakeOnlyTheEntriesPresent) {
   LookupFixture f;
-  f.Dispatch(kLookup, 18, List(5, {Entry("anna", "", 3, 9, 1, "AB "), Entry("bob", "", 1, 4, 1, "")}));
+  f.Dispatch(kLookup, 18,
+             List(5, {Entry("anna", "", 3, 9, 1, "AB "), Entry("bob", "", 1, 4, 1, "")}));
   EXPECT_EQ(f.list.Shown().size(), 2u);
   f.Dispatch(kLookup, 18, List(0, {Entry("anna", "", 3, 9, 1, "AB ")}));
   EXPECT_TRUE(f.list.Shown().empty());
@@ -127,8 +128,8 @@ TEST(PlayerLookupsTest, GuildTagsWithoutAGuildShowADash) {
   const struct {
     std::string raw;
     std::string shown;
-  } cases[] = {{"0  ", "-"}, {"   ", "-"}, {"0", "-"}, {"", "-"}, {"AB ", "AB "}, {"0A ", "0A "},
-               {"XYZ", "XYZ"}};
+  } cases[] = {{"0  ", "-"},   {"   ", "-"},   {"0", "-"},    {"", "-"},
+               {"AB ", "AB "}, {"0A ", "0A "}, {"XYZ", "XYZ"}};
   for (const auto& c : cases) EXPECT_EQ(PlayerLookups::GuildTagOf(c.raw), c.shown) << c.raw;
 }
 

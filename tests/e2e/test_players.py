@@ -9,8 +9,6 @@ import sys
 import unittest
 
 from harness import SERVER_FOLDER
-from menu_flow import SLOT_SELECT, MenuTestCase
-from picture import close_to
 from test_interface import THEME_FILE_2
 from test_panel import PLAYER_LIST_BUTTON, PLAYER_LIST_PANEL
 from test_world import ARRIVAL_EFFECT, CENTRE, GROUND, SKIN_5, VIEW, WorldCase, bitmap_colour, \
@@ -53,34 +51,10 @@ own-sit {own_x} {own_y} 2
 
 def dark_pixels(picture, box, limit=60):
     """How many logical pixels of the box are darker than limit in every channel."""
-    left, top, right, bottom = box
-    scale_x, scale_y = picture.width / 640, picture.height / 480
-    count = 0
-    for y in range(top, bottom):
-        for x in range(left, right):
-            pixel = picture.pixel(int((x + 0.5) * scale_x), int((y + 0.5) * scale_y))
-            count += all(channel < limit for channel in pixel)
-    return count
+    return sum(all(channel < limit for channel in pixel) for pixel in picture.logical_pixels(box))
 
 
 class PlayersTest(WorldCase):
-    def enter_with_friends(self, friends, *server_options):
-        """enter_game, with the friends file written into the data folder
-        before the client starts."""
-        port = self.start_server("--menu", "--timeout", "120", "--data",
-                                 os.path.join(self.temp, "data"), *server_options)
-        self.write_data_folder(port)
-        with open(os.path.join(self.data, "config", "friends.ini"), "wb") as out:
-            out.write(friends)
-        client = self.start_client()
-        client.expect(r"trace: state 2\b")
-        self.reach_character_list()
-        self.click(*SLOT_SELECT[1])
-        self.expect_request(5, 1)
-        self.server.expect(r"entered\n", timeout=60)
-        client.expect(r"trace: state 3\b")
-        return client
-
     def test_the_player_list_shows_the_players_online(self):
         client = self.enter_game("--players")
         self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
@@ -97,7 +71,8 @@ class PlayersTest(WorldCase):
         self.assert_clean_exit(client)
 
     def test_the_friends_window_lights_online_friends_and_leaving_saves_the_list(self):
-        client = self.enter_with_friends(FRIENDS_BY_HAND, "--players")
+        client = self.enter_game("--players",
+                                 written={os.path.join("config", "friends.ini"): FRIENDS_BY_HAND})
         self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
         self.click(*FRIENDS_BUTTON)
         self.server.expect(r"request SendPlayerLookup18\n")

@@ -15,20 +15,21 @@ namespace {
 
 class NameListInputTest : public ::testing::Test {
  protected:
-  NameListInputTest() { popups_.Connect({&edits_, {}, [] { return platform::Colour{0}; }, {}}); }
+  NameListInputTest() {
+    popups_.Connect({&edits_, {}, [] { return platform::Colour{0}; }, {}});
+  }
 
   std::vector<std::string> status_;
   ui::Edits edits_{0};
   ui::GamePopups popups_;
   windows::SocialController social_;
-  NameListInput input_{{&social_, &popups_,
-                        [this](std::int32_t kind, const std::string& text) {
-                          status_.push_back(std::to_string(kind) + " " + text);
-                        },
-                        [](std::int32_t n) { return "T" + std::to_string(n); },
-                        [](std::int32_t n, bool second) {
-                          return (second ? "M" : "C") + std::to_string(n);
-                        }}};
+  NameListInput input_{
+      {&social_, &popups_,
+       [this](std::int32_t kind, const std::string& text) {
+         status_.push_back(std::to_string(kind) + " " + text);
+       },
+       [](std::int32_t n) { return "T" + std::to_string(n); },
+       [](std::int32_t n, bool second) { return (second ? "M" : "C") + std::to_string(n); }}};
 };
 
 TEST_F(NameListInputTest, ANameGoesOnItsListAndTheStatusLineSaysSo) {

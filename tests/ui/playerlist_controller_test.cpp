@@ -28,8 +28,8 @@ class PlayerlistTest : public ::testing::Test {
  protected:
   PlayerlistTest() {
     edits_.Add(kChatLineBox, 3, 120, 309, 470, 20);
-    list_.Connect({&friends_, [this] { return ownTag_; }, [this] { return hasTag_; }, &edits_,
-                   &sfx_});
+    list_.Connect(
+        {&friends_, [this] { return ownTag_; }, [this] { return hasTag_; }, &edits_, &sfx_});
   }
   // Players named n0, n1, ... (their names sort as their numbers here).
   void Fill(int count) {
@@ -84,8 +84,8 @@ TEST_F(PlayerlistTest, FiltersNarrowTheShownList) {
     std::int32_t icon;
     const char* guild;
   };
-  const Player players[] = {{"ann", 4, "AB "}, {"bob", 5, "ab"},  {"cid", 9, "Ab "},
-                            {"dora", 10, "AC"}, {"emil", 6, ""},   {"finn", 1, "ABC"}};
+  const Player players[] = {{"ann", 4, "AB "},  {"bob", 5, "ab"}, {"cid", 9, "Ab "},
+                            {"dora", 10, "AC"}, {"emil", 6, ""},  {"finn", 1, "ABC"}};
   struct Case {
     std::int32_t filter;
     const char* ownTag;
@@ -212,14 +212,10 @@ TEST_F(PlayerlistTest, ARightPressOnARowStartsAPrivateMessage) {
     const char* chatLine;
   };
   const Case cases[] = {
-      {200, 347, true, "!Pb "},   // the first shown row, scrolled by one
-      {200, 360, true, "!Pb "},
-      {200, 361, true, "!Pc "},
-      {560, 444, true, "!Ph "},
-      {126, 360, true, ""},       // left of the rows
-      {561, 360, true, ""},
-      {200, 346, true, ""},
-      {200, 360, false, ""},      // a left press
+      {200, 347, true, "!Pb "},  // the first shown row, scrolled by one
+      {200, 360, true, "!Pb "}, {200, 361, true, "!Pc "}, {560, 444, true, "!Ph "},
+      {126, 360, true, ""},  // left of the rows
+      {561, 360, true, ""},     {200, 346, true, ""},     {200, 360, false, ""},  // a left press
   };
   for (const Case& c : cases) {
     edits_.SetText(kChatLineBox, "");

@@ -92,21 +92,20 @@ TEST_F(PlayerlistGraphicsTest, ThePanelShowsTheThumbTheFilterAndTheShownRowsIcon
 
 TEST_F(PlayerlistGraphicsTest, TheTextsShowTheCountAndTheFourColumns) {
   Fill({4, 4});
-  EXPECT_EQ(Drawn(&PlayerlistGraphics::DrawPlayerListTexts),
-            (std::vector<std::string>{
-                "begin texts",
-                "font 1 8",
-                "text panel @574,332 2",
-                "text list @124,350 P10",
-                "text list @261,350 T0",
-                "text list @405,350 AB ",
-                "text list @460,350 Mage",
-                "text list @124,364 P11",
-                "text list @261,364 T1",
-                "text list @405,364 AB ",
-                "text list @460,364 Mage",
-                "end texts",
-            }));
+  EXPECT_EQ(Drawn(&PlayerlistGraphics::DrawPlayerListTexts), (std::vector<std::string>{
+                                                                 "begin texts",
+                                                                 "font 1 8",
+                                                                 "text panel @574,332 2",
+                                                                 "text list @124,350 P10",
+                                                                 "text list @261,350 T0",
+                                                                 "text list @405,350 AB ",
+                                                                 "text list @460,350 Mage",
+                                                                 "text list @124,364 P11",
+                                                                 "text list @261,364 T1",
+                                                                 "text list @405,364 AB ",
+                                                                 "text list @460,364 Mage",
+                                                                 "end texts",
+                                                             }));
   canvas_.textsBegin = false;
   EXPECT_EQ(Drawn(&PlayerlistGraphics::DrawPlayerListTexts), std::vector<std::string>{});
 }

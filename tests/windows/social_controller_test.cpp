@@ -71,10 +71,20 @@ TEST_F(SocialTest, ListNamesHaveFourToTwelveCharactersAndNoControlBytes) {
   const struct {
     std::string name;
     bool taken;
-  } cases[] = {{"abc", false},          {"abcd", true},           {"abcdefghijkl", true},
-               {"abcdefghijklm", false}, {"#abcd", false},         {"ab#cd", true},
-               {"ab\rcd", false},        {"abcd\n", false},        {std::string("ab\0cd", 5), false},
-               {"ab cd", true},          {"ab\x7f" "cd", false},   {"\xe9l\xe8ve", true}};
+  } cases[] = {{"abc", false},
+               {"abcd", true},
+               {"abcdefghijkl", true},
+               {"abcdefghijklm", false},
+               {"#abcd", false},
+               {"ab#cd", true},
+               {"ab\rcd", false},
+               {"abcd\n", false},
+               {std::string("ab\0cd", 5), false},
+               {"ab cd", true},
+               {"ab\x7f"
+                "cd",
+                false},
+               {"\xe9l\xe8ve", true}};
   for (const auto& c : cases) {
     EXPECT_EQ(SocialController::IsListName(c.name), c.taken) << c.name;
     social_->AddFriend(c.name);
@@ -113,9 +123,11 @@ TEST_F(SocialTest, FilesAreReadDroppingWhatIsNoName) {
     Names names;
   };
   const Case cases[] = {
-      {"written by the client", Header(SocialController::kFriends) + "anna\r\nbrom\r\n",
+      {"written by the client",
+       Header(SocialController::kFriends) + "anna\r\nbrom\r\n",
        {"anna", "brom"}},
-      {"without a header, by hand", "zed1\nabc\nabcdefghijkl\nabcdefghijklm\n#note\nyara",
+      {"without a header, by hand",
+       "zed1\nabc\nabcdefghijkl\nabcdefghijklm\n#note\nyara",
        {"zed1", "abcdefghijkl", "yara"}},
       {"empty", "", {}},
   };
@@ -198,7 +210,9 @@ TEST_F(SocialTest, OpeningAndClosingLoadAndFreeThePicture) {
 // The window at its home corner, 333,13: rows start 47 below it, 16 high.
 constexpr std::int32_t kX = 333;
 constexpr std::int32_t kY = 13;
-std::int32_t RowY(int row) { return kY + 47 + 16 * row + 8; }
+std::int32_t RowY(int row) {
+  return kY + 47 + 16 * row + 8;
+}
 
 TEST_F(SocialTest, PressesOnRowsWhisperToFriendsAndRightPressesRemove) {
   Friends({"anna", "brom", "cara"});

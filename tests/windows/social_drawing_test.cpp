@@ -86,7 +86,8 @@ TEST_F(SocialDrawingTest, OnlineFriendsAreLitAndIgnoredNamesPlain) {
   social_.AddOnline("brom");
   const auto hex = [this](themes::ThemeColorSlot slot) {
     char text[8];
-    std::snprintf(text, sizeof text, "%06X", static_cast<unsigned>(theme_.GetColor(slot) & 0xFFFFFF));
+    std::snprintf(text, sizeof text, "%06X",
+                  static_cast<unsigned>(theme_.GetColor(slot) & 0xFFFFFF));
     return std::string(text);
   };
   social_.Open(SocialController::kFriends, "T");
