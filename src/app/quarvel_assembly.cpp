@@ -518,7 +518,7 @@ void QuarvelAssembly::CreateSocial(core::TMainForm& form, dispatch::DispatchServ
 }
 
 void QuarvelAssembly::AttachSocialDrawing(core::TMainForm& form) {
-  if (social_ && moduleStore_ && bitmapCopier_) {
+  if (social_ && moduleStore_ && bitmapCopier_ && hub_) {
     socialLoader_ = std::make_unique<graphics::ModuleCacheLoader>(*moduleStore_, *bitmapCopier_);
     socialGraphics_ = std::make_unique<windows::SocialGraphics>(
         *social_,
@@ -526,8 +526,12 @@ void QuarvelAssembly::AttachSocialDrawing(core::TMainForm& form) {
             *gameCanvas_, form.GetThemes(), *socialLoader_,
             [gfx = gfx_.get()]() -> const graphics::InterfaceGraphics* { return gfx->Interface(); },
             [gfx = gfx_.get()]() -> const graphics::GameGraphics* { return gfx->Game(); }});
-    socialWindow_ = std::make_unique<windows::SocialWindow>(*social_, *socialGraphics_);
-    gameWindows_->Attach(ui::GameWindows::kSocial, socialWindow_.get());
+    auto window = std::make_unique<windows::SocialWindow>(*social_, *socialGraphics_);
+    socialWindow_ = window.get();
+    gameWindows_->Attach(ui::GameWindows::kSocial, socialWindow_);
+    // Escape closes it, before the other windows.
+    hub_->Controllers().windows[static_cast<std::size_t>(core::GameWindow::Social)] =
+        std::move(window);
   }
   if (playerList_) {
     playerListCanvas_ =
@@ -915,7 +919,6 @@ void QuarvelAssembly::Release() {
   chatCanvas_.reset();
   playerListGraphics_.reset();
   playerListCanvas_.reset();
-  socialWindow_.reset();
   socialGraphics_.reset();
   gameWindows_.reset();
   for (auto& popup : popupWindows_) popup.reset();

@@ -273,7 +273,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   ui::PlayerlistController* playerList_ = nullptr;  // owned by the interface
   std::unique_ptr<graphics::ModuleCacheLoader> socialLoader_;
   std::unique_ptr<windows::SocialGraphics> socialGraphics_;
-  std::unique_ptr<windows::SocialWindow> socialWindow_;
+  windows::SocialWindow* socialWindow_ = nullptr;  // owned by the hub
   std::unique_ptr<ui::OffscreenPanelCanvas> playerListCanvas_;
   std::unique_ptr<ui::PlayerlistGraphics> playerListGraphics_;
 };

@@ -1,7 +1,7 @@
 """Other characters and the lists of players, played as a player: the player
 list tab shows who is online; the friends window shows the friends' names,
-lit while they are online, and the friends file is written when the game is
-left; another character sits down, plays an emote and puts on armour as the
+lit while they are online, Escape closes it, and the friends file is written
+when the game is left; another character sits down, plays an emote and puts on armour as the
 server says; F11 sits the own character down."""
 
 import os
@@ -84,6 +84,9 @@ class PlayersTest(WorldCase):
             and self.shows(p, DIALOG_LINK_OVER, FIRST_ROW, 8)
             and self.shows(p, DIALOG_LINK, SECOND_ROW, 8)
             and not self.shows(p, DIALOG_LINK_OVER, SECOND_ROW, 8))
+        self.display.tap("Escape")
+        self.wait_for_picture("friends-closed",
+                              lambda p: not self.shows(p, SOCIAL_PICTURE, SOCIAL_WINDOW))
         self.display.request_close(self.window)
         client.expect(r"trace: state 2\b")
         self.assert_clean_exit(client)
