@@ -319,6 +319,7 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   services.chat = chatAdapter_.get();
   CreateGameEntry(services);
   ConnectMapChange(services);
+  CreateSocial(form, services);
   services.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
   ConnectFights(services);
   ConnectWalking(form);
@@ -415,6 +416,7 @@ void QuarvelAssembly::ConnectWalking(core::TMainForm& form) {
     if (gfx_) gfx_->Sprites().SetNameLabel(text, colour, icon);
   };
   tick.syncOwnPosition = [game = game_.get()](std::int32_t id) { game->SyncOwnPosition(id); };
+  tick.social = social_.get();
   players_->ConnectTick(std::move(tick));
 
   if (!keyBoard_) return;
@@ -519,6 +521,63 @@ void QuarvelAssembly::ConnectMapChange(dispatch::DispatchServices& services) {
   if (map_) services.npcReport.startLeaveWait = [map = map_.get()] { map->StartLeaveWait(); };
 }
 
+void QuarvelAssembly::CreateSocial(core::TMainForm& form, dispatch::DispatchServices& services) {
+  windows::SocialServices social;
+  social.edits = edits_.get();
+  if (game_) social.popups = &game_->Popups();
+  social.sfx = sfx_.get();
+  social.text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
+  social.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
+  social.loadGraphics = [this] {
+    if (socialGraphics_) socialGraphics_->LoadBackground();
+  };
+  social.freeGraphics = [this] {
+    if (socialGraphics_) socialGraphics_->FreeBackground();
+  };
+  social_ = std::make_unique<windows::SocialController>(std::move(social));
+  socialLink_ = std::make_unique<SocialLink>(*social_, layoutStore_.get());
+  services.social = social_.get();
+  services.ignoreList = socialLink_.get();
+  services.characterStore = socialLink_.get();
+  services.skillTable = skillValues_.get();
+  services.classTable = classValues_.get();
+  if (!interface_) return;
+  // The own guild tag comes with the status page, which is not built yet:
+  // the guild filter stays out of the cycle until then.
+  auto list = std::make_unique<ui::PlayerlistController>(
+      ui::PlayerlistServices{social_.get(), {}, {}, edits_.get(), sfx_.get()});
+  playerList_ = list.get();
+  interface_->Tabs().playerList = std::move(list);
+  services.playerList = playerList_;
+}
+
+void QuarvelAssembly::AttachSocialDrawing(core::TMainForm& form) {
+  if (social_ && moduleStore_ && bitmapCopier_ && hub_) {
+    socialLoader_ = std::make_unique<graphics::ModuleCacheLoader>(*moduleStore_, *bitmapCopier_);
+    socialGraphics_ = std::make_unique<windows::SocialGraphics>(
+        *social_,
+        windows::SocialGraphicsServices{
+            *gameCanvas_, form.GetThemes(), *socialLoader_,
+            [gfx = gfx_.get()]() -> const graphics::InterfaceGraphics* { return gfx->Interface(); },
+            [gfx = gfx_.get()]() -> const graphics::GameGraphics* { return gfx->Game(); }});
+    auto window = std::make_unique<windows::SocialWindow>(*social_, *socialGraphics_);
+    socialWindow_ = window.get();
+    gameWindows_->Attach(ui::GameWindows::kSocial, socialWindow_);
+    if (windowSet_) windowSet_->Attach(windows::kSocial, socialWindow_);
+    // Escape closes it, before the other windows.
+    hub_->Controllers().windows[static_cast<std::size_t>(core::GameWindow::Social)] =
+        std::move(window);
+  }
+  if (playerList_) {
+    playerListCanvas_ =
+        std::make_unique<ui::OffscreenPanelCanvas>(form.OffscreenSurface(), *fonts_);
+    playerListGraphics_ = std::make_unique<ui::PlayerlistGraphics>(
+        *playerList_, form.GetThemes(), *playerListCanvas_,
+        [gfx = gfx_.get()]() -> const graphics::InterfaceGraphics* { return gfx->Interface(); });
+    bottomPanel_->Attach(ui::BottomPanelRenderer::kPlayerListTab, playerListGraphics_.get());
+  }
+}
+
 void QuarvelAssembly::ConnectMenu(core::TMainForm& form) {
   if (menu_ && hub_) {
     ui::MenuControllerServices services;
@@ -589,6 +648,7 @@ void QuarvelAssembly::ConnectInterface(core::TMainForm& form) {
   links.mapItems = mapItems_.get();
   links.npcs = npcs_.get();
   links.game = game_.get();
+  links.windows = socialLink_.get();
   if (map_) {
     pathWalk_ = std::make_unique<PathWalkLink>(map_->GetPathFinder());
     links.pathWalk = pathWalk_.get();
@@ -616,6 +676,7 @@ void QuarvelAssembly::ConnectInterface(core::TMainForm& form) {
   panel.pictures = panelPictures_.get();
   panel.minimap = mouser_.get();
   panel.windows = gameShortcuts_.get();
+  panel.social = socialLink_.get();
   mouser_->ConnectPanel(std::move(panel));
   ConnectGameMouse(form);
 }
@@ -654,6 +715,14 @@ void QuarvelAssembly::ConnectGameMouse(core::TMainForm& form) {
   onMap.mapItems = mapItems_.get();
   onMap.items = itemValues_.get();
   onMap.inventory = inventory_;
+  if (social_) {
+    onMap.toggleFriend = [social = social_.get()](const std::string& name) {
+      social->ToggleFriend(name);
+    };
+    onMap.toggleIgnore = [social = social_.get()](const std::string& name) {
+      social->ToggleIgnore(name);
+    };
+  }
   mapClicks_ = std::make_unique<input::MapClicks>(std::move(onMap));
 
   input::StripClickServices strips;
@@ -689,6 +758,16 @@ void QuarvelAssembly::ConnectGameMouse(core::TMainForm& form) {
       inventory->MarkChanged();
       inventory->Invalidate();
     };
+  nameListInput_ = std::make_unique<input::NameListInput>(input::NameListInputServices{
+      social_.get(), &popups,
+      [screen = ownScreen_.get()](std::int32_t kind, const std::string& line) {
+        if (screen) screen->SetStatusMessage(kind, line);
+      },
+      text, pairedText});
+  clicks.confirmInput = [names = nameListInput_.get()](std::int32_t purpose,
+                                                      const std::string& typed) {
+    return names->Confirm(purpose, typed);
+  };
   clicks.nothingOpen = [strips = stripClicks_.get()](std::int32_t x, std::int32_t y, bool other) {
     strips->Press(x, y, other);
   };
@@ -821,6 +900,7 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
   }
   if (menu_) work.ticks120.push_back([menu = menu_] { menu->Tick(); });
   if (chat_) work.ticks120.push_back([chat = chat_] { chat->Tick(); });
+  if (playerList_) work.ticks120.push_back([list = playerList_] { list->Tick(); });
   return work;
 }
 
@@ -938,6 +1018,7 @@ void QuarvelAssembly::CreateBottomPanel(core::TMainForm& form,
   }
   bottomPanel_ = std::make_unique<ui::BottomPanelRenderer>(std::move(panel));
   if (chatTab_) bottomPanel_->Attach(ui::BottomPanelRenderer::kChatTab, chatTab_.get());
+  AttachSocialDrawing(form);
   services.parts.bottomPanel = [panel = bottomPanel_.get()] { panel->Render(); };
   services.parts.leaveButton = [panel = bottomPanel_.get()] { panel->DrawLeaveButton(); };
 
@@ -1126,6 +1207,9 @@ void QuarvelAssembly::Release() {
   chatIndicator_.reset();
   chatGraphics_.reset();
   chatCanvas_.reset();
+  playerListGraphics_.reset();
+  playerListCanvas_.reset();
+  socialGraphics_.reset();
   gameWindows_.reset();
   for (auto& popup : popupWindows_) popup.reset();
   popupGraphics_.reset();

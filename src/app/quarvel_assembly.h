@@ -12,6 +12,7 @@
 #include "app/minimap_state.h"
 #include "app/panel_pictures.h"
 #include "app/path_walk_link.h"
+#include "app/social_link.h"
 #include "app/status_link.h"
 #include "app/own_action_screen.h"
 #include "app/own_record_link.h"
@@ -45,6 +46,7 @@
 #include "graphics/gfx_transfers.h"
 #include "graphics/gfx_vault.h"
 #include "graphics/magic_mapper.h"
+#include "graphics/module_cache_loader.h"
 #include "graphics/sound_mapper.h"
 #include "graphics/weapon_mapper.h"
 #include "input/chat_enter_keys.h"
@@ -54,6 +56,7 @@
 #include "input/map_clicks.h"
 #include "input/menu_keys.h"
 #include "input/mouser.h"
+#include "input/name_list_input.h"
 #include "input/panel_drags.h"
 #include "input/strip_clicks.h"
 #include "input/shortcut_keys.h"
@@ -91,6 +94,8 @@
 #include "ui/offscreen_panel_canvas.h"
 #include "ui/overhead_pass.h"
 #include "ui/player_menu_view.h"
+#include "ui/playerlist_controller.h"
+#include "ui/playerlist_graphics.h"
 #include "ui/screenshot_controller.h"
 #include "ui/status_controller.h"
 #include "ui/world_frame_npcs.h"
@@ -98,6 +103,9 @@
 #include "windows/inventory_controller.h"
 #include "windows/popup_graphics.h"
 #include "windows/popup_window.h"
+#include "windows/social_controller.h"
+#include "windows/social_graphics.h"
+#include "windows/social_window.h"
 #include "world/class_values.h"
 #include "world/item_values.h"
 #include "world/map_controller.h"
@@ -183,6 +191,11 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void ConnectFights(dispatch::DispatchServices& services);
   void AddStatusWork(core::LoopWork& work);
   void AttachStatusDrawing(core::TMainForm& form, ui::GameRendererServices& services);
+  // Other characters: the friends and ignore lists and the player list, with
+  // what the server's messages reach of them.
+  void CreateSocial(core::TMainForm& form, dispatch::DispatchServices& services);
+  // Their drawing: the player-list page and the friends window's row.
+  void AttachSocialDrawing(core::TMainForm& form);
 
   const core::SdlDevices& devices_;
   platform::SystemClock clock_;
@@ -310,6 +323,16 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<ui::BossBarGraphics> bossBarGraphics_;
   std::unique_ptr<ui::NotificationGraphics> notificationGraphics_;
   std::unique_ptr<ui::MinimapGraphics> minimapGraphics_;
+  // Other characters: the lists of names and of players online.
+  std::unique_ptr<windows::SocialController> social_;
+  std::unique_ptr<SocialLink> socialLink_;
+  std::unique_ptr<input::NameListInput> nameListInput_;
+  ui::PlayerlistController* playerList_ = nullptr;  // owned by the interface
+  std::unique_ptr<graphics::ModuleCacheLoader> socialLoader_;
+  std::unique_ptr<windows::SocialGraphics> socialGraphics_;
+  windows::SocialWindow* socialWindow_ = nullptr;  // owned by the hub
+  std::unique_ptr<ui::OffscreenPanelCanvas> playerListCanvas_;
+  std::unique_ptr<ui::PlayerlistGraphics> playerListGraphics_;
 };
 
 }  // namespace app

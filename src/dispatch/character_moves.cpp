@@ -47,12 +47,6 @@ std::int32_t SpecAt(const DispatchServices& s, std::int32_t x, std::int32_t y) {
   return s.map ? s.map->SpecAt(x, y) : -1;
 }
 
-// A cell of the current map: 0 to its width and height.
-bool OnMap(const DispatchServices& s, std::int32_t x, std::int32_t y) {
-  if (!s.map) return x >= 0 && y >= 0 && x <= world::kMaxMapCoordinate && y <= world::kMaxMapCoordinate;
-  return x >= 0 && y >= 0 && x <= s.map->Width() && y <= s.map->Height();
-}
-
 void PlayFull(const DispatchServices& s, std::int32_t sound) {
   if (s.sfx) s.sfx->PlayEffectFull(sound);
 }
@@ -62,6 +56,12 @@ void RaiseViewportRedraw(const DispatchServices& s) {
 }
 
 }  // namespace
+
+bool CharacterMoves::OnMap(const DispatchServices& s, std::int32_t x, std::int32_t y) {
+  if (!s.map)
+    return x >= 0 && y >= 0 && x <= world::kMaxMapCoordinate && y <= world::kMaxMapCoordinate;
+  return x >= 0 && y >= 0 && x <= s.map->Width() && y <= s.map->Height();
+}
 
 void CharacterMoves::Walk3(const DispatchServices& services, const Message& message) {
   if (!services.client) return;

@@ -20,6 +20,10 @@ class CharacterMoves {
   static constexpr std::int32_t kLeaveEffect = 2;
   static constexpr std::int32_t kNoAttackText = 43;
 
+  // A cell of the current map: 0 to its width and height (without a map, to
+  // the largest grid).
+  static bool OnMap(const DispatchServices& services, std::int32_t x, std::int32_t y);
+
   static void Walk3(const DispatchServices& services, const Message& message);
   static void Walk8(const DispatchServices& services, const Message& message);
   static void Walk13(const DispatchServices& services, const Message& message);

@@ -11,6 +11,10 @@ void ChatAdapter::AddLocalLine(std::int32_t icon, std::int32_t colour, const std
                                const std::string& text) {
   chat_.AddLocalLine(icon, colour, name, text, false);
 }
+void ChatAdapter::AddQuietLocalLine(std::int32_t icon, std::int32_t colour, const std::string& name,
+                                    const std::string& text) {
+  chat_.AddLocalLine(icon, colour, name, text, true);
+}
 void ChatAdapter::AddGlobalLine(std::int32_t icon, std::int32_t colour, const std::string& name,
                                 const std::string& text, bool skipDuplicates) {
   chat_.AddGlobalLine(icon, colour, name, text, false, skipDuplicates);

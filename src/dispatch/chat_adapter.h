@@ -8,8 +8,8 @@ class ChatController;
 
 namespace dispatch {
 
-// The chat controller as the server's messages use it: none of their lines
-// is quiet.
+// The chat controller as the server's messages use it: only the quiet local
+// line leaves its tab unmarked.
 class ChatAdapter final : public ChatService {
  public:
   explicit ChatAdapter(ui::ChatController& chat) : chat_(chat) {}
@@ -17,6 +17,8 @@ class ChatAdapter final : public ChatService {
   void AddSystemLine(std::int32_t icon, std::int32_t colour, const std::string& text) override;
   void AddLocalLine(std::int32_t icon, std::int32_t colour, const std::string& name,
                     const std::string& text) override;
+  void AddQuietLocalLine(std::int32_t icon, std::int32_t colour, const std::string& name,
+                         const std::string& text) override;
   void AddGlobalLine(std::int32_t icon, std::int32_t colour, const std::string& name,
                      const std::string& text, bool skipDuplicates) override;
   void AddGroupLine(std::int32_t icon, std::int32_t colour, const std::string& name,

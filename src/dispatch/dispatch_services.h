@@ -30,16 +30,20 @@ class RandomSource;
 }
 namespace ui {
 class GameController;
-}
+class PlayerlistController;
+}  // namespace ui
 namespace windows {
 class InventoryController;
-}
+class SocialController;
+}  // namespace windows
 namespace world {
+class ClassValues;
 class MapController;
 class MapMusicService;
 class NpcValues;
 class Players;
-}
+class SkillValues;
+}  // namespace world
 
 namespace core {
 class Config;
@@ -211,6 +215,12 @@ struct DispatchServices {
   MapItemsService* mapItems = nullptr;
   // Blows on NPCs, status events, boss bars and sound cues.
   FightServices fights;
+  // Other characters and the lists of players: the spell and class records,
+  // the player-list tab and the friends and ignore lists' online names.
+  const world::SkillValues* skillTable = nullptr;
+  const world::ClassValues* classTable = nullptr;
+  ui::PlayerlistController* playerList = nullptr;
+  windows::SocialController* social = nullptr;
   // Raises the main window's viewport-redraw flag.
   std::function<void()> raiseViewportRedraw;
   // Warps and doors.

@@ -10,6 +10,9 @@
 #include "dispatch/nearby_lists.h"
 #include "dispatch/npc_fights.h"
 #include "dispatch/npc_presence.h"
+#include "dispatch/player_events.h"
+#include "dispatch/player_lookups.h"
+#include "dispatch/seating.h"
 #include "dispatch/status_events.h"
 #include "dispatch/warp_messages.h"
 #include "dispatch/welcome_replies.h"
@@ -35,10 +38,22 @@ constexpr ActionRow kJukebox[] = {{8, nullptr}, {10, nullptr}, {3, nullptr}, {5,
 constexpr ActionRow kSoundCue[] = {{8, &StatusEvents::SoundCue8}};
 constexpr ActionRow kSpell[] = {{250, nullptr}, {1, nullptr}, {33, nullptr}, {31, nullptr}, {30, nullptr}, {3, nullptr}, {8, nullptr}};
 constexpr ActionRow kFace[] = {{8, &CharacterMoves::Face8}};
-constexpr ActionRow kSit[] = {{3, nullptr}, {14, nullptr}, {8, nullptr}, {4, nullptr}};
-constexpr ActionRow kChair[] = {{3, nullptr}, {14, nullptr}, {8, nullptr}, {4, nullptr}};
-constexpr ActionRow kPlayerEvent[] = {{3, nullptr}, {17, nullptr}, {8, &CharacterMoves::PlayerEvent8}, {5, nullptr}, {4, &CharacterMoves::PlayerEvent4}};
-constexpr ActionRow kPlayerLookup[] = {{18, nullptr}, {3, nullptr}, {4, nullptr}, {5, nullptr}, {240, nullptr}, {241, nullptr}, {242, nullptr}};
+constexpr ActionRow kSit[] = {
+    {3, &Seating::Sit3}, {14, &Seating::StandUp14}, {8, &Seating::Sit8}, {4, &Seating::StandUp4}};
+constexpr ActionRow kChair[] = {{3, &Seating::Chair3},
+                                {14, &Seating::StandUp14},
+                                {8, &Seating::Chair8},
+                                {4, &Seating::StandUp4}};
+constexpr ActionRow kPlayerEvent[] = {{3, &PlayerEvents::PlayerEvent3},
+                                      {17, &PlayerEvents::PlayerEvent17},
+                                      {8, &CharacterMoves::PlayerEvent8},
+                                      {5, &PlayerEvents::PlayerEvent5},
+                                      {4, &CharacterMoves::PlayerEvent4}};
+constexpr ActionRow kPlayerLookup[] = {
+    {18, &PlayerLookups::ReadPlayerList}, {3, &PlayerLookups::ReadOnlineNames},
+    {4, &PlayerLookups::PlayerLookup4},   {5, &PlayerLookups::PlayerLookup5},
+    {240, &PlayerLookups::Answer},        {241, &PlayerLookups::Answer},
+    {242, &PlayerLookups::Answer}};
 constexpr ActionRow kRangeRequest[] = {{3, &NearbyLists::RangeRequest3}};
 constexpr ActionRow kNpcSpell[] = {{3, &NpcFights::NpcSpell3}, {16, &NpcFights::NpcSpellKill}, {2, &NpcFights::NpcSpellKill}};
 constexpr ActionRow kBossBar[] = {{240, &StatusEvents::BossBar240}};
@@ -46,7 +61,7 @@ constexpr ActionRow kNpcUpdate[] = {{3, &NpcFights::NpcUpdate3}, {16, &NpcFights
 constexpr ActionRow kWalk[] = {{3, &CharacterMoves::Walk3}, {8, &CharacterMoves::Walk8}, {13, &CharacterMoves::Walk13}, {14, &CharacterMoves::Walk14}};
 constexpr ActionRow kAnnounce[] = {{16, nullptr}, {24, nullptr}, {10, nullptr}, {2, nullptr}};
 constexpr ActionRow kTalk[] = {{16, &ChatMessages::Talk16}, {3, &ChatMessages::Talk3}, {20, &ChatMessages::Talk20}, {13, &ChatMessages::Talk13}, {17, &ChatMessages::Talk17}, {5, &ChatMessages::Talk5}, {250, &ChatMessages::Talk250}, {23, &ChatMessages::Talk23}, {1, &ChatMessages::Talk1}, {18, &ChatMessages::Talk18}, {22, &ChatMessages::Talk22}, {15, &ChatMessages::Talk15}, {8, &ChatMessages::Talk8}};
-constexpr ActionRow kEmote[] = {{8, nullptr}};
+constexpr ActionRow kEmote[] = {{8, &Seating::Emote8}};
 constexpr ActionRow kConnection[] = {{8, &ConnectionUpkeep::Connection8}};
 constexpr ActionRow kRefresh[] = {{3, &NearbyLists::Refresh3}};
 constexpr ActionRow kInn[] = {{1, nullptr}, {2, nullptr}, {4, nullptr}, {3, nullptr}, {13, nullptr}};

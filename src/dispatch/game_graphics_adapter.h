@@ -16,6 +16,7 @@ class GameGraphicsAdapter final : public GameGraphicsService {
   void FreeMenuGraphics() override { graphics_.FreeMenuGraphics(); }
   void LoadPanel148() override { graphics_.LoadPanel148(); }
   void LoadPanel128() override { graphics_.LoadPanel128(); }
+  void LoadPanel136() override { graphics_.LoadPanel136(); }
   void ClearMinimapFlag() override {
     if (graphics::InterfaceGraphics* ui = graphics_.Interface())
       ui->SetMinimap(graphics::InterfaceGraphics::kMinimapOff);

@@ -82,6 +82,8 @@ class InterfaceService {
   virtual void RequestFullRepaint(std::int32_t frames) = 0;
   virtual void RequestPanelRepaint() = 0;
   virtual void SetStatusMessage(std::int32_t kind, const std::string& text) = 0;
+  // The bottom panel takes presses again at once.
+  virtual void EnablePanel() = 0;
 };
 
 // The game's pictures and panels.
@@ -95,6 +97,8 @@ class GameGraphicsService {
   // The bottom panel with the news (148) or the chat (128).
   virtual void LoadPanel148() = 0;
   virtual void LoadPanel128() = 0;
+  // The bottom panel with the player list.
+  virtual void LoadPanel136() = 0;
   // The map forbids the minimap: none is drawn.
   virtual void ClearMinimapFlag() = 0;
 };
@@ -128,6 +132,9 @@ class ChatService {
   virtual void AddSystemLine(std::int32_t icon, std::int32_t colour, const std::string& text) = 0;
   virtual void AddLocalLine(std::int32_t icon, std::int32_t colour, const std::string& name,
                             const std::string& text) = 0;
+  // A local line that leaves the tab unmarked when it is not shown.
+  virtual void AddQuietLocalLine(std::int32_t icon, std::int32_t colour, const std::string& name,
+                                 const std::string& text) = 0;
   // With skipDuplicates a wrapped line already in the tab is not added again.
   virtual void AddGlobalLine(std::int32_t icon, std::int32_t colour, const std::string& name,
                              const std::string& text, bool skipDuplicates) = 0;
@@ -158,6 +165,9 @@ class PartyListService {
   virtual std::int32_t MemberCount() const = 0;
   // Empty for an id that is no member.
   virtual std::string GetMemberName(std::int32_t id) const = 0;
+  // A member who left; nothing for an id that is no member.
+  virtual void RemoveMember(std::int32_t id) = 0;
+  virtual void Clear() = 0;
 };
 
 // The per-character lists kept between logins: layout keys, hotkeys,

@@ -17,6 +17,7 @@ class InterfaceAdapter final : public InterfaceService {
   void SetStatusMessage(std::int32_t kind, const std::string& text) override {
     ui_.SetStatusMessage(kind, text);
   }
+  void EnablePanel() override { ui_.EnablePanel(); }
 
  private:
   ui::InterfaceController& ui_;

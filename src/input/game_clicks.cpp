@@ -129,14 +129,18 @@ void GameClicks::InputBox(std::int32_t x, std::int32_t y, platform::Point pointe
   ui::GamePopups& popups = *services_.popups;
   popups.MouseDown(x, y);
   const ui::GamePopups::InputBox& box = popups.input;
-  // Confirm: a purpose without a row closes the box like one whose action
-  // showed no notice.
+  // Confirm: a purpose without an action closes the box like one whose
+  // action showed no notice.
   const bool confirm = InZone(pointer, box.x, box.y, 41, 103, 129, 129);
   const bool cancel = InZone(pointer, box.x, box.y, 134, 103, 222, 129);
-  if (confirm || cancel) {
-    Sound(kCloseSound);
-    popups.CloseInputBox();
+  if (!confirm && !cancel) return;
+  Sound(kCloseSound);
+  if (confirm && services_.confirmInput) {
+    const std::string typed = services_.edits ? services_.edits->GetText(ui::kInputBoxEdit) : "";
+    const std::optional<bool> closes = services_.confirmInput(box.purpose, typed);
+    if (closes && !*closes) return;
   }
+  popups.CloseInputBox();
 }
 
 void GameClicks::Form(std::int32_t x, std::int32_t y, platform::Point pointer) {

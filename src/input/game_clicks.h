@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "platform/geometry.h"
 #include "windows/window_orders.h"
@@ -35,6 +37,9 @@ struct GameClickServices {
   // The amount box closed: the inventory's grid takes clicks again, forgets
   // its hovered cell and is drawn again.
   std::function<void()> amountBoxClosed;
+  // The input box confirmed with what the player typed: whether the box
+  // closes, or nothing when its purpose has no action of its own.
+  std::function<std::optional<bool>(std::int32_t, const std::string&)> confirmInput;
   // The press when no popup or window counts as open: the strips, drops and
   // the map view; and the bottom panel, offered every press afterwards.
   std::function<void(std::int32_t, std::int32_t, bool)> nothingOpen;

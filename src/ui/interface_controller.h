@@ -163,6 +163,11 @@ class InterfaceController final : public core::InterfaceControllerService,
 
   // Presses on the panel are ignored for five 600 ms steps.
   void DelayPanelEnable();
+  // The server's player list came: presses are taken again at once.
+  void EnablePanel() {
+    panelEnabled_ = 1;
+    panelEnableCount_ = 0;
+  }
   bool PanelEnabled() const { return panelEnabled_ != 0; }
 
   // The player whose trade request waits in the message box.

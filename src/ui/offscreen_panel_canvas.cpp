@@ -27,6 +27,10 @@ void OffscreenPanelCanvas::Text(int x, int y, const std::string& text) {
   fonts_.DrawText(x, y, text);
 }
 
+int OffscreenPanelCanvas::TextWidth(const std::string& text) {
+  return fonts_.TextWidth(text);
+}
+
 void OffscreenPanelCanvas::EndText() {
   fonts_.EndText();
 }

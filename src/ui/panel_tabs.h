@@ -32,10 +32,12 @@ class StatusTab : public PanelTab {
   virtual void ResetExperience() = 0;
 };
 
-// The list of players online, emptied before it is asked for again.
+// The list of players online, emptied before it is asked for again; a
+// release ends its held arrows and its thumb's drag.
 class PlayerListTab : public PanelTab {
  public:
   virtual void ClearLists() = 0;
+  virtual void MouseUp() = 0;
 };
 
 // The party page: its list, and the pause between two asks for it.

@@ -6,13 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "dispatch/dispatch_fixture.h"
-#include "dispatch/game_fakes.h"
-#include "sampledata/map_writer.h"
-#include "support/temp_folder.h"
+#include "dispatch/map_fixture.h"
 #include "ui/game_controller.h"
-#include "world/map_file.h"
-#include "world/map_harness.h"
 #include "world/players_peer.h"
 
 namespace dispatch::test {
@@ -23,31 +18,12 @@ constexpr std::uint8_t kFace = 7;
 constexpr std::uint8_t kAttack = 11;
 constexpr std::uint8_t kPlayerEvent = 23;
 
-// A 20 by 20 map with a jump cell at 5,5 and an effect cell at 7,7; the own
-// character (id 0) is not listed, so attenuations count from cell 0,0.
-struct MovesFixture : DispatchFixture {
+struct MovesFixture : MapFixture {
   MovesFixture() {
-    recorder.Connect(services);
     services.text = [](std::int32_t n) { return "L" + std::to_string(n); };
-    sampledata::MapSketch sketch;
-    sketch.name = "moves";
-    sketch.width = 20;
-    sketch.height = 20;
-    sketch.specs = {{5, 5, 29}, {7, 7, 30}};
-    folder.Write(std::filesystem::path("maps") / world::MapFile::PathOf("", 1).filename(),
-                 sampledata::EncodeMapFile(sketch));
-    harness.map.LoadMap(1);
-    services.map = &harness.map;
     gameController = std::make_unique<ui::GameController>(players, harness.map);
     services.gameController = gameController.get();
     services.raiseViewportRedraw = [this] { log.push_back("viewport redraw"); };
-  }
-  void Add(std::int32_t id, std::int32_t x, std::int32_t y) {
-    world::CharacterEntry entry;
-    entry.id = id;
-    entry.x = x;
-    entry.y = y;
-    players.Add(entry);
   }
   // Every pose composed: queued actions start on the next tick.
   void TickComposed() {
@@ -56,9 +32,6 @@ struct MovesFixture : DispatchFixture {
     players.Tick();
   }
 
-  RecordingGame recorder{log};
-  test_support::TempFolder folder;
-  world::MapHarness harness{folder.Path() / "maps"};
   std::unique_ptr<ui::GameController> gameController;
 };
 

@@ -41,6 +41,10 @@ class PartyList final : public PartyListService {
       if (memberId == id) return name;
     return {};
   }
+  void RemoveMember(std::int32_t id) override {
+    std::erase_if(members, [id](const auto& member) { return member.first == id; });
+  }
+  void Clear() override { members.clear(); }
   std::vector<std::pair<std::int32_t, std::string>> members{{kBob, "bob"}};
 };
 

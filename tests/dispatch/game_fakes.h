@@ -78,6 +78,8 @@ class RecordingGame final : public StatusService,
   void FreeMenuGraphics() override { Log("free menu graphics"); }
   void LoadPanel148() override { Log("panel 148"); }
   void LoadPanel128() override { Log("panel 128"); }
+  void LoadPanel136() override { Log("panel 136"); }
+  void EnablePanel() override { Log("panel enabled"); }
   void ClearMinimapFlag() override { Log("no minimap"); }
   void ClearReceived() override { Log("spells cleared"); }
   void AddSpell(std::int32_t id, std::int32_t level) override {
@@ -118,6 +120,11 @@ class RecordingGame final : public StatusService,
     void AddLocalLine(std::int32_t icon, std::int32_t colour, const std::string& name,
                       const std::string& text) override {
       log_.push_back("local line " + N(icon) + " " + N(colour) + " '" + name + "' '" + text + "'");
+    }
+    void AddQuietLocalLine(std::int32_t icon, std::int32_t colour, const std::string& name,
+                           const std::string& text) override {
+      log_.push_back("quiet local line " + N(icon) + " " + N(colour) + " '" + name + "' '" + text +
+                     "'");
     }
     void AddGlobalLine(std::int32_t icon, std::int32_t colour, const std::string& name,
                        const std::string& text, bool skipDuplicates) override {

@@ -46,15 +46,19 @@ def paired_caption(number):
 
 
 class MenuTestCase(ClientTestCase):
-    def start_session(self, *server_options, files=(), **settings):
+    def start_session(self, *server_options, files=(), written=None, **settings):
         """The loopback server holding the menu dialogue, and the client on
         its main screen; settings as write_data_folder takes them, and empty
-        files made in the data folder before the client starts."""
+        files (and files with the bytes written gives by name) made in the
+        data folder before the client starts."""
         self.make_sample_data()
         port = self.start_server("--menu", "--timeout", "120", *server_options)
         self.write_data_folder(port, **settings)
         for name in files:
             open(os.path.join(self.data, name), "wb").close()
+        for name, data in (written or {}).items():
+            with open(os.path.join(self.data, name), "wb") as out:
+                out.write(data)
         client = self.start_client()
         client.expect(r"trace: state 2\b")
         self.step("main-screen")

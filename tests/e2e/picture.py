@@ -38,6 +38,15 @@ class Picture:
         at = (y * self.width + x) * 3
         return tuple(self.rgb[at:at + 3])
 
+    def logical_pixels(self, box):
+        """The pixels of the logical box = (left, top, right, bottom) of the
+        640x480 screen scaled into the picture, a pixel each, row by row."""
+        left, top, right, bottom = box
+        scale_x, scale_y = self.width / 640, self.height / 480
+        for y in range(top, bottom):
+            for x in range(left, right):
+                yield self.pixel(int((x + 0.5) * scale_x), int((y + 0.5) * scale_y))
+
     def area(self, box):
         """The pixel rows of box = (left, top, right, bottom), right and
         bottom excluded."""

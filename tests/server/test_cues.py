@@ -61,6 +61,26 @@ class CuesTest(unittest.TestCase):
         self.assertEqual(self.sent, [])
         self.assertIn("arrivals ended", self.logged)
 
+    def test_emotes_repeat_until_cued_off(self):
+        self.cue("emotes 2301 3")
+
+        def send_when_due(*message):
+            self.sent.append(message)
+            if len(self.sent) == 2:
+                self.client_side.send(b"x")
+        self.cues.send = send_when_due
+        self.cues.wait_for(self.server_side)
+        self.assertEqual(self.server_side.recv(1), b"x")
+        self.assertEqual(self.sent, [(8, 9, codec.encode_number(2301, 2)
+                                      + codec.encode_number(3, 1))] * 2)
+        self.cue("emotes off")
+        self.server_side.settimeout(0.2)
+        self.sent.clear()
+        with self.assertRaises(socket.timeout):
+            self.cues.wait_for(self.server_side)
+        self.assertEqual(self.sent, [])
+        self.assertIn("emotes ended", self.logged)
+
     def test_other_cues_are_logged_in_their_order_and_end_of_input_is_no_cue(self):
         self.cue("walk")
         os.write(self.write_end, b"speak now\n\nstand")

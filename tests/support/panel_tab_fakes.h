@@ -45,6 +45,7 @@ class LoggingPlayerListTab final : public LoggingPage<ui::PlayerListTab> {
  public:
   using LoggingPage::LoggingPage;
   void ClearLists() override { Write("clear lists"); }
+  void MouseUp() override { Write("release"); }
 };
 
 // Its refresh pause counts down on Tick, as the page's 120 ms step does.

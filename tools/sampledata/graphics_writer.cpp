@@ -19,10 +19,14 @@
 #include "sampledata/map_pictures.h"
 #include "sampledata/npc_pictures.h"
 #include "sampledata/pixel_font.h"
+#include "windows/social_graphics.h"
 
 namespace sampledata {
 
 namespace {
+
+// The friends and ignore window's picture.
+constexpr platform::Size kSocialWindowSize{285, 291};
 
 // The cells of the menu's button sheets, for their placeholders.
 platform::Size MenuSheetCell(graphics::MenuGraphics::MenuSurface surface) {
@@ -135,6 +139,9 @@ std::vector<SampleBitmap> ListSampleBitmaps() {
   for (const int resource : GfxController::kPanelPictures)
     add({GfxController::kGameFile2, static_cast<std::uint32_t>(resource), panel.width,
          panel.height});
+  // The friends and ignore window.
+  add({windows::SocialGraphics::kFile, static_cast<std::uint32_t>(windows::SocialGraphics::kBitmap),
+       kSocialWindowSize.width, kSocialWindowSize.height});
   // The map's sprites and the items' images.
   for (const SampleBitmap& b : MapBitmaps()) add(b);
   // The spell effects' strips.
@@ -261,7 +268,7 @@ std::vector<Word> KeypadWords(bool onPanel) {
 // writes.
 std::vector<Word> ButtonSheetWords() {
   constexpr const char* kRows[] = {"Login", "Cancel", "Login", "Delete", "OK",
-                                   "Back",  "Write",  "7",     "8",      "9"};
+                                   "Back",  "Add",    "7",     "8",      "9"};
   std::vector<Word> words;
   for (int row = 0; row < 10; ++row)
     for (const int column : {0, 1})
@@ -383,7 +390,8 @@ std::vector<SampleBitmapWords> ListSampleWords() {
       // 1 cancels, 3 opens the change-password prompt, 4 is a recovery step's
       // OK. Box buttons: 0 logs in from the login screen, 2 from the keypad
       // screen and a character slot, 3 deletes a slot's character, 1 and 4
-      // are every box's Cancel and OK, 6 opens the message board's writer.
+      // are every box's Cancel and OK, 6 adds a name to the friends or
+      // ignore list (and opens the message board's writer).
       {1, 113, RowWords(MenuGraphics::kMainButtons, {"Create account", "Play", "Credits", "Exit"})},
       {1, 114,
        RowWords(MenuGraphics::kScreenButtons,
@@ -435,6 +443,13 @@ std::vector<SampleBitmapWords> ListSampleWords() {
       {2, 149, {{{4, 3, 401, 16}, "Paperdoll 1"}, {{4, 293, 401, 306}, "Paperdoll 2"}}},
       {2, 172, {Name("Hotkey bar", 1)}},
       {2, 169, {Name("Book", 1)}},
+      // The friends and ignore window: its title bar, the list's rows and
+      // the scroll column, where the window draws them.
+      {windows::SocialGraphics::kFile,
+       windows::SocialGraphics::kBitmap,
+       {{{4, 2, 280, 14}, "Friends and ignored", Word::kBlock},
+        {{17, 44, 251, 242}, "", Word::kBlock},
+        {{252, 44, 267, 243}, "", Word::kBlock}}},
       // The interface frame around the view: the bottom panel's buttons
       // where the panel's clicks find them.
       {2,

@@ -9,6 +9,10 @@ the client's messages; each is logged as "cue WORDS".
                    (RangeRequest 3). The effect runs about a second, so it
                    shows on whatever screenshot a test takes meanwhile.
     arrivals off   no further arrival; "arrivals ended" is logged.
+    emotes ID N    the character ID plays emote N (Emote 8) again and again,
+                   EMOTE_INTERVAL seconds apart, so that the short emote shows
+                   on whatever screenshot a test takes meanwhile.
+    emotes off     no further emote; "emotes ended" is logged.
 
 Any other cue is logged, for a script that waits for it
 (loopback.npc_updates: "on": "cue WORDS"), and handed to the actors that
@@ -24,6 +28,8 @@ from . import codec, entering, walking
 
 # Shorter than the arrival effect, so that it never ends between two.
 ARRIVAL_INTERVAL = 0.4
+# An emote shows for about 0.8 s.
+EMOTE_INTERVAL = 0.5
 
 
 def arrival():
@@ -49,6 +55,8 @@ class Cues:
         self.log = log
         self.pending = b""
         self.next_arrival = None
+        self.emote = None
+        self.next_emote = None
 
     def wait_for(self, conn):
         """Acts on cues until conn has bytes to read; the connection's own
@@ -60,14 +68,17 @@ class Cues:
             if deadline is not None and now >= deadline:
                 raise socket.timeout("the client sent nothing")
             waits = [deadline - now] if deadline is not None else []
-            if self.next_arrival is not None:
-                waits.append(max(self.next_arrival - now, 0.0))
+            for due in (self.next_arrival, self.next_emote):
+                if due is not None:
+                    waits.append(max(due - now, 0.0))
             watched = [conn] + ([self.fd] if self.fd is not None else [])
             readable, _, _ = select.select(watched, [], [], min(waits) if waits else None)
             if self.fd in readable:
                 self._read()
             if self.next_arrival is not None and time.monotonic() >= self.next_arrival:
                 self._arrive()
+            if self.next_emote is not None and time.monotonic() >= self.next_emote:
+                self._emote()
             if conn in readable:
                 return
 
@@ -90,8 +101,20 @@ class Cues:
         elif words == ["arrivals", "off"]:
             self.next_arrival = None
             self.log("arrivals ended")
+        elif words == ["emotes", "off"]:
+            self.next_emote = None
+            self.log("emotes ended")
+        elif len(words) == 3 and words[0] == "emotes":
+            self.emote = (int(words[1]), int(words[2]))
+            self.next_emote = time.monotonic()
         for actor in self.actors:
             actor(words)
+
+    def _emote(self):
+        character, emote = self.emote
+        self.send(8, walking.EMOTE, codec.encode_number(character, 2) + codec.encode_number(emote, 1))
+        self.log("emote", character, emote)
+        self.next_emote = time.monotonic() + EMOTE_INTERVAL
 
     def _arrive(self):
         for message in arrival():

@@ -40,6 +40,8 @@ test can follow it. Lines that report a broken rule begin with "bad".
             (loopback.npc_updates), each sent on the event it waits for
 --request-log with --menu, a line with the fields of every request
             (loopback.request_log)
+--players   with --menu, the players online answer PlayerLookup 1 and the
+            names online PlayerLookup 18 (loopback.players)
 --cues      with --menu, cues read from standard input, one per line, acted
             on between the client's messages (loopback.cues)
 --requests  then reads N more frames and checks their sequence numbers
@@ -51,7 +53,7 @@ import random
 import socket
 import sys
 
-from loopback import (codec, cues, entering, menu_replies, menu_session, npc_updates,
+from loopback import (codec, cues, entering, menu_replies, menu_session, npc_updates, players,
                       request_log, talk, walking, warps)
 
 # What an accepted connection gets: the two inputs of the sequence start,
@@ -230,6 +232,8 @@ def serve(peer, args):
             observers.append(talk.TalkScript.load(args.talk, send, log).observe)
         if args.request_log:
             observers.append(request_log.RequestLog(log).observe)
+        if args.players:
+            observers.append(players.PlayerLists(send, log).observe)
         session = menu_session.MenuSession(send, session_log, args.account_reply,
                                            args.character_reply, script, observers)
         while (message := next_message()) is not None:
@@ -273,6 +277,7 @@ def main():
     parser.add_argument("--request-log", action="store_true",
                         help="log every request's fields (loopback.request_log)")
     parser.add_argument("--cues", action="store_true")
+    parser.add_argument("--players", action="store_true")
     parser.add_argument("--requests", type=int, default=0)
     parser.add_argument("--then", default="close", choices=["close", "wait"])
     parser.add_argument("--timeout", type=float, default=20.0)

@@ -18,6 +18,20 @@ Script lines (one per line, "#" starts a comment):
   hold / release     Walk 14 / Walk 13: the own actions held and released
   add ID X Y NAME [SKIN]
                      a nearby record (RangeRequest 3) with one character
+Other characters' poses, looks and hits, and the player lookups:
+  sit ID X Y DIR     Sit 8 (chair ID X Y DIR: Chair 8); stand ID X Y: Sit 4
+  own-sit X Y DIR    Sit 3, the own character (own-chair: Chair 3; own-stand
+                     X Y: Sit 14)
+  emote ID N         Emote 8
+  looks ID KIND SOUND VALUE...
+                     PlayerEvent 5; kind 1 takes five 2-byte graphics (boots,
+                     armour, hat, weapon, shield), the others 1-byte values
+  hit FROM TO DAMAGE DIR PERCENT KILL [SPELL]
+                     PlayerEvent 3, or PlayerEvent 17 with a spell id
+  appear ID X Y NAME [SKIN]
+                     PlayerLookup 5 with one character
+  gone ID            PlayerLookup 4
+  answer ACTION NAME PlayerLookup 240, 241 or 242
 The script starts when the client has entered the game.
 """
 
@@ -28,6 +42,14 @@ from . import codec
 from .entering import character_entry
 
 WALK, FACE, ATTACK, PLAYER_EVENT, RANGE_REQUEST = 6, 7, 11, 23, 29
+CHAIR, EMOTE, SIT, PLAYER_LOOKUP = 8, 9, 41, 22
+# The poses: the verb's family and action, and whether it names a character
+# and carries a direction.
+POSES = {
+    "sit": (SIT, 8, True, True), "chair": (CHAIR, 8, True, True), "stand": (SIT, 4, True, False),
+    "own-sit": (SIT, 3, False, True), "own-chair": (CHAIR, 3, False, True),
+    "own-stand": (SIT, 14, False, False),
+}
 
 
 def _num(value, width):
@@ -105,5 +127,40 @@ class Walking:
             character, x, y = map(int, numbers[:3])
             skin = int(numbers[4]) if len(numbers) > 4 else 0
             self.send(3, RANGE_REQUEST, nearby_record(character, x, y, numbers[3].encode(), skin=skin))
+        elif verb in POSES:
+            self._pose(verb, numbers)
+        elif verb == "emote":
+            character, emote = map(int, numbers)
+            self.send(8, EMOTE, _num(character, 2) + _num(emote, 1))
+        elif verb == "looks":
+            character, kind, sound, *values = map(int, numbers)
+            width = 2 if kind == 1 else 1
+            self.send(5, PLAYER_EVENT, _num(character, 2) + _num(kind, 1) + _num(sound, 1)
+                      + b"".join(_num(value, width) for value in values))
+        elif verb == "hit":
+            source, target, damage, direction, percent, kill, *spell = map(int, numbers)
+            fields = (_num(source, 2) + _num(target, 2) + _num(damage, 3) + _num(direction, 1)
+                      + _num(percent, 1) + _num(kill, 1))
+            if spell:
+                self.send(17, PLAYER_EVENT, fields + _num(spell[0], 2))
+            else:
+                self.send(3, PLAYER_EVENT, fields)
+        elif verb == "appear":
+            character, x, y = map(int, numbers[:3])
+            skin = int(numbers[4]) if len(numbers) > 4 else 0
+            self.send(5, PLAYER_LOOKUP, nearby_record(character, x, y, numbers[3].encode(), skin=skin))
+        elif verb == "gone":
+            self.send(4, PLAYER_LOOKUP, _num(int(numbers[0]), 2))
+        elif verb == "answer":
+            self.send(int(numbers[0]), PLAYER_LOOKUP, numbers[1].encode())
         else:
             self.log("bad script line", *words)
+
+    def _pose(self, verb, numbers):
+        family, action, named, directed = POSES[verb]
+        values = list(map(int, numbers))
+        character = values.pop(0) if named else 0
+        fields = _num(character, 2) + _num(values[0], 1) + _num(values[1], 1)
+        if directed:
+            fields += _num(values[2], 1)
+        self.send(action, family, fields)

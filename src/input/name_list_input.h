@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace ui {
+class GamePopups;
+}
+namespace windows {
+class SocialController;
+}
+
+namespace input {
+
+// What the input box's name lists reach; any may be missing.
+struct NameListInputServices {
+  windows::SocialController* social = nullptr;
+  // The notice of a name that no list can hold.
+  ui::GamePopups* popups = nullptr;
+  std::function<void(std::int32_t, const std::string&)> setStatus;
+  std::function<std::string(std::int32_t)> text;
+  std::function<std::string(std::int32_t, bool)> pairedText;
+};
+
+// The input box's confirm for the friends and ignore lists' add buttons
+// (purposes 0 and 1): a name a list can hold goes on it, and the status line
+// says so; any other text shows a notice and the box stays open.
+class NameListInput {
+ public:
+  static constexpr std::int32_t kAddFriendPurpose = 0;
+  static constexpr std::int32_t kAddIgnorePurpose = 1;
+  static constexpr std::int32_t kFriendAddedText = 155;
+  static constexpr std::int32_t kIgnoredText = 20;
+  static constexpr std::int32_t kNoNameNotice = 2;
+
+  explicit NameListInput(NameListInputServices services) : s_(std::move(services)) {}
+
+  // Whether the box closes, for the two purposes; nothing for any other.
+  std::optional<bool> Confirm(std::int32_t purpose, const std::string& typed);
+
+ private:
+  NameListInputServices s_;
+};
+
+}  // namespace input

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/panel_tabs.h"
+
+namespace core {
+class SfxControllerService;
+}
+namespace world {
+class SocialService;
+}
+
+namespace ui {
+
+class Edits;
+
+// One player of the list: the values as received (the name capitalised),
+// or, in the shown list, the bare values the page draws.
+struct PlayerListEntry {
+  // Kept with the player; the page does not show it.
+  std::string numberA;
+  // The icon code as decimal text.
+  std::string icon;
+  std::string name;
+  std::string title;
+  std::string guild;
+  std::string className;
+};
+
+// What the player list reaches; any may be missing.
+struct PlayerlistServices {
+  // The friends filter asks the friends list.
+  const world::SocialService* social = nullptr;
+  // The own guild tag (three characters) and whether one is set; without
+  // one the guild filter is left out of the cycle.
+  std::function<std::string()> ownGuildTag;
+  std::function<bool()> hasGuildTag;
+  // The chat line that a right press on a player fills.
+  Edits* edits = nullptr;
+  core::SfxControllerService* sfx = nullptr;
+};
+
+// The list of players online on the player-list tab: every player received,
+// the shown list narrowed by a filter (all, friends, icon codes 4, 5, 9 and
+// 10, the own guild), seven shown rows with a thumb of 50 steps and held
+// arrows that repeat. The server's list fills it; the page's drawing reads it
+// and takes its two redraw flags. Clicks and the dispatcher run on the main
+// thread, the tick and the hover on the logic tick, under the world lock.
+class PlayerlistController final : public PlayerListTab {
+ public:
+  enum Filter : std::int32_t { kAll, kFriends, kIconCodes, kOwnGuild };
+  static constexpr std::int32_t kShownRows = 7;
+  static constexpr std::int32_t kThumbEnd = 50;
+  static constexpr std::int32_t kRepeatDelay = 4;
+  static constexpr std::int32_t kFilterSound = 3;
+
+  explicit PlayerlistController(PlayerlistServices services = {}) : s_(std::move(services)) {}
+  void Connect(PlayerlistServices services) { s_ = std::move(services); }
+
+  // Scroll position, thumb and both lists emptied; the filter stays.
+  void ClearLists() override;
+  void SetFilter(std::int32_t filter) { filter_ = filter; }
+  std::int32_t GetFilter() const { return filter_; }
+  // One player received: an empty title, guild tag or class name shows "-".
+  void AddPlayer(const std::string& numberA, std::int32_t icon, const std::string& name,
+                 const std::string& title, const std::string& guild, const std::string& className);
+  // The received players sorted by name without regard to case, and the
+  // shown list rebuilt from them by the filter.
+  void Refilter();
+  // The next filter of the cycle, back at the top.
+  void NextFilter();
+
+  void ScrollUp();
+  void ScrollDown();
+  // Logical coordinates; otherButton is any button but the left.
+  void MouseDown(std::int32_t x, std::int32_t y, bool otherButton) override;
+  void MouseUp() override;
+  void MouseMove(std::int32_t x, std::int32_t y) override;
+  // One 120 ms step: a held arrow repeats once its delay ran out.
+  void Tick();
+
+  const std::vector<PlayerListEntry>& Shown() const { return shown_; }
+  std::int32_t GetScrollPosition() const { return position_; }
+  std::int32_t GetThumb() const { return thumb_; }
+  bool UpHover() const { return upHover_ != 0; }
+  bool DownHover() const { return downHover_ != 0; }
+  bool TakeButtonsRedraw() { return Take(buttonsRedraw_); }
+  bool TakeRedraw() { return Take(contentRedraw_); }
+  void Invalidate() override { contentRedraw_ = 1; }
+
+ private:
+  bool Takes(const PlayerListEntry& player) const;
+  std::int32_t Count() const { return static_cast<std::int32_t>(shown_.size()); }
+  void Moved();
+  void DragThumb(std::int32_t y);
+  static bool Take(std::uint8_t& flag) {
+    const bool was = flag != 0;
+    flag = 0;
+    return was;
+  }
+
+  PlayerlistServices s_;
+  std::vector<PlayerListEntry> shown_;
+  std::vector<PlayerListEntry> source_;
+  std::uint8_t upHover_ = 0;
+  std::uint8_t downHover_ = 0;
+  std::uint8_t buttonsRedraw_ = 0;
+  std::uint8_t contentRedraw_ = 0;
+  std::int32_t position_ = 0;
+  std::int32_t thumb_ = 0;
+  std::uint8_t upHeld_ = 0;
+  std::uint8_t downHeld_ = 0;
+  std::uint8_t dragging_ = 0;
+  std::int32_t grab_ = 0;
+  std::int32_t repeatDelay_ = 0;
+  std::int32_t filter_ = kAll;
+};
+
+}  // namespace ui
