@@ -82,6 +82,7 @@ class Recorders final : public OwnStatusService,
   bool EnteringNotice() const override { return false; }
   void RequestFullRepaint(std::int32_t) override {}
   void RequestPanelRepaint() override {}
+  void EnablePanel() override {}
   void SetStatusMessage(std::int32_t kind, const std::string& text) override {
     Add("status " + N(kind) + " '" + text + "'");
   }
