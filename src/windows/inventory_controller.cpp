@@ -464,10 +464,10 @@ void InventoryController::HoverItem(const InventoryItem& item) {
   hoverRight_ = item.col + size.columns - 1;
   hoverBottom_ = item.row;
   if (input_.showTooltip)
-    input_.showTooltip(item.id, item.amount,
-                       {hoverRight_ * kPitch + (size.columns == 2 ? kPitch : 0),
-                        hoverBottom_ * kPitch},
-                       item.row <= 1);
+    input_.showTooltip(
+        item.id, item.amount,
+        {hoverRight_ * kPitch + (size.columns == 2 ? kPitch : 0), hoverBottom_ * kPitch},
+        item.row <= 1);
   if (infoPause_ <= 0) {
     const std::int32_t weight = services_.items ? services_.items->GetWeight(item.id) : 0;
     std::string line = NameOf(item.id) + ", " + std::to_string(weight) + " weight, ";
@@ -703,21 +703,46 @@ void InventoryController::MouseUp() {
 
 std::int32_t InventoryController::UseSoundOf(std::int32_t type) {
   switch (type) {
-    case 0: return 39;
-    case 2: return 46;
-    case 3: case 22: case 25: return 47;
-    case 4: case 6: return 19;
-    case 7: return 64;
-    case 8: case 17: return 49;
-    case 9: return 56;
-    case 10: case 11: return 44;
-    case 12: case 13: case 14: case 15: return 45;
-    case 16: return 41;
-    case 18: case 19: return 43;
-    case 20: case 21: return 42;
-    case 24: return 48;
-    case 28: return 20;
-    default: return 40;
+    case 0:
+      return 39;
+    case 2:
+      return 46;
+    case 3:
+    case 22:
+    case 25:
+      return 47;
+    case 4:
+    case 6:
+      return 19;
+    case 7:
+      return 64;
+    case 8:
+    case 17:
+      return 49;
+    case 9:
+      return 56;
+    case 10:
+    case 11:
+      return 44;
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+      return 45;
+    case 16:
+      return 41;
+    case 18:
+    case 19:
+      return 43;
+    case 20:
+    case 21:
+      return 42;
+    case 24:
+      return 48;
+    case 28:
+      return 20;
+    default:
+      return 40;
   }
 }
 

@@ -12,7 +12,7 @@
 namespace core {
 class SfxControllerService;
 class WinRegister;
-}
+}  // namespace core
 namespace protocol {
 class PacketOperator;
 }
@@ -223,8 +223,9 @@ class InventoryController final : public ui::InventoryTab {
     std::int32_t left = -1;
     std::int32_t top = -1;
   };
-  Hover GetHover() const { return {hoverShown_ != 0, dropBlocked_ != 0, hoverSize_, hoverLeft_,
-                                   hoverTop_}; }
+  Hover GetHover() const {
+    return {hoverShown_ != 0, dropBlocked_ != 0, hoverSize_, hoverLeft_, hoverTop_};
+  }
   bool DropHover() const { return dropHover_ != 0; }
   bool JunkHover() const { return junkHover_ != 0; }
   void SetListReady(bool ready) { listReady_ = ready; }

@@ -33,8 +33,7 @@ void ItemUse::End(std::int32_t sound) {
 }
 
 void ItemUse::EndWithUseSound(std::int32_t id) {
-  inventory_.CancelDrag();
-  inventory_.PlayUseSound(id);
+  End(InventoryController::UseSoundOf(s_.items->GetType(id)));
 }
 
 void ItemUse::Refuse(std::int32_t kind, const std::string& text, std::int32_t sound) {

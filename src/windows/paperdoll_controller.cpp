@@ -203,7 +203,7 @@ void PaperdollController::DropItem(std::int32_t id, platform::Point at) {
     refusal = kNotEquipment;
   }
   if (subSlot) {
-    if (s_.inventory) s_.inventory->PlayUseSound(id);
+    Sound(InventoryController::UseSoundOf(type));
     if (s_.requests) s_.requests->SendPaperdoll7(id, *subSlot);
     return;
   }

@@ -65,9 +65,9 @@ inline constexpr std::array<PaperdollSlot, 15> kPaperdollSlots = {{
 
 // The order in which presses and the pointer test the zones, and the order
 // in which the items are drawn.
-inline constexpr std::array<std::int32_t, 15> kPaperdollHitOrder = {1, 2, 4, 3,  5,  7,  6, 9,
+inline constexpr std::array<std::int32_t, 15> kPaperdollHitOrder = {1,  2, 4,  3,  5,  7,  6, 9,
                                                                     10, 8, 11, 12, 13, 14, 15};
-inline constexpr std::array<std::int32_t, 15> kPaperdollDrawOrder = {4, 3, 5,  1,  2,  7,  8, 6,
+inline constexpr std::array<std::int32_t, 15> kPaperdollDrawOrder = {4, 3,  5,  1,  2,  7,  8, 6,
                                                                      9, 10, 11, 12, 13, 14, 15};
 
 // What the paperdoll reaches. Any may be missing; what it serves is then
