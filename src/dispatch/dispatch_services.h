@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "dispatch/game_services.h"
+#include "dispatch/item_services.h"
 #include "dispatch/npc_report_services.h"
 #include "platform/geometry.h"
 
@@ -209,6 +210,8 @@ struct DispatchServices {
   MapItemsService* mapItems = nullptr;
   // Raises the main window's viewport-redraw flag.
   std::function<void()> raiseViewportRedraw;
+  // The item and equipment messages.
+  ItemMessageServices itemMessages;
 };
 
 }  // namespace dispatch
