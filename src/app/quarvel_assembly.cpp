@@ -314,6 +314,7 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   CreateGameEntry(services);
   services.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
   ConnectWalking(form);
+  CreateItems(form, services);
   dispatcher_ = std::make_unique<dispatch::PacketProcessor>(std::move(services));
   client_->SetDispatcher(dispatcher_.get());
 }
@@ -424,6 +425,31 @@ void QuarvelAssembly::ConnectWalking(core::TMainForm& form) {
   links.walker = keyWalk_.get();
   links.shortcutKeys = shortcutKeys_.get();
   keyBoard_->Connect(links);
+}
+
+void QuarvelAssembly::CreateItems(core::TMainForm& form, dispatch::DispatchServices& services) {
+  if (!inventory_ || !game_ || !itemValues_) return;
+  itemScreen_ = std::make_unique<ItemScreen>(ItemScreen::Parts{
+      *itemValues_,
+      classValues_.get(),
+      *inventory_,
+      *game_,
+      hub_.get(),
+      interface_,
+      players_.get(),
+      map_.get(),
+      mapItems_.get(),
+      &client_->GetPacketOperator(),
+      sfx_.get(),
+      [this] { return OwnId(); },
+      services.text,
+      services.pairedText,
+      [&form] { form.RaiseViewportRedraw(); },
+      [&form](bool on) { form.SetDragImage(on); },
+      [chat = chat_](std::int32_t icon, std::int32_t colour, const std::string& text) {
+        if (chat) chat->AddSystemLine(icon, colour, text, true);
+      }});
+  itemScreen_->ConnectMessages(services);
 }
 
 void QuarvelAssembly::ConnectPopups(core::TMainForm& form) {
@@ -798,6 +824,10 @@ void QuarvelAssembly::CreateBottomPanel(core::TMainForm& form,
   }
   bottomPanel_ = std::make_unique<ui::BottomPanelRenderer>(std::move(panel));
   if (chatTab_) bottomPanel_->Attach(ui::BottomPanelRenderer::kChatTab, chatTab_.get());
+  if (itemScreen_ && fonts_ && blender_)
+    itemScreen_->ConnectDrawing(*gfx_, *fonts_, *blender_, form.OffscreenSurface(),
+                                form.GetThemes().GetColor(themes::ThemeColorSlot::Dialog),
+                                *gameWindows_, *bottomPanel_);
   services.parts.bottomPanel = [panel = bottomPanel_.get()] { panel->Render(); };
   services.parts.leaveButton = [panel = bottomPanel_.get()] { panel->DrawLeaveButton(); };
 

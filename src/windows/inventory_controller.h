@@ -176,8 +176,8 @@ class InventoryController final : public ui::InventoryTab {
   // The tab's input: every 120 ms, the pointer over the tab, a press while
   // the tab is shown, and every release.
   void Tick();
-  void MouseMove(std::int32_t x, std::int32_t y);
-  void MouseDown(std::int32_t x, std::int32_t y, bool otherButton);
+  void MouseMove(std::int32_t x, std::int32_t y) override;
+  void MouseDown(std::int32_t x, std::int32_t y, bool otherButton) override;
   void MouseUp();
   // The held item goes back where it was.
   void CancelDrag();

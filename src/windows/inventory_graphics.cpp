@@ -34,7 +34,8 @@ void InventoryGraphics::DrawPanel() {
   const InventoryController::Hover hover = inventory_.GetHover();
   if (ui && hover.shown) {
     const Footprint size = InventoryController::FootprintOf(hover.sizeCode);
-    const platform::Rect cell = graphics::InterfaceGraphics::InventoryCellRect(hover.blocked ? 2 : 1);
+    const platform::Rect cell =
+        graphics::InterfaceGraphics::InventoryCellRect(hover.blocked ? 2 : 1);
     if (hover.left >= 0 && hover.top >= 0 && hover.left + size.columns - 1 <= 17 &&
         hover.top + size.rows - 1 <= 3) {
       for (std::int32_t c = 0; c < size.columns; ++c)
@@ -70,19 +71,20 @@ void InventoryGraphics::DrawButtons() {
   graphics::InterfaceGraphics* ui = s_.interfaceGraphics ? s_.interfaceGraphics() : nullptr;
   if (!ui) return;
   const platform::Surface& sheet = ui->Surface(graphics::InterfaceGraphics::kInventoryButtons);
-  offscreen_.BltFast(kDropButtonAt.x, kDropButtonAt.y, sheet,
-                     graphics::InterfaceGraphics::InventoryButtonRect(kDropButtonRow,
-                                                                      inventory_.DropHover()),
-                     platform::BltKey::None);
-  offscreen_.BltFast(kJunkButtonAt.x, kJunkButtonAt.y, sheet,
-                     graphics::InterfaceGraphics::InventoryButtonRect(kJunkButtonRow,
-                                                                      inventory_.JunkHover()),
-                     platform::BltKey::None);
+  offscreen_.BltFast(
+      kDropButtonAt.x, kDropButtonAt.y, sheet,
+      graphics::InterfaceGraphics::InventoryButtonRect(kDropButtonRow, inventory_.DropHover()),
+      platform::BltKey::None);
+  offscreen_.BltFast(
+      kJunkButtonAt.x, kJunkButtonAt.y, sheet,
+      graphics::InterfaceGraphics::InventoryButtonRect(kJunkButtonRow, inventory_.JunkHover()),
+      platform::BltKey::None);
 }
 
 platform::Point InventoryGraphics::DragImageAt(platform::Point pointer, std::int32_t sizeCode) {
   const bool wide = sizeCode >= 4;
-  return {pointer.x - (wide ? 24 : 12), pointer.y - (wide ? 12 * sizeCode - 36 : 12 * sizeCode + 12)};
+  return {pointer.x - (wide ? 24 : 12),
+          pointer.y - (wide ? 12 * sizeCode - 36 : 12 * sizeCode + 12)};
 }
 
 void InventoryGraphics::DrawDrag() {
@@ -119,8 +121,7 @@ void InventoryGraphics::DrawDrag() {
 void InventoryGraphics::UndoDrag() {
   graphics::InterfaceGraphics* ui = s_.interfaceGraphics ? s_.interfaceGraphics() : nullptr;
   if (!ui || saved_.Width() <= 0 || saved_.Height() <= 0) return;
-  offscreen_.BltFast(saved_.left, saved_.top,
-                     ui->Surface(graphics::InterfaceGraphics::kDragSave),
+  offscreen_.BltFast(saved_.left, saved_.top, ui->Surface(graphics::InterfaceGraphics::kDragSave),
                      {0, 0, saved_.Width(), saved_.Height()}, platform::BltKey::None);
 }
 

@@ -13,12 +13,18 @@ using graphics::InterfaceGraphics;
 
 std::int32_t PaperdollGraphics::IconCell(std::int32_t iconKind) {
   switch (iconKind) {
-    case 6: return 10;
-    case 10: return 15;
-    case 5: return 14;
-    case 9: return 13;
-    case 4: return 12;
-    default: return 9;
+    case 6:
+      return 10;
+    case 10:
+      return 15;
+    case 5:
+      return 14;
+    case 9:
+      return 13;
+    case 4:
+      return 12;
+    default:
+      return 9;
   }
 }
 
