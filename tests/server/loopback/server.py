@@ -35,7 +35,9 @@ test can follow it. Lines that report a broken rule begin with "bad".
             enter request refused; --walk-script FILE then plays a script of
             messages about other characters once the client is in the game
             (loopback.walking); --talk FILE sends the Talk messages of a
-            script (loopback.talk) on the requests they wait for
+            script (loopback.talk) on the requests they wait for; --items FILE
+            sends the Item and Paperdoll messages of a script (loopback.items)
+            the same way and keeps the client's own item table
 --npcs FILE once in the game, the NpcUpdate messages of a script
             (loopback.npc_updates), each sent on the event it waits for
 --cues      with --menu, cues read from standard input, one per line, acted
@@ -49,7 +51,7 @@ import random
 import socket
 import sys
 
-from loopback import (codec, cues, entering, menu_replies, menu_session, npc_updates, talk,
+from loopback import (codec, cues, entering, items, menu_replies, menu_session, npc_updates, talk,
                       walking)
 
 # What an accepted connection gets: the two inputs of the sequence start,
@@ -214,12 +216,14 @@ def serve(peer, args):
         script = None
         if args.data:
             script = entering.Entering(send, peer.send, session_log, args.data, OWN_ID,
-                                       args.enter_fault)
+                                       args.enter_fault, keep_items=bool(args.items))
         if args.walk_script:
             with open(args.walk_script, encoding="utf-8") as lines:
                 observers.append(walking.Walking(send, log, OWN_ID, lines.readlines()).observe)
         if args.talk:
             observers.append(talk.TalkScript.load(args.talk, send, log).observe)
+        if args.items:
+            observers.append(items.ItemScript.load(args.items, send, log).observe)
         session = menu_session.MenuSession(send, session_log, args.account_reply,
                                            args.character_reply, script, observers)
         while (message := next_message()) is not None:
@@ -257,6 +261,7 @@ def main():
     parser.add_argument("--enter-fault", default="none", choices=entering.FAULTS)
     parser.add_argument("--walk-script")
     parser.add_argument("--talk")
+    parser.add_argument("--items")
     parser.add_argument("--npcs")
     parser.add_argument("--cues", action="store_true")
     parser.add_argument("--requests", type=int, default=0)
