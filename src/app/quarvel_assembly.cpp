@@ -450,6 +450,14 @@ void QuarvelAssembly::CreateItems(core::TMainForm& form, dispatch::DispatchServi
         if (chat) chat->AddSystemLine(icon, colour, text, true);
       }});
   itemScreen_->ConnectMessages(services);
+  dispatch::ItemMessageServices& m = services.itemMessages;
+  if (hub_)
+    m.closeHotkeys = [hub = hub_.get()] {
+      constexpr auto kBar = static_cast<std::size_t>(core::GameWindow::Hotkeys);
+      if (const auto& bar = hub->Controllers().windows[kBar]) bar->Close();
+    };
+  if (sfx_) m.playEffect4 = [sfx = sfx_.get()](std::int32_t n) { sfx->PlayEffect4Full(n); };
+  if (map_) m.cancelPath = [map = map_.get()] { map->GetPathFinder().Cancel(); };
 }
 
 void QuarvelAssembly::ConnectPopups(core::TMainForm& form) {
