@@ -44,7 +44,7 @@ namespace app {
 // drawing, the use rules, the paperdoll window (owned by the hub), the
 // drops, the own values they weigh, and what the item and equipment
 // messages reach.
-class ItemScreen final : public core::DragImageService {
+class ItemScreen final : public core::DragImageService, public dispatch::PaperdollService {
  public:
   struct Parts {
     const world::ItemValues& items;
@@ -78,6 +78,10 @@ class ItemScreen final : public core::DragImageService {
                       ui::BottomPanelRenderer& panel);
 
   windows::PaperdollController* Paperdoll() { return paperdoll_; }
+  // The own record's worn items.
+  void SetOwnEquipment(std::int32_t slot, std::int32_t itemId) override {
+    paperdoll_->SetOwnEquipment(slot, itemId);
+  }
   input::ItemDrops& Drops() { return *drops_; }
 
   // The inventory's drag picture (the spell and skill panels have none yet).

@@ -473,6 +473,8 @@ void QuarvelAssembly::AddWalkingWork(core::LoopWork& work) {
   if (game_) work.ticks120.push_back([game = game_.get()] { game->Tick(); });
   // A held arrow of the form repeats.
   if (game_) work.ticks120.push_back([game = game_.get()] { game->Popups().Tick(); });
+  // A held item becomes a drag; two presses close together are a use.
+  if (inventory_) work.ticks120.push_back([inventory = inventory_] { inventory->Tick(); });
 }
 
 void QuarvelAssembly::CreateGameEntry(dispatch::DispatchServices& services) {

@@ -34,7 +34,7 @@ constexpr ItemSketch kItems[] = {
     {"Homing stone", ItemType::Teleport, 5, 0, 1},
     {"Frog charm", ItemType::Transformation, 6},
     {"Tutor's ledger", ItemType::ExpReward, 7, 15000},
-    {"Primer of sparks", ItemType::SkillBook, 8, 2},
+    {"Primer of sparks", ItemType::SkillBook, 8, 2, 5},
     {"Harbour chart", ItemType::VisualDocument, 9, 1, 2},
     {"Rusty key", ItemType::Key, 10, 1},
     {"Short blade", ItemType::Weapon, 11, 0, 3},
@@ -55,7 +55,7 @@ constexpr ItemSketch kItems[] = {
     {"Herbal salve", ItemType::Medicine, 26},
     {"Courage draught", ItemType::Buff, 27},
     {"Sleep powder", ItemType::Debuff, 28},
-    {"Deed of titles", ItemType::TitleCertificate, 29},
+    {"Deed of titles", ItemType::TitleCertificate, 29, 0, 5},
     {"Wooden comb", ItemType::Hairtool, 30},
 };
 

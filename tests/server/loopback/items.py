@@ -15,9 +15,8 @@ with the fields given in message order: [value, width] is a number in the
 number code, a string is a Latin-1 text, "sep" is the separator byte.
 """
 
-import json
-
 from . import codec
+from .talk import TalkScript
 
 ITEM = 14
 PAPERDOLL = 30
@@ -41,19 +40,8 @@ def _shown(value):
     return value.decode("latin-1") if isinstance(value, bytes) else str(value)
 
 
-class ItemScript:
-    """on(request_name) sends, through send(action, family, fields), every
-    step waiting for that request, once, in script order."""
-
-    def __init__(self, steps, send, log):
-        self.waiting = list(steps)
-        self.send = send
-        self.log = log
-
-    @classmethod
-    def load(cls, path, send, log):
-        with open(path, encoding="utf-8") as file:
-            return cls(json.load(file), send, log)
+class ItemScript(TalkScript):
+    """Loaded and waiting as a Talk script; each step names its family."""
 
     def observe(self, request_name, values):
         if request_name.startswith(("SendItem", "SendPaperdoll")):
