@@ -67,7 +67,11 @@ class GameShortcuts final : public input::GameShortcutService {
   }
   void OpenHotkeyBar() override {}
   void CloseHotkeyBar() override {}
-  void ClosePaperdoll() override {}
+  void ClosePaperdoll() override {
+    const auto& window =
+        hub_.Controllers().windows[static_cast<std::size_t>(core::GameWindow::Paperdoll)];
+    if (window) window->Close();
+  }
   void UseHotkey(std::int32_t, std::int32_t) override {}
   void SaveScreenshot() override {
     if (screenshots_) screenshots_->SaveScreenshot();

@@ -323,6 +323,7 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   services.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
   ConnectFights(services);
   ConnectWalking(form);
+  CreateItems(form, services);
   dispatcher_ = std::make_unique<dispatch::PacketProcessor>(std::move(services));
   client_->SetDispatcher(dispatcher_.get());
 }
@@ -440,6 +441,40 @@ void QuarvelAssembly::ConnectWalking(core::TMainForm& form) {
   keyBoard_->Connect(links);
 }
 
+void QuarvelAssembly::CreateItems(core::TMainForm& form, dispatch::DispatchServices& services) {
+  if (!inventory_ || !game_ || !itemValues_) return;
+  itemScreen_ = std::make_unique<ItemScreen>(ItemScreen::Parts{
+      *itemValues_,
+      classValues_.get(),
+      *inventory_,
+      *game_,
+      hub_.get(),
+      interface_,
+      players_.get(),
+      map_.get(),
+      mapItems_.get(),
+      &client_->GetPacketOperator(),
+      sfx_.get(),
+      [this] { return OwnId(); },
+      services.text,
+      services.pairedText,
+      [&form] { form.RaiseViewportRedraw(); },
+      [&form](bool on) { form.SetDragImage(on); },
+      [chat = chat_](std::int32_t icon, std::int32_t colour, const std::string& text) {
+        if (chat) chat->AddSystemLine(icon, colour, text, true);
+      },
+      windowSet_.get()});
+  itemScreen_->ConnectMessages(services);
+  dispatch::ItemMessageServices& m = services.itemMessages;
+  if (hub_)
+    m.closeHotkeys = [hub = hub_.get()] {
+      constexpr auto kBar = static_cast<std::size_t>(core::GameWindow::Hotkeys);
+      if (const auto& bar = hub->Controllers().windows[kBar]) bar->Close();
+    };
+  if (sfx_) m.playEffect4 = [sfx = sfx_.get()](std::int32_t n) { sfx->PlayEffect4Full(n); };
+  if (map_) m.cancelPath = [map = map_.get()] { map->GetPathFinder().Cancel(); };
+}
+
 void QuarvelAssembly::ConnectPopups(core::TMainForm& form) {
   ui::GamePopups& popups = game_->Popups();
   popups.Connect({edits_.get(), [&form] { form.RaiseViewportRedraw(); },
@@ -453,6 +488,8 @@ void QuarvelAssembly::AddWalkingWork(core::LoopWork& work) {
   if (game_) work.ticks120.push_back([game = game_.get()] { game->Tick(); });
   // A held arrow of the form repeats.
   if (game_) work.ticks120.push_back([game = game_.get()] { game->Popups().Tick(); });
+  // A held item becomes a drag; two presses close together are a use.
+  if (inventory_) work.ticks120.push_back([inventory = inventory_] { inventory->Tick(); });
 }
 
 void QuarvelAssembly::CreateGameEntry(dispatch::DispatchServices& services) {
@@ -478,6 +515,7 @@ void QuarvelAssembly::CreateGameEntry(dispatch::DispatchServices& services) {
   }
   services.inventory = inventory_;
   if (players_ && map_) game_ = std::make_unique<ui::GameController>(*players_, *map_);
+  if (game_) windowSet_ = std::make_unique<windows::GameWindowSet>(game_->Popups());
   services.gameController = game_.get();
   if (game_) {
     ownRecord_ = std::make_unique<OwnRecordLink>(*game_);
@@ -684,7 +722,7 @@ void QuarvelAssembly::ConnectInterface(core::TMainForm& form) {
 void QuarvelAssembly::ConnectGameMouse(core::TMainForm& form) {
   if (!game_ || !map_ || !players_ || !interface_) return;
   ui::GamePopups& popups = game_->Popups();
-  windowSet_ = std::make_unique<windows::GameWindowSet>(popups);
+  if (itemScreen_) ConnectItemDrags();
   const auto text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
   const auto pairedText = [&form](std::int32_t n, bool second) {
     return form.GetTexts().GetPairedText(n, second);
@@ -793,6 +831,27 @@ void QuarvelAssembly::ConnectGameMouse(core::TMainForm& form) {
 
   mouse.pages = {hub_.get(), interface_, &popups, windowSet_.get(), panelDrags_};
   mouser_->ConnectGame(std::move(mouse));
+}
+
+void QuarvelAssembly::ConnectItemDrags() {
+  windowSet_->Attach(windows::kPaperdoll, itemScreen_->Paperdoll());
+  windows::InventoryController* inventory = inventory_;
+  input::ItemDrops* drops = &itemScreen_->Drops();
+  panelDrags_.itemHeld = [inventory] { return inventory->GetHeld().holding; };
+  panelDrags_.dropItem = [drops](std::int32_t x, std::int32_t y, bool otherButton) {
+    drops->DropItem(x, y, otherButton);
+  };
+  // A drag let go over the view lands on the open windows or the ground; one
+  // begun on the paperdoll goes back to the inventory by its own release.
+  panelDrags_.releaseItem = [inventory, drops](platform::Point at) {
+    const windows::InventoryController::Held held = inventory->GetHeld();
+    if (!held.dragActive || held.fromPaperdoll) return;
+    constexpr platform::Rect kView = graphics::GameGraphics::kViewPlacement;
+    if (at.x <= kView.left || at.x >= kView.right || at.y <= kView.top || at.y >= kView.bottom)
+      return;
+    if (!drops->DropOnWindows(held.id, at.x, at.y)) drops->DropOnGround(held.id);
+  };
+  panelDrags_.inventoryMouseUp = [inventory] { inventory->MouseUp(); };
 }
 
 void QuarvelAssembly::CreateSound(core::TMainForm& form) {
@@ -1019,6 +1078,10 @@ void QuarvelAssembly::CreateBottomPanel(core::TMainForm& form,
   bottomPanel_ = std::make_unique<ui::BottomPanelRenderer>(std::move(panel));
   if (chatTab_) bottomPanel_->Attach(ui::BottomPanelRenderer::kChatTab, chatTab_.get());
   AttachSocialDrawing(form);
+  if (itemScreen_ && fonts_ && blender_)
+    itemScreen_->ConnectDrawing(*gfx_, *fonts_, *blender_, form.OffscreenSurface(),
+                                form.GetThemes().GetColor(themes::ThemeColorSlot::Dialog),
+                                *gameWindows_, *bottomPanel_);
   services.parts.bottomPanel = [panel = bottomPanel_.get()] { panel->Render(); };
   services.parts.leaveButton = [panel = bottomPanel_.get()] { panel->DrawLeaveButton(); };
 

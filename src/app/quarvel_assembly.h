@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/game_shortcuts.h"
+#include "app/item_screen.h"
 #include "app/key_walk.h"
 #include "app/late_graphics.h"
 #include "app/map_change_link.h"
@@ -137,7 +138,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   core::CoreRequestService* Requests() override {
     return client_ ? &client_->GetPacketOperator() : nullptr;
   }
-  core::DragImageService* DragImages() override { return nullptr; }
+  core::DragImageService* DragImages() override { return itemScreen_.get(); }
   core::LoopWork BuildLoopWork(core::TMainForm& form) override;
   void Release() override;
 
@@ -156,6 +157,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // The game's presses, hover, releases and wheel: the windows' set, the
   // strips and the map view.
   void ConnectGameMouse(core::TMainForm& form);
+  // The inventory's carried item: its drops on the view and the windows.
+  void ConnectItemDrags();
   void ReleaseSound();
   // The character drawing objects, made with the character list.
   void CreateCharacterDrawing(core::TMainForm& form);
@@ -173,6 +176,9 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void ConnectWalking(core::TMainForm& form);
   // The popups' services, and the hub's hold on them.
   void ConnectPopups(core::TMainForm& form);
+  // The inventory's input and drawing, the paperdoll, the use rules, the
+  // drops and the item and equipment messages' reach.
+  void CreateItems(core::TMainForm& form, dispatch::DispatchServices& services);
   void AddWalkingWork(core::LoopWork& work);
   // The game state's renderer, once everything it reads exists.
   void CreateGameRenderer(core::TMainForm& form);
@@ -276,6 +282,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<OwnRecordLink> ownRecord_;
   std::unique_ptr<OwnActionScreen> ownScreen_;
   std::unique_ptr<OwnEquipment> ownEquipment_;
+  std::unique_ptr<ItemScreen> itemScreen_;
   std::unique_ptr<KeyWalk> keyWalk_;
   std::unique_ptr<ui::ScreenshotController> screenshots_;
   std::unique_ptr<GameShortcuts> gameShortcuts_;

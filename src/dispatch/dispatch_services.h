@@ -11,6 +11,7 @@
 
 #include "dispatch/fight_services.h"
 #include "dispatch/game_services.h"
+#include "dispatch/item_services.h"
 #include "dispatch/map_change_services.h"
 #include "dispatch/npc_report_services.h"
 #include "platform/geometry.h"
@@ -225,6 +226,8 @@ struct DispatchServices {
   std::function<void()> raiseViewportRedraw;
   // Warps and doors.
   MapChangeServices mapChange;
+  // The item and equipment messages.
+  ItemMessageServices itemMessages;
 };
 
 }  // namespace dispatch

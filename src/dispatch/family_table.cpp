@@ -6,10 +6,12 @@
 #include "dispatch/chat_messages.h"
 #include "dispatch/connection_upkeep.h"
 #include "dispatch/door_messages.h"
+#include "dispatch/item_messages.h"
 #include "dispatch/login_replies.h"
 #include "dispatch/nearby_lists.h"
 #include "dispatch/npc_fights.h"
 #include "dispatch/npc_presence.h"
+#include "dispatch/paperdoll_messages.h"
 #include "dispatch/player_events.h"
 #include "dispatch/player_lookups.h"
 #include "dispatch/seating.h"
@@ -28,8 +30,8 @@ constexpr ActionRow kLogin[] = {{220, &LoginReplies::Login220}, {3, &LoginReplie
 constexpr ActionRow kAccount[] = {{220, &AccountReplies::Account220}, {2, &AccountReplies::Account2}, {3, &AccountReplies::Account3}};
 constexpr ActionRow kCaptcha[] = {{13, nullptr}, {5, nullptr}, {14, nullptr}};
 constexpr ActionRow kBook[] = {{3, nullptr}};
-constexpr ActionRow kPaperdoll[] = {{3, nullptr}, {240, nullptr}, {5, nullptr}, {35, nullptr}, {4, nullptr}};
-constexpr ActionRow kItem[] = {{7, nullptr}, {4, nullptr}, {26, nullptr}, {28, nullptr}, {27, nullptr}, {24, nullptr}, {25, nullptr}, {5, nullptr}, {3, nullptr}, {16, nullptr}, {2, nullptr}};
+constexpr ActionRow kPaperdoll[] = {{3, &PaperdollMessages::Paperdoll3}, {240, &PaperdollMessages::Paperdoll240}, {5, &PaperdollMessages::Paperdoll5}, {35, &PaperdollMessages::Paperdoll5}, {4, &PaperdollMessages::Paperdoll4}};
+constexpr ActionRow kItem[] = {{7, &ItemMessages::Item7}, {4, &ItemMessages::Item4}, {26, &ItemMessages::Item26}, {28, &ItemMessages::Item28}, {27, &ItemMessages::Item27}, {24, &ItemMessages::Item24}, {25, &ItemMessages::Item25}, {5, &ItemMessages::Item5}, {3, &ItemMessages::Item3}, {16, &ItemMessages::Item16}, {2, &ItemMessages::Item2}};
 constexpr ActionRow kCharacter[] = {{8, &CharacterReplies::Character8}, {3, &CharacterReplies::Character3}};
 constexpr ActionRow kAttack[] = {{250, &CharacterMoves::Attack250}, {8, &CharacterMoves::Attack8}};
 constexpr ActionRow kStatusEvent[] = {{33, &StatusEvents::StatusEvent33}, {18, &StatusEvents::StatusEvent18}, {8, &StatusEvents::StatusEvent8}, {5, &StatusEvents::StatusEvent5}, {3, &StatusEvents::StatusEvent3}};

@@ -140,6 +140,8 @@ PanelTab* InterfaceController::Tab(std::int32_t tab) const {
       return tabs_.settings.get();
     case core::kTabNews:
       return tabs_.news.get();
+    case core::kTabInventory:
+      return tabs_.inventory.get();
     case core::kTabHelp:
       return tabs_.help.get();
     default:

@@ -67,10 +67,8 @@ class BookTab : public PanelTab {
 
 // The inventory page: its buttons and its grid are redrawn apart; leaving
 // the game empties it.
-class InventoryTab {
+class InventoryTab : public PanelTab {
  public:
-  virtual ~InventoryTab() = default;
-  virtual void Invalidate() = 0;
   virtual void MarkChanged() = 0;
   virtual void Clear() = 0;
 };

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/sound_service.h"
 #include "core/win_register.h"
 #include "graphics/inventory_images.h"
+#include "protocol/packet_operator.h"
+#include "ui/game_popups.h"
 #include "world/item_values.h"
 
 namespace windows {
@@ -293,6 +296,458 @@ void InventoryController::StoreCell(std::int32_t col, std::int32_t row, std::int
 void InventoryController::RequestImage(std::int32_t id) {
   if (services_.images && services_.items)
     services_.images->RequestInventoryImage(services_.items->GetGraphic(id) - 1);
+}
+
+std::int32_t InventoryController::GraphicOf(std::int32_t id) const {
+  return services_.items ? services_.items->GetGraphic(id) : 0;
+}
+std::int32_t InventoryController::SizeOf(std::int32_t id) const {
+  return services_.items ? services_.items->GetSize(id) : 0;
+}
+std::int32_t InventoryController::SpecialOf(std::int32_t id) const {
+  return services_.items ? services_.items->GetSpecial(id) : 0;
+}
+std::string InventoryController::NameOf(std::int32_t id) const {
+  return services_.items ? services_.items->GetName(id) : std::string();
+}
+void InventoryController::Sound(std::int32_t effect) const {
+  if (input_.sfx) input_.sfx->PlayEffectFull(effect);
+}
+void InventoryController::Status(std::int32_t kind, const std::string& text) const {
+  if (input_.setStatus) input_.setStatus(kind, text);
+}
+std::string InventoryController::Text(std::int32_t n) const {
+  return input_.text ? input_.text(n) : std::string();
+}
+std::string InventoryController::Paired(std::int32_t n, bool second) const {
+  return input_.pairedText ? input_.pairedText(n, second) : std::string();
+}
+void InventoryController::Message(std::int32_t buttons, std::int32_t purpose,
+                                  const std::string& caption, const std::string& text) const {
+  if (input_.popups) input_.popups->ShowMessage(buttons, purpose, caption, text);
+}
+void InventoryController::SetDragImage(bool on) const {
+  if (input_.setDragImage) input_.setDragImage(on);
+}
+
+// Input.
+
+bool InventoryController::CellAt(std::int32_t x, std::int32_t y, std::int32_t& col,
+                                 std::int32_t& row) {
+  col = (x - kGridAt.x) / kPitch;
+  row = (y - kGridAt.y) / kPitch;
+  return col >= 0 && col <= kColumns - 1 && row >= 0 && row <= kRows - 1 && x >= 110 && y >= 334;
+}
+
+platform::Point InventoryController::DropTarget(std::int32_t x, std::int32_t y,
+                                                std::int32_t sizeCode) {
+  const Footprint size = FootprintOf(sizeCode);
+  const std::int32_t extra = size.rows - 1;
+  std::int32_t col = size.columns == 2 ? (x - kGridAt.x - 12) / kPitch : (x - kGridAt.x) / kPitch;
+  std::int32_t row = extra > 0 ? (y - 12 * extra - kGridAt.y) / kPitch : (y - kGridAt.y) / kPitch;
+  if (col + size.columns - 1 > kColumns - 1) col = kColumns - size.columns;
+  if (row + extra > kRows - 1) row = kRows - 1 - extra;
+  return {std::max(col, 0), std::max(row, 0)};
+}
+
+std::int32_t InventoryController::FindItemAt(std::int32_t col, std::int32_t row) const {
+  for (const InventoryItem& item : items_)
+    if (Overlaps(item, FootprintOfItem(item.id), col, row, {1, 1})) return item.id;
+  return 0;
+}
+
+std::int32_t InventoryController::CountOverlapping(std::int32_t col, std::int32_t row,
+                                                   Footprint size) const {
+  std::int32_t count = 0;
+  for (const InventoryItem& item : items_)
+    if (item.id != heldId_ && item.shown == 1 &&
+        Overlaps(item, FootprintOfItem(item.id), col, row, size))
+      ++count;
+  return count;
+}
+
+InventoryController::Held InventoryController::GetHeld() const {
+  Held held;
+  held.holding = holding_ != 0;
+  held.dragActive = dragActive_ != 0;
+  held.fromPaperdoll = fromPaperdoll_ != 0;
+  held.id = heldId_;
+  held.sizeCode = heldSize_;
+  held.graphic = heldGraphic_;
+  held.subSlot = paperdollSubSlot_;
+  held.at = {dragX_, dragY_};
+  return held;
+}
+
+void InventoryController::Tick() {
+  if (clickTicks_ < 10) ++clickTicks_;
+  if (infoPause_ > 0) --infoPause_;
+  if (holding_ && pressTicks_ < 10) {
+    ++pressTicks_;
+    if (pressTicks_ > 1) dragActive_ = 1;
+  }
+}
+
+void InventoryController::MouseMove(std::int32_t x, std::int32_t y) {
+  if (holding_ && (x != dragX_ || y != dragY_)) {
+    dragX_ = x;
+    dragY_ = y;
+    dragRedraw_ = true;
+  }
+  ButtonHover(x, y);
+  GridHover(x, y);
+  lastMoveX_ = x;
+  lastMoveY_ = y;
+}
+
+void InventoryController::ButtonHover(std::int32_t x, std::int32_t y) {
+  if (x < kDropButton.left || x > kDropButton.right) {
+    if (dropHover_ || junkHover_) {
+      dropHover_ = junkHover_ = 0;
+      buttonsRedraw_ = true;
+    }
+    return;
+  }
+  const auto hover = [&](std::uint8_t& flag, const platform::Rect& button, std::int32_t text) {
+    const bool over = y >= button.top && y <= button.bottom && !fromPaperdoll_;
+    if (over && !flag) Status(1, Text(text));
+    if (flag != (over ? 1 : 0)) buttonsRedraw_ = true;
+    flag = over ? 1 : 0;
+  };
+  hover(dropHover_, kDropButton, 52);
+  hover(junkHover_, kJunkButton, 53);
+}
+
+void InventoryController::ClearHover() {
+  if (hoverShown_) {
+    RedrawBoth();
+    hoverLeft_ = hoverTop_ = hoverId_ = -1;
+  }
+  if (input_.hideTooltip) input_.hideTooltip();
+  dropBlocked_ = 0;
+  hoverShown_ = 0;
+}
+
+void InventoryController::GridHover(std::int32_t x, std::int32_t y) {
+  lastHoverX_ = x;
+  lastHoverY_ = y;
+  std::int32_t col = 0;
+  std::int32_t row = 0;
+  if (!CellAt(x, y, col, row)) return ClearHover();
+  if (holding_) {
+    const platform::Point target = DropTarget(x, y, heldSize_);
+    const Footprint size = FootprintOf(heldSize_);
+    dropBlocked_ = CountOverlapping(target.x, target.y, size) > 1 ? 1 : 0;
+    hoverSize_ = heldSize_;
+    hoverLeft_ = target.x;
+    hoverTop_ = target.y;
+    hoverRight_ = target.x + size.columns - 1;
+    hoverBottom_ = target.y + size.rows - 1;
+    hoverShown_ = 1;
+    RedrawBoth();
+    return;
+  }
+  const auto found = std::find_if(items_.begin(), items_.end(), [&](const InventoryItem& item) {
+    return item.shown == 1 && Overlaps(item, FootprintOfItem(item.id), col, row, {1, 1});
+  });
+  if (found == items_.end()) return ClearHover();
+  if (found->col == hoverLeft_ && found->row == hoverTop_) return;
+  HoverItem(*found);
+}
+
+void InventoryController::HoverItem(const InventoryItem& item) {
+  const Footprint size = FootprintOfItem(item.id);
+  hoverSize_ = SizeOf(item.id);
+  hoverId_ = item.id;
+  hoverLeft_ = item.col;
+  hoverTop_ = item.row;
+  hoverRight_ = item.col + size.columns - 1;
+  hoverBottom_ = item.row;
+  if (input_.showTooltip)
+    input_.showTooltip(
+        item.id, item.amount,
+        {hoverRight_ * kPitch + (size.columns == 2 ? kPitch : 0), hoverBottom_ * kPitch},
+        item.row <= 1);
+  if (infoPause_ <= 0) {
+    const std::int32_t weight = services_.items ? services_.items->GetWeight(item.id) : 0;
+    std::string line = NameOf(item.id) + ", " + std::to_string(weight) + " weight, ";
+    // The total is figured in 64 bits: a large stack of heavy items passes 32.
+    if (weight != 0 && item.amount > 1)
+      line += std::to_string(std::int64_t{weight} * item.amount) + " total, ";
+    if (input_.weightText) line += input_.weightText();
+    Status(5, line);
+  }
+  dropBlocked_ = 0;
+  hoverShown_ = 1;
+  RedrawBoth();
+}
+
+void InventoryController::RefreshHover() {
+  hoverLeft_ = hoverTop_ = -1;
+  MouseMove(lastMoveX_, lastMoveY_);
+}
+
+void InventoryController::CancelDrag() {
+  holding_ = 0;
+  dragActive_ = 0;
+  pressTicks_ = 0;
+  RestoreSavedList();
+  hoverLeft_ = hoverTop_ = -1;
+  RedrawBoth();
+  SetDragImage(false);
+}
+
+void InventoryController::HoldFromPaperdoll(std::int32_t id, std::int32_t graphic,
+                                            std::int32_t subSlot, std::int32_t x, std::int32_t y) {
+  hoverSize_ = heldSize_ = SizeOf(id);
+  hoverId_ = heldId_ = id;
+  heldGraphic_ = GraphicOf(id) - 1;
+  holding_ = 1;
+  fromPaperdoll_ = 1;
+  paperdollGraphic_ = graphic;
+  paperdollSubSlot_ = subSlot;
+  dragActive_ = 0;
+  pressTicks_ = 0;
+  dragX_ = x;
+  dragY_ = y;
+  if (input_.raiseViewportRedraw) input_.raiseViewportRedraw();
+  SetDragImage(true);
+}
+
+void InventoryController::MouseDown(std::int32_t x, std::int32_t y, bool otherButton) {
+  std::int32_t col = 0;
+  std::int32_t row = 0;
+  const bool onGrid = CellAt(x, y, col, row);
+  if (fromPaperdoll_) return PressFromPaperdoll(x, y, otherButton);
+  const auto in = [&](const platform::Rect& r) {
+    return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
+  };
+  if (in(kDropButton)) return PressDropButton();
+  if (in(kJunkButton)) return PressJunkButton();
+  if (!listReady_) return;
+  if (otherButton) {
+    if (input_.lockerOpen && input_.lockerOpen()) {
+      std::int32_t id = 0;
+      for (const InventoryItem& item : items_)
+        if (Overlaps(item, FootprintOfItem(item.id), col, row, {1, 1})) id = item.id;
+      if (onGrid && id > 0 && input_.storeInLocker) {
+        input_.storeInLocker(id);
+        if (input_.hideTooltip) input_.hideTooltip();
+      }
+    } else if (!holding_ && onGrid) {
+      if (const std::int32_t id = FindItemAt(col, row); id > 0) return UseItem(id, 2);
+    }
+    if (holding_) {
+      CancelDrag();
+      RefreshHover();
+    }
+    return;
+  }
+  if (!onGrid) {
+    if (holding_) {
+      CancelDrag();
+      RefreshHover();
+    }
+    return;
+  }
+  if (input_.popups && input_.popups->AmountBoxOpen()) input_.popups->CloseAmountBox();
+  if (!holding_) return PickUp(col, row, x, y);
+  if (clickTicks_ < kDoubleClickTicks && col == lastClickCol_ && row == lastClickRow_)
+    return UseItem(heldId_, 2);
+  PutDown(x, y);
+}
+
+void InventoryController::PressFromPaperdoll(std::int32_t x, std::int32_t y, bool otherButton) {
+  std::int32_t col = 0;
+  std::int32_t row = 0;
+  if (!otherButton || dragActive_) {
+    if (!CellAt(x, y, col, row)) return;
+    if (HasRoomFor(heldId_)) {
+      if (SpecialOf(heldId_) == kSpecialCursed) {
+        Message(1, 0, Paired(100, false), Paired(100, true));
+      } else {
+        PlayUseSound(heldId_);
+        if (input_.requests) input_.requests->SendPaperdoll4(heldId_, paperdollSubSlot_);
+      }
+      return;
+    }
+    fromPaperdoll_ = 0;
+    CancelDrag();
+    if (input_.raiseViewportRedraw) input_.raiseViewportRedraw();
+    RefreshHover();
+    return;
+  }
+  if (input_.putBackOnPaperdoll) input_.putBackOnPaperdoll(heldId_, paperdollGraphic_);
+  PlayUseSound(heldId_);
+  if (input_.raiseViewportRedraw) input_.raiseViewportRedraw();
+  fromPaperdoll_ = 0;
+  CancelDrag();
+  RefreshHover();
+}
+
+void InventoryController::PressDropButton() {
+  if (!holding_) {
+    Message(1, 0, Paired(56, false), Text(52));
+    return;
+  }
+  const std::int32_t held = GetAmount(heldId_);
+  if (SpecialOf(heldId_) == kSpecialUndroppable) {
+    Message(1, 0, Paired(99, false), Paired(99, true));
+  } else if (input_.onRestrictedMap && input_.onRestrictedMap()) {
+    Message(1, 0, Text(40), Text(276));
+  } else if (held > 1) {
+    if (input_.popups) input_.popups->OpenAmountBox(1, held, heldId_, 0);
+  } else if (heldId_ == kGoldId && held == 0) {
+    Status(4, NameOf(kGoldId) + " " + Text(63));
+  } else if (input_.requests) {
+    input_.requests->SendItem24(heldId_, 1, -1, -1);
+  }
+  CancelDrag();
+  RefreshHover();
+}
+
+void InventoryController::PressJunkButton() {
+  if (!holding_) {
+    Message(1, 0, Paired(56, false), Text(53));
+    return;
+  }
+  const std::int32_t held = GetAmount(heldId_);
+  if (held > 1) {
+    if (input_.popups) input_.popups->OpenAmountBox(2, held, heldId_, 0);
+  } else if (heldId_ == kGoldId && held == 0) {
+    Status(4, NameOf(kGoldId) + " " + Text(63));
+  } else {
+    Message(3, 26, "Destroy Item", "Destroy the " + NameOf(heldId_) + " ?");
+  }
+  CancelDrag();
+  RefreshHover();
+}
+
+void InventoryController::PickUp(std::int32_t col, std::int32_t row, std::int32_t x,
+                                 std::int32_t y) {
+  clickTicks_ = 0;
+  lastClickCol_ = col;
+  lastClickRow_ = row;
+  savedItems_ = items_;
+  layoutQueue_.clear();
+  queueOverflow_ = false;
+  for (InventoryItem& item : items_) {
+    if (!Overlaps(item, FootprintOfItem(item.id), col, row, {1, 1})) continue;
+    Sound(20);
+    QueueCell(item.id, item.col, item.row);
+    hoverSize_ = heldSize_ = SizeOf(item.id);
+    hoverId_ = heldId_ = item.id;
+    heldGraphic_ = GraphicOf(item.id) - 1;
+    dragX_ = x;
+    dragY_ = y;
+    holding_ = 1;
+    dragActive_ = 0;
+    pressTicks_ = 0;
+    item.shown = 0;
+    RedrawBoth();
+    SetDragImage(true);
+  }
+}
+
+void InventoryController::PutDown(std::int32_t x, std::int32_t y) {
+  const platform::Point target = DropTarget(x, y, heldSize_);
+  const Footprint size = FootprintOf(heldSize_);
+  std::vector<InventoryItem*> under;
+  for (InventoryItem& item : items_)
+    if (item.id != heldId_ && item.shown == 1 &&
+        Overlaps(item, FootprintOfItem(item.id), target.x, target.y, size))
+      under.push_back(&item);
+  const auto held = FindId(items_, heldId_);
+  if (held == items_.end()) return;
+  if (under.empty()) {
+    PlayUseSound(heldId_);
+    savedItems_.clear();
+    held->col = target.x;
+    held->row = target.y;
+    held->shown = 1;
+    QueueCell(heldId_, target.x, target.y);
+    FlushQueue();
+    holding_ = 0;
+    dragActive_ = 0;
+    pressTicks_ = 1000;
+    hoverLeft_ = hoverTop_ = -1;
+    RedrawBoth();
+    SetDragImage(false);
+    if (input_.moved) input_.moved();
+    return;
+  }
+  if (under.size() > 1) return;
+  InventoryItem& other = *under.front();
+  Sound(20);
+  held->col = target.x;
+  held->row = target.y;
+  held->shown = 1;
+  QueueCell(held->id, target.x, target.y);
+  QueueCell(other.id, other.col, other.row);
+  hoverId_ = heldId_ = other.id;
+  hoverSize_ = heldSize_ = SizeOf(other.id);
+  heldGraphic_ = GraphicOf(other.id) - 1;
+  dragX_ = x;
+  dragY_ = y;
+  other.shown = 0;
+  dragActive_ = 0;
+  pressTicks_ = 1000;
+  RedrawBoth();
+}
+
+void InventoryController::MouseUp() {
+  if (dragActive_ && holding_) MouseDown(lastHoverX_, lastHoverY_, false);
+  pressTicks_ = 1000;
+  dragActive_ = 0;
+}
+
+std::int32_t InventoryController::UseSoundOf(std::int32_t type) {
+  switch (type) {
+    case 0:
+      return 39;
+    case 2:
+      return 46;
+    case 3:
+    case 22:
+    case 25:
+      return 47;
+    case 4:
+    case 6:
+      return 19;
+    case 7:
+      return 64;
+    case 8:
+    case 17:
+      return 49;
+    case 9:
+      return 56;
+    case 10:
+    case 11:
+      return 44;
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+      return 45;
+    case 16:
+      return 41;
+    case 18:
+    case 19:
+      return 43;
+    case 20:
+    case 21:
+      return 42;
+    case 24:
+      return 48;
+    case 28:
+      return 20;
+    default:
+      return 40;
+  }
+}
+
+void InventoryController::PlayUseSound(std::int32_t id) {
+  if (services_.items) Sound(UseSoundOf(services_.items->GetType(id)));
 }
 
 }  // namespace windows

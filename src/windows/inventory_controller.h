@@ -2,13 +2,22 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/geometry.h"
 #include "ui/panel_tabs.h"
 
 namespace core {
+class SfxControllerService;
 class WinRegister;
+}  // namespace core
+namespace protocol {
+class PacketOperator;
+}
+namespace ui {
+class GamePopups;
 }
 namespace graphics {
 class InventoryImages;
@@ -51,6 +60,49 @@ struct InventoryServices {
   std::function<std::vector<std::int32_t>()> equippedItems;
 };
 
+// The rules of using an item (ItemUse), reached by a double click, a right
+// press and the hotkey bar.
+class ItemUser {
+ public:
+  virtual ~ItemUser() = default;
+  // kind is the status kind of its messages: 2 from the tab, 9 from the
+  // hotkey bar.
+  virtual void UseItem(std::int32_t id, std::int32_t kind) = 0;
+};
+
+// What the tab's press, hover and release reach. Any may be missing; what it
+// serves is then left out.
+struct InventoryInputServices {
+  core::SfxControllerService* sfx = nullptr;
+  protocol::PacketOperator* requests = nullptr;
+  // The message box and the amount box.
+  ui::GamePopups* popups = nullptr;
+  ItemUser* user = nullptr;
+  std::function<void(std::int32_t kind, const std::string& text)> setStatus;
+  std::function<std::string(std::int32_t)> text;
+  std::function<std::string(std::int32_t, bool)> pairedText;
+  // The carried-weight text of the status values.
+  std::function<std::string()> weightText;
+  // The item tooltip: an item with its amount at an offset from the tab's
+  // anchor, below the anchor or above it; and hidden.
+  std::function<void(std::int32_t id, std::int32_t amount, platform::Point offset, bool below)>
+      showTooltip;
+  std::function<void()> hideTooltip;
+  // The main window's drag-image flag and viewport-redraw flag.
+  std::function<void(bool)> setDragImage;
+  std::function<void()> raiseViewportRedraw;
+  // The loaded map is the one the own record forbids drops on.
+  std::function<bool()> onRestrictedMap;
+  // The locker window: open, and storing one item of an id (it refuses what
+  // it cannot take).
+  std::function<bool()> lockerOpen;
+  std::function<void(std::int32_t id)> storeInLocker;
+  // An item taken off the paperdoll goes back onto its slot.
+  std::function<void(std::int32_t id, std::int32_t graphic)> putBackOnPaperdoll;
+  // A move in the grid stands (the trade window then checks its agreement).
+  std::function<void()> moved;
+};
+
 // The items the character carries on the inventory tab's grid of 17
 // columns and 4 rows, each placed by its footprint; the player's arrangement
 // kept per character in the layout store (section 1, "item" + cell number
@@ -65,6 +117,16 @@ class InventoryController final : public ui::InventoryTab {
   static constexpr std::int32_t kGoldId = 1;
   static constexpr std::int32_t kKeyType = 9;
   static constexpr std::size_t kLayoutQueueSize = 18;
+  // The grid on the logical screen: cell (c, r) has its top-left at
+  // 114 + 26c, 339 + 26r; the points 110..113 and 334..338 still count.
+  static constexpr platform::Point kGridAt{114, 339};
+  static constexpr std::int32_t kPitch = 26;
+  static constexpr platform::Rect kDropButton{561, 395, 584, 418};
+  static constexpr platform::Rect kJunkButton{561, 423, 584, 446};
+  // A pickup pressed again on its cell within this many ticks is a use.
+  static constexpr std::int32_t kDoubleClickTicks = 3;
+  static constexpr std::int32_t kSpecialUndroppable = 4;
+  static constexpr std::int32_t kSpecialCursed = 5;
 
   explicit InventoryController(InventoryServices services) : services_(std::move(services)) {}
 
@@ -109,6 +171,73 @@ class InventoryController final : public ui::InventoryTab {
   void QueueCell(std::int32_t id, std::int32_t col, std::int32_t row);
   void FlushQueue();
 
+  void Connect(InventoryInputServices input) { input_ = std::move(input); }
+
+  // The tab's input: every 120 ms, the pointer over the tab, a press while
+  // the tab is shown, and every release.
+  void Tick();
+  void MouseMove(std::int32_t x, std::int32_t y) override;
+  void MouseDown(std::int32_t x, std::int32_t y, bool otherButton) override;
+  void MouseUp();
+  // The held item goes back where it was.
+  void CancelDrag();
+  // Forgets the hovered cell and hovers again where the pointer was.
+  void RefreshHover();
+  void UseItem(std::int32_t id, std::int32_t kind) {
+    if (input_.user) input_.user->UseItem(id, kind);
+  }
+  // The item's use sound by its type.
+  void PlayUseSound(std::int32_t id);
+  static std::int32_t UseSoundOf(std::int32_t type);
+  // The information line keeps quiet for two ticks.
+  void StartPause() { infoPause_ = 2; }
+  // Cell of a point on the grid; false off the grid.
+  static bool CellAt(std::int32_t x, std::int32_t y, std::int32_t& col, std::int32_t& row);
+  // Where the held item would go with the pointer at x, y: its top-left cell.
+  static platform::Point DropTarget(std::int32_t x, std::int32_t y, std::int32_t sizeCode);
+  // The first entry (shown or not) whose footprint covers the cell; 0 for none.
+  std::int32_t FindItemAt(std::int32_t col, std::int32_t row) const;
+  // An item is lifted off the paperdoll into the held state (slot graphic
+  // remembered for putting it back).
+  void HoldFromPaperdoll(std::int32_t id, std::int32_t graphic, std::int32_t subSlot,
+                         std::int32_t x, std::int32_t y);
+  // The server answered the take-off of the held paperdoll item.
+  void EndPaperdollDrag() { fromPaperdoll_ = 0; }
+
+  // The held item and the hover, as the drawing and the drops read them.
+  struct Held {
+    bool holding = false;
+    bool dragActive = false;
+    bool fromPaperdoll = false;
+    std::int32_t id = 0;
+    std::int32_t sizeCode = 0;
+    std::int32_t graphic = -1;
+    std::int32_t subSlot = 0;
+    platform::Point at;
+  };
+  Held GetHeld() const;
+  struct Hover {
+    bool shown = false;
+    bool blocked = false;
+    std::int32_t sizeCode = 0;
+    std::int32_t left = -1;
+    std::int32_t top = -1;
+  };
+  Hover GetHover() const {
+    return {hoverShown_ != 0, dropBlocked_ != 0, hoverSize_, hoverLeft_, hoverTop_};
+  }
+  bool DropHover() const { return dropHover_ != 0; }
+  bool JunkHover() const { return junkHover_ != 0; }
+  void SetListReady(bool ready) { listReady_ = ready; }
+  std::int32_t UseItemId() const { return useItemId_; }
+  void SetUseItemId(std::int32_t id) { useItemId_ = id; }
+  // Equipping over an equipped weapon or shield: whether the server showed
+  // it can swap, and whether it was tried once.
+  bool HotswapSupported() const { return hotswapSupported_ != 0; }
+  void SetHotswapSupported() { hotswapSupported_ = 1; }
+  bool HotswapTried() const { return hotswapTried_ != 0; }
+  void SetHotswapTried() { hotswapTried_ = 1; }
+
   bool TakeRedraw() { return Take(contentRedraw_); }
   bool TakeButtonsRedraw() { return Take(buttonsRedraw_); }
   bool TakeDragRedraw() { return Take(dragRedraw_); }
@@ -134,6 +263,29 @@ class InventoryController final : public ui::InventoryTab {
                     std::int32_t& row) const;
   void StoreCell(std::int32_t col, std::int32_t row, std::int32_t id);
   void RequestImage(std::int32_t id);
+  std::int32_t GraphicOf(std::int32_t id) const;
+  std::int32_t SizeOf(std::int32_t id) const;
+  std::int32_t SpecialOf(std::int32_t id) const;
+  std::string NameOf(std::int32_t id) const;
+  void Sound(std::int32_t effect) const;
+  void Status(std::int32_t kind, const std::string& text) const;
+  std::string Text(std::int32_t n) const;
+  std::string Paired(std::int32_t n, bool second) const;
+  void Message(std::int32_t buttons, std::int32_t purpose, const std::string& caption,
+               const std::string& text) const;
+  void SetDragImage(bool on) const;
+  void RedrawBoth() { contentRedraw_ = dragRedraw_ = true; }
+  void ButtonHover(std::int32_t x, std::int32_t y);
+  void GridHover(std::int32_t x, std::int32_t y);
+  void HoverItem(const InventoryItem& item);
+  void ClearHover();
+  // The entries other than the held one, shown, that overlap a footprint.
+  std::int32_t CountOverlapping(std::int32_t col, std::int32_t row, Footprint size) const;
+  void PressFromPaperdoll(std::int32_t x, std::int32_t y, bool otherButton);
+  void PressDropButton();
+  void PressJunkButton();
+  void PickUp(std::int32_t col, std::int32_t row, std::int32_t x, std::int32_t y);
+  void PutDown(std::int32_t x, std::int32_t y);
   static bool Take(bool& flag) {
     const bool was = flag;
     flag = false;
@@ -141,6 +293,41 @@ class InventoryController final : public ui::InventoryTab {
   }
 
   InventoryServices services_;
+  InventoryInputServices input_;
+  // The held item.
+  std::uint8_t holding_ = 0;
+  std::uint8_t dragActive_ = 0;
+  std::int32_t pressTicks_ = 0;
+  std::int32_t clickTicks_ = 10;
+  std::int32_t lastClickCol_ = -1;
+  std::int32_t lastClickRow_ = -1;
+  std::int32_t heldId_ = 0;
+  std::int32_t heldSize_ = 0;
+  std::int32_t heldGraphic_ = -1;
+  std::int32_t dragX_ = 0;
+  std::int32_t dragY_ = 0;
+  std::uint8_t fromPaperdoll_ = 0;
+  std::int32_t paperdollGraphic_ = 0;
+  std::int32_t paperdollSubSlot_ = 0;
+  // The hover.
+  std::uint8_t hoverShown_ = 0;
+  std::uint8_t dropBlocked_ = 0;
+  std::int32_t hoverId_ = -1;
+  std::int32_t hoverSize_ = 0;
+  std::int32_t hoverLeft_ = -1;
+  std::int32_t hoverTop_ = -1;
+  std::int32_t hoverRight_ = -1;
+  std::int32_t hoverBottom_ = -1;
+  std::int32_t lastHoverX_ = 0;
+  std::int32_t lastHoverY_ = 0;
+  std::int32_t lastMoveX_ = 0;
+  std::int32_t lastMoveY_ = 0;
+  std::uint8_t dropHover_ = 0;
+  std::uint8_t junkHover_ = 0;
+  std::int32_t infoPause_ = -1;
+  std::int32_t useItemId_ = 0;
+  std::uint8_t hotswapSupported_ = 0;
+  std::uint8_t hotswapTried_ = 0;
   std::vector<InventoryItem> items_;
   std::vector<InventoryItem> savedItems_;
   std::vector<InventoryItem> trialItems_;

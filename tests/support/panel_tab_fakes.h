@@ -86,6 +86,11 @@ class LoggingInventoryTab final : public ui::InventoryTab {
   void Invalidate() override { log_.push_back("inventory invalidate"); }
   void MarkChanged() override { log_.push_back("inventory changed"); }
   void Clear() override { log_.push_back("inventory clear"); }
+  void MouseDown(std::int32_t x, std::int32_t y, bool other) override {
+    log_.push_back("inventory press " + std::to_string(x) + "," + std::to_string(y) +
+                   (other ? " other" : ""));
+  }
+  void MouseMove(std::int32_t, std::int32_t) override {}
 
  private:
   Log& log_;

@@ -61,24 +61,32 @@ constexpr Sprite kSprites[] = {
 constexpr const char* kGoldAmounts[] = {"1", "2-99", "100+", "10000+", "100000+"};
 
 constexpr platform::Size kGroundImage{48, 36};
-constexpr platform::Size kInventoryImage{56, 56};
 
 std::uint32_t BitmapOf(const graphics::CacheKind& kind, int g) {
   return static_cast<std::uint32_t>(kind.bitmapFactor * g + kind.bitmapBase);
 }
 
-// An item image's picture: its name and number.
+// An item image's picture: its name and number, the inventory picture as
+// large as the item's cells on the grid (26 a cell, less a 3-pixel gap).
 struct ItemImage {
   int k;
   std::string name;
+  platform::Size inventory;
 };
+
+platform::Size InventorySize(int sizeCode) {
+  const bool wide = sizeCode >= 4;
+  const int rows = wide ? sizeCode - 3 : sizeCode + 1;
+  return {wide ? 49 : 23, 26 * rows - 3};
+}
 
 std::vector<ItemImage> ItemImages() {
   std::vector<ItemImage> images;
   for (const world::ItemValue& item : SampleItems())
-    images.push_back({item.graphic - 1, item.name});
+    images.push_back({item.graphic - 1, item.name, InventorySize(item.size)});
   for (int k = kFirstGoldImage; k <= kLastGoldImage; ++k)
-    images.push_back({k, std::string("Gold ") + kGoldAmounts[k - kFirstGoldImage]});
+    images.push_back(
+        {k, std::string("Gold ") + kGoldAmounts[k - kFirstGoldImage], InventorySize(0)});
   return images;
 }
 
@@ -145,7 +153,7 @@ std::vector<SampleBitmap> MapBitmaps() {
                        kGroundImage.height});
     bitmaps.push_back({graphics::ItemGraphics::kInventoryKind.file,
                        BitmapOf(graphics::ItemGraphics::kInventoryKind, image.k),
-                       kInventoryImage.width, kInventoryImage.height});
+                       image.inventory.width, image.inventory.height});
   }
   return bitmaps;
 }
@@ -177,7 +185,7 @@ std::vector<SampleBitmapWords> MapWords() {
     table.push_back(
         {graphics::ItemGraphics::kInventoryKind.file,
          BitmapOf(graphics::ItemGraphics::kInventoryKind, image.k),
-         Lines(image.name, {4, 4, kInventoryImage.width - 4, kInventoryImage.height - 4})});
+         Lines(image.name, {2, 2, image.inventory.width - 2, image.inventory.height - 2})});
   }
   return table;
 }

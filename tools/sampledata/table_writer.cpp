@@ -22,6 +22,8 @@ struct ItemSketch {
   ItemType type;
   int graphic;
   int specValue = 0;
+  // The footprint code: 0 to 3 one column and 1 to 4 rows, 4 to 7 two.
+  int size = 0;
 };
 
 constexpr ItemSketch kItems[] = {
@@ -29,17 +31,17 @@ constexpr ItemSketch kItems[] = {
     {"Wooden token", ItemType::General, 2},
     {"Copper coin", ItemType::Currency, 3},
     {"Red tonic", ItemType::Potion, 4},
-    {"Homing stone", ItemType::Teleport, 5},
+    {"Homing stone", ItemType::Teleport, 5, 0, 1},
     {"Frog charm", ItemType::Transformation, 6},
-    {"Tutor's ledger", ItemType::ExpReward, 7, 500},
-    {"Primer of sparks", ItemType::SkillBook, 8, 2},
-    {"Harbour chart", ItemType::VisualDocument, 9, 1},
+    {"Tutor's ledger", ItemType::ExpReward, 7, 15000},
+    {"Primer of sparks", ItemType::SkillBook, 8, 2, 5},
+    {"Harbour chart", ItemType::VisualDocument, 9, 1, 2},
     {"Rusty key", ItemType::Key, 10, 1},
-    {"Short blade", ItemType::Weapon, 11},
-    {"Plank shield", ItemType::Shield, 12},
-    {"Linen tunic", ItemType::Clothing, 13},
-    {"Felt cap", ItemType::Hat, 14},
-    {"Reed sandals", ItemType::Boots, 15},
+    {"Short blade", ItemType::Weapon, 11, 0, 3},
+    {"Plank shield", ItemType::Shield, 12, 0, 5},
+    {"Linen tunic", ItemType::Clothing, 13, 0, 6},
+    {"Felt cap", ItemType::Hat, 14, 0, 4},
+    {"Reed sandals", ItemType::Boots, 15, 0, 4},
     {"Work gloves", ItemType::Gloves, 16},
     {"Brass pin", ItemType::Accessory, 17},
     {"Rope belt", ItemType::Belt, 18},
@@ -53,7 +55,7 @@ constexpr ItemSketch kItems[] = {
     {"Herbal salve", ItemType::Medicine, 26},
     {"Courage draught", ItemType::Buff, 27},
     {"Sleep powder", ItemType::Debuff, 28},
-    {"Deed of titles", ItemType::TitleCertificate, 29},
+    {"Deed of titles", ItemType::TitleCertificate, 29, 0, 5},
     {"Wooden comb", ItemType::Hairtool, 30},
 };
 
@@ -64,7 +66,7 @@ world::ItemValue MakeItem(const ItemSketch& sketch) {
   item.graphic = static_cast<std::uint16_t>(sketch.graphic);
   item.specValue = sketch.specValue;
   item.weight = 1;
-  item.size = 1;
+  item.size = static_cast<std::uint8_t>(sketch.size);
   return item;
 }
 
@@ -111,9 +113,29 @@ std::vector<world::ItemValue> SampleItems() {
   world::ItemValue pouch = MakeItem({"Pebble pouch", ItemType::Shield, 32});
   pouch.subtype = 2;
   items.push_back(pouch);
-  world::ItemValue dress = MakeItem({"Linen dress", ItemType::Clothing, 33});
+  world::ItemValue dress = MakeItem({"Linen dress", ItemType::Clothing, 33, 0, 7});
   dress.gender = 0;
   items.push_back(dress);
+  // Tonics that heal HP only (the red one), TP only and both.
+  items[static_cast<std::size_t>(ItemType::Potion)].hp = 40;
+  world::ItemValue blue = MakeItem({"Blue tonic", ItemType::Potion, 34});
+  blue.tp = 20;
+  items.push_back(blue);
+  world::ItemValue gold = MakeItem({"Gold tonic", ItemType::Potion, 35});
+  gold.hp = 30;
+  gold.tp = 15;
+  items.push_back(gold);
+  // A ring that cannot be taken off once worn, and a relic that cannot be
+  // dropped.
+  world::ItemValue gloomy = MakeItem({"Gloomy ring", ItemType::Ring, 36});
+  gloomy.special = 5;
+  items.push_back(gloomy);
+  world::ItemValue relic = MakeItem({"Bound relic", ItemType::General, 37});
+  relic.special = 4;
+  items.push_back(relic);
+  // Requirements of level and strength.
+  items[static_cast<std::size_t>(ItemType::Hat)].levelRequirement = 2;
+  items[static_cast<std::size_t>(ItemType::Gloves)].statRequirements[0] = 3;
   return items;
 }
 

@@ -81,7 +81,7 @@ def item_records(path, count):
 class Files:
     """The server's map 1 and its four tables, made from the client's folder."""
 
-    def __init__(self, data_folder):
+    def __init__(self, data_folder, keep_items=False):
         map_path = os.path.join(data_folder, "maps", "%05d.qmf" % MAP_ID)
         with open(map_path, "rb") as map_file:
             client_map = map_file.read()
@@ -91,10 +91,16 @@ class Files:
 
         pub = os.path.join(data_folder, "pub")
         item_revisions = read_header(os.path.join(pub, "dat001.qif"))
+        self.item_pieces = []
+        if keep_items:
+            # The client's own table: nothing to download.
+            self.items = item_revisions
+            self.others = [read_header(os.path.join(pub, name))
+                           for name in ("dtn001.qnf", "dsl001.qsf", "dat001.qcf")]
+            return
         self.items = (item_revisions[0] + 1, item_revisions[1], ITEM_RECORDS)
         records = item_records(os.path.join(pub, "dat001.qif"), ITEM_RECORDS)
         header = table_header(b"QIF", self.items[0], self.items[1], ITEM_RECORDS)
-        self.item_pieces = []
         for first in range(0, ITEM_RECORDS // RECORDS_PER_PIECE + 1):
             part = records[first * RECORDS_PER_PIECE:(first + 1) * RECORDS_PER_PIECE]
             self.item_pieces.append(header + b"".join(part))
@@ -173,7 +179,7 @@ class Entering:
     """Answers Welcome 1, 5 and 15 of one chosen character."""
 
     def __init__(self, send, send_raw, log, data_folder, own_id, fault="none",
-                 own_cell=OWN_CELL):
+                 own_cell=OWN_CELL, keep_items=False):
         self.own_id = own_id
         self.own_cell = own_cell
         self.send = send
@@ -184,14 +190,15 @@ class Entering:
         self.files = None
         self.name = b""
         self.dropped = False
+        self.keep_items = keep_items
 
     def choose(self, name):
-        self.files = Files(self.data_folder)
+        self.files = Files(self.data_folder, self.keep_items)
         self.name = name
         fields = (_num(REPLY_CHOSEN, 2) + _num(SESSION_ID, 2) + _num(ENTER_ID, 4)
                   + self.files.check_values() + own_record(name))
         self.send(ACTION_REPLY, WELCOME, fields)
-        self.log("data files checked: map", MAP_ID, "items", ITEM_RECORDS)
+        self.log("data files checked: map", MAP_ID, "items", self.files.items[2])
 
     def file_asked(self, values):
         if self.files is None or values["session"] != SESSION_ID:

@@ -35,7 +35,9 @@ test can follow it. Lines that report a broken rule begin with "bad".
             enter request refused; --walk-script FILE then plays a script of
             messages about other characters once the client is in the game
             (loopback.walking); --talk FILE sends the Talk messages of a
-            script (loopback.talk) on the requests they wait for
+            script (loopback.talk) on the requests they wait for; --items FILE
+            sends the Item and Paperdoll messages of a script (loopback.items)
+            the same way and keeps the client's own item table
 --npcs FILE once in the game, the NpcUpdate messages of a script
             (loopback.npc_updates), each sent on the event it waits for
 --request-log with --menu, a line with the fields of every request
@@ -53,8 +55,8 @@ import random
 import socket
 import sys
 
-from loopback import (codec, cues, entering, menu_replies, menu_session, npc_updates, players,
-                      request_log, talk, walking, warps)
+from loopback import (codec, cues, entering, items, menu_replies, menu_session, npc_updates,
+                      players, request_log, talk, walking, warps)
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -216,7 +218,8 @@ def serve(peer, args):
         script = None
         if args.data:
             script = entering.Entering(send, peer.send, session_log, args.data, OWN_ID,
-                                       args.enter_fault, tuple(args.own_cell))
+                                       args.enter_fault, tuple(args.own_cell),
+                                       keep_items=bool(args.items))
         cue_actors = []
         if args.warps and script is not None:
             warp_script = warps.Warps(send, peer.send, log, args.data, OWN_ID,
@@ -234,6 +237,8 @@ def serve(peer, args):
             observers.append(request_log.RequestLog(log).observe)
         if args.players:
             observers.append(players.PlayerLists(send, log).observe)
+        if args.items:
+            observers.append(items.ItemScript.load(args.items, send, log).observe)
         session = menu_session.MenuSession(send, session_log, args.account_reply,
                                            args.character_reply, script, observers)
         while (message := next_message()) is not None:
@@ -271,6 +276,7 @@ def main():
     parser.add_argument("--enter-fault", default="none", choices=entering.FAULTS)
     parser.add_argument("--walk-script")
     parser.add_argument("--talk")
+    parser.add_argument("--items")
     parser.add_argument("--npcs")
     parser.add_argument("--own-cell", type=int, nargs=2, default=entering.OWN_CELL)
     parser.add_argument("--warps", action="store_true")

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/own_values.h"
+#include "core/client_assembly.h"
+#include "dispatch/dispatch_services.h"
+#include "input/item_drops.h"
+#include "windows/inventory_graphics.h"
+#include "windows/item_use.h"
+#include "windows/paperdoll_controller.h"
+#include "windows/paperdoll_graphics.h"
+
+namespace core {
+class AnimationController;
+}
+namespace graphics {
+class ExtBlts;
+class Fonts;
+class GfxController;
+}  // namespace graphics
+namespace protocol {
+class PacketOperator;
+}
+namespace ui {
+class BottomPanelRenderer;
+class GameController;
+class GameWindows;
+class InterfaceController;
+}  // namespace ui
+namespace world {
+class ClassValues;
+class ItemValues;
+class MapController;
+class MapItems;
+class Players;
+}  // namespace world
+
+namespace windows {
+class GameWindowSet;
+}
+
+namespace app {
+
+// The items of the game screen put together: the inventory tab's input and
+// drawing, the use rules, the paperdoll window (owned by the hub), the
+// drops, the own values they weigh, and what the item and equipment
+// messages reach.
+class ItemScreen final : public core::DragImageService, public dispatch::PaperdollService {
+ public:
+  struct Parts {
+    const world::ItemValues& items;
+    const world::ClassValues* classes;
+    windows::InventoryController& inventory;
+    ui::GameController& game;
+    core::AnimationController* hub;
+    ui::InterfaceController* ui;
+    world::Players* players;
+    world::MapController* map;
+    world::MapItems* mapItems;
+    protocol::PacketOperator* requests;
+    core::SfxControllerService* sfx;
+    std::function<std::int32_t()> ownId;
+    std::function<std::string(std::int32_t)> text;
+    std::function<std::string(std::int32_t, bool)> pairedText;
+    std::function<void()> raiseViewportRedraw;
+    std::function<void(bool)> setDragImage;
+    std::function<void(std::int32_t, std::int32_t, const std::string&)> addSystemLine;
+    // The open windows a dropped item may land on.
+    const windows::GameWindowSet* windows = nullptr;
+  };
+
+  explicit ItemScreen(Parts parts);
+
+  // The item and equipment messages' reach, and the own values as the own
+  // record sets them.
+  void ConnectMessages(dispatch::DispatchServices& services);
+  // The drawing, once the game's pictures and the panel are there.
+  void ConnectDrawing(graphics::GfxController& gfx, graphics::Fonts& fonts,
+                      graphics::ExtBlts& blender, platform::Surface& offscreen,
+                      platform::Colour textColour, ui::GameWindows& windows,
+                      ui::BottomPanelRenderer& panel);
+
+  windows::PaperdollController* Paperdoll() { return paperdoll_; }
+  // The own record's worn items.
+  void SetOwnEquipment(std::int32_t slot, std::int32_t itemId) override {
+    paperdoll_->SetOwnEquipment(slot, itemId);
+  }
+  input::ItemDrops& Drops() { return *drops_; }
+
+  // The inventory's drag picture (the spell and skill panels have none yet).
+  bool TakeDragRedraw(Panel panel) override;
+  void DrawDrag(Panel panel) override;
+  void UndoDrag(Panel panel) override;
+
+ private:
+  void Status(std::int32_t kind, const std::string& text) const;
+
+  Parts p_;
+  OwnValues own_;
+  windows::PaperdollController* paperdoll_ = nullptr;  // owned by the hub
+  std::unique_ptr<windows::ItemUse> use_;
+  std::unique_ptr<input::ItemDrops> drops_;
+  std::unique_ptr<windows::InventoryGraphics> inventoryGraphics_;
+  std::unique_ptr<windows::PaperdollGraphics> paperdollGraphics_;
+};
+
+}  // namespace app
