@@ -11,6 +11,7 @@
 
 #include "dispatch/game_services.h"
 #include "dispatch/npc_report_services.h"
+#include "dispatch/spell_report_services.h"
 #include "platform/geometry.h"
 
 namespace core {
@@ -205,6 +206,8 @@ struct DispatchServices {
   NpcsService* npcs = nullptr;
   // What NPC blows and the NPC report reach besides the NPCs.
   NpcReportServices npcReport;
+  // What the spells of characters and the spell events reach besides.
+  SpellReportServices spellReport;
   const world::NpcValues* npcTable = nullptr;
   MapItemsService* mapItems = nullptr;
   // Raises the main window's viewport-redraw flag.

@@ -8,6 +8,8 @@
 #include "dispatch/login_replies.h"
 #include "dispatch/nearby_lists.h"
 #include "dispatch/npc_presence.h"
+#include "dispatch/spell_events.h"
+#include "dispatch/spell_messages.h"
 #include "dispatch/welcome_replies.h"
 
 namespace dispatch {
@@ -26,10 +28,10 @@ constexpr ActionRow kItem[] = {{7, nullptr}, {4, nullptr}, {26, nullptr}, {28, n
 constexpr ActionRow kCharacter[] = {{8, &CharacterReplies::Character8}, {3, &CharacterReplies::Character3}};
 constexpr ActionRow kAttack[] = {{250, &CharacterMoves::Attack250}, {8, &CharacterMoves::Attack8}};
 constexpr ActionRow kStatusEvent[] = {{33, nullptr}, {18, nullptr}, {8, nullptr}, {5, nullptr}, {3, nullptr}};
-constexpr ActionRow kSpellEvent[] = {{5, nullptr}, {8, nullptr}, {10, nullptr}, {16, nullptr}, {21, nullptr}, {17, nullptr}, {31, nullptr}};
+constexpr ActionRow kSpellEvent[] = {{5, &SpellEvents::SpellEvent5}, {8, &SpellEvents::SpellEvent8}, {10, &SpellEvents::SpellEvent10}, {16, &SpellEvents::SpellEvent16}, {21, &SpellEvents::SpellEvent21}, {17, &SpellEvents::SpellEvent17}, {31, &SpellEvents::SpellEvent31}};
 constexpr ActionRow kJukebox[] = {{8, nullptr}, {10, nullptr}, {3, nullptr}, {5, nullptr}, {13, nullptr}, {15, nullptr}};
 constexpr ActionRow kSoundCue[] = {{8, nullptr}};
-constexpr ActionRow kSpell[] = {{250, nullptr}, {1, nullptr}, {33, nullptr}, {31, nullptr}, {30, nullptr}, {3, nullptr}, {8, nullptr}};
+constexpr ActionRow kSpell[] = {{250, &SpellMessages::Spell250}, {1, &SpellMessages::Spell1}, {33, &SpellMessages::Spell33}, {31, &SpellMessages::Spell31}, {30, &SpellMessages::Spell30}, {3, &SpellMessages::Spell3}, {8, &SpellMessages::Spell8}};
 constexpr ActionRow kFace[] = {{8, &CharacterMoves::Face8}};
 constexpr ActionRow kSit[] = {{3, nullptr}, {14, nullptr}, {8, nullptr}, {4, nullptr}};
 constexpr ActionRow kChair[] = {{3, nullptr}, {14, nullptr}, {8, nullptr}, {4, nullptr}};
