@@ -186,8 +186,8 @@ class SpellController final : public BookTab {
   const std::string& SelectedName() const { return selectedName_; }
   std::int32_t DragIcon() const { return dragIcon_; }
   platform::Point DragPosition() const { return {dragX_, dragY_}; }
-  bool UpHeld() const { return upHeld_ != 0; }
-  bool DownHeld() const { return downHeld_ != 0; }
+  bool UpHover() const { return upHover_ != 0; }
+  bool DownHover() const { return downHover_ != 0; }
   const Tooltip& GetTooltip() const { return tooltip_; }
   Tooltip& GetTooltip() { return tooltip_; }
   bool TakeRedraw() { return Take(contentRedraw_); }
