@@ -7,13 +7,14 @@
 #include "input/mouser.h"
 #include "ui/chat_controller.h"
 #include "ui/screenshot_controller.h"
+#include "windows/hotkeys_controller.h"
 
 namespace app {
 
 // What the in-game shortcuts reach of the game screen: the popups and windows
 // the hub holds (one not made yet is closed), the bottom panel's tab switches
 // (the mouse handler's, without the click sound), the chat tabs and Scroll
-// Lock's screenshot. The game bars, the hotkey bar and the paperdoll are not
+// Lock's screenshot, the hotkey bar. The game bars and the paperdoll are not
 // built yet: their keys do nothing.
 class GameShortcuts final : public input::GameShortcutService {
  public:
@@ -60,10 +61,18 @@ class GameShortcuts final : public input::GameShortcutService {
   void ShowTab(input::BottomTab tab) override;
   void ShowAllGameBars() override {}
   void RequestQuests() override {}
-  void OpenHotkeyBar() override {}
-  void CloseHotkeyBar() override {}
+  void OpenHotkeyBar() override {
+    if (hotkeys_) hotkeys_->Open();
+  }
+  void CloseHotkeyBar() override {
+    if (hotkeys_) hotkeys_->Close();
+  }
   void ClosePaperdoll() override {}
-  void UseHotkey(std::int32_t, std::int32_t) override {}
+  void UseHotkey(std::int32_t slot, std::int32_t row) override {
+    if (hotkeys_) hotkeys_->Use(slot, row);
+  }
+  // The hotkey bar, once it is made.
+  void SetHotkeys(windows::HotkeysController* hotkeys) { hotkeys_ = hotkeys; }
   void SaveScreenshot() override {
     if (screenshots_) screenshots_->SaveScreenshot();
   }
@@ -76,6 +85,7 @@ class GameShortcuts final : public input::GameShortcutService {
   ui::ChatController* chat_;
   input::Mouser* mouser_;
   ui::ScreenshotController* screenshots_;
+  windows::HotkeysController* hotkeys_ = nullptr;
 };
 
 }  // namespace app
