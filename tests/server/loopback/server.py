@@ -35,7 +35,9 @@ test can follow it. Lines that report a broken rule begin with "bad".
             enter request refused; --walk-script FILE then plays a script of
             messages about other characters once the client is in the game
             (loopback.walking); --talk FILE sends the Talk messages of a
-            script (loopback.talk) on the requests they wait for
+            script (loopback.talk) on the requests they wait for; --spells
+            FILE the same for the Spell and SpellEvent messages
+            (loopback.spells)
 --npcs FILE once in the game, the NpcUpdate messages of a script
             (loopback.npc_updates), each sent on the event it waits for
 --cues      with --menu, cues read from standard input, one per line, acted
@@ -49,8 +51,8 @@ import random
 import socket
 import sys
 
-from loopback import (codec, cues, entering, menu_replies, menu_session, npc_updates, talk,
-                      walking)
+from loopback import (codec, cues, entering, menu_replies, menu_session, npc_updates, spells,
+                      talk, walking)
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -220,6 +222,8 @@ def serve(peer, args):
                 observers.append(walking.Walking(send, log, OWN_ID, lines.readlines()).observe)
         if args.talk:
             observers.append(talk.TalkScript.load(args.talk, send, log).observe)
+        if args.spells:
+            observers.append(spells.SpellScript.load(args.spells, send, log).observe)
         session = menu_session.MenuSession(send, session_log, args.account_reply,
                                            args.character_reply, script, observers)
         while (message := next_message()) is not None:
@@ -257,6 +261,7 @@ def main():
     parser.add_argument("--enter-fault", default="none", choices=entering.FAULTS)
     parser.add_argument("--walk-script")
     parser.add_argument("--talk")
+    parser.add_argument("--spells")
     parser.add_argument("--npcs")
     parser.add_argument("--cues", action="store_true")
     parser.add_argument("--requests", type=int, default=0)
