@@ -578,6 +578,11 @@ void QuarvelAssembly::AttachSpellDrawing(core::TMainForm& form) {
                               form.GetThemes().GetColor(themes::ThemeColorSlot::Panel), {}});
     bottomPanel_->Attach(ui::BottomPanelRenderer::kSpellsTab, spellDrawing_.get());
   }
+  if (spells_ && blender_) {
+    spellDragImage_ = std::make_unique<ui::SpellDragImage>(*spells_, *gfx_,
+                                                           form.OffscreenSurface(), *blender_);
+    dragImages_ = std::make_unique<PanelDragImages>(*spells_, *spellDragImage_);
+  }
   if (gameShortcuts_) gameShortcuts_->SetHotkeys(hotkeys_);
 }
 

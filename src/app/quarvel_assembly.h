@@ -31,6 +31,7 @@
 #include "dispatch/map_items_adapter.h"
 #include "dispatch/menu_adapter.h"
 #include "dispatch/menu_graphics_adapter.h"
+#include "app/panel_drag_images.h"
 #include "app/spell_book_link.h"
 #include "dispatch/npcs_adapter.h"
 #include "dispatch/packet_processor.h"
@@ -120,7 +121,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   core::CoreRequestService* Requests() override {
     return client_ ? &client_->GetPacketOperator() : nullptr;
   }
-  core::DragImageService* DragImages() override { return nullptr; }
+  core::DragImageService* DragImages() override { return dragImages_.get(); }
   core::LoopWork BuildLoopWork(core::TMainForm& form) override;
   void Release() override;
 
@@ -255,6 +256,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
   windows::HotkeysController* hotkeys_ = nullptr;  // owned by the hub
   std::unique_ptr<windows::HotkeyBarGraphics> hotkeyDrawing_;
   std::unique_ptr<ui::SpellPanelGraphics> spellDrawing_;
+  std::unique_ptr<ui::SpellDragImage> spellDragImage_;
+  std::unique_ptr<PanelDragImages> dragImages_;
   std::unique_ptr<input::ShortcutKeys> shortcutKeys_;
   std::unique_ptr<PanelPictures> panelPictures_;
   std::unique_ptr<MinimapState> minimapState_;

@@ -14,6 +14,7 @@
 #include "ui/fonts_chat_measurer.h"
 #include "ui/game_frame_canvas.h"
 #include "ui/spell_controller.h"
+#include "ui/spell_drag_image.h"
 #include "ui/spell_panel_graphics.h"
 #include "world/skill_values.h"
 #include "world/table_fixtures.h"
@@ -84,6 +85,30 @@ TEST_F(SpellPanelDrawingTest, WithoutASelectionTheLevelReadsZero) {
   spells_.PageDown();
   EXPECT_TRUE(test_support::Goldens::Matches("tests/ui/golden/spell_goldens.txt", "spell_goldens",
                                              "spell_tab_page_one_no_selection", Draw()));
+}
+
+TEST_F(SpellPanelDrawingTest, TheDragImageIsClippedToTheScreenAndUndone) {
+  spells_.MouseDown(201 + 20, 339 + 20, false);
+  spells_.MouseDown(201 + 20, 339 + 20, false);
+  ASSERT_TRUE(spells_.IsDragging());
+  spells_.MouseMove(5, 100);
+  SpellDragImage image(spells_, gfx_, screen_, stack_.blender);
+  image.Draw();
+  for (int n = 0; n < 5; ++n) gfx_.Icons().LoadPending();
+  screen_.Clear(0x204060);
+  const std::string before = screen_.BmpBytes();
+  image.Draw();
+  EXPECT_EQ(image.Saved(), (platform::Rect{0, 75, 30, 125}));
+  // Only the icon's lit picture from 11 pixels in shows, at x 0.
+  const graphics::IconResource* icon = gfx_.Icons().Use(1);
+  ASSERT_NE(icon, nullptr);
+  const platform::Pixel lit = icon->Surface().GetPixel(34 + 11 + 3, 3) & 0xFFFFFF;
+  const platform::Pixel shown = screen_.GetPixel(3, 84 + 3) & 0xFFFFFF;
+  ASSERT_NE(lit, 0u);  // not the colour key
+  EXPECT_EQ(shown, ((lit >> 1) & 0x7F7F7F) + ((0x204060 >> 1) & 0x7F7F7F));
+  EXPECT_EQ(screen_.GetPixel(0, 83) & 0xFFFFFF, 0x204060u);
+  image.Undo();
+  EXPECT_EQ(screen_.BmpBytes(), before);
 }
 
 TEST(SpellPanelNameTest, NamesWiderThanTheCellAreCut) {
