@@ -369,10 +369,10 @@ void QuarvelAssembly::ConnectWalking(core::TMainForm& form) {
   own.sfx = sfx_.get();
   own.config = &form.GetConfig();
   own.items = itemValues_.get();
-  // The status panel's level and skill points, the paperdoll and the spell
-  // panel are not built yet; what the actions would ask of them is left out.
+  // The status panel's level and skill points and the paperdoll are not
+  // built yet; what the actions would ask of them is left out.
   if (hub_) {
-    ownScreen_ = std::make_unique<OwnActionScreen>(*hub_);
+    ownScreen_ = std::make_unique<OwnActionScreen>(*hub_, spells_);
     own.screen = ownScreen_.get();
   }
   if (inventory_) {
