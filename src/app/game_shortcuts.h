@@ -8,14 +8,15 @@
 #include "ui/chat_controller.h"
 #include "ui/game_bars.h"
 #include "ui/screenshot_controller.h"
+#include "windows/hotkeys_controller.h"
 
 namespace app {
 
 // What the in-game shortcuts reach of the game screen: the popups and windows
 // the hub holds (one not made yet is closed), the bottom panel's tab switches
 // (the mouse handler's, without the click sound), the chat tabs and Scroll
-// Lock's screenshot, the game bars' numbers and quest request. The hotkey bar
-// and the paperdoll are not built yet: their keys do nothing.
+// Lock's screenshot, the game bars' numbers and quest request, the hotkey
+// bar and the paperdoll's closing.
 class GameShortcuts final : public input::GameShortcutService {
  public:
   struct WindowRow {
@@ -65,14 +66,22 @@ class GameShortcuts final : public input::GameShortcutService {
   void RequestQuests() override {
     if (bars_) bars_->SendRequest(false);
   }
-  void OpenHotkeyBar() override {}
-  void CloseHotkeyBar() override {}
+  void OpenHotkeyBar() override {
+    if (hotkeys_) hotkeys_->Open();
+  }
+  void CloseHotkeyBar() override {
+    if (hotkeys_) hotkeys_->Close();
+  }
   void ClosePaperdoll() override {
     const auto& window =
         hub_.Controllers().windows[static_cast<std::size_t>(core::GameWindow::Paperdoll)];
     if (window) window->Close();
   }
-  void UseHotkey(std::int32_t, std::int32_t) override {}
+  void UseHotkey(std::int32_t slot, std::int32_t row) override {
+    if (hotkeys_) hotkeys_->Use(slot, row);
+  }
+  // The hotkey bar, once it is made.
+  void SetHotkeys(windows::HotkeysController* hotkeys) { hotkeys_ = hotkeys; }
   void SaveScreenshot() override {
     if (screenshots_) screenshots_->SaveScreenshot();
   }
@@ -88,6 +97,7 @@ class GameShortcuts final : public input::GameShortcutService {
   input::Mouser* mouser_;
   ui::ScreenshotController* screenshots_;
   ui::GameBars* bars_ = nullptr;
+  windows::HotkeysController* hotkeys_ = nullptr;
 };
 
 }  // namespace app

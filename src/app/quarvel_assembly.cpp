@@ -320,6 +320,7 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   CreateGameEntry(services);
   ConnectMapChange(services);
   CreateSocial(form, services);
+  CreateSpellBook(form, services);
   services.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
   ConnectFights(services);
   ConnectWalking(form);
@@ -380,10 +381,8 @@ void QuarvelAssembly::ConnectWalking(core::TMainForm& form) {
   own.config = &form.GetConfig();
   own.items = itemValues_.get();
   own.status = status_;
-  // The paperdoll and the spell panel are not built yet; what the actions
-  // would ask of them is left out.
   if (hub_) {
-    ownScreen_ = std::make_unique<OwnActionScreen>(*hub_);
+    ownScreen_ = std::make_unique<OwnActionScreen>(*hub_, spells_);
     own.screen = ownScreen_.get();
   }
   if (inventory_) {
@@ -614,6 +613,106 @@ void QuarvelAssembly::AttachSocialDrawing(core::TMainForm& form) {
         [gfx = gfx_.get()]() -> const graphics::InterfaceGraphics* { return gfx->Interface(); });
     bottomPanel_->Attach(ui::BottomPanelRenderer::kPlayerListTab, playerListGraphics_.get());
   }
+}
+
+void QuarvelAssembly::CreateSpellBook(core::TMainForm& form,
+                                      dispatch::DispatchServices& services) {
+  services.spellReport.skills = skillValues_.get();
+  if (interface_)
+    services.spellReport.startShake = [ui = interface_](std::int32_t n) { ui->StartShake(n); };
+  if (!interface_ || !players_ || !skillValues_ || !itemValues_ || !hub_) return;
+  const auto raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
+  if (fonts_) tooltipMeasurer_ = std::make_unique<ui::FontsChatMeasurer>(*fonts_);
+  tooltipSources_ = {itemValues_.get(), skillValues_.get(), classValues_.get(), &form.GetConfig(),
+                     tooltipMeasurer_.get(), raiseViewportRedraw};
+  ownCaster_ = std::make_unique<OwnCasterLink>(*players_, npcs_.get(), [this] { return OwnId(); });
+  ui::SpellControllerServices s;
+  s.skills = skillValues_.get();
+  s.layout = layoutStore_.get();
+  s.sfx = sfx_.get();
+  s.requests = &client_->GetPacketOperator();
+  s.caster = ownCaster_.get();
+  s.tooltipSources = &tooltipSources_;
+  if (gfx_) s.requestIcon = [gfx = gfx_.get()](std::int32_t icon) { gfx->Icons().IsLoaded(icon); };
+  s.statusMessage = [ui = interface_](std::int32_t kind, const std::string& text) {
+    ui->SetStatusMessage(kind, text);
+  };
+  s.text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
+  s.partySize = [ui = interface_] {
+    return ui->Tabs().group ? ui->Tabs().group->MemberCount() : 0;
+  };
+  s.actionsLocked = [map = map_.get(), hub = hub_.get()] {
+    return (map && map->ActionsLocked()) || hub->TimedFlag2();
+  };
+  if (game_) {
+    s.castSelf = [game = game_.get()](std::int32_t spell) { game->CastSpell(spell); };
+    s.showMessage = [game = game_.get()](std::int32_t buttons, std::int32_t purpose,
+                                         const std::string& caption, const std::string& text) {
+      game->Popups().ShowMessage(buttons, purpose, caption, text);
+    };
+  }
+  if (edits_) s.disableTyping = [edits = edits_.get()] { edits->SetInputEnabled(false); };
+  s.raiseViewportRedraw = raiseViewportRedraw;
+  s.setDragImage = [&form](bool on) { form.SetDragImage(on); };
+  auto spells = std::make_unique<ui::SpellController>(std::move(s));
+  spells_ = spells.get();
+  interface_->Tabs().spells = std::move(spells);
+  spellTab_ = std::make_unique<SpellTabLink>(*spells_);
+  services.spells = spellTab_.get();
+
+  if (!gfx_) return;
+  shopGraphics_ = std::make_unique<windows::SharedGraphics>(windows::SharedGraphics::Operations{
+      [gfx = gfx_.get()] { gfx->CreateShopGraphics(); },
+      [gfx = gfx_.get()] { gfx->LoadShopGraphics(); },
+      [gfx = gfx_.get()] { gfx->FreeShopGraphics(); }});
+  windows::HotkeysServices h;
+  h.items = itemValues_.get();
+  h.skills = skillValues_.get();
+  h.layout = layoutStore_.get();
+  h.sfx = sfx_.get();
+  h.tooltipSources = &tooltipSources_;
+  h.shopGraphics = shopGraphics_.get();
+  h.statusMessage = [ui = interface_](std::int32_t kind, const std::string& text) {
+    ui->SetStatusMessage(kind, text);
+  };
+  h.raiseViewportRedraw = raiseViewportRedraw;
+  if (inventory_)
+    h.inventoryContains = [inventory = inventory_](std::int32_t item) {
+      return inventory->Contains(item);
+    };
+  h.hasSpell = [spells = spells_](std::int32_t spell) { return spells->HasSpell(spell); };
+  h.useSpell = [spells = spells_](std::int32_t spell) { spells->UseSpell(spell); };
+  h.spellDragged = [spells = spells_] { return spells->IsDragging(); };
+  auto hotkeys = std::make_unique<windows::HotkeysController>(std::move(h));
+  hotkeys_ = hotkeys.get();
+  shopGraphics_->AddUser(*hotkeys_);
+  hub_->Controllers().windows[static_cast<std::size_t>(core::GameWindow::Hotkeys)] =
+      std::move(hotkeys);
+}
+
+void QuarvelAssembly::AttachSpellDrawing(core::TMainForm& form) {
+  if (!gameCanvas_ || !gfx_) return;
+  if (hotkeys_ && gameWindows_) {
+    hotkeyDrawing_ = std::make_unique<windows::HotkeyBarGraphics>(
+        *hotkeys_, *gfx_, *gameCanvas_,
+        windows::HotkeyBarSources{itemValues_.get(), skillValues_.get(), {},
+                                  [spells = spells_] { return spells && spells->IsDragging(); },
+                                  [&form] { form.RaiseViewportRedraw(); }});
+    gameWindows_->Attach(ui::GameWindows::kHotkeys, hotkeyDrawing_.get());
+  }
+  if (spells_ && bottomPanel_) {
+    spellDrawing_ = std::make_unique<ui::SpellPanelGraphics>(
+        *spells_, *gfx_, *gameCanvas_,
+        ui::SpellPanelSources{skillValues_.get(),
+                              form.GetThemes().GetColor(themes::ThemeColorSlot::Panel), {}});
+    bottomPanel_->Attach(ui::BottomPanelRenderer::kSpellsTab, spellDrawing_.get());
+  }
+  if (spells_ && blender_) {
+    spellDragImage_ = std::make_unique<ui::SpellDragImage>(*spells_, *gfx_,
+                                                           form.OffscreenSurface(), *blender_);
+    dragImages_ = std::make_unique<PanelDragImages>(*spells_, *spellDragImage_);
+  }
+  if (gameShortcuts_) gameShortcuts_->SetHotkeys(hotkeys_);
 }
 
 void QuarvelAssembly::ConnectMenu(core::TMainForm& form) {
@@ -940,6 +1039,7 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
   // under the pointer.
   if (map_) work.ticks120.push_back([map = map_.get()] { map->GetPathFinder().AutoWalkStep(); });
   AddWalkingWork(work);
+  if (spells_) work.ticks120.push_back([spells = spells_] { spells->Tick(); });
   if (effects_) {
     work.ticks120.push_back([effects = effects_.get()] { effects->Tick(); });
     work.ticks240.push_back([effects = effects_.get()] { effects->RemoveFinished(); });
@@ -1034,6 +1134,7 @@ void QuarvelAssembly::CreateGameRenderer(core::TMainForm& form) {
   services.parts.windows = [windows = gameWindows_.get()] { windows->Draw(); };
   CreateBottomPanel(form, services);
   AttachStatusDrawing(form, services);
+  AttachSpellDrawing(form);
   gameRenderer_ = std::make_unique<ui::GameRenderer>(std::move(services));
 }
 

@@ -36,6 +36,8 @@
 #include "dispatch/map_items_adapter.h"
 #include "dispatch/menu_adapter.h"
 #include "dispatch/menu_graphics_adapter.h"
+#include "app/panel_drag_images.h"
+#include "app/spell_book_link.h"
 #include "dispatch/npcs_adapter.h"
 #include "dispatch/packet_processor.h"
 #include "dispatch/struck_characters_adapter.h"
@@ -71,6 +73,12 @@
 #include "ui/credits_controller.h"
 #include "ui/edit_canvas.h"
 #include "ui/edits.h"
+#include "ui/fonts_chat_measurer.h"
+#include "ui/spell_panel_graphics.h"
+#include "ui/tooltip.h"
+#include "windows/hotkey_bar_graphics.h"
+#include "windows/hotkeys_controller.h"
+#include "windows/shared_graphics.h"
 #include "ui/chat_line_indicator.h"
 #include "ui/chat_tab_view.h"
 #include "ui/fonts_chat_measurer.h"
@@ -138,7 +146,10 @@ class QuarvelAssembly final : public core::ClientAssembly {
   core::CoreRequestService* Requests() override {
     return client_ ? &client_->GetPacketOperator() : nullptr;
   }
-  core::DragImageService* DragImages() override { return itemScreen_.get(); }
+  core::DragImageService* DragImages() override {
+    if (dragImages_) return dragImages_.get();
+    return itemScreen_.get();
+  }
   core::LoopWork BuildLoopWork(core::TMainForm& form) override;
   void Release() override;
 
@@ -149,6 +160,10 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void CreateChat(core::TMainForm& form);
   // The downloads and the game objects that entering the game fills.
   void CreateGameEntry(dispatch::DispatchServices& services);
+  // The spell book, the tooltips' sources, the spells' messages and the
+  // hotkey bar; then their drawings, once the game screen's exist.
+  void CreateSpellBook(core::TMainForm& form, dispatch::DispatchServices& services);
+  void AttachSpellDrawing(core::TMainForm& form);
   std::int32_t OwnId() const { return client_ ? client_->GetOwnId() : 0; }
   void ConnectMenu(core::TMainForm& form);
   // The interface's links, the bottom panel's presses and the in-game
@@ -286,6 +301,18 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<KeyWalk> keyWalk_;
   std::unique_ptr<ui::ScreenshotController> screenshots_;
   std::unique_ptr<GameShortcuts> gameShortcuts_;
+  // The spell book and the hotkey bar.
+  std::unique_ptr<ui::FontsChatMeasurer> tooltipMeasurer_;
+  ui::TooltipSources tooltipSources_;
+  ui::SpellController* spells_ = nullptr;  // owned by the interface
+  std::unique_ptr<SpellTabLink> spellTab_;
+  std::unique_ptr<OwnCasterLink> ownCaster_;
+  std::unique_ptr<windows::SharedGraphics> shopGraphics_;
+  windows::HotkeysController* hotkeys_ = nullptr;  // owned by the hub
+  std::unique_ptr<windows::HotkeyBarGraphics> hotkeyDrawing_;
+  std::unique_ptr<ui::SpellPanelGraphics> spellDrawing_;
+  std::unique_ptr<ui::SpellDragImage> spellDragImage_;
+  std::unique_ptr<PanelDragImages> dragImages_;
   std::unique_ptr<input::ShortcutKeys> shortcutKeys_;
   std::unique_ptr<PanelPictures> panelPictures_;
   std::unique_ptr<MinimapState> minimapState_;

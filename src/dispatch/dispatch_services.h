@@ -14,6 +14,7 @@
 #include "dispatch/item_services.h"
 #include "dispatch/map_change_services.h"
 #include "dispatch/npc_report_services.h"
+#include "dispatch/spell_report_services.h"
 #include "platform/geometry.h"
 
 namespace core {
@@ -212,6 +213,8 @@ struct DispatchServices {
   NpcsService* npcs = nullptr;
   // What NPC blows and the NPC report reach besides the NPCs.
   NpcReportServices npcReport;
+  // What the spells of characters and the spell events reach besides.
+  SpellReportServices spellReport;
   const world::NpcValues* npcTable = nullptr;
   MapItemsService* mapItems = nullptr;
   // Blows on NPCs, status events, boss bars and sound cues.

@@ -15,6 +15,8 @@
 #include "dispatch/player_events.h"
 #include "dispatch/player_lookups.h"
 #include "dispatch/seating.h"
+#include "dispatch/spell_events.h"
+#include "dispatch/spell_messages.h"
 #include "dispatch/status_events.h"
 #include "dispatch/warp_messages.h"
 #include "dispatch/welcome_replies.h"
@@ -35,10 +37,10 @@ constexpr ActionRow kItem[] = {{7, &ItemMessages::Item7}, {4, &ItemMessages::Ite
 constexpr ActionRow kCharacter[] = {{8, &CharacterReplies::Character8}, {3, &CharacterReplies::Character3}};
 constexpr ActionRow kAttack[] = {{250, &CharacterMoves::Attack250}, {8, &CharacterMoves::Attack8}};
 constexpr ActionRow kStatusEvent[] = {{33, &StatusEvents::StatusEvent33}, {18, &StatusEvents::StatusEvent18}, {8, &StatusEvents::StatusEvent8}, {5, &StatusEvents::StatusEvent5}, {3, &StatusEvents::StatusEvent3}};
-constexpr ActionRow kSpellEvent[] = {{5, nullptr}, {8, nullptr}, {10, nullptr}, {16, nullptr}, {21, nullptr}, {17, nullptr}, {31, nullptr}};
+constexpr ActionRow kSpellEvent[] = {{5, &SpellEvents::SpellEvent5}, {8, &SpellEvents::SpellEvent8}, {10, &SpellEvents::SpellEvent10}, {16, &SpellEvents::SpellEvent16}, {21, &SpellEvents::SpellEvent21}, {17, &SpellEvents::SpellEvent17}, {31, &SpellEvents::SpellEvent31}};
 constexpr ActionRow kJukebox[] = {{8, nullptr}, {10, nullptr}, {3, nullptr}, {5, nullptr}, {13, nullptr}, {15, nullptr}};
 constexpr ActionRow kSoundCue[] = {{8, &StatusEvents::SoundCue8}};
-constexpr ActionRow kSpell[] = {{250, nullptr}, {1, nullptr}, {33, nullptr}, {31, nullptr}, {30, nullptr}, {3, nullptr}, {8, nullptr}};
+constexpr ActionRow kSpell[] = {{250, &SpellMessages::Spell250}, {1, &SpellMessages::Spell1}, {33, &SpellMessages::Spell33}, {31, &SpellMessages::Spell31}, {30, &SpellMessages::Spell30}, {3, &SpellMessages::Spell3}, {8, &SpellMessages::Spell8}};
 constexpr ActionRow kFace[] = {{8, &CharacterMoves::Face8}};
 constexpr ActionRow kSit[] = {
     {3, &Seating::Sit3}, {14, &Seating::StandUp14}, {8, &Seating::Sit8}, {4, &Seating::StandUp4}};

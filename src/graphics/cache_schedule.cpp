@@ -21,6 +21,7 @@ void CacheSchedule::AddTo(core::LoopWork& work, GfxController& gfx) {
   third.push_back([&gfx] { gfx.Walls().LoadNext(); });
   third.push_back([&gfx] { gfx.Tiles().LoadNext(); });
   third.push_back([&gfx] { gfx.Items().LoadNext(); });
+  third.push_back([&gfx] { gfx.Icons().LoadPending(); });
   third.push_back([&gfx] { gfx.Effects().LoadNext(); });
   work.cacheTrims.push_back([&gfx] {
     gfx.Objects().Trim();

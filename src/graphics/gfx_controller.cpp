@@ -33,7 +33,8 @@ GfxController::GfxController(platform::Surface& offscreen, GfxVault& modules,
       items_(std::make_unique<ItemGraphics>(cacheLoader_, mayListGraphics)),
       effects_(std::make_unique<EffectGraphics>(cacheLoader_, mayListGraphics, [this] {
         if (countDrawError_) countDrawError_();
-      })) {}
+      })),
+      icons_(std::make_unique<IconGraphics>(cacheLoader_, mayListGraphics)) {}
 
 GfxController::~GfxController() {
   FreeMenuGraphics();
@@ -108,6 +109,20 @@ void GfxController::LoadPanel(int bitmap) {
     return;
   const ModuleHandle module = modules_.GetModule(kGameFile2);
   if (module && interface_) interface_->Load(InterfaceGraphics::kPanel, module.get(), bitmap);
+}
+
+void GfxController::CreateShopGraphics() {
+  if (!shop_) shop_ = std::make_unique<ShopGraphics>(transfers_);
+}
+
+void GfxController::LoadShop(int background) {
+  if (!shop_) return;
+  // Each step only with its graphics file; a missing one keeps what the
+  // surface held.
+  if (const ModuleHandle module = modules_.GetModule(kShopBackgroundFile))
+    shop_->LoadBackground(module.get(), background);
+  if (const ModuleHandle module = modules_.GetModule(kSlotFrameFile))
+    shop_->LoadSlotFrame(module.get(), kSlotFrame);
 }
 
 void GfxController::FreeIntroGraphics() {

@@ -16,6 +16,7 @@
 #include "graphics/effect_graphics.h"
 #include "graphics/game_graphics.h"
 #include "graphics/gfx_vault.h"
+#include "graphics/icon_graphics.h"
 #include "graphics/interface_graphics.h"
 #include "graphics/intro_graphics.h"
 #include "graphics/item_graphics.h"
@@ -26,6 +27,7 @@
 #include "graphics/npc_graphics.h"
 #include "graphics/object_graphics.h"
 #include "graphics/player_name_graphics.h"
+#include "graphics/shop_graphics.h"
 #include "graphics/sprite_global_graphics.h"
 #include "graphics/tile_graphics.h"
 #include "graphics/top_graphics.h"
@@ -240,6 +242,23 @@ class GfxController final : public core::GfxControllerService {
   BlendGraphics& Blends() { return *blends_; }
   ItemGraphics& Items() { return *items_; }
   EffectGraphics& Effects() { return *effects_; }
+  // The spell and skill icons, from construction to destruction.
+  IconGraphics& Icons() { return *icons_; }
+
+  // The surfaces of the service windows and the hotkey bar: made by the
+  // first user's opening, loaded again by every opening, freed when no user
+  // is open; null while they do not exist.
+  static constexpr int kShopBackgroundFile = 2;
+  static constexpr int kShopBackground = 152;
+  static constexpr int kShopBackgroundAlt = 164;
+  static constexpr int kSlotFrameFile = 3;
+  static constexpr int kSlotFrame = 100;
+  ShopGraphics* Shop() { return shop_.get(); }
+  void CreateShopGraphics();
+  void LoadShopGraphics() { LoadShop(kShopBackground); }
+  // The report window's background in place of the shop's.
+  void LoadShopGraphicsAlt() { LoadShop(kShopBackgroundAlt); }
+  void FreeShopGraphics() { shop_.reset(); }
   // Counts a picture that could not be drawn (the main window switches to
   // block transfers after three in one render cycle).
   void SetCountDrawError(std::function<void()> count) { countDrawError_ = std::move(count); }
@@ -264,6 +283,7 @@ class GfxController final : public core::GfxControllerService {
   void LoadMenuBitmap(const MenuBitmap& bitmap);
   int RandomScreenPicture();
   void DrawScreenPicture(const platform::ResourceModule* module, int picture);
+  void LoadShop(int background);
 
   platform::Surface& offscreen_;
   GfxVault& modules_;
@@ -289,6 +309,8 @@ class GfxController final : public core::GfxControllerService {
   std::unique_ptr<BlendGraphics> blends_;
   std::unique_ptr<ItemGraphics> items_;
   std::unique_ptr<EffectGraphics> effects_;
+  std::unique_ptr<IconGraphics> icons_;
+  std::unique_ptr<ShopGraphics> shop_;
   std::function<void()> countDrawError_;
   std::unique_ptr<PlayerNameGraphics> nameTag_;
   std::function<std::string(std::string_view)> capitalize_;

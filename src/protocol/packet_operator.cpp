@@ -225,21 +225,21 @@ void PacketOperator::SendSpell30(std::int32_t targetKind, std::int32_t targetId)
   Send(F::Spell, 30, fields);
 }
 
-void PacketOperator::SendSpellCast(std::int32_t kind, std::int32_t first, std::int32_t second) {
+void PacketOperator::SendSpellCast(std::int32_t kind, std::int32_t spellId, std::int32_t target) {
   const std::int32_t time = clock_.CentisecondsOfDay();
   throttle_.CommitAction();
   RequestFields fields;
   fields.Number(kind, 1).Number(throttle_.LastActionStamp(), 3);
-  fields.Number(first, 2).Number(second, 2).Number(time, 3);
+  fields.Number(target, 2).Number(spellId, 2).Number(time, 3);
   Send(F::Spell, 31, fields);
 }
 
-void PacketOperator::SendSpell31(std::int32_t first, std::int32_t second) {
-  SendSpellCast(1, first, second);
+void PacketOperator::SendSpell31(std::int32_t spellId, std::int32_t playerId) {
+  SendSpellCast(1, spellId, playerId);
 }
 
-void PacketOperator::SendSpell31_2(std::int32_t first, std::int32_t second) {
-  SendSpellCast(2, first, second);
+void PacketOperator::SendSpell31_2(std::int32_t spellId, std::int32_t npcIndex) {
+  SendSpellCast(2, spellId, npcIndex);
 }
 
 void PacketOperator::SendSpell33(std::int32_t spellId) {

@@ -101,8 +101,10 @@ class PacketOperator final : public core::CoreRequestService {
   // Spell
   void SendSpell1(std::int32_t spellId);
   void SendSpell30(std::int32_t targetKind, std::int32_t targetId);
-  void SendSpell31(std::int32_t first, std::int32_t second);
-  void SendSpell31_2(std::int32_t first, std::int32_t second);
+  // The cast of a chanted spell on a player (by id) or an NPC (by map
+  // index): the target goes on the wire before the spell.
+  void SendSpell31(std::int32_t spellId, std::int32_t playerId);
+  void SendSpell31_2(std::int32_t spellId, std::int32_t npcIndex);
   void SendSpell33(std::int32_t spellId);
 
   // Shop
@@ -276,7 +278,7 @@ class PacketOperator final : public core::CoreRequestService {
   void SendNumberAndText(PacketFamily family, PacketAction action, std::int32_t value, int width,
                          std::string_view text);
   void SendWalk(PacketAction action, std::int32_t direction, std::int32_t x, std::int32_t y);
-  void SendSpellCast(std::int32_t kind, std::int32_t first, std::int32_t second);
+  void SendSpellCast(std::int32_t kind, std::int32_t spellId, std::int32_t target);
   bool HoldLargeGoldDrop(std::int32_t itemId, std::int32_t amount);
 
   RequestSink& sink_;

@@ -30,6 +30,9 @@ class FrameCanvas {
                           bool keyed) = 0;
   virtual void ScreenAlphaBlit(int x, int y, const platform::Surface& source,
                                const platform::Rect& rect, int alpha) = 0;
+  // A half mix of source and screen, onto the off-screen surface.
+  virtual void ScreenHalfBlit(int x, int y, const platform::Surface& source,
+                              const platform::Rect& rect) = 0;
   virtual void DrawPlayer(const graphics::CharacterView& character, bool translucent,
                           int shake) = 0;
   // White text of face 0 in a size; false when text cannot be drawn now.

@@ -43,6 +43,11 @@ void GameFrameCanvas::ScreenAlphaBlit(int x, int y, const platform::Surface& sou
   blender_.AlphaBlt(x, y, offscreen_, source, rect, alpha);
 }
 
+void GameFrameCanvas::ScreenHalfBlit(int x, int y, const platform::Surface& source,
+                                     const platform::Rect& rect) {
+  blender_.HalfBlend(x, y, offscreen_, source, rect);
+}
+
 void GameFrameCanvas::DrawPlayer(const graphics::CharacterView& character, bool translucent,
                                  int shake) {
   gfx_.Sprites().DrawPlayer(character, translucent, shake);

@@ -27,6 +27,8 @@ class GameFrameCanvas final : public FrameCanvas {
                   bool keyed) override;
   void ScreenAlphaBlit(int x, int y, const platform::Surface& source, const platform::Rect& rect,
                        int alpha) override;
+  void ScreenHalfBlit(int x, int y, const platform::Surface& source,
+                      const platform::Rect& rect) override;
   void DrawPlayer(const graphics::CharacterView& character, bool translucent, int shake) override;
   bool BeginText(int size) override;
   int TextWidth(const std::string& text) override;

@@ -578,6 +578,7 @@ void GameRenderer::AgeCaches() {
   gfx.Tops().AgeEntries();
   gfx.Blends().AgeEntries();
   gfx.Items().AgeGroundImages();
+  gfx.Icons().AgeEntries();
   gfx.Effects().AgeEntries();
   if (s_.npcs) s_.npcs->AgeImages();
 }

@@ -235,6 +235,8 @@ void InterfaceController::ReturnToMenuGraphics() {
   gfx->CreateMenuGraphics();
   gfx->FreePlayerNameGraphics();
   gfx->FreeGameGraphics();
+  // The service windows' surfaces go whoever still counted as open.
+  gfx->FreeShopGraphics();
   gfx->LoadMenuGraphics(links_.skipSoftPad ? links_.skipSoftPad() : true);
   gfx->LoadMenuBackground(true);
 }

@@ -119,8 +119,9 @@ std::vector<BuilderCase> AllBuilders() {
       {"SendAttack10", {2}, 11, 10, B({3}) + stamp},
       {"SendSpell1", {300}, 12, 1, B({48, 2}) + time},
       {"SendSpell30", {1, 1000}, 12, 30, B({2, 242, 4}) + time},
-      {"SendSpell31", {7, 300}, 12, 31, B({2}) + stamp + B({8, 254, 48, 2}) + time},
-      {"SendSpell31_2", {7, 300}, 12, 31, B({3}) + stamp + B({8, 254, 48, 2}) + time},
+      // The target (300) goes before the spell (7).
+      {"SendSpell31", {7, 300}, 12, 31, B({2}) + stamp + B({48, 2, 8, 254}) + time},
+      {"SendSpell31_2", {7, 300}, 12, 31, B({3}) + stamp + B({48, 2, 8, 254}) + time},
       {"SendSpell33", {9}, 12, 33, B({10, 254}) + time},
       {"SendShop6", {300, 5}, 13, 6, B({48, 2}) + w4of5},
       {"SendShop11", {300, 1000, 5}, 13, 11, B({48, 2, 242, 4, 254, 254}) + w4of5},

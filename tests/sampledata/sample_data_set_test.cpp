@@ -259,8 +259,13 @@ TEST_F(SampleDataSetTest, GraphicsModulesHoldTheirPlaceholderBitmap) {
       EXPECT_EQ(picture->GetPixel(1, 1), 0u);
       EXPECT_NE(picture->GetPixel(10, 10), 0u);
     }
-    // Nothing but what the loaders ask for.
-    EXPECT_FALSE(module->LoadBitmap(kPlaceholderBitmapId - 1).has_value());
+    // Nothing but what the loaders ask for (file 3's 100 is the slot frame).
+    const bool asked = std::any_of(SampleBitmaps().begin(), SampleBitmaps().end(),
+                                   [&](const SampleBitmap& b) {
+                                     return b.file == fileOf(i) &&
+                                            b.resource == kPlaceholderBitmapId - 1;
+                                   });
+    EXPECT_EQ(module->LoadBitmap(kPlaceholderBitmapId - 1).has_value(), asked);
   }
 }
 

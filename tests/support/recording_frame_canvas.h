@@ -44,6 +44,9 @@ class RecordingCanvas final : public ui::FrameCanvas {
     log.push_back("screen alpha " + std::to_string(alpha) + " " + Name(s) + " " + At(x, y) + " " +
                   Str(r));
   }
+  void ScreenHalfBlit(int x, int y, const Surface& s, const Rect& r) override {
+    log.push_back("screen half " + Name(s) + " " + At(x, y) + " " + Str(r));
+  }
   void DrawPlayer(const graphics::CharacterView& c, bool translucent, int shake) override {
     log.push_back("player " + std::to_string(c.x) + "," + std::to_string(c.y) +
                   (translucent ? " translucent" : "") +

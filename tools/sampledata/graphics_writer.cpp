@@ -19,6 +19,7 @@
 #include "sampledata/map_pictures.h"
 #include "sampledata/npc_pictures.h"
 #include "sampledata/pixel_font.h"
+#include "sampledata/table_writer.h"
 #include "windows/social_graphics.h"
 
 namespace sampledata {
@@ -146,6 +147,16 @@ std::vector<SampleBitmap> ListSampleBitmaps() {
   for (const SampleBitmap& b : MapBitmaps()) add(b);
   // The spell effects' strips.
   for (const SampleBitmap& b : EffectBitmaps()) add(b);
+  // The service windows' background and the slot frame under large items.
+  add({GfxController::kShopBackgroundFile, GfxController::kShopBackground, 285, 291});
+  add({GfxController::kSlotFrameFile, GfxController::kSlotFrame, 44, 34});
+  // The spell icons: the plain and the lit state side by side.
+  for (const world::SkillValue& spell : SampleSkills())
+    if (spell.icon != kIconWithoutPicture)
+      add({graphics::IconGraphics::kFile,
+           static_cast<std::uint32_t>(graphics::IconGraphics::kFirstBitmap + spell.icon),
+           2 * graphics::IconResource::kStateWidth, graphics::IconResource::kStateHeight,
+           graphics::IconResource::kStateWidth, graphics::IconResource::kStateHeight});
   // The module store and the bitmap copier read any bitmap; every file holds
   // one placeholder for them (file 1's is the intro logo, file 2's the
   // interface frame).
@@ -450,6 +461,7 @@ std::vector<SampleBitmapWords> ListSampleWords() {
        {{{4, 2, 280, 14}, "Friends and ignored", Word::kBlock},
         {{17, 44, 251, 242}, "", Word::kBlock},
         {{252, 44, 267, 243}, "", Word::kBlock}}},
+      {3, 100, {Name("Slot", 1)}},
       // The interface frame around the view: the bottom panel's buttons
       // where the panel's clicks find them.
       {2,
@@ -550,6 +562,16 @@ std::vector<SampleBitmapWords> ListSampleWords() {
                                  kPanelButtonWords[11 + column], shown, 1});
     wordsOf(2, 139).push_back({InterfaceGraphics::LeaveButtonRect(look), "Leave", shown, 1});
     wordsOf(2, 122).push_back({InterfaceGraphics::SettingsHelpRect(look), "?", shown, 1});
+  }
+  // Each spell icon with the start of its spell's name, plain and lit.
+  for (const world::SkillValue& spell : SampleSkills()) {
+    if (spell.icon == kIconWithoutPicture) continue;
+    const std::string shortName = spell.name.substr(0, 4);
+    for (const int state : {0, 1})
+      wordsOf(graphics::IconGraphics::kFile,
+              static_cast<std::uint32_t>(graphics::IconGraphics::kFirstBitmap + spell.icon))
+          .push_back({graphics::IconResource::SourceRect(state), shortName,
+                      state == 1 ? Word::kLitBlock : Word::kBlock, 1});
   }
   constexpr const char* kPartyRows[] = {"Party", "off", "Party"};
   for (int look = 0; look < 3; ++look)

@@ -174,24 +174,37 @@ std::vector<world::SkillValue> SampleSkills() {
     int kind;        // 0 heal, 1 attack, 2 bard, 3 discover
     int targetType;  // 0 a clicked target, 1 the caster, 3 the party
     int area;
+    int tpCost;
+    int castTime;
+    int element;
+    int icon;
   };
+  // The last one's icon has no picture in graphics file 25.
   const SkillSketch sketches[] = {
-      {"Mend", "Knit together!", 0, 1, 0},   {"Spark", "Crackle!", 1, 0, 0},
-      {"Sea shanty", "", 2, 1, 0},           {"Keen eye", "", 3, 1, 0},
-      {"Group mend", "Hold fast!", 0, 3, 0}, {"Squall", "Winds, rise!", 1, 0, 2},
+      {"Mend", "Knit together!", 0, 1, 0, 4, 1, 0, 1},
+      {"Spark", "Crackle!", 1, 0, 0, 6, 3, 6, 2},
+      {"Sea shanty", "", 2, 1, 0, 0, 1, 0, 3},
+      {"Keen eye", "", 3, 1, 0, 2, 1, 0, 4},
+      {"Group mend", "Hold fast!", 0, 3, 0, 8, 1, 1, 5},
+      {"Squall", "Winds, rise!", 1, 0, 2, 12, 3, 4, 6},
+      {"Fog", "Veil!", 1, 0, 0, 3, 1, 5, kIconWithoutPicture},
   };
   std::vector<world::SkillValue> skills;
-  int icon = 1;
+  int effect = 1;
   for (const SkillSketch& sketch : sketches) {
     world::SkillValue skill;
     skill.name = sketch.name;
     skill.shout = sketch.shout;
     skill.kind = sketch.kind;
+    skill.type = static_cast<std::uint8_t>(sketch.kind);
     skill.targetType = static_cast<std::uint8_t>(sketch.targetType);
     skill.area = static_cast<std::uint8_t>(sketch.area);
-    skill.icon = static_cast<std::uint16_t>(icon);
-    skill.effect = static_cast<std::uint16_t>(icon++);
-    skill.castTime = 1;
+    skill.icon = static_cast<std::uint16_t>(sketch.icon);
+    skill.effect = static_cast<std::uint16_t>(effect++);
+    skill.castTime = static_cast<std::uint8_t>(sketch.castTime);
+    skill.tpCost = static_cast<std::uint16_t>(sketch.tpCost);
+    skill.element = static_cast<std::uint8_t>(sketch.element);
+    skill.elementDamage = sketch.element != 0 ? 2 : 0;
     skill.spCost = 2;
     skill.minDamage = sketch.kind == 1 ? 3 : 0;
     skill.maxDamage = sketch.kind == 1 ? 6 : 0;

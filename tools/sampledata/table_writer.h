@@ -16,6 +16,8 @@ namespace sampledata {
 std::vector<world::ItemValue> SampleItems();
 std::vector<world::NpcValue> SampleNpcs();
 std::vector<world::SkillValue> SampleSkills();
+// The icon number of a sample spell that graphics file 25 has no picture for.
+inline constexpr int kIconWithoutPicture = 9;
 std::vector<world::ClassValue> SampleClasses();
 
 // Writes the four tables' pieces into pub/.

@@ -160,7 +160,8 @@ def enter_reply(name, own_id, own_cell=OWN_CELL):
     """Reply 2: welcome, eight news texts, inventory, spells, nearby lists."""
     news = [b"Harbour market opens at dawn", b""] + [b""] * 6
     inventory = _num(4, 1) + _num(50, 1) + _num(1, 2) + _num(120, 4) + _num(2, 2) + _num(3, 4)
-    spells = _num(1, 2) + _num(1, 2)
+    # Mend (a self heal) at level 1 and Spark (an attack) at level 3.
+    spells = _num(1, 2) + _num(1, 2) + _num(2, 2) + _num(3, 2)
     items = b"".join(item_entry(uid, 1, x, y, amount) for uid, x, y, amount in GOLD)
     nearby = (_num(2, 1) + _sep() + name + _sep() + character_entry(own_id, *own_cell) + _sep()
               + ARRIVING_NAME + _sep()

@@ -173,11 +173,16 @@ def _read_fields(fields, data, at, values, last):
 
 
 class Request:
-    def __init__(self, name, family, action, *fields):
+    def __init__(self, name, family, action, *fields, order=None):
         self.name, self.family, self.action, self.fields = name, family, action, fields
+        self.order = order
 
     @property
     def arguments(self):
+        """The builder's arguments: the fields' names in wire order, unless the
+        builder takes them in an order of its own."""
+        if self.order:
+            return list(self.order)
         return [n for f in self.fields for n in f.names()]
 
     def read(self, data):
@@ -306,10 +311,11 @@ REQUESTS = (
         Request("SendAttack10", ATTACK, 10, Num("direction", 1), Stamp("stamp")),
         Request("SendSpell1", SPELL, 1, Num("spell", 2), Stamp("time")),
         Request("SendSpell30", SPELL, 30, Num("kind", 1), Num("target", 2), Stamp("time")),
-        Request("SendSpell31", SPELL, 31, Value(1, 1), Stamp("stamp"), Num("first", 2),
-                Num("second", 2), Stamp("time")),
-        Request("SendSpell31_2", SPELL, 31, Value(2, 1), Stamp("stamp"), Num("first", 2),
-                Num("second", 2), Stamp("time")),
+        # The builders take the spell first; the wire carries the target first.
+        Request("SendSpell31", SPELL, 31, Value(1, 1), Stamp("stamp"), Num("target", 2),
+                Num("spell", 2), Stamp("time"), order=("spell", "target")),
+        Request("SendSpell31_2", SPELL, 31, Value(2, 1), Stamp("stamp"), Num("target", 2),
+                Num("spell", 2), Stamp("time"), order=("spell", "target")),
         Request("SendSpell33", SPELL, 33, Num("spell", 2), Stamp("time")),
         Request("SendShop6", SHOP, 6, Num("item", 2), Num("window", 4)),
         Request("SendShop11", SHOP, 11, Num("item", 2), Num("amount", 4), Num("window", 4)),

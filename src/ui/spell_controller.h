@@ -1,0 +1,285 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/panel_tabs.h"
+#include "ui/tooltip.h"
+
+namespace core {
+class SfxControllerService;
+class WinRegister;
+}  // namespace core
+namespace protocol {
+class PacketOperator;
+}
+namespace world {
+class SkillValues;
+struct SkillValue;
+}  // namespace world
+
+namespace ui {
+
+// One cell entry of the spell book; also an entry of the received list and
+// of the stored layout.
+struct SpellItem {
+  std::int32_t column = 0;
+  // The absolute row of the book, 0 to 3.
+  std::int32_t row = 0;
+  std::int32_t spellId = 0;
+  std::int32_t level = 0;
+  // 0 while the entry is being dragged.
+  std::uint8_t visible = 1;
+  // In the received list: the entry has a cell.
+  std::uint8_t placed = 0;
+};
+
+// The own character as the spell book's uses and chants reach it.
+class SpellCasterService {
+ public:
+  virtual ~SpellCasterService() = default;
+  // Casting, attacking, or sitting on the floor or a chair.
+  virtual bool IsBusy() const = 0;
+  virtual void SetHeadLabel(const std::string& text, std::int32_t colour, bool blinks,
+                            std::int32_t steps) = 0;
+  virtual void ClearHeadLabel() = 0;
+  // The casting animation in the way the character faces.
+  virtual void StartCastingAnimation() = 0;
+  virtual std::int32_t WeaponGraphic() const = 0;
+  virtual bool PlayerExists(std::int32_t id) const = 0;
+  virtual bool NpcAlive(std::int32_t index) const = 0;
+};
+
+// The own values the spell book reads.
+class SpellStatusService {
+ public:
+  virtual ~SpellStatusService() = default;
+  virtual std::int32_t TP() const = 0;
+  virtual std::int32_t SkillPoints() const = 0;
+};
+
+// What the spell book reaches. Any may be missing; what it serves is then
+// left out.
+struct SpellControllerServices {
+  const world::SkillValues* skills = nullptr;
+  core::WinRegister* layout = nullptr;
+  core::SfxControllerService* sfx = nullptr;
+  protocol::PacketOperator* requests = nullptr;
+  SpellCasterService* caster = nullptr;
+  SpellStatusService* status = nullptr;
+  const TooltipSources* tooltipSources = nullptr;
+  // Queues an icon for loading when it is not loaded.
+  std::function<void(std::int32_t icon)> requestIcon;
+  std::function<void(std::int32_t kind, const std::string& text)> statusMessage;
+  std::function<std::string(std::int32_t)> text;
+  // A notification of a spell: outcome 1 not learned, 3 not enough TP.
+  std::function<void(std::int32_t spellId, std::int32_t outcome)> notify;
+  // A notification of a spell in use.
+  std::function<void(std::int32_t spellId)> notifyPlain;
+  // The members of the own party.
+  std::function<std::int32_t()> partySize;
+  // Actions are locked, a map loads, or the hub's second timed flag runs.
+  std::function<bool()> actionsLocked;
+  // The own self-cast (the game controller's).
+  std::function<void(std::int32_t spellId)> castSelf;
+  // The musician window of a song.
+  std::function<void()> openMusician;
+  std::function<void(std::int32_t buttons, std::int32_t purpose, const std::string& caption,
+                     const std::string& text)>
+      showMessage;
+  // Typing off while the message box asks.
+  std::function<void()> disableTyping;
+  std::function<void()> raiseViewportRedraw;
+  // The main window's drag-image flag.
+  std::function<void(bool)> setDragImage;
+};
+
+// The spell book tab of the bottom panel: a grid of 8 columns and 4 rows,
+// two rows shown at a time, filled from the server's list of known spells
+// and laid out as the player left it (layout store section 2). The player
+// selects, drags, trains and uses spells here; spells on a target are armed
+// for a click in the map view, spells on oneself or the party are chanted
+// for their cast time and then sent. It never draws: the spell panel's
+// drawing reads its getters and takes its redraw flags.
+class SpellController final : public BookTab {
+ public:
+  static constexpr std::int32_t kColumns = 8;
+  static constexpr std::int32_t kRows = 4;
+  static constexpr std::int32_t kShownRows = 2;
+  static constexpr std::int32_t kCells = kColumns * kRows;
+  static constexpr std::int32_t kCellWidth = 45;
+  static constexpr std::int32_t kCellHeight = 52;
+  static constexpr std::int32_t kGridLeft = 201;
+  static constexpr std::int32_t kGridTop = 339;
+  static constexpr std::int32_t kThumbTravel = 68;
+  static constexpr std::int32_t kTrainingCoolDown = 200;
+  // The purpose of the training question.
+  static constexpr std::int32_t kTrainingPurpose = 18;
+  // UseSpell's results.
+  enum UseResult : std::int32_t {
+    kUsed = 1,
+    kNotInBook = -1,
+    kCoolingDown = -2,
+    kChantPending = -3,
+    kNotEnoughTp = -4,
+    kBusy = -6,
+  };
+  // The chant's target kinds.
+  enum TargetKind : std::int32_t { kSelf = 0, kNpc = 1, kPlayer = 2, kParty = 3 };
+
+  explicit SpellController(SpellControllerServices services);
+
+  // The server's list of known spells and the book built from it.
+  void ClearReceived() { received_.clear(); }
+  void AddSpell(std::int32_t id, std::int32_t level);
+  void SetSpellList();
+  bool PlaceSpell(std::int32_t id, std::int32_t level);
+  bool RemoveSpell(std::int32_t id);
+  bool SetLevel(std::int32_t id, std::int32_t level);
+  bool HasSpell(std::int32_t id) const;
+  bool IsInLayout(std::int32_t id) const;
+  void Reset() override;
+  void SaveLayout();
+
+  // Uses, chants and the selection the map view targets with.
+  std::int32_t UseSpell(std::int32_t id);
+  void BeginChant(std::int32_t id, std::int32_t targetKind, std::int32_t target, bool immediate);
+  bool IsCasting() const { return casting_ != 0; }
+  void CancelCast() { casting_ = 0; }
+  void ClearSelection();
+  // The selected spell waits for a target in the map view.
+  bool IsArmed() const { return armed_ != 0; }
+  std::int32_t SelectedSpell() const { return selectedSpell_; }
+  // The record's kind (0 heal, 1 attack, 2 bard, 3 discover) and its target
+  // restriction (0 an NPC, 1 a character, 2 either).
+  std::int32_t SelectedKind() const { return selectedKindValue_; }
+  std::int32_t SelectedTargetRestriction() const { return selectedTargetRestriction_; }
+
+  // The pointer, the wheel and the 120 ms step.
+  void MouseDown(std::int32_t x, std::int32_t y, bool otherButton) override;
+  void MouseUp();
+  void MouseMove(std::int32_t x, std::int32_t y) override;
+  void PageUp();
+  void PageDown();
+  void Tick();
+  // The training question was confirmed.
+  void ConfirmTraining();
+
+  // A spell is carried at the pointer; its id.
+  bool IsDragging() const { return dragging_ != 0; }
+  std::int32_t DraggedSpell() const { return draggedSpell_; }
+  void EndDrag();
+
+  // The drawing's view.
+  const std::vector<SpellItem>& Book() const { return book_; }
+  std::int32_t GetPage() const { return page_; }
+  std::int32_t GetPageThumb() const { return pageThumb_; }
+  std::int32_t GetTrainBlink() const { return trainBlink_; }
+  bool HoverOn() const { return hoverOn_ != 0; }
+  std::int32_t HoveredColumn() const { return hoveredColumn_; }
+  std::int32_t HoveredRow() const { return hoveredRow_; }
+  std::int32_t SelectedIcon() const { return selectedIcon_; }
+  std::int32_t SelectedLevel() const { return selectedLevel_; }
+  std::int32_t LastColumn() const { return lastColumn_; }
+  const std::string& SelectedName() const { return selectedName_; }
+  std::int32_t DragIcon() const { return dragIcon_; }
+  platform::Point DragPosition() const { return {dragX_, dragY_}; }
+  bool UpHover() const { return upHover_ != 0; }
+  bool DownHover() const { return downHover_ != 0; }
+  const Tooltip& GetTooltip() const { return tooltip_; }
+  Tooltip& GetTooltip() { return tooltip_; }
+  bool TakeRedraw() { return Take(contentRedraw_); }
+  bool TakeButtonsRedraw() { return Take(buttonsRedraw_); }
+  bool TakeDragRedraw() { return Take(dragRedraw_); }
+  void Invalidate() override { contentRedraw_ = 1; }
+  void MarkChanged() override { contentRedraw_ = 1; }
+
+  // The chant under way.
+  std::int32_t ChantSpell() const { return chantSpell_; }
+  std::int32_t ChantDelay() const { return chantDelay_; }
+
+ private:
+  static bool Take(std::uint8_t& flag) {
+    const bool was = flag != 0;
+    flag = 0;
+    return was;
+  }
+  const world::SkillValue* Record(std::int32_t id) const;
+  SpellItem* EntryAt(std::int32_t column, std::int32_t row);
+  SpellItem* EntryOf(std::int32_t id);
+  void RequestIcon(std::int32_t id);
+  void Select(const world::SkillValue& record, const SpellItem& entry);
+  void ClearSelectionMarks();
+  void AfterPage();
+  void DragThumb(std::int32_t y);
+  void Drop(std::int32_t column, std::int32_t row);
+  void PressCell(std::int32_t x, std::int32_t y, bool otherButton);
+  void PressTraining(std::int32_t x, std::int32_t y);
+  void SendCast();
+  void Status(std::int32_t kind, const std::string& text) const;
+  std::string Text(std::int32_t n) const { return services_.text ? services_.text(n) : ""; }
+  void Sound(std::int32_t n) const;
+  void RaiseViewportRedraw() const;
+  void SetDragImage(bool on) const;
+
+  SpellControllerServices services_;
+  std::vector<SpellItem> book_;
+  std::vector<SpellItem> received_;
+  std::vector<SpellItem> layoutList_;
+  Tooltip tooltip_;
+  std::int32_t hoveredSpell_ = -1;
+  std::int32_t hoveredColumn_ = -1;
+  std::int32_t hoveredRow_ = -1;
+  std::int32_t tooltipColumn_ = -1;
+  std::int32_t tooltipRow_ = -1;
+  std::uint8_t hoverOn_ = 0;
+  std::uint8_t armed_ = 0;
+  std::string selectedName_;
+  std::int32_t selectedSpell_ = -1;
+  std::int32_t selectedIcon_ = -1;
+  std::int32_t selectedKindByte_ = 0;
+  std::int32_t selectedKindValue_ = 0;
+  std::int32_t selectedLevel_ = 0;
+  std::int32_t selectedTargetRestriction_ = 0;
+  std::int32_t lastSpell_ = -1;
+  std::int32_t lastColumn_ = -1;
+  std::int32_t lastRow_ = -1;
+  std::int32_t dragX_ = 0;
+  std::int32_t dragY_ = 0;
+  std::int32_t dragIcon_ = 0;
+  std::int32_t draggedSpell_ = 0;
+  std::uint8_t dragging_ = 0;
+  std::uint8_t dragHeld_ = 0;
+  std::int32_t hoverX_ = 0;
+  std::int32_t hoverY_ = 0;
+  std::int32_t dragSteps_ = 0;
+  std::int32_t trainingCoolDown_ = 0;
+  std::int32_t trainingSpell_ = 0;
+  std::uint8_t chantImmediate_ = 0;
+  std::int32_t chantSpell_ = 0;
+  std::int32_t chantTargetKind_ = 0;
+  std::int32_t chantTarget_ = -1;
+  std::int32_t chantDelay_ = 0;
+  std::uint8_t casting_ = 0;
+  std::uint8_t contentRedraw_ = 0;
+  std::uint8_t dragRedraw_ = 0;
+  std::uint8_t draggingThumb_ = 0;
+  std::int32_t thumbGrab_ = 0;
+  std::int32_t clickAge_ = 0;
+  std::int32_t pickColumn_ = -1;
+  std::int32_t pickRow_ = -1;
+  std::int32_t useCoolDown_ = 0;
+  std::uint8_t buttonsRedraw_ = 0;
+  std::int32_t page_ = 0;
+  std::int32_t pageThumb_ = 0;
+  std::uint8_t upHeld_ = 0;
+  std::uint8_t downHeld_ = 0;
+  std::uint8_t upHover_ = 0;
+  std::uint8_t downHover_ = 0;
+  std::int32_t repeatDelay_ = 0;
+  std::int32_t trainBlink_ = 0;
+};
+
+}  // namespace ui

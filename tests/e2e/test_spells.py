@@ -1,0 +1,94 @@
+"""Spells in the game, as a player has them: Alt+S shows the spell book; a
+right click on a spell on oneself chants it (the chant goes to the server at
+once, the cast after the spell's cast time) and the server's heal shows its
+number over the own character; the pointer resting on a spell shows its
+tooltip; Alt+H shows the hotkey bar.
+
+The loopback server's character knows Mend (a self heal, cast time 1) in the
+first cell of the book and Spark (an attack) in the second."""
+
+import json
+import os
+import sys
+import unittest
+
+from harness import SERVER_FOLDER
+from menu_flow import MenuTestCase
+from test_chat import changed_pixels
+from test_world import CENTRE
+
+sys.path.insert(0, SERVER_FOLDER)
+from loopback import server as loopback_server  # noqa: E402
+
+# The spell book's first two cells on the bottom panel.
+MEND = (221, 359)
+SPARK = (266, 359)
+# Where the tab's name, icons and tooltip show.
+SPELL_TAB = (110, 333, 565, 445)
+# Over the own character's head, where a heal number rises.
+OVER_HEAD = (CENTRE[0] - 30, CENTRE[1] - 70, CENTRE[0] + 30, CENTRE[1] - 10)
+# Where the tooltip of the second cell hangs, over the panel.
+SPARK_TOOLTIP = (300, 345, 420, 440)
+# The hotkey bar at its start.
+HOTKEY_BAR = (97, 135, 552, 305)
+MEND_HEALED = 25
+
+
+def self_heal(amount):
+    """Spell 30: the own character healed itself, 12 bytes (no own values)."""
+    return {"on": "SendSpell30", "family": 12, "action": 30,
+            "fields": [[loopback_server.OWN_ID, 2], [1, 2], [amount, 4], [90, 1], [0, 2],
+                       ["\u0001"]]}
+
+
+class SpellsTest(MenuTestCase):
+    def enter(self, steps):
+        script = os.path.join(self.temp, "spells.json")
+        with open(script, "w") as out:
+            json.dump(steps, out)
+        client = self.enter_game("--spells", script)
+        self.step("in-game")
+        return client
+
+    def show_spell_book(self):
+        before = self.step("before-book")
+        self.display.tap("alt+s")
+        return self.wait_for_picture(
+            "spell-book", lambda p: changed_pixels(before, p, SPELL_TAB) >= 200)
+
+    def test_a_self_spell_chants_casts_and_shows_its_heal(self):
+        client = self.enter([self_heal(MEND_HEALED)])
+        book = self.show_spell_book()
+        self.click(*MEND, button=3)
+        self.expect_request(12, 1)
+        self.server.expect(r"spell heard SendSpell1 .*spell=1\b")
+        self.expect_request(12, 30)
+        self.server.expect(r"spell heard SendSpell30 ")
+        self.server.expect(r"spell sent 12 30\n")
+        self.wait_for_picture("heal-number",
+                              lambda p: changed_pixels(book, p, OVER_HEAD) >= 20)
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+
+    def test_the_pointer_on_a_spell_shows_its_tooltip(self):
+        client = self.enter([])
+        book = self.show_spell_book()
+        x, y = self.to_window(*SPARK)
+        self.display.xdotool("mousemove", "--window", self.window, x, y)
+        self.wait_for_picture("spark-tooltip",
+                              lambda p: changed_pixels(book, p, SPARK_TOOLTIP) >= 300)
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+
+    def test_alt_h_shows_the_hotkey_bar(self):
+        client = self.enter([])
+        before = self.step("before-bar")
+        self.display.tap("alt+h")
+        self.wait_for_picture("hotkey-bar",
+                              lambda p: changed_pixels(before, p, HOTKEY_BAR) >= 2000)
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+
+
+if __name__ == "__main__":
+    unittest.main()
