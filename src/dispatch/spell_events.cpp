@@ -68,7 +68,7 @@ void SpellEvents::StartFlash(const DispatchServices& services) {
 }
 
 void SpellEvents::ShowOwnHpHit(const DispatchServices& services, std::int32_t damage) {
-  OwnValuesService* status = services.spellReport.status;
+  SpellValuesService* status = services.spellReport.status;
   if (!services.players) return;
   const std::int32_t own = OwnId(services);
   services.players->ShowDamage(own, damage, kDamageStyle);
@@ -82,7 +82,7 @@ void SpellEvents::SpellEvent16(const DispatchServices& services, const Message& 
   const std::int32_t amount = f.Number(2, kIdWidth);
   const std::int32_t value = f.Number(4, kIdWidth);
   const std::int32_t maximum = f.Number(6, kIdWidth);
-  OwnValuesService* status = services.spellReport.status;
+  SpellValuesService* status = services.spellReport.status;
   const std::int32_t own = OwnId(services);
   if (kind == kTpHit) {
     PlayFull(services, kTpHitSound);
@@ -137,7 +137,7 @@ void SpellEvents::SpellEvent17(const DispatchServices& services, const Message& 
 void SpellEvents::SpellEvent31(const DispatchServices& services, const Message& message) {
   const MessageFields& f = message.fields;
   PlayFull(services, kAreaHitSound);
-  OwnValuesService* status = services.spellReport.status;
+  SpellValuesService* status = services.spellReport.status;
   if (status) {
     status->ShowNotice(kHpHitTint);
     status->SetHP(f.Number(3, kIdWidth), true);

@@ -16,9 +16,9 @@ namespace dispatch {
 
 // The own HP, TP and SP as the status tab and the game bars keep them, and
 // the view's notice tint.
-class OwnValuesService {
+class SpellValuesService {
  public:
-  virtual ~OwnValuesService() = default;
+  virtual ~SpellValuesService() = default;
   virtual std::int32_t SP() const = 0;
   // showBars: the game bars show the change.
   virtual void SetHP(std::int32_t hp, bool showBars) = 0;
@@ -33,7 +33,7 @@ class OwnValuesService {
 };
 
 struct SpellReportServices {
-  OwnValuesService* status = nullptr;
+  SpellValuesService* status = nullptr;
   const world::SkillValues* skills = nullptr;
   // The view shakes sideways by a strength.
   std::function<void(std::int32_t strength)> startShake;

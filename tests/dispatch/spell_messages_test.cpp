@@ -31,7 +31,7 @@ constexpr std::int32_t kOther = 9;
 
 enum : std::int32_t { kHeal = 1, kBolt = 2, kNoEffect = 3 };
 
-class RecordingValues final : public OwnValuesService {
+class RecordingValues final : public SpellValuesService {
  public:
   explicit RecordingValues(Log& log) : log_(log) {}
   std::int32_t SP() const override { return sp; }
