@@ -110,6 +110,7 @@ void ItemScreen::Status(std::int32_t kind, const std::string& text) const {
 }
 
 void ItemScreen::ConnectMessages(dispatch::DispatchServices& services) {
+  own_.ForwardTo(services.status);
   services.status = &own_;
   services.paperdoll = this;
   dispatch::ItemMessageServices& m = services.itemMessages;

@@ -15,8 +15,13 @@ namespace app {
 // equipment messages set them, and as the item use weighs them.
 class OwnValues final : public dispatch::StatusService, public dispatch::OwnValuesService {
  public:
+  // The status page keeps these values as well: what reaches this one is
+  // passed on to it.
+  void ForwardTo(dispatch::StatusService* status) { status_ = status; }
+
   // StatusService.
   void SetOwnStats(const dispatch::OwnStats& stats) override {
+    if (status_) status_->SetOwnStats(stats);
     hp_ = stats.hp;
     maxHp_ = stats.maxHp;
     tp_ = stats.tp;
@@ -27,11 +32,17 @@ class OwnValues final : public dispatch::StatusService, public dispatch::OwnValu
     baseStats_ = stats.baseStats;
   }
   void SetWeights(std::int32_t carried, std::int32_t maximum) override {
+    if (status_) status_->SetWeights(carried, maximum);
     SetCarriedWeight(carried);
     SetMaxWeight(maximum);
   }
-  void SetGold(std::int32_t amount, bool) override { SetGold(amount); }
-  void SetTitle(const std::string&) override {}
+  void SetGold(std::int32_t amount, bool seen) override {
+    if (status_) status_->SetGold(amount, seen);
+    SetGold(amount);
+  }
+  void SetTitle(const std::string& title) override {
+    if (status_) status_->SetTitle(title);
+  }
 
   // OwnValuesService.
   std::int32_t HP() const override { return hp_; }
@@ -87,6 +98,7 @@ class OwnValues final : public dispatch::StatusService, public dispatch::OwnValu
   std::int32_t tp_ = 0;
   std::int32_t maxTp_ = 0;
   std::int32_t level_ = 0;
+  dispatch::StatusService* status_ = nullptr;
   std::int32_t classId_ = 0;
   std::int32_t experience_ = 0;
   std::array<std::int32_t, 6> baseStats_{};

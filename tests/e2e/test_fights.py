@@ -12,7 +12,7 @@ import sys
 import unittest
 
 from harness import SERVER_FOLDER
-from test_world import CRAB_INDEX, GROUND, VIEW, WorldCase, cell_point
+from test_world import CRAB_INDEX, GROUND, VIEW, WALL, WorldCase, cell_point
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import entering  # noqa: E402
@@ -96,7 +96,9 @@ class FightsTest(WorldCase):
             {"on": "cue boss", "message": "boss bar", "index": 30, "record": BOSS_RECORD,
              "percent": 70}])
         client = self.enter_game("--npcs", script, "--cues")
-        before = self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
+        # The walls under the bar load a few frames after the ground.
+        before = self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW)
+                                       and self.shows(p, WALL, FIRST_BOSS_BAR))
         self.server.write_line("boss")
         self.server.expect(r"fight boss bar\n")
         shown = self.wait_for_change("boss-bar", before, FIRST_BOSS_BAR)
