@@ -56,7 +56,7 @@ world::SkillValues Skills() {
   std::vector<world::SkillValue> skills;
   for (const char* name : {"heal", "bolt", "shield", "haste", "mend", "blink", "ward", "smite"})
     skills.push_back(Named<world::SkillValue>(name));
-  return LoadedFrom<world::SkillValues>({OnePiece(skills, 1)});
+  return LoadedFrom<world::SkillValues>({OnePiece(skills, static_cast<int>(skills.size()))});
 }
 
 world::ClassValues Classes() {
@@ -64,7 +64,7 @@ world::ClassValues Classes() {
                                          Named<world::ClassValue>("Mage"),
                                          Named<world::ClassValue>("Priest")};
   classes[1].parent = 1;
-  return LoadedFrom<world::ClassValues>({OnePiece(classes, 1)});
+  return LoadedFrom<world::ClassValues>({OnePiece(classes, static_cast<int>(classes.size()))});
 }
 
 world::ItemValues Items() {
