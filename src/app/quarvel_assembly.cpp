@@ -1469,8 +1469,10 @@ void QuarvelAssembly::CreateStatSkills(core::TMainForm& form,
       socialLink_.get(), std::vector<std::function<void()>>{
                              [stats = stats_.get()] { stats->Hide(); },
                              [learn = learn_.get()] { learn->Hide(); }});
+  // The skills tab, whose train question is purpose 19, is not built yet.
   skillConfirms_ = std::make_unique<input::SkillConfirms>(input::SkillConfirmsServices{
       learn_.get(), {}});
+  skillConfirms_->Register(popupConfirms_);
 }
 
 void QuarvelAssembly::AttachStatSkillDrawing(core::TMainForm& form) {
