@@ -29,8 +29,9 @@ FIRST_OFFER = (49 + 180, 13 + 60)
 OFFER_LIST = (49 + 17, 13 + 44, 49 + 250, 13 + 240)
 # The message box's confirm button where the box first opens (190, 100).
 CONFIRM = (190 + 134, 100 + 96)
-# The spell book's third cell, where the learned spell goes.
-THIRD_CELL = (311, 359)
+# The bottom panel's button of the spell book, and the book's third cell,
+# where the learned spell goes.
+MAGIC_BUTTON = (80, 379)
 SPELL_TAB = (300, 339, 335, 390)
 # The game bars' stats button, the stats window and its close button.
 STATS_BUTTON = (65, 5)
@@ -70,7 +71,7 @@ class SkillMasterTest(WorldCase):
         self.wait_for_picture("offer-learned",
                               lambda p: changed_pixels(offers, p, OFFER_LIST) >= 300)
         before = self.step("before-book")
-        self.display.tap("alt+s")
+        self.click(*MAGIC_BUTTON)
         self.wait_for_picture("spell-book-with-shanty",
                               lambda p: changed_pixels(before, p, SPELL_TAB) >= 100)
         self.display.request_close(self.window)
