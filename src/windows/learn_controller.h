@@ -103,14 +103,15 @@ class LearnController {
   static constexpr std::int32_t kLineHitTop = 47;
   static constexpr std::int32_t kShownLines = 12;
   static constexpr std::int32_t kMenuRows = 3;
-  // Relative to the corner.
-  static constexpr platform::Rect kListZone{17, 43, 252, 243};  // ends excluded
-  static constexpr std::int32_t kScrollLeft = 252;
-  static constexpr std::int32_t kScrollRight = 267;
-  static constexpr std::int32_t kThumbTop = 58;
-  static constexpr platform::Rect kUpArrow{252, 44, 267, 59};
-  static constexpr platform::Rect kDownArrow{252, 228, 267, 243};
-  static constexpr platform::Rect kThumbTrack{252, 58, 267, 229};
+  // Relative to the corner: the list and its scroll column as the windows
+  // with a list have them.
+  static constexpr platform::Rect kListZone = ScrollBar::kListZone;
+  static constexpr std::int32_t kScrollLeft = ScrollBar::kColumnLeft;
+  static constexpr std::int32_t kScrollRight = ScrollBar::kColumnRight;
+  static constexpr std::int32_t kThumbTop = ScrollBar::kThumbTop;
+  static constexpr platform::Rect kUpArrow = ScrollBar::kUpArrow;
+  static constexpr platform::Rect kDownArrow = ScrollBar::kDownArrow;
+  static constexpr platform::Rect kThumbTrack = ScrollBar::kThumbTrack;
   // The offer row's link, in the lower half of the row; ends excluded.
   static constexpr std::int32_t kLinkLeft = 75;
   static constexpr std::int32_t kLinkRight = 140;
