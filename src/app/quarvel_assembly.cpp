@@ -325,6 +325,7 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   ConnectFights(services);
   ConnectWalking(form);
   CreateItems(form, services);
+  CreateStatSkills(form, services);
   dispatcher_ = std::make_unique<dispatch::PacketProcessor>(std::move(services));
   client_->SetDispatcher(dispatcher_.get());
 }
@@ -785,7 +786,8 @@ void QuarvelAssembly::ConnectInterface(core::TMainForm& form) {
   links.mapItems = mapItems_.get();
   links.npcs = npcs_.get();
   links.game = game_.get();
-  links.windows = socialLink_.get();
+  links.windows = leavingWindows_ ? static_cast<ui::LeftWindowsService*>(leavingWindows_.get())
+                                   : socialLink_.get();
   if (map_) {
     pathWalk_ = std::make_unique<PathWalkLink>(map_->GetPathFinder());
     links.pathWalk = pathWalk_.get();
@@ -1134,6 +1136,7 @@ void QuarvelAssembly::CreateGameRenderer(core::TMainForm& form) {
   CreateBottomPanel(form, services);
   AttachStatusDrawing(form, services);
   AttachSpellDrawing(form);
+  AttachStatSkillDrawing(form);
   gameRenderer_ = std::make_unique<ui::GameRenderer>(std::move(services));
 }
 
@@ -1230,7 +1233,9 @@ void QuarvelAssembly::CreateStatus(core::TMainForm& form) {
     if (sfx_) sfx_->PlayEffectFull(sound);
   };
   bars.sendQuestRequest = [requests = &client_->GetPacketOperator()] { requests->SendQuest18(); };
-  // The stats window is not built yet: its button only clicks.
+  bars.openStats = [this] {
+    if (stats_) stats_->Open();
+  };
   bars.raiseViewportRedraw = raiseViewportRedraw;
   gameBars_ = std::make_unique<ui::GameBars>(std::move(bars));
 
@@ -1384,6 +1389,123 @@ void QuarvelAssembly::Release() {
   if (chatLog_) chatLog_->Close();
   ReleaseSound();
   if (moduleStore_) moduleStore_->UnloadAll();
+}
+
+
+void QuarvelAssembly::CreateStatSkills(core::TMainForm& form,
+                                       dispatch::DispatchServices& services) {
+  if (!status_ || !spells_ || !client_ || !hub_) return;
+  const auto raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
+  statSkillLink_ = std::make_unique<StatSkillLink>(*status_, *spells_, inventory_);
+  dispatch::StatSkillServices& m = services.statSkill;
+  m.own = statSkillLink_.get();
+  m.known = statSkillLink_.get();
+  if (inventory_)
+    m.setInventoryGold = [inventory = inventory_](std::int32_t amount) {
+      inventory->SetAmount(1, amount);
+      inventory->MarkChanged();
+    };
+  if (sfx_) m.playEffect4 = [sfx = sfx_.get()](std::int32_t n) { sfx->PlayEffect4Full(n); };
+
+  // The own record passes the stats window's figures on its way.
+  if (services.status) {
+    statFigures_ = std::make_unique<StatFiguresLink>(*status_, *services.status, clock_);
+    services.status = statFigures_.get();
+  }
+  windows::StatServices stat;
+  stat.figures = statFigures_.get();
+  stat.clock = &clock_;
+  stat.loadGraphics = [this] {
+    if (statGraphics_) statGraphics_->LoadBackground();
+  };
+  stat.freeGraphics = [this] {
+    if (statGraphics_) statGraphics_->FreeBackground();
+  };
+  stat.raiseViewportRedraw = raiseViewportRedraw;
+  stats_ = std::make_unique<windows::StatController>(std::move(stat));
+
+  windows::LearnServices learn;
+  learn.skills = skillValues_.get();
+  learn.classes = classValues_.get();
+  learn.items = itemValues_.get();
+  learn.learner = statSkillLink_.get();
+  learn.requests = &client_->GetPacketOperator();
+  learn.sfx = sfx_.get();
+  if (fonts_) learnMeasurer_ = std::make_unique<ui::FontsChatMeasurer>(*fonts_);
+  learn.measurer = learnMeasurer_.get();
+  learn.tooltipSources = &tooltipSources_;
+  learn.text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
+  learn.pairedText = [&form](std::int32_t n, bool second) {
+    return form.GetTexts().GetPairedText(n, second);
+  };
+  if (interface_)
+    learn.statusMessage = [ui = interface_](std::int32_t kind, const std::string& text) {
+      ui->SetStatusMessage(kind, text);
+    };
+  if (game_) {
+    learn.showMessage = [game = game_.get()](std::int32_t buttons, std::int32_t purpose,
+                                             const std::string& caption, const std::string& text) {
+      game->Popups().ShowMessage(buttons, purpose, caption, text);
+    };
+    learn.openInputBox = [game = game_.get()](std::int32_t purpose, const std::string& caption,
+                                              std::int32_t filter, std::int32_t maxLength) {
+      game->Popups().OpenInputBox(purpose, caption, filter, maxLength);
+    };
+  }
+  if (edits_) learn.disableTyping = [edits = edits_.get()] { edits->SetInputEnabled(false); };
+  learn.raiseViewportRedraw = raiseViewportRedraw;
+  // The crafter, shop, locker, law office, guild, information window and
+  // inn whose open flags the opening clears are not built yet.
+  learn.takeGraphics = [this] {
+    if (shopGraphics_) shopGraphics_->Take();
+  };
+  learn.releaseGraphics = [this] {
+    if (shopGraphics_ && learnWindow_) shopGraphics_->Release(*learnWindow_);
+  };
+  learn_ = std::make_unique<windows::LearnController>(std::move(learn));
+  m.learn = learn_.get();
+
+  leavingWindows_ = std::make_unique<LeavingWindowsLink>(
+      socialLink_.get(), std::vector<std::function<void()>>{
+                             [stats = stats_.get()] { stats->Hide(); },
+                             [learn = learn_.get()] { learn->Hide(); }});
+  // The skills tab, whose train question is purpose 19, is not built yet.
+  skillConfirms_ = std::make_unique<input::SkillConfirms>(input::SkillConfirmsServices{
+      learn_.get(), {}});
+  skillConfirms_->Register(popupConfirms_);
+}
+
+void QuarvelAssembly::AttachStatSkillDrawing(core::TMainForm& form) {
+  if (!stats_ || !learn_ || !gameCanvas_ || !gfx_ || !moduleStore_ || !bitmapCopier_) return;
+  const auto text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
+  statLoader_ = std::make_unique<graphics::ModuleCacheLoader>(*moduleStore_, *bitmapCopier_);
+  statGraphics_ = std::make_unique<windows::StatGraphics>(
+      *stats_,
+      windows::StatGraphicsServices{
+          *gameCanvas_, form.GetThemes(), *statLoader_,
+          [gfx = gfx_.get()]() -> const graphics::InterfaceGraphics* { return gfx->Interface(); },
+          [gfx = gfx_.get()]() -> const graphics::GameGraphics* { return gfx->Game(); }, text});
+  auto statWindow = std::make_unique<windows::StatWindow>(*stats_, *statGraphics_);
+  gameWindows_->Attach(ui::GameWindows::kStat, statWindow.get());
+  if (windowSet_) windowSet_->Attach(windows::kStat, statWindow.get());
+  hub_->Controllers().windows[static_cast<std::size_t>(core::GameWindow::Stat)] =
+      std::move(statWindow);
+
+  learnGraphics_ = std::make_unique<windows::LearnGraphics>(
+      *learn_, *gfx_, *gameCanvas_, form.GetThemes(),
+      windows::LearnGraphicsSources{
+          skillValues_.get(), text,
+          [spells = spells_] {
+            return static_cast<std::int32_t>(spells ? spells->Book().size() : 0);
+          },
+          [&form] { form.RaiseViewportRedraw(); }});
+  auto learnWindow = std::make_unique<windows::LearnWindow>(*learn_, *learnGraphics_);
+  learnWindow_ = learnWindow.get();
+  if (shopGraphics_) shopGraphics_->AddUser(*learnWindow_);
+  gameWindows_->Attach(ui::GameWindows::kLearn, learnWindow_);
+  if (windowSet_) windowSet_->Attach(windows::kLearn, learnWindow_);
+  hub_->Controllers().windows[static_cast<std::size_t>(core::GameWindow::Learn)] =
+      std::move(learnWindow);
 }
 
 }  // namespace app

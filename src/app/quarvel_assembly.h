@@ -14,6 +14,12 @@
 #include "app/panel_pictures.h"
 #include "app/path_walk_link.h"
 #include "app/social_link.h"
+#include "app/leaving_windows_link.h"
+#include "app/stat_figures_link.h"
+#include "app/stat_skill_link.h"
+#include "input/skill_confirms.h"
+#include "windows/learn_window.h"
+#include "windows/stat_window.h"
 #include "app/status_link.h"
 #include "app/own_action_screen.h"
 #include "app/own_record_link.h"
@@ -218,6 +224,11 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void CreateSocial(core::TMainForm& form, dispatch::DispatchServices& services);
   // Their drawing: the player-list page and the friends window's row.
   void AttachSocialDrawing(core::TMainForm& form);
+  // The stats window and the skill master, with what the stat and skill
+  // messages reach of them and of the own values; then their drawing and
+  // their rows of the game windows.
+  void CreateStatSkills(core::TMainForm& form, dispatch::DispatchServices& services);
+  void AttachStatSkillDrawing(core::TMainForm& form);
 
   const core::SdlDevices& devices_;
   platform::SystemClock clock_;
@@ -371,6 +382,18 @@ class QuarvelAssembly final : public core::ClientAssembly {
   windows::SocialWindow* socialWindow_ = nullptr;  // owned by the hub
   std::unique_ptr<ui::OffscreenPanelCanvas> playerListCanvas_;
   std::unique_ptr<ui::PlayerlistGraphics> playerListGraphics_;
+  // The stats window and the skill master.
+  std::unique_ptr<StatSkillLink> statSkillLink_;
+  std::unique_ptr<StatFiguresLink> statFigures_;
+  std::unique_ptr<LeavingWindowsLink> leavingWindows_;
+  std::unique_ptr<ui::FontsChatMeasurer> learnMeasurer_;
+  std::unique_ptr<windows::StatController> stats_;
+  std::unique_ptr<windows::LearnController> learn_;
+  std::unique_ptr<input::SkillConfirms> skillConfirms_;
+  std::unique_ptr<graphics::ModuleCacheLoader> statLoader_;
+  std::unique_ptr<windows::StatGraphics> statGraphics_;
+  std::unique_ptr<windows::LearnGraphics> learnGraphics_;
+  windows::LearnWindow* learnWindow_ = nullptr;  // owned by the hub
 };
 
 }  // namespace app

@@ -15,6 +15,7 @@
 #include "dispatch/map_change_services.h"
 #include "dispatch/npc_report_services.h"
 #include "dispatch/spell_report_services.h"
+#include "dispatch/stat_skill_services.h"
 #include "platform/geometry.h"
 
 namespace core {
@@ -231,6 +232,8 @@ struct DispatchServices {
   MapChangeServices mapChange;
   // The item and equipment messages.
   ItemMessageServices itemMessages;
+  // The stat and skill messages.
+  StatSkillServices statSkill;
 };
 
 }  // namespace dispatch

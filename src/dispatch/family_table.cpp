@@ -17,6 +17,7 @@
 #include "dispatch/seating.h"
 #include "dispatch/spell_events.h"
 #include "dispatch/spell_messages.h"
+#include "dispatch/stat_skill_messages.h"
 #include "dispatch/status_events.h"
 #include "dispatch/warp_messages.h"
 #include "dispatch/welcome_replies.h"
@@ -81,7 +82,7 @@ constexpr ActionRow kParty[] = {{33, nullptr}, {4, nullptr}, {7, nullptr}, {18, 
 constexpr ActionRow kDoor[] = {{13, &DoorMessages::Door13}, {14, &DoorMessages::Door14}};
 constexpr ActionRow kLocker[] = {{16, nullptr}, {11, nullptr}, {13, nullptr}, {3, nullptr}, {27, nullptr}};
 constexpr ActionRow kChest[] = {{16, nullptr}, {13, nullptr}, {5, nullptr}, {3, nullptr}, {27, nullptr}, {14, nullptr}};
-constexpr ActionRow kStatSkill[] = {{3, nullptr}, {25, nullptr}, {9, nullptr}, {4, nullptr}, {2, nullptr}, {8, nullptr}, {13, nullptr}};
+constexpr ActionRow kStatSkill[] = {{3, &StatSkillMessages::StatSkill3}, {25, &StatSkillMessages::StatSkill25}, {9, &StatSkillMessages::StatSkill9}, {4, &StatSkillMessages::StatSkill4}, {2, &StatSkillMessages::StatSkill2}, {8, &StatSkillMessages::StatSkill8}, {13, &StatSkillMessages::StatSkill13}};
 constexpr ActionRow kInfo[] = {{2, nullptr}, {3, nullptr}, {20, nullptr}, {18, nullptr}, {4, nullptr}, {5, nullptr}};
 constexpr ActionRow kCommand[] = {{2, nullptr}, {13, nullptr}, {14, nullptr}, {241, nullptr}};
 constexpr ActionRow kQuest[] = {{21, nullptr}, {34, nullptr}, {18, nullptr}};

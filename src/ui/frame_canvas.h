@@ -43,6 +43,11 @@ class FrameCanvas {
   virtual bool BeginWindowText() = 0;
   // The face, size and colour of the texts that follow in a block.
   virtual void SetFont(std::uint8_t face, int size, platform::Colour colour) = 0;
+  // The next text is underlined (the link texts of the windows).
+  virtual void UnderlineNext() {}
+  // Halves the colour of the texts that follow, until a font sets it again
+  // (a window's texts dimmed under its tooltip).
+  virtual void HalveColour() {}
   virtual void EndText() = 0;
 
   // Texts between the begin and the end of a window text block; a failing

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/geometry.h"
+
 namespace windows {
 
 // A window's scrolled list: the first shown line, the thumb on its track,
@@ -17,6 +19,16 @@ class ScrollBar {
   // A held arrow scrolls at the press, on the fifth tick after it and then
   // on every tick.
   static constexpr std::int32_t kRepeatDelay = 4;
+  // Where the windows with a list keep it, relative to their corner: the
+  // list's zone (all four edges outside), the scroll column with its arrows
+  // and the thumb's track.
+  static constexpr platform::Rect kListZone{17, 43, 252, 243};
+  static constexpr std::int32_t kColumnLeft = 252;
+  static constexpr std::int32_t kColumnRight = 267;
+  static constexpr std::int32_t kThumbTop = 58;
+  static constexpr platform::Rect kUpArrow{252, 44, 267, 59};
+  static constexpr platform::Rect kDownArrow{252, 228, 267, 243};
+  static constexpr platform::Rect kThumbTrack{252, 58, 267, 229};
 
   explicit ScrollBar(std::int32_t visible, std::int32_t track = kTrack)
       : visible_(visible), track_(track) {}

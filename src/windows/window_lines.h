@@ -19,6 +19,7 @@ class WindowLines {
 
   // Nothing is added when no text can be measured now.
   void AddLine(std::string_view text, ui::ChatTextMeasurer& measurer);
+  void AddEmpty() { lines_.emplace_back(); }
   void Clear() { lines_.clear(); }
   std::int32_t Count() const { return static_cast<std::int32_t>(lines_.size()); }
   const std::vector<std::string>& Lines() const { return lines_; }

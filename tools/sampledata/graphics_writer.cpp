@@ -21,6 +21,7 @@
 #include "sampledata/pixel_font.h"
 #include "sampledata/table_writer.h"
 #include "windows/social_graphics.h"
+#include "windows/stat_graphics.h"
 
 namespace sampledata {
 
@@ -149,6 +150,9 @@ std::vector<SampleBitmap> ListSampleBitmaps() {
   for (const SampleBitmap& b : EffectBitmaps()) add(b);
   // The service windows' background and the slot frame under large items.
   add({GfxController::kShopBackgroundFile, GfxController::kShopBackground, 285, 291});
+  // The stats window.
+  add({windows::StatGraphics::kFile, static_cast<std::uint32_t>(windows::StatGraphics::kBitmap),
+       285, 251});
   add({GfxController::kSlotFrameFile, GfxController::kSlotFrame, 44, 34});
   // The spell icons: the plain and the lit state side by side.
   for (const world::SkillValue& spell : SampleSkills())
@@ -461,6 +465,10 @@ std::vector<SampleBitmapWords> ListSampleWords() {
        {{{4, 2, 280, 14}, "Friends and ignored", Word::kBlock},
         {{17, 44, 251, 242}, "", Word::kBlock},
         {{252, 44, 267, 243}, "", Word::kBlock}}},
+      // The stats window: its title bar and the rows' column.
+      {windows::StatGraphics::kFile,
+       windows::StatGraphics::kBitmap,
+       {{{4, 2, 280, 14}, "Stats", Word::kBlock}, {{17, 44, 267, 178}, "", Word::kBlock}}},
       {3, 100, {Name("Slot", 1)}},
       // The interface frame around the view: the bottom panel's buttons
       // where the panel's clicks find them.

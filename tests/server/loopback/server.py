@@ -39,7 +39,8 @@ test can follow it. Lines that report a broken rule begin with "bad".
             sends the Item and Paperdoll messages of a script (loopback.items)
             the same way and keeps the client's own item table; --spells
             FILE the same for the Spell and SpellEvent messages
-            (loopback.spells)
+            (loopback.spells); --skills answers the StatSkill requests as a
+            skill master and a trainer (loopback.skills)
 --npcs FILE once in the game, the NpcUpdate messages of a script
             (loopback.npc_updates), each sent on the event it waits for
 --request-log with --menu, a line with the fields of every request
@@ -58,7 +59,7 @@ import socket
 import sys
 
 from loopback import (codec, cues, entering, items, menu_replies, menu_session, npc_updates,
-                      players, request_log, spells, talk, walking, warps)
+                      players, request_log, skills, spells, talk, walking, warps)
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -243,6 +244,8 @@ def serve(peer, args):
             observers.append(items.ItemScript.load(args.items, send, log).observe)
         if args.spells:
             observers.append(spells.SpellScript.load(args.spells, send, log).observe)
+        if args.skills:
+            observers.append(skills.SkillMaster(send, log).observe)
         session = menu_session.MenuSession(send, session_log, args.account_reply,
                                            args.character_reply, script, observers)
         while (message := next_message()) is not None:
@@ -283,6 +286,7 @@ def main():
     parser.add_argument("--items")
     parser.add_argument("--spells")
     parser.add_argument("--npcs")
+    parser.add_argument("--skills", action="store_true")
     parser.add_argument("--own-cell", type=int, nargs=2, default=entering.OWN_CELL)
     parser.add_argument("--warps", action="store_true")
     parser.add_argument("--request-log", action="store_true",

@@ -1,0 +1,57 @@
+"""The skill master's answers of the test server, read back field by field."""
+
+import unittest
+
+from loopback import codec, skills
+
+
+def num(data, at, width):
+    return codec.decode_number(data[at:at + width])
+
+
+class SkillsTest(unittest.TestCase):
+    def setUp(self):
+        self.sent = []
+        self.lines = []
+        self.master = skills.SkillMaster(lambda action, family, fields: self.sent.append(
+            (family, action, fields)), lambda *words: self.lines.append(words))
+
+    def test_the_opening_holds_the_master_the_title_and_whole_offers(self):
+        self.master.observe("SendStatSkill13", {"npc": 6})
+        family, action, fields = self.sent[-1]
+        self.assertEqual((family, action), (16, 13))
+        header, offers, rest = fields.split(b"\xff")
+        self.assertEqual(num(header, 0, 2), skills.MASTER)
+        self.assertEqual(header[2:], skills.TITLE)
+        self.assertEqual(rest, b"")
+        self.assertEqual(len(offers), 28 * len(skills.OFFERS))
+        skill, level, cls, price = skills.OFFERS[1][:4]
+        record = offers[28:56]
+        self.assertEqual((num(record, 0, 2), num(record, 2, 1), num(record, 3, 1),
+                          num(record, 4, 4)), (skill, level, cls, price))
+        self.assertEqual(num(record, 8, 2), skills.OFFERS[1][4][0])
+        self.assertEqual(num(record, 20, 2), skills.OFFERS[1][5][2])
+
+    def test_a_lesson_takes_the_offer_and_its_price(self):
+        self.master.observe("SendStatSkill9", {"window": 12, "skill": 3})
+        family, action, fields = self.sent[-1]
+        self.assertEqual((family, action, len(fields)), (16, 9, 7))
+        self.assertEqual((num(fields, 0, 2), num(fields, 2, 4)), (3, skills.GOLD - 40))
+        # Not offered any more: the notice.
+        self.master.observe("SendStatSkill9", {"window": 12, "skill": 3})
+        self.assertEqual(self.sent[-1], (16, 3, codec.encode_number(1, 2)))
+
+    def test_training_answers_by_its_kind(self):
+        self.master.observe("SendStatSkill7", {"stat": 2})
+        family, action, fields = self.sent[-1]
+        self.assertEqual((family, action, len(fields)), (16, 8, 32))
+        self.assertEqual((num(fields, 0, 2), num(fields, 4, 2)), (2, 5))
+        self.master.observe("SendStatSkill7_2", {"skill": 1})
+        self.assertEqual(self.sent[-1][1], 2)
+        self.assertEqual(num(self.sent[-1][2], 2, 2), 1)
+        self.master.observe("SendStatSkill25", {"window": 12})
+        self.assertEqual((self.sent[-1][1], len(self.sent[-1][2])), (25, 36))
+
+
+if __name__ == "__main__":
+    unittest.main()
