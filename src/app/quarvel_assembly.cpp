@@ -822,6 +822,7 @@ void QuarvelAssembly::ConnectGameMouse(core::TMainForm& form) {
   if (!game_ || !map_ || !players_ || !interface_) return;
   ui::GamePopups& popups = game_->Popups();
   if (itemScreen_) ConnectItemDrags();
+  if (spells_) ConnectSpellInput();
   const auto text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
   const auto pairedText = [&form](std::int32_t n, bool second) {
     return form.GetTexts().GetPairedText(n, second);
@@ -852,6 +853,7 @@ void QuarvelAssembly::ConnectGameMouse(core::TMainForm& form) {
   onMap.mapItems = mapItems_.get();
   onMap.items = itemValues_.get();
   onMap.inventory = inventory_;
+  onMap.spells = spellInput_.get();
   if (social_) {
     onMap.toggleFriend = [social = social_.get()](const std::string& name) {
       social->ToggleFriend(name);
@@ -951,6 +953,14 @@ void QuarvelAssembly::ConnectItemDrags() {
     if (!drops->DropOnWindows(held.id, at.x, at.y)) drops->DropOnGround(held.id);
   };
   panelDrags_.inventoryMouseUp = [inventory] { inventory->MouseUp(); };
+}
+
+void QuarvelAssembly::ConnectSpellInput() {
+  spellInput_ = std::make_unique<input::SpellBookInput>(*spells_, hotkeys_);
+  spellInput_->ConnectDrags(panelDrags_);
+  if (!hotkeys_) return;
+  windowSet_->Attach(windows::kHotkeys, hotkeys_);
+  if (socialLink_) socialLink_->SetHotkeys(hotkeys_);
 }
 
 void QuarvelAssembly::CreateSound(core::TMainForm& form) {

@@ -122,6 +122,11 @@ void HotkeysController::DropItem(std::int32_t item, platform::Point at) {
   Fill(slot, item, HotkeyItem::kItem);
 }
 
+bool HotkeysController::OverDropArea(platform::Point at) const {
+  return shown_ && at.x > barX_ + kDropArea.left && at.x < barX_ + kDropArea.right &&
+         at.y > barY_ + kDropArea.top && at.y < barY_ + kDropArea.bottom;
+}
+
 void HotkeysController::DropSpell(std::int32_t spell, platform::Point at) {
   const std::int32_t slot = DropSlot(at);
   Sound(kSpellDropSound);

@@ -75,6 +75,9 @@ class HotkeysController final : public WindowController {
   static constexpr std::int32_t kWidth = 455;
   static constexpr std::int32_t kHeight = 170;
   static constexpr platform::Rect kCloseZone{182, 132, 272, 165};
+  // Where a released spell or item lands, all four edges outside: the slots
+  // and a margin, short of the close button.
+  static constexpr platform::Rect kDropArea{0, 0, 398, 122};
   static constexpr platform::Point kStart{97, 135};
   // Where a moved bar is held.
   static constexpr std::int32_t kLeftmost = 10;
@@ -106,6 +109,9 @@ class HotkeysController final : public WindowController {
   void MouseMove(std::int32_t x, std::int32_t y) override;
   platform::Point Corner() const override { return {barX_, barY_}; }
   std::optional<platform::Rect> CloseZone() const override { return kCloseZone; }
+  std::optional<platform::Rect> DropArea() const override { return kDropArea; }
+  // The bar is shown and the point lies strictly inside its drop area.
+  bool OverDropArea(platform::Point at) const;
   // The bar's pictures are drawn by its own drawing in the frame's row.
   void DrawWindow() override {}
 

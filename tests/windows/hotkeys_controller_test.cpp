@@ -140,6 +140,22 @@ TEST_F(HotkeysTest, SlotsByPosition) {
   }
 }
 
+TEST_F(HotkeysTest, TheDropAreaHasItsEdgesOutsideAndOnlyWhileShown) {
+  struct Case {
+    platform::Point at;
+    bool over;
+  };
+  const Case cases[] = {
+      {{97 + 1, 135 + 1}, true},     {{97 + 397, 135 + 121}, true},
+      {{97, 135 + 50}, false},       {{97 + 398, 135 + 50}, false},
+      {{97 + 50, 135}, false},       {{97 + 50, 135 + 122}, false},
+      {{97 + 220, 135 + 140}, false},  // the close button lies below it
+  };
+  EXPECT_FALSE(bar->OverDropArea({97 + 50, 135 + 50}));
+  bar->Open();
+  for (const Case& c : cases) EXPECT_EQ(bar->OverDropArea(c.at), c.over) << c.at.x << "," << c.at.y;
+}
+
 TEST_F(HotkeysTest, DropsFillSlotsAndRefuseItemsWithoutAHotkeyUse) {
   bar->DropItem(kSword, Slot(2, 1));
   EXPECT_EQ(At(10).id, kSword);
