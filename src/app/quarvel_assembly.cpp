@@ -957,6 +957,7 @@ void QuarvelAssembly::ConnectItemDrags() {
 void QuarvelAssembly::ConnectSpellInput() {
   spellInput_ = std::make_unique<input::SpellBookInput>(*spells_, hotkeys_);
   spellInput_->ConnectDrags(panelDrags_);
+  spellInput_->ConnectConfirms(popupConfirms_);
   if (!hotkeys_) return;
   windowSet_->Attach(windows::kHotkeys, hotkeys_);
   if (socialLink_) socialLink_->SetHotkeys(hotkeys_);
