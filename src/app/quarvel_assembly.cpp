@@ -676,10 +676,15 @@ void QuarvelAssembly::CreateSpellBook(core::TMainForm& form,
     ui->SetStatusMessage(kind, text);
   };
   h.raiseViewportRedraw = raiseViewportRedraw;
-  if (inventory_)
+  if (inventory_) {
     h.inventoryContains = [inventory = inventory_](std::int32_t item) {
       return inventory->Contains(item);
     };
+    h.useItem = [inventory = inventory_](std::int32_t item, std::int32_t kind) {
+      inventory->UseItem(item, kind);
+    };
+    h.itemDragged = [inventory = inventory_] { return inventory->GetHeld().holding; };
+  }
   h.hasSpell = [spells = spells_](std::int32_t spell) { return spells->HasSpell(spell); };
   h.useSpell = [spells = spells_](std::int32_t spell) { spells->UseSpell(spell); };
   h.spellDragged = [spells = spells_] { return spells->IsDragging(); };

@@ -45,9 +45,10 @@ struct HotkeysServices {
   SharedGraphics* shopGraphics = nullptr;
   std::function<void(std::int32_t kind, const std::string& text)> statusMessage;
   std::function<void()> raiseViewportRedraw;
-  // The inventory holds an item, and uses it as the hotkeys do.
+  // The inventory holds an item, and uses it with all its rules; the kind is
+  // the status line's kind of what the use reports.
   std::function<bool(std::int32_t item)> inventoryContains;
-  std::function<void(std::int32_t item)> useItem;
+  std::function<void(std::int32_t item, std::int32_t kind)> useItem;
   // The spell book holds a spell, and uses it.
   std::function<bool(std::int32_t spell)> hasSpell;
   std::function<void(std::int32_t spell)> useSpell;
@@ -87,6 +88,8 @@ class HotkeysController final : public WindowController {
   static constexpr std::string_view kNoHotkeyUse =
       "The dragged item does not have a valid hotkey usage";
   static constexpr std::string_view kDeleteHint = "Right click on a hotkey to delete it.";
+  // The status line's kind of what a hotkey's use reports.
+  static constexpr std::int32_t kUseKind = 9;
 
   explicit HotkeysController(HotkeysServices services);
 
