@@ -677,10 +677,15 @@ void QuarvelAssembly::CreateSpellBook(core::TMainForm& form,
     ui->SetStatusMessage(kind, text);
   };
   h.raiseViewportRedraw = raiseViewportRedraw;
-  if (inventory_)
+  if (inventory_) {
     h.inventoryContains = [inventory = inventory_](std::int32_t item) {
       return inventory->Contains(item);
     };
+    h.useItem = [inventory = inventory_](std::int32_t item, std::int32_t kind) {
+      inventory->UseItem(item, kind);
+    };
+    h.itemDragged = [inventory = inventory_] { return inventory->GetHeld().holding; };
+  }
   h.hasSpell = [spells = spells_](std::int32_t spell) { return spells->HasSpell(spell); };
   h.useSpell = [spells = spells_](std::int32_t spell) { spells->UseSpell(spell); };
   h.spellDragged = [spells = spells_] { return spells->IsDragging(); };
@@ -824,6 +829,7 @@ void QuarvelAssembly::ConnectGameMouse(core::TMainForm& form) {
   if (!game_ || !map_ || !players_ || !interface_) return;
   ui::GamePopups& popups = game_->Popups();
   if (itemScreen_) ConnectItemDrags();
+  if (spells_) ConnectSpellInput();
   const auto text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
   const auto pairedText = [&form](std::int32_t n, bool second) {
     return form.GetTexts().GetPairedText(n, second);
@@ -854,6 +860,7 @@ void QuarvelAssembly::ConnectGameMouse(core::TMainForm& form) {
   onMap.mapItems = mapItems_.get();
   onMap.items = itemValues_.get();
   onMap.inventory = inventory_;
+  onMap.spells = spellInput_.get();
   if (social_) {
     onMap.toggleFriend = [social = social_.get()](const std::string& name) {
       social->ToggleFriend(name);
@@ -952,6 +959,15 @@ void QuarvelAssembly::ConnectItemDrags() {
     if (!drops->DropOnWindows(held.id, at.x, at.y)) drops->DropOnGround(held.id);
   };
   panelDrags_.inventoryMouseUp = [inventory] { inventory->MouseUp(); };
+}
+
+void QuarvelAssembly::ConnectSpellInput() {
+  spellInput_ = std::make_unique<input::SpellBookInput>(*spells_, hotkeys_);
+  spellInput_->ConnectDrags(panelDrags_);
+  spellInput_->ConnectConfirms(popupConfirms_);
+  if (!hotkeys_) return;
+  windowSet_->Attach(windows::kHotkeys, hotkeys_);
+  if (socialLink_) socialLink_->SetHotkeys(hotkeys_);
 }
 
 void QuarvelAssembly::CreateSound(core::TMainForm& form) {

@@ -70,6 +70,7 @@
 #include "input/popup_confirms.h"
 #include "input/strip_clicks.h"
 #include "input/shortcut_keys.h"
+#include "input/spell_book_input.h"
 #include "platform/machine_identity.h"
 #include "platform/registry_store.h"
 #include "platform/sdl/audio_output.h"
@@ -181,6 +182,9 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void ConnectGameMouse(core::TMainForm& form);
   // The inventory's carried item: its drops on the view and the windows.
   void ConnectItemDrags();
+  // The spell book past its page: the map view's aim, its carried spell,
+  // the training confirm; the hotkey bar's row and its slots' loading.
+  void ConnectSpellInput();
   void ReleaseSound();
   // The character drawing objects, made with the character list.
   void CreateCharacterDrawing(core::TMainForm& form);
@@ -325,6 +329,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<ui::SpellPanelGraphics> spellDrawing_;
   std::unique_ptr<ui::SpellDragImage> spellDragImage_;
   std::unique_ptr<PanelDragImages> dragImages_;
+  std::unique_ptr<input::SpellBookInput> spellInput_;
   std::unique_ptr<input::ShortcutKeys> shortcutKeys_;
   std::unique_ptr<PanelPictures> panelPictures_;
   std::unique_ptr<MinimapState> minimapState_;

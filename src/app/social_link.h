@@ -7,6 +7,7 @@
 #include "dispatch/game_services.h"
 #include "input/panel_input.h"
 #include "ui/leave_game_services.h"
+#include "windows/hotkeys_controller.h"
 #include "windows/social_controller.h"
 
 namespace app {
@@ -27,8 +28,11 @@ class SocialLink final : public dispatch::IgnoreListService,
   void BuildPaths() override {
     if (layouts_) layouts_->BuildPaths();
   }
-  // The hotkey bar is not built yet: there are no hotkeys to load.
-  void LoadHotkeys() override {}
+  // The hotkey bar reads its slots once the layout keys are the character's.
+  void SetHotkeys(windows::HotkeysController* hotkeys) { hotkeys_ = hotkeys; }
+  void LoadHotkeys() override {
+    if (hotkeys_) hotkeys_->Load();
+  }
   void LoadIgnore() override { social_.LoadIgnore(); }
   void LoadFriends() override { social_.LoadFriends(); }
 
@@ -53,6 +57,7 @@ class SocialLink final : public dispatch::IgnoreListService,
  private:
   windows::SocialController& social_;
   core::WinRegister* layouts_;
+  windows::HotkeysController* hotkeys_ = nullptr;
 };
 
 }  // namespace app

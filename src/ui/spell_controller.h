@@ -159,10 +159,13 @@ class SpellController final : public BookTab {
 
   // The pointer, the wheel and the 120 ms step.
   void MouseDown(std::int32_t x, std::int32_t y, bool otherButton) override;
-  void MouseUp();
+  void MouseUp() override;
   void MouseMove(std::int32_t x, std::int32_t y) override;
   void PageUp();
   void PageDown();
+  // The wheel turns the book's pages.
+  void ScrollUp() override { PageUp(); }
+  void ScrollDown() override { PageDown(); }
   void Tick();
   // The training question was confirmed.
   void ConfirmTraining();

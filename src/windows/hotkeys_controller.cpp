@@ -122,6 +122,11 @@ void HotkeysController::DropItem(std::int32_t item, platform::Point at) {
   Fill(slot, item, HotkeyItem::kItem);
 }
 
+bool HotkeysController::OverDropArea(platform::Point at) const {
+  return shown_ && at.x > barX_ + kDropArea.left && at.x < barX_ + kDropArea.right &&
+         at.y > barY_ + kDropArea.top && at.y < barY_ + kDropArea.bottom;
+}
+
 void HotkeysController::DropSpell(std::int32_t spell, platform::Point at) {
   const std::int32_t slot = DropSlot(at);
   Sound(kSpellDropSound);
@@ -135,9 +140,9 @@ void HotkeysController::Use(std::int32_t column, std::int32_t row) {
   if (slot.type == HotkeyItem::kItem) {
     if (!services_.items || slot.id < 1 || slot.id > services_.items->Count()) return;
     if (services_.inventoryContains && services_.inventoryContains(slot.id)) {
-      if (services_.useItem) services_.useItem(slot.id);
+      if (services_.useItem) services_.useItem(slot.id, kUseKind);
     } else {
-      Status(9, "You do not have " + services_.items->GetName(slot.id));
+      Status(kUseKind, "You do not have " + services_.items->GetName(slot.id));
     }
   } else if (slot.type == HotkeyItem::kSpell) {
     if (services_.hasSpell && services_.hasSpell(slot.id)) {
@@ -146,7 +151,7 @@ void HotkeysController::Use(std::int32_t column, std::int32_t row) {
       const std::string name = services_.skills && services_.skills->Count() > 0
                                    ? services_.skills->GetAt(slot.id - 1).name
                                    : std::string();
-      Status(9, "You did not learned " + name);
+      Status(kUseKind, "You did not learned " + name);
     }
   }
 }

@@ -45,9 +45,10 @@ struct HotkeysServices {
   SharedGraphics* shopGraphics = nullptr;
   std::function<void(std::int32_t kind, const std::string& text)> statusMessage;
   std::function<void()> raiseViewportRedraw;
-  // The inventory holds an item, and uses it as the hotkeys do.
+  // The inventory holds an item, and uses it with all its rules; the kind is
+  // the status line's kind of what the use reports.
   std::function<bool(std::int32_t item)> inventoryContains;
-  std::function<void(std::int32_t item)> useItem;
+  std::function<void(std::int32_t item, std::int32_t kind)> useItem;
   // The spell book holds a spell, and uses it.
   std::function<bool(std::int32_t spell)> hasSpell;
   std::function<void(std::int32_t spell)> useSpell;
@@ -75,6 +76,9 @@ class HotkeysController final : public WindowController {
   static constexpr std::int32_t kWidth = 455;
   static constexpr std::int32_t kHeight = 170;
   static constexpr platform::Rect kCloseZone{182, 132, 272, 165};
+  // Where a released spell or item lands, all four edges outside: the slots
+  // and a margin, short of the close button.
+  static constexpr platform::Rect kDropArea{0, 0, 398, 122};
   static constexpr platform::Point kStart{97, 135};
   // Where a moved bar is held.
   static constexpr std::int32_t kLeftmost = 10;
@@ -84,6 +88,8 @@ class HotkeysController final : public WindowController {
   static constexpr std::string_view kNoHotkeyUse =
       "The dragged item does not have a valid hotkey usage";
   static constexpr std::string_view kDeleteHint = "Right click on a hotkey to delete it.";
+  // The status line's kind of what a hotkey's use reports.
+  static constexpr std::int32_t kUseKind = 9;
 
   explicit HotkeysController(HotkeysServices services);
 
@@ -106,6 +112,9 @@ class HotkeysController final : public WindowController {
   void MouseMove(std::int32_t x, std::int32_t y) override;
   platform::Point Corner() const override { return {barX_, barY_}; }
   std::optional<platform::Rect> CloseZone() const override { return kCloseZone; }
+  std::optional<platform::Rect> DropArea() const override { return kDropArea; }
+  // The bar is shown and the point lies strictly inside its drop area.
+  bool OverDropArea(platform::Point at) const;
   // The bar's pictures are drawn by its own drawing in the frame's row.
   void DrawWindow() override {}
 

@@ -386,7 +386,16 @@ TEST_F(SpellControllerTest, PagingAndTheThumb) {
   spells->PageDown();
   EXPECT_EQ(spells->GetPage(), 2);
   EXPECT_EQ(spells->GetPageThumb(), 68);
-  spells->PageUp();
+  // The wheel over the page, as the mouse reaches every page.
+  PanelTab& wheel = *spells;
+  wheel.ScrollUp();
+  EXPECT_EQ(spells->GetPage(), 1);
+  EXPECT_EQ(spells->GetPageThumb(), 34);
+  wheel.ScrollUp();
+  wheel.ScrollUp();
+  EXPECT_EQ(spells->GetPage(), 0);
+  wheel.ScrollDown();
+  EXPECT_EQ(spells->GetPage(), 1);
   spells->PageUp();
   // The thumb at 348 + 0; dragged down by 40.
   Press({577, 350});

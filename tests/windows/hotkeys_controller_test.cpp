@@ -66,7 +66,9 @@ class HotkeysTest : public testing::Test {
       log.push_back("status " + std::to_string(kind) + " " + text);
     };
     s.inventoryContains = [this](std::int32_t item) { return carried.count(item) != 0; };
-    s.useItem = [this](std::int32_t item) { log.push_back("use item " + std::to_string(item)); };
+    s.useItem = [this](std::int32_t item, std::int32_t kind) {
+      log.push_back("use item " + std::to_string(item) + " kind " + std::to_string(kind));
+    };
     s.hasSpell = [](std::int32_t spell) { return spell == 1; };
     s.useSpell = [this](std::int32_t spell) {
       log.push_back("use spell " + std::to_string(spell));
@@ -140,6 +142,22 @@ TEST_F(HotkeysTest, SlotsByPosition) {
   }
 }
 
+TEST_F(HotkeysTest, TheDropAreaHasItsEdgesOutsideAndOnlyWhileShown) {
+  struct Case {
+    platform::Point at;
+    bool over;
+  };
+  const Case cases[] = {
+      {{97 + 1, 135 + 1}, true},     {{97 + 397, 135 + 121}, true},
+      {{97, 135 + 50}, false},       {{97 + 398, 135 + 50}, false},
+      {{97 + 50, 135}, false},       {{97 + 50, 135 + 122}, false},
+      {{97 + 220, 135 + 140}, false},  // the close button lies below it
+  };
+  EXPECT_FALSE(bar->OverDropArea({97 + 50, 135 + 50}));
+  bar->Open();
+  for (const Case& c : cases) EXPECT_EQ(bar->OverDropArea(c.at), c.over) << c.at.x << "," << c.at.y;
+}
+
 TEST_F(HotkeysTest, DropsFillSlotsAndRefuseItemsWithoutAHotkeyUse) {
   bar->DropItem(kSword, Slot(2, 1));
   EXPECT_EQ(At(10).id, kSword);
@@ -174,7 +192,7 @@ TEST_F(HotkeysTest, KeysUseItemsAndSpells) {
   bar->Use(1, 0);
   bar->Use(5, 0);
   bar->Use(8, 0);
-  EXPECT_EQ(log, (Log{"status 9 You do not have Item11", "use item 11", "use spell 1",
+  EXPECT_EQ(log, (Log{"status 9 You do not have Item11", "use item 11 kind 9", "use spell 1",
                       "status 9 You did not learned Bolt"}));
 }
 

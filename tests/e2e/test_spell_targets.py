@@ -1,0 +1,122 @@
+"""Spells aimed and kept at hand, as a player uses them: an attack spell
+armed in the spell book and a click on an NPC chant it and cast it on that
+NPC after the spell's cast time; a spell dragged out of the book onto the
+hotkey bar stays in its slot and its F-key chants it.
+
+The loopback server's character knows Mend (a self heal, cast time 1) in the
+first cell of the book and Spark (an attack on NPCs or characters, cast time
+3) in the second; the dock crab (an NPC spells may hit) appears beside the
+own character on a cue."""
+
+import configparser
+import json
+import os
+import sys
+import time
+import unittest
+
+from harness import SERVER_FOLDER
+from test_chat import changed_pixels
+from test_spells import HOTKEY_BAR, MEND, SPARK, SPELL_TAB
+from test_world import CRAB_INDEX, DOCK_CRAB, GROUND, VIEW, WorldCase, cell_point
+
+sys.path.insert(0, SERVER_FOLDER)
+from loopback import request_log  # noqa: E402
+
+SPARK_ID = 2
+MEND_ID = 1
+CRAB_CELL = (8, 8)
+# Spark's cast time of 3 is 12 steps of 120 ms (1.44 s) between the chant
+# and the cast; the bound leaves room for steps that catch up after a stall
+# on a loaded machine, and still tells the chant from a cast at once.
+LEAST_CHANT_SECONDS = 0.9
+# The hotkey bar at its start (97, 135): its first slot's area begins 18, 25
+# from the corner.
+FIRST_SLOT = (97 + 18 + 20, 135 + 25 + 20)
+CLOSE_BUTTON = (97 + 227, 135 + 148)
+
+
+class SpellTargetsTest(WorldCase):
+    def requests_of(self, name):
+        return [r for r in request_log.parse(self.server.text()) if r[0] == name]
+
+    def show(self, key, name, box, least):
+        before = self.step("before-" + name)
+        self.display.tap(key)
+        return self.wait_for_picture(name, lambda p: changed_pixels(before, p, box) >= least)
+
+    def hotkey_texts(self):
+        """The stored hotkey slots of the character: {"item0": "2:1", ...}."""
+        path = os.path.join(self.temp, "config", "quarvel", "registry.ini")
+        store = configparser.ConfigParser(interpolation=None, strict=False)
+        store.optionxform = str
+        if os.path.exists(path):
+            store.read(path, encoding="latin-1")
+        for section in store.sections():
+            if section.endswith("hotkeys"):
+                return dict(store[section])
+        return {}
+
+    def test_an_attack_spell_clicked_onto_an_npc_is_cast_on_it(self):
+        script = os.path.join(self.temp, "npcs.json")
+        with open(script, "w") as out:
+            json.dump([{"on": "cue appear", "action": 5,
+                        "npcs": [[CRAB_INDEX, 2, *CRAB_CELL, 0]]}], out)
+        client = self.enter_game("--npcs", script, "--cues", "--request-log")
+        self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
+        self.server.write_line("appear")
+        self.server.expect(r"npc update 5\n")
+        x, y = cell_point(*CRAB_CELL)
+        self.wait_for_picture("crab", lambda p: self.shows(p, DOCK_CRAB, (x - 15, y - 10, x + 12, y + 70)))
+        self.show("alt+s", "spell-book", SPELL_TAB, 200)
+        # The other button arms Spark: the next press in the view aims it.
+        self.click(*SPARK, button=3)
+        self.step("spark-armed")
+        # The crab's sprite (44 by 44) stands on its cell's point.
+        self.click(x, y + 38)
+        self.expect_request(12, 1)
+        self.expect_request(12, 31)
+        self.server.expect(r"fields SendSpell31_2 ")
+        chants = self.requests_of("SendSpell1")
+        casts = self.requests_of("SendSpell31_2")
+        self.assertEqual([f["spell"] for _, _, f in chants], [str(SPARK_ID)])
+        self.assertEqual([(f["spell"], f["target"]) for _, _, f in casts],
+                         [(str(SPARK_ID), str(CRAB_INDEX))])
+        self.assertGreaterEqual(casts[0][1] - chants[0][1], LEAST_CHANT_SECONDS)
+        self.assertEqual(self.requests_of("SendWalk8"), [], "a press that casts walks nowhere")
+        self.step("cast")
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+
+    def test_a_spell_dragged_onto_the_hotkey_bar_is_chanted_by_its_f_key(self):
+        client = self.enter_game("--request-log")
+        self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
+        # No Alt shortcut runs while a window such as the bar is open.
+        self.show("alt+s", "spell-book", SPELL_TAB, 200)
+        self.show("alt+h", "hotkey-bar", HOTKEY_BAR, 2000)
+        # A first press selects Mend; a press on the selected spell takes it
+        # in hand, and the drag lets it go over the bar's first slot.
+        self.click(*MEND)
+        time.sleep(0.5)
+        before = self.step("mend-selected")
+        self.drag(MEND, FIRST_SLOT)
+        deadline = time.monotonic() + 10
+        while self.hotkey_texts().get("item0") != "2:%d" % MEND_ID and time.monotonic() < deadline:
+            time.sleep(0.2)
+        self.assertEqual(self.hotkey_texts().get("item0"), "2:%d" % MEND_ID)
+        filled = self.wait_for_change("mend-on-the-bar", before, HOTKEY_BAR)
+        self.assertEqual(self.requests_of("SendSpell1"), [], "a drop chants nothing")
+        # The F-keys act once the bar is closed again.
+        self.click(*CLOSE_BUTTON)
+        self.wait_for_change("bar-closed", filled, HOTKEY_BAR)
+        self.display.tap("F1")
+        self.expect_request(12, 1)
+        self.server.expect(r"fields SendSpell1 ")
+        self.assertEqual([f["spell"] for _, _, f in self.requests_of("SendSpell1")],
+                         [str(MEND_ID)])
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+
+
+if __name__ == "__main__":
+    unittest.main()
