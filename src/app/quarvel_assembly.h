@@ -13,6 +13,7 @@
 #include "app/minimap_state.h"
 #include "app/panel_pictures.h"
 #include "app/path_walk_link.h"
+#include "app/quest_windows.h"
 #include "app/social_link.h"
 #include "app/status_link.h"
 #include "app/own_action_screen.h"
@@ -115,6 +116,9 @@
 #include "windows/social_controller.h"
 #include "windows/social_graphics.h"
 #include "windows/social_window.h"
+#include "windows/dialog_graphics.h"
+#include "windows/msg_board_graphics.h"
+#include "windows/quest_graphics.h"
 #include "world/class_values.h"
 #include "world/item_values.h"
 #include "world/map_controller.h"
@@ -217,6 +221,10 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void CreateSocial(core::TMainForm& form, dispatch::DispatchServices& services);
   // Their drawing: the player-list page and the friends window's row.
   void AttachSocialDrawing(core::TMainForm& form);
+  // The NPC dialog and the quest book, with what the quest messages, the map
+  // view and leaving the game reach of them; then their drawing.
+  void CreateQuests(core::TMainForm& form, dispatch::DispatchServices& services);
+  void AttachQuestDrawing(core::TMainForm& form);
 
   const core::SdlDevices& devices_;
   platform::SystemClock clock_;
@@ -367,6 +375,15 @@ class QuarvelAssembly final : public core::ClientAssembly {
   windows::SocialWindow* socialWindow_ = nullptr;  // owned by the hub
   std::unique_ptr<ui::OffscreenPanelCanvas> playerListCanvas_;
   std::unique_ptr<ui::PlayerlistGraphics> playerListGraphics_;
+  // The NPC dialog and the quest book, which draws on the message board's
+  // picture.
+  windows::DialogController* dialog_ = nullptr;     // owned by the hub
+  windows::QuestController* questBook_ = nullptr;  // owned by the hub
+  std::unique_ptr<QuestWindows> questWindows_;
+  std::unique_ptr<graphics::ModuleCacheLoader> questLoader_;
+  std::unique_ptr<windows::DialogGraphics> dialogGraphics_;
+  std::unique_ptr<windows::MsgBoardGraphics> msgBoardGraphics_;
+  std::unique_ptr<windows::QuestGraphics> questGraphics_;
 };
 
 }  // namespace app

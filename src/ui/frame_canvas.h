@@ -43,6 +43,8 @@ class FrameCanvas {
   virtual bool BeginWindowText() = 0;
   // The face, size and colour of the texts that follow in a block.
   virtual void SetFont(std::uint8_t face, int size, platform::Colour colour) = 0;
+  // The next text of a block is underlined.
+  virtual void UnderlineNextText() = 0;
   virtual void EndText() = 0;
 
   // Texts between the begin and the end of a window text block; a failing

@@ -79,6 +79,10 @@ void GameFrameCanvas::SetFont(std::uint8_t face, int size, platform::Colour colo
   fonts_.SetColour(colour);
 }
 
+void GameFrameCanvas::UnderlineNextText() {
+  fonts_.SetUnderline(true);
+}
+
 void GameFrameCanvas::EndText() {
   fonts_.EndText();
 }

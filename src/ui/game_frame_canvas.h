@@ -35,6 +35,7 @@ class GameFrameCanvas final : public FrameCanvas {
   void Text(int x, int y, const std::string& text) override;
   bool BeginWindowText() override;
   void SetFont(std::uint8_t face, int size, platform::Colour colour) override;
+  void UnderlineNextText() override;
   void EndText() override;
 
  private:
