@@ -29,8 +29,7 @@ void QuestMessages::Quest21(const DispatchServices& services, const Message& mes
   // An NPC not on the map, or one whose record the table lacks, has no name:
   // its lines are not put under another NPC's.
   const std::int32_t recordId = services.npcs->GetIdByIndex(index);
-  const world::NpcValue* record =
-      recordId >= 1 ? services.npcTable->GetAt(recordId - 1) : nullptr;
+  const world::NpcValue* record = recordId >= 1 ? services.npcTable->GetAt(recordId - 1) : nullptr;
   if (!record || record->name.empty()) return;
   for (std::string line = client->ReadToken(); !line.empty(); line = client->ReadToken()) {
     if (services.chat) services.chat->AddLocalLine(0, 0, record->name, line);

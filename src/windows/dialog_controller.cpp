@@ -157,7 +157,8 @@ void DialogController::PressText(std::int32_t y) {
     for (std::size_t slot = 0; slot < kSlots; ++slot) {
       if (linkFirstLines_[slot] < 0 || linkFirstLines_[slot] != index) continue;
       Sound(kChoiceSound);
-      if (s_.requests) s_.requests->SendQuest2_2(headValue2_, questId_, headValue1_, linkIds_[slot]);
+      if (s_.requests)
+        s_.requests->SendQuest2_2(headValue2_, questId_, headValue1_, linkIds_[slot]);
       Close();
       return;
     }

@@ -10,6 +10,7 @@
 #include "themes/file_themes.h"
 #include "ui/frame_canvas.h"
 #include "windows/dialog_controller.h"
+#include "windows/scroll_column_graphics.h"
 
 namespace windows {
 
@@ -37,16 +38,11 @@ void DialogGraphics::DrawDialogWindow() {
         at.x + 16,
         at.y + DialogController::kFirstRowTop + DialogController::kRowHeight * dialog_.HoverRow(),
         parts, kHighlightRect, kHighlightLevel);
-  const platform::Surface& strip = ui->Surface(InterfaceGraphics::kScrollParts);
-  const int column = at.x + DialogController::kUpArrow.left;
-  s_.canvas.ScreenBlit(column, at.y + DialogController::kUpArrow.top, strip,
-                       InterfaceGraphics::IconCellRect(dialog_.UpHover() ? kUpLitCell : kUpCell),
-                       false);
-  s_.canvas.ScreenBlit(
-      column, at.y + DialogController::kDownArrow.top, strip,
-      InterfaceGraphics::IconCellRect(dialog_.DownHover() ? kDownLitCell : kDownCell), false);
-  s_.canvas.ScreenBlit(column, at.y + 60 + dialog_.GetThumbPos(), strip,
-                       InterfaceGraphics::IconCellRect(kThumbCell), false);
+  ScrollColumnGraphics::Draw(
+      s_.canvas, *ui,
+      {at.x + DialogController::kUpArrow.left, at.y + DialogController::kUpArrow.top,
+       at.y + DialogController::kDownArrow.top, at.y + 60 + dialog_.GetThumbPos(),
+       dialog_.UpHover(), dialog_.DownHover()});
 }
 
 void DialogGraphics::DrawDialogButtons() {

@@ -25,12 +25,6 @@ class DialogGraphics {
   // The parts sheet's row highlight and its blend level.
   static constexpr platform::Rect kHighlightRect{0, 405, 232, 421};
   static constexpr int kHighlightLevel = 12;
-  // Cells of the scroll strip.
-  static constexpr int kThumbCell = 7;
-  static constexpr int kDownCell = 8;
-  static constexpr int kDownLitCell = 9;
-  static constexpr int kUpCell = 10;
-  static constexpr int kUpLitCell = 11;
   // The list view's caption.
   static constexpr int kListCaption = 411;
   static constexpr std::uint8_t kFace = 1;

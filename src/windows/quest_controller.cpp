@@ -197,8 +197,8 @@ void QuestController::MouseMove(std::int32_t x, std::int32_t y) {
   changed = frame_.Drag(x, y, kRightLimit, kBottomLimit) || changed;
   const platform::Point moved = Corner();
   std::int32_t row = -1;
-  if (x > moved.x + kRowZone.left && x < moved.x + kRowZone.right &&
-      y > moved.y + kRowZone.top && y < moved.y + kRowZone.bottom && !frame_.dragging) {
+  if (x > moved.x + kRowZone.left && x < moved.x + kRowZone.right && y > moved.y + kRowZone.top &&
+      y < moved.y + kRowZone.bottom && !frame_.dragging) {
     row = RowAt(y);
     if (row >= kRows || row >= Count()) row = -1;
   }

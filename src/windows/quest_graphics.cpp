@@ -10,6 +10,7 @@
 #include "ui/frame_canvas.h"
 #include "windows/msg_board_graphics.h"
 #include "windows/quest_controller.h"
+#include "windows/scroll_column_graphics.h"
 
 namespace windows {
 
@@ -38,8 +39,8 @@ void QuestGraphics::DrawQuestWindow() {
   const InterfaceGraphics* ui = s_.interfacePictures ? s_.interfacePictures() : nullptr;
   if (ui == nullptr) return;
   if (quests_.HoverRow() >= 0) {
-    const int y = at.y + QuestController::kFirstRowTop +
-                  QuestController::kRowHeight * quests_.HoverRow();
+    const int y =
+        at.y + QuestController::kFirstRowTop + QuestController::kRowHeight * quests_.HoverRow();
     const platform::Surface& parts = ui->Surface(InterfaceGraphics::kPartsSheet);
     s_.canvas.ScreenAlphaBlit(at.x + 16, y, parts, kHighlightRect, kHighlightLevel);
     s_.canvas.ScreenAlphaBlit(at.x + 231, y, parts, kHighlightRect, kHighlightLevel);
@@ -60,16 +61,11 @@ void QuestGraphics::DrawQuestWindow() {
       s_.canvas.ScreenBlit(at.x + 290, y, icons, IconCell(0, 1), true);
     }
   }
-  const platform::Surface& strip = ui->Surface(InterfaceGraphics::kScrollParts);
-  const int column = at.x + QuestController::kUpArrow.left;
-  s_.canvas.ScreenBlit(column, at.y + QuestController::kUpArrow.top, strip,
-                       InterfaceGraphics::IconCellRect(quests_.UpHover() ? kUpLitCell : kUpCell),
-                       false);
-  s_.canvas.ScreenBlit(
-      column, at.y + QuestController::kDownArrow.top, strip,
-      InterfaceGraphics::IconCellRect(quests_.DownHover() ? kDownLitCell : kDownCell), false);
-  s_.canvas.ScreenBlit(column, at.y + 60 + quests_.GetThumbPos(), strip,
-                       InterfaceGraphics::IconCellRect(kThumbCell), false);
+  ScrollColumnGraphics::Draw(
+      s_.canvas, *ui,
+      {at.x + QuestController::kUpArrow.left, at.y + QuestController::kUpArrow.top,
+       at.y + QuestController::kDownArrow.top, at.y + 60 + quests_.GetThumbPos(), quests_.UpHover(),
+       quests_.DownHover()});
 }
 
 void QuestGraphics::DrawQuestButtons() {
@@ -77,8 +73,8 @@ void QuestGraphics::DrawQuestButtons() {
   if (game == nullptr) return;
   const platform::Point at = quests_.Corner();
   const platform::Surface& sheet = game->Dialog(GameGraphics::kButtonSheet);
-  const int page = quests_.ShownPage() == QuestController::kProgress ? kProgressPageLabel
-                                                                     : kHistoryPageLabel;
+  const int page =
+      quests_.ShownPage() == QuestController::kProgress ? kProgressPageLabel : kHistoryPageLabel;
   s_.canvas.ScreenBlit(at.x + 288, at.y + 252, sheet,
                        GameGraphics::ButtonCell(page, quests_.PageHover() ? 1 : 0), true);
   s_.canvas.ScreenBlit(at.x + 380, at.y + 252, sheet,

@@ -19,12 +19,6 @@ class QuestGraphics {
   // The parts sheet's row highlight and its blend level.
   static constexpr platform::Rect kHighlightRect{0, 405, 215, 421};
   static constexpr int kHighlightLevel = 12;
-  // Cells of the scroll strip.
-  static constexpr int kThumbCell = 7;
-  static constexpr int kDownCell = 8;
-  static constexpr int kDownLitCell = 9;
-  static constexpr int kUpCell = 10;
-  static constexpr int kUpLitCell = 11;
   // Rows of the button sheet.
   static constexpr int kProgressPageLabel = 8;
   static constexpr int kHistoryPageLabel = 9;

@@ -174,8 +174,7 @@ TEST(Quest34Test, QuestsPagesAndLinks) {
        {"entries 5:Q", "one", "open 'Q'", "session 1", "head 5 0 0", "show"}},
       {"other entry kinds add nothing and the list goes on",
        {},
-       Header(1, 0, 5, 1, 0) + QuestToken(5, "Q") + kSep + Num(9, 2) + "odd" +
-           PageToken("Then"),
+       Header(1, 0, 5, 1, 0) + QuestToken(5, "Q") + kSep + Num(9, 2) + "odd" + PageToken("Then"),
        {"entries 5:Q", "one", "open 'Q'", "session 1", "page 'Then'", "head 5 0 0", "show"}},
       {"count 0 keeps the quests of the last dialog",
        {"Kept"},
@@ -219,7 +218,10 @@ TEST(Quest18Test, TheBookOpensOnProgressAndTakesHistoryWhileOpen) {
     Log log;
   };
   const Case cases[] = {
-      {"progress", false, Num(1, 1) + "xx" + progress, {"book open", "progress 'Rats|Kill|abcdef|'"}},
+      {"progress",
+       false,
+       Num(1, 1) + "xx" + progress,
+       {"book open", "progress 'Rats|Kill|abcdef|'"}},
       {"progress without text opens an empty book", false, Num(1, 1) + "xx", {"book open"}},
       {"history while open", true, Num(2, 1) + "xx" + "Done" + kSep, {"history 'Done|'"}},
       {"history while closed is dropped", false, Num(2, 1) + "xx" + "Done", {}},

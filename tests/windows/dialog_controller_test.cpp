@@ -136,7 +136,8 @@ TEST_F(DialogTest, ALinkIsChosenOnItsFirstLineOnly) {
 
 TEST_F(DialogTest, AWordWiderThanTheWindowIsCutNotHung) {
   Converse({std::string(30, 'w')}, {});
-  EXPECT_EQ(dialog_->Lines(), (std::vector<std::string>{std::string(19, 'w'), std::string(11, 'w')}));
+  EXPECT_EQ(dialog_->Lines(),
+            (std::vector<std::string>{std::string(19, 'w'), std::string(11, 'w')}));
 }
 
 TEST_F(DialogTest, TenQuestsAndTenLinksAreKept) {

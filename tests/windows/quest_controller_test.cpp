@@ -21,7 +21,8 @@ const std::string kSep(1, static_cast<char>(255));
 
 // The 6-byte info of a record: kind, count and total.
 std::string Info(std::uint32_t kind, std::uint32_t count, std::uint32_t total) {
-  return protocol::NumberCode::EncodeNumber(kind, 2) + protocol::NumberCode::EncodeNumber(count, 2) +
+  return protocol::NumberCode::EncodeNumber(kind, 2) +
+         protocol::NumberCode::EncodeNumber(count, 2) +
          protocol::NumberCode::EncodeNumber(total, 2);
 }
 std::string Record(const std::string& name, const std::string& step, const std::string& info) {
@@ -57,8 +58,8 @@ class QuestTest : public ::testing::Test {
   std::vector<Row> Rows() const {
     std::vector<Row> rows;
     for (std::size_t i = 0; i < book_->Names().size(); ++i)
-      rows.push_back({book_->Names()[i], book_->Icons()[i], book_->Steps()[i],
-                      book_->Progress()[i]});
+      rows.push_back(
+          {book_->Names()[i], book_->Icons()[i], book_->Steps()[i], book_->Progress()[i]});
     return rows;
   }
   void PressPageButton() {
@@ -103,7 +104,8 @@ TEST_F(QuestTest, ProgressRecordsBecomeRows) {
        Record("A", "B", Info(1, 1, 2)) + "C" + kSep + "D" + kSep + Info(9, 3, 10),
        {{"A", 1, "B", "1 / 2"}, {"C", 0, "D", "n/a"}}},
       {"a short info counts as nothing", Record("A", "B", "xy"), {{"A", 0, "B", "n/a"}}},
-      {"two characters left end the records", Record("A", "B", Info(1, 1, 1)) + "zz",
+      {"two characters left end the records",
+       Record("A", "B", Info(1, 1, 1)) + "zz",
        {{"A", 1, "B", "1 / 1"}}},
       {"a wrapped name repeats its icon, step and progress",
        Record("The long road to the east", "Walk", Info(2, 1, 3)),
@@ -145,7 +147,8 @@ TEST_F(QuestTest, ThePageButtonAsksForTheHistoryOncePerOpening) {
   EXPECT_EQ(book_->ShownPage(), Q::kProgress);
   EXPECT_EQ(book_->Title(), "Aria's T406");
   EXPECT_EQ(log_, (std::vector<std::string>{"sound 3", "sound 3"}));
-  EXPECT_EQ(recorder_.sink.Lines(), (std::vector<std::string>{"50/18 " + protocol::NumberCode::EncodeNumber(2, 1)}));
+  EXPECT_EQ(recorder_.sink.Lines(),
+            (std::vector<std::string>{"50/18 " + protocol::NumberCode::EncodeNumber(2, 1)}));
   book_->Open();
   PressPageButton();
   EXPECT_EQ(recorder_.sink.Lines().size(), 2u);

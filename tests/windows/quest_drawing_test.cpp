@@ -32,7 +32,8 @@ namespace {
 const std::string kSep(1, static_cast<char>(255));
 
 std::string Info(std::uint32_t kind, std::uint32_t count, std::uint32_t total) {
-  return protocol::NumberCode::EncodeNumber(kind, 2) + protocol::NumberCode::EncodeNumber(count, 2) +
+  return protocol::NumberCode::EncodeNumber(kind, 2) +
+         protocol::NumberCode::EncodeNumber(count, 2) +
          protocol::NumberCode::EncodeNumber(total, 2);
 }
 
@@ -110,8 +111,8 @@ class QuestDrawingTest : public test_support::SampleDataSuite {
   bool Matches(const std::string& name) {
     screen_.Clear(0x304050);
     windows_.Draw();
-    return test_support::Goldens::Matches("tests/windows/golden/quest_goldens.txt",
-                                          "quest_goldens", name, screen_);
+    return test_support::Goldens::Matches("tests/windows/golden/quest_goldens.txt", "quest_goldens",
+                                          name, screen_);
   }
 
   test_support::GraphicsStack stack_{"."};
@@ -154,8 +155,8 @@ TEST_F(QuestDrawingTest, TheQuestBooksProgress) {
   book_.Open();
   EXPECT_EQ(board_.Picture().Height(), 580);
   book_.SetProgress("Rats in the cellar" + kSep + "Kill the rats" + kSep + Info(9, 3, 10) + kSep +
-                        "The lost ring and the old rope that holds the bucket of the well" +
-                        kSep + "Climb down" + kSep + Info(1, 0, 0) + kSep + "Wolves" + kSep +
+                        "The lost ring and the old rope that holds the bucket of the well" + kSep +
+                        "Climb down" + kSep + Info(1, 0, 0) + kSep + "Wolves" + kSep +
                         "Report back" + kSep + Info(10, 0, 0) + kSep,
                     kSep[0]);
   const platform::Point c = book_.Corner();
@@ -189,8 +190,9 @@ TEST_F(QuestDrawingTest, LinksAreUnderlinedInTheirColourWithoutTheirMark) {
   const auto link = std::find(canvas.log.begin(), canvas.log.end(), "underline");
   ASSERT_NE(link, canvas.log.end());
   char hex[8];
-  std::snprintf(hex, sizeof hex, "%06X",
-                static_cast<unsigned>(theme_.GetColor(themes::ThemeColorSlot::DialogLink) & 0xFFFFFF));
+  std::snprintf(
+      hex, sizeof hex, "%06X",
+      static_cast<unsigned>(theme_.GetColor(themes::ThemeColorSlot::DialogLink) & 0xFFFFFF));
   EXPECT_EQ(*(link - 1), std::string("font 1 8 #") + hex);
   EXPECT_NE((link + 1)->find(" I will bring"), std::string::npos) << *(link + 1);
   EXPECT_EQ((link + 1)->find('*'), std::string::npos) << *(link + 1);
