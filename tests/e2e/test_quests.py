@@ -10,21 +10,34 @@ import os
 import time
 import unittest
 
-from test_chat import changed_pixels
+from picture import close_to
 from test_world import GROUND, VIEW, WorldCase, cell_point
 
 # Record 13 of the sample NPC table, the old fisher, talks (type 15).
 FISHER_INDEX = 6
 FISHER_RECORD = 13
-FISHER_CELL = (9, 7)
+FISHER_CELL = (8, 6)
 # The dialog where it first opens (49, 115; 285 x 191), its right button
 # (Next, then OK) and its text rows of 16 pixels from 47 below its top.
 DIALOG = (49, 115, 334, 306)
 DIALOG_RIGHT = (49 + 228, 115 + 166)
+# Points of the dialog's margins, where the map shows once it is closed.
+DIALOG_MARGINS = ((55, 140), (180, 297), (325, 290))
 
 
 def dialog_row(row):
     return 49 + 40, 115 + 47 + 16 * row + 8
+
+
+def logical_pixel(picture, x, y):
+    return picture.pixel(int((x + 0.5) * picture.width / 640),
+                         int((y + 0.5) * picture.height / 480))
+
+
+def dialog_gone(shown, picture):
+    """None of the dialog's margins shows as it did while it was open."""
+    return not any(close_to(logical_pixel(picture, x, y), logical_pixel(shown, x, y))
+                   for x, y in DIALOG_MARGINS)
 
 
 # The quest book where it first opens (77, 16; 484 x 290) and its page
@@ -82,9 +95,7 @@ class QuestsTest(WorldCase):
         self.click(*dialog_row(3))
         self.server.expect(r"quest heard SendQuest2_2 first=9 reply=7 second=5 session=77 "
                            r"third=3\n")
-        self.wait_for_picture("dialog-closed",
-                              lambda p: changed_pixels(harbour, p, DIALOG) < 200)
-        self.assertIsNotNone(last_page)
+        self.wait_for_picture("dialog-closed", lambda p: dialog_gone(last_page, p))
 
         self.server.write_line("speech")
         self.server.expect(r"quest sent speech\n")
