@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "graphics/pending_loads.h"
+
 namespace graphics {
 
 IconWrapper* IconGraphics::Find(int icon) {
@@ -33,27 +35,15 @@ const IconResource* IconGraphics::Use(int icon) {
 void IconGraphics::LoadPending() {
   if (pending_ <= 0) return;
   const ModuleHandle module = loader_.GetModule(kFile);
-  for (IconWrapper& entry : entries_) {
-    if (entry.loaded || entry.failures == IconWrapper::kGivenUp) continue;
-    if (entry.failures >= kTries) {
-      entry.failures = IconWrapper::kGivenUp;
-      --pending_;
-      continue;
-    }
-    if (!entry.created) {
-      entry.icon = std::make_unique<IconResource>();
-      entry.created = 1;
-    }
-    if (entry.icon->Load(loader_, module.get(), kFirstBitmap + entry.number).width >= 0) {
-      entry.loaded = 1;
-      entry.idle = 0;
-      entry.failures = 0;
-      --pending_;
-    } else {
-      ++entry.failures;
-    }
-    return;
-  }
+  LoadFirstPending(
+      entries_, pending_, [](IconWrapper&) {},
+      [this, &module](IconWrapper& entry) {
+        if (!entry.created) {
+          entry.icon = std::make_unique<IconResource>();
+          entry.created = 1;
+        }
+        return entry.icon->Load(loader_, module.get(), kFirstBitmap + entry.number).width >= 0;
+      });
 }
 
 void IconGraphics::AgeEntries() {

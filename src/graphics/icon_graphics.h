@@ -30,7 +30,6 @@ class IconGraphics {
  public:
   static constexpr int kFile = 25;
   static constexpr int kFirstBitmap = 100;
-  static constexpr std::uint8_t kTries = 2;
 
   // mayRequest tells whether a miss may be listed (not while the window is
   // inactive with FULLSCREEN on); empty means always.
@@ -48,7 +47,7 @@ class IconGraphics {
   void AgeEntries();
 
   const std::vector<IconWrapper>& Entries() const { return entries_; }
-  int Pending() const { return pending_; }
+  std::int32_t Pending() const { return pending_; }
 
  private:
   IconWrapper* Find(int icon);
@@ -56,7 +55,7 @@ class IconGraphics {
   CacheLoader& loader_;
   std::function<bool()> mayRequest_;
   std::vector<IconWrapper> entries_;
-  int pending_ = 0;
+  std::int32_t pending_ = 0;
 };
 
 }  // namespace graphics

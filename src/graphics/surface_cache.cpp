@@ -3,6 +3,8 @@
 #include <limits>
 #include <utility>
 
+#include "graphics/pending_loads.h"
+
 namespace graphics {
 
 namespace {
@@ -82,25 +84,9 @@ bool SurfaceCache::Attempt(CacheEntry& entry, const platform::ResourceModule* mo
 void SurfaceCache::LoadNext() {
   if (pending_ < 1) return;
   const ModuleHandle module = loader_.GetModule(kind_.file);
-  for (CacheEntry& entry : entries_) {
-    if (entry.loaded || entry.GivenUp()) continue;
-    if (entry.failures >= 2) {
-      // Giving up costs no attempt: the walk goes on to the next entry.
-      entry.failures = CacheEntry::kGivenUp;
-      entry.resource.reset();
-      --pending_;
-      continue;
-    }
-    if (Attempt(entry, module.get())) {
-      entry.loaded = true;
-      entry.idle = 0;
-      entry.failures = 0;
-      --pending_;
-    } else {
-      ++entry.failures;
-    }
-    return;
-  }
+  LoadFirstPending(
+      entries_, pending_, [](CacheEntry& entry) { entry.resource.reset(); },
+      [this, &module](CacheEntry& entry) { return Attempt(entry, module.get()); });
 }
 
 void SurfaceCache::Trim() {
