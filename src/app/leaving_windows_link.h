@@ -8,12 +8,15 @@
 
 namespace app {
 
-// Leaving the game as the game windows take it: the windows listed here are
-// hidden without their close operations, after what the next link does.
+// Leaving the game as the game windows take it: after what the next link
+// does, each window made later hides without its close operation and goes
+// back where it first opens.
 class LeavingWindowsLink final : public ui::LeftWindowsService {
  public:
-  LeavingWindowsLink(ui::LeftWindowsService* next, std::vector<std::function<void()>> hides)
-      : next_(next), hides_(std::move(hides)) {}
+  explicit LeavingWindowsLink(ui::LeftWindowsService* next) : next_(next) {}
+
+  void OnHide(std::function<void()> hide) { hides_.push_back(std::move(hide)); }
+  void OnResetPosition(std::function<void()> reset) { resets_.push_back(std::move(reset)); }
 
   void ClearEquipment() override {
     if (next_) next_->ClearEquipment();
@@ -24,6 +27,7 @@ class LeavingWindowsLink final : public ui::LeftWindowsService {
   }
   void ResetPositions() override {
     if (next_) next_->ResetPositions();
+    for (const std::function<void()>& reset : resets_) reset();
   }
   void SaveSocialLists() override {
     if (next_) next_->SaveSocialLists();
@@ -32,6 +36,7 @@ class LeavingWindowsLink final : public ui::LeftWindowsService {
  private:
   ui::LeftWindowsService* next_;
   std::vector<std::function<void()>> hides_;
+  std::vector<std::function<void()>> resets_;
 };
 
 }  // namespace app

@@ -320,6 +320,7 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   CreateGameEntry(services);
   ConnectMapChange(services);
   CreateSocial(form, services);
+  CreateQuests(form, services);
   CreateSpellBook(form, services);
   services.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
   ConnectFights(services);
@@ -574,6 +575,7 @@ void QuarvelAssembly::CreateSocial(core::TMainForm& form, dispatch::DispatchServ
   };
   social_ = std::make_unique<windows::SocialController>(std::move(social));
   socialLink_ = std::make_unique<SocialLink>(*social_, layoutStore_.get());
+  leavingWindows_ = std::make_unique<LeavingWindowsLink>(socialLink_.get());
   services.social = social_.get();
   services.ignoreList = socialLink_.get();
   services.characterStore = socialLink_.get();
@@ -614,6 +616,82 @@ void QuarvelAssembly::AttachSocialDrawing(core::TMainForm& form) {
         [gfx = gfx_.get()]() -> const graphics::InterfaceGraphics* { return gfx->Interface(); });
     bottomPanel_->Attach(ui::BottomPanelRenderer::kPlayerListTab, playerListGraphics_.get());
   }
+}
+
+void QuarvelAssembly::CreateQuests(core::TMainForm& form, dispatch::DispatchServices& services) {
+  if (!hub_) return;
+  const auto redraw = [&form] { form.RaiseViewportRedraw(); };
+  windows::DialogServices talk;
+  talk.sfx = sfx_.get();
+  talk.requests = &client_->GetPacketOperator();
+  talk.measurer = chatMeasurer_.get();
+  talk.raiseViewportRedraw = redraw;
+  talk.loadGraphics = [this] {
+    if (dialogGraphics_) dialogGraphics_->LoadBackground();
+  };
+  talk.freeGraphics = [this] {
+    if (dialogGraphics_) dialogGraphics_->FreeBackground();
+  };
+  auto dialog = std::make_unique<windows::DialogController>(std::move(talk));
+  windows::QuestServices book;
+  book.sfx = sfx_.get();
+  book.requests = &client_->GetPacketOperator();
+  book.measurer = chatMeasurer_.get();
+  book.raiseViewportRedraw = redraw;
+  book.text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
+  book.ownName = [this] {
+    return protocol::Client::Capitalize(players_ ? players_->GetName(OwnId()) : std::string());
+  };
+  book.loadGraphics = [this] {
+    if (msgBoardGraphics_) msgBoardGraphics_->Load();
+  };
+  book.freeGraphics = [this] {
+    if (msgBoardGraphics_) msgBoardGraphics_->Free();
+  };
+  auto quests = std::make_unique<windows::QuestController>(std::move(book));
+  dialog_ = dialog.get();
+  questBook_ = quests.get();
+  questWindows_ = std::make_unique<QuestWindows>(*dialog_, *questBook_);
+  // Leaving the game hides both, and the dialog goes back where it starts.
+  leavingWindows_->OnHide([dialog = dialog_, book = questBook_] {
+    dialog->Hide();
+    book->Hide();
+  });
+  leavingWindows_->OnResetPosition([dialog = dialog_] { dialog->ResetPosition(); });
+  services.quests = {questWindows_.get(), questWindows_.get()};
+  // Their rows tick them (the dialog's request cool-down) and take the mouse.
+  if (windowSet_) {
+    windowSet_->Attach(windows::kDialog, dialog_);
+    windowSet_->Attach(windows::kQuest, questBook_);
+  }
+  hub_->Controllers().windows[static_cast<std::size_t>(core::GameWindow::Dialog)] =
+      std::move(dialog);
+  hub_->Controllers().windows[static_cast<std::size_t>(core::GameWindow::Quest)] =
+      std::move(quests);
+}
+
+void QuarvelAssembly::AttachQuestDrawing(core::TMainForm& form) {
+  if (!dialog_ || !moduleStore_ || !bitmapCopier_ || !gameCanvas_) return;
+  questLoader_ = std::make_unique<graphics::ModuleCacheLoader>(*moduleStore_, *bitmapCopier_);
+  const windows::WindowGraphicsServices pictures{
+      *gameCanvas_,
+      form.GetThemes(),
+      *questLoader_,
+      [gfx = gfx_.get()]() -> const graphics::InterfaceGraphics* { return gfx->Interface(); },
+      [gfx = gfx_.get()]() -> const graphics::GameGraphics* { return gfx->Game(); },
+      [&form](std::int32_t n) { return form.GetTexts().GetText(n); }};
+  dialogGraphics_ = std::make_unique<windows::DialogGraphics>(*dialog_, pictures);
+  msgBoardGraphics_ = std::make_unique<windows::MsgBoardGraphics>(*questLoader_);
+  questGraphics_ =
+      std::make_unique<windows::QuestGraphics>(*questBook_, *msgBoardGraphics_, pictures);
+  dialog_->SetDrawing({[g = dialogGraphics_.get()] { g->DrawDialogWindow(); },
+                       [g = dialogGraphics_.get()] { g->DrawDialogButtons(); },
+                       [g = dialogGraphics_.get()] { g->DrawDialogTexts(); }});
+  questBook_->SetDrawing({[g = questGraphics_.get()] { g->DrawQuestWindow(); },
+                          [g = questGraphics_.get()] { g->DrawQuestButtons(); },
+                          [g = questGraphics_.get()] { g->DrawQuestTexts(); }});
+  gameWindows_->Attach(ui::GameWindows::kDialog, dialog_);
+  gameWindows_->Attach(ui::GameWindows::kQuest, questBook_);
 }
 
 void QuarvelAssembly::CreateSpellBook(core::TMainForm& form,
@@ -791,8 +869,7 @@ void QuarvelAssembly::ConnectInterface(core::TMainForm& form) {
   links.mapItems = mapItems_.get();
   links.npcs = npcs_.get();
   links.game = game_.get();
-  links.windows = leavingWindows_ ? static_cast<ui::LeftWindowsService*>(leavingWindows_.get())
-                                   : socialLink_.get();
+  links.windows = leavingWindows_.get();
   if (map_) {
     pathWalk_ = std::make_unique<PathWalkLink>(map_->GetPathFinder());
     links.pathWalk = pathWalk_.get();
@@ -869,6 +946,7 @@ void QuarvelAssembly::ConnectGameMouse(core::TMainForm& form) {
       social->ToggleIgnore(name);
     };
   }
+  onMap.dialog = questWindows_.get();
   mapClicks_ = std::make_unique<input::MapClicks>(std::move(onMap));
 
   input::StripClickServices strips;
@@ -1197,6 +1275,7 @@ void QuarvelAssembly::CreateBottomPanel(core::TMainForm& form,
   bottomPanel_ = std::make_unique<ui::BottomPanelRenderer>(std::move(panel));
   if (chatTab_) bottomPanel_->Attach(ui::BottomPanelRenderer::kChatTab, chatTab_.get());
   AttachSocialDrawing(form);
+  AttachQuestDrawing(form);
   if (itemScreen_ && fonts_ && blender_)
     itemScreen_->ConnectDrawing(*gfx_, *fonts_, *blender_, form.OffscreenSurface(),
                                 form.GetThemes().GetColor(themes::ThemeColorSlot::Dialog),
@@ -1394,6 +1473,9 @@ void QuarvelAssembly::Release() {
   playerListGraphics_.reset();
   playerListCanvas_.reset();
   socialGraphics_.reset();
+  questGraphics_.reset();
+  msgBoardGraphics_.reset();
+  dialogGraphics_.reset();
   gameWindows_.reset();
   for (auto& popup : popupWindows_) popup.reset();
   popupGraphics_.reset();
@@ -1481,10 +1563,10 @@ void QuarvelAssembly::CreateStatSkills(core::TMainForm& form,
   learn_ = std::make_unique<windows::LearnController>(std::move(learn));
   m.learn = learn_.get();
 
-  leavingWindows_ = std::make_unique<LeavingWindowsLink>(
-      socialLink_.get(), std::vector<std::function<void()>>{
-                             [stats = stats_.get()] { stats->Hide(); },
-                             [learn = learn_.get()] { learn->Hide(); }});
+  leavingWindows_->OnHide([stats = stats_.get(), learn = learn_.get()] {
+    stats->Hide();
+    learn->Hide();
+  });
   // The skills tab, whose train question is purpose 19, is not built yet.
   skillConfirms_ = std::make_unique<input::SkillConfirms>(input::SkillConfirmsServices{
       learn_.get(), {}});

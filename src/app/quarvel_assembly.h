@@ -13,6 +13,7 @@
 #include "app/minimap_state.h"
 #include "app/panel_pictures.h"
 #include "app/path_walk_link.h"
+#include "app/quest_windows.h"
 #include "app/social_link.h"
 #include "app/leaving_windows_link.h"
 #include "app/stat_figures_link.h"
@@ -123,6 +124,9 @@
 #include "windows/social_controller.h"
 #include "windows/social_graphics.h"
 #include "windows/social_window.h"
+#include "windows/dialog_graphics.h"
+#include "windows/msg_board_graphics.h"
+#include "windows/quest_graphics.h"
 #include "world/class_values.h"
 #include "world/item_values.h"
 #include "world/map_controller.h"
@@ -233,6 +237,10 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // their rows of the game windows.
   void CreateStatSkills(core::TMainForm& form, dispatch::DispatchServices& services);
   void AttachStatSkillDrawing(core::TMainForm& form);
+  // The NPC dialog and the quest book, with what the quest messages, the map
+  // view and leaving the game reach of them; then their drawing.
+  void CreateQuests(core::TMainForm& form, dispatch::DispatchServices& services);
+  void AttachQuestDrawing(core::TMainForm& form);
 
   const core::SdlDevices& devices_;
   platform::SystemClock clock_;
@@ -399,6 +407,15 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<windows::StatGraphics> statGraphics_;
   std::unique_ptr<windows::LearnGraphics> learnGraphics_;
   windows::LearnWindow* learnWindow_ = nullptr;  // owned by the hub
+  // The NPC dialog and the quest book, which draws on the message board's
+  // picture.
+  windows::DialogController* dialog_ = nullptr;     // owned by the hub
+  windows::QuestController* questBook_ = nullptr;  // owned by the hub
+  std::unique_ptr<QuestWindows> questWindows_;
+  std::unique_ptr<graphics::ModuleCacheLoader> questLoader_;
+  std::unique_ptr<windows::DialogGraphics> dialogGraphics_;
+  std::unique_ptr<windows::MsgBoardGraphics> msgBoardGraphics_;
+  std::unique_ptr<windows::QuestGraphics> questGraphics_;
 };
 
 }  // namespace app

@@ -14,6 +14,7 @@
 #include "dispatch/item_services.h"
 #include "dispatch/map_change_services.h"
 #include "dispatch/npc_report_services.h"
+#include "dispatch/quest_services.h"
 #include "dispatch/spell_report_services.h"
 #include "dispatch/stat_skill_services.h"
 #include "platform/geometry.h"
@@ -234,6 +235,8 @@ struct DispatchServices {
   ItemMessageServices itemMessages;
   // The stat and skill messages.
   StatSkillServices statSkill;
+  // The NPC dialog and the quest book.
+  QuestServices quests;
 };
 
 }  // namespace dispatch

@@ -14,6 +14,7 @@
 #include "dispatch/paperdoll_messages.h"
 #include "dispatch/player_events.h"
 #include "dispatch/player_lookups.h"
+#include "dispatch/quest_messages.h"
 #include "dispatch/seating.h"
 #include "dispatch/spell_events.h"
 #include "dispatch/spell_messages.h"
@@ -85,7 +86,7 @@ constexpr ActionRow kChest[] = {{16, nullptr}, {13, nullptr}, {5, nullptr}, {3, 
 constexpr ActionRow kStatSkill[] = {{3, &StatSkillMessages::StatSkill3}, {25, &StatSkillMessages::StatSkill25}, {9, &StatSkillMessages::StatSkill9}, {4, &StatSkillMessages::StatSkill4}, {2, &StatSkillMessages::StatSkill2}, {8, &StatSkillMessages::StatSkill8}, {13, &StatSkillMessages::StatSkill13}};
 constexpr ActionRow kInfo[] = {{2, nullptr}, {3, nullptr}, {20, nullptr}, {18, nullptr}, {4, nullptr}, {5, nullptr}};
 constexpr ActionRow kCommand[] = {{2, nullptr}, {13, nullptr}, {14, nullptr}, {241, nullptr}};
-constexpr ActionRow kQuest[] = {{21, nullptr}, {34, nullptr}, {18, nullptr}};
+constexpr ActionRow kQuest[] = {{21, &QuestMessages::Quest21}, {34, &QuestMessages::Quest34}, {18, &QuestMessages::Quest18}};
 constexpr ActionRow kWarp[] = {{6, &WarpMessages::Warp6}, {8, &WarpMessages::Warp8}, {5, &WarpMessages::Warp5}, {1, &WarpMessages::Warp1}};
 
 // Families in the order the dispatcher tests them.

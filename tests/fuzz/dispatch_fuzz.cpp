@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "app/quest_windows.h"
 #include "dispatch/chat_adapter.h"
 #include "dispatch/dispatch_fixture.h"
 #include "dispatch/family_table.h"
@@ -45,6 +46,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   f.services.map = &map.map;
   ui::GameController controller(f.players, map.map);
   f.services.gameController = &controller;
+  // The NPC dialog and the quest book cut, wrap and keep what the quest
+  // messages give them.
+  windows::DialogServices talk;
+  talk.measurer = &measurer;
+  windows::DialogController dialog(talk);
+  windows::QuestServices pages;
+  pages.measurer = &measurer;
+  windows::QuestController book(pages);
+  app::QuestWindows quests(dialog, book);
+  f.services.quests = {&quests, &quests};
   dispatch::PacketProcessor processor(f.services);
   const auto families = dispatch::FamilyTable::Families();
   while (input.size() >= 3) {

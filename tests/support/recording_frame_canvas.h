@@ -73,6 +73,7 @@ class RecordingCanvas final : public ui::FrameCanvas {
     std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(colour & 0xFFFFFF));
     log.push_back("font " + std::to_string(face) + " " + std::to_string(size) + " #" + hex);
   }
+  void UnderlineNext() override { log.push_back("underline"); }
   void EndText() override {
     if (windowText) log.push_back("end texts");
     windowText = false;

@@ -20,6 +20,8 @@
 #include "sampledata/npc_pictures.h"
 #include "sampledata/pixel_font.h"
 #include "sampledata/table_writer.h"
+#include "windows/dialog_graphics.h"
+#include "windows/msg_board_graphics.h"
 #include "windows/social_graphics.h"
 #include "windows/stat_graphics.h"
 
@@ -29,6 +31,9 @@ namespace {
 
 // The friends and ignore window's picture.
 constexpr platform::Size kSocialWindowSize{285, 291};
+// The NPC dialog's picture, and the message board's two pages.
+constexpr platform::Size kDialogWindowSize{285, 191};
+constexpr platform::Size kMsgBoardSize{484, 580};
 
 // The cells of the menu's button sheets, for their placeholders.
 platform::Size MenuSheetCell(graphics::MenuGraphics::MenuSurface surface) {
@@ -144,6 +149,13 @@ std::vector<SampleBitmap> ListSampleBitmaps() {
   // The friends and ignore window.
   add({windows::SocialGraphics::kFile, static_cast<std::uint32_t>(windows::SocialGraphics::kBitmap),
        kSocialWindowSize.width, kSocialWindowSize.height});
+  // The NPC dialog and the message board, whose first page the quest book
+  // shows.
+  add({windows::DialogGraphics::kFile, static_cast<std::uint32_t>(windows::DialogGraphics::kBitmap),
+       kDialogWindowSize.width, kDialogWindowSize.height});
+  add({windows::MsgBoardGraphics::kFile,
+       static_cast<std::uint32_t>(windows::MsgBoardGraphics::kBitmap), kMsgBoardSize.width,
+       kMsgBoardSize.height});
   // The map's sprites and the items' images.
   for (const SampleBitmap& b : MapBitmaps()) add(b);
   // The spell effects' strips.
@@ -280,10 +292,11 @@ std::vector<Word> KeypadWords(bool onPanel) {
 // share: 90x28 cells one pixel apart, a row per button, normal on the left
 // and hovered on the right. The menu logs in with rows 0 and 2 and deletes
 // with 3; everywhere row 1 cancels or closes, 4 confirms, 5 goes back and 6
-// writes.
+// writes. The NPC dialog turns its pages with 7; the quest book goes to the
+// finished quests with 8 and back to the current ones with 9.
 std::vector<Word> ButtonSheetWords() {
-  constexpr const char* kRows[] = {"Login", "Cancel", "Login", "Delete", "OK",
-                                   "Back",  "Add",    "7",     "8",      "9"};
+  constexpr const char* kRows[] = {"Login", "Cancel", "Login", "Delete",   "OK",
+                                   "Back",  "Add",    "Next",  "Finished", "Current"};
   std::vector<Word> words;
   for (int row = 0; row < 10; ++row)
     for (const int column : {0, 1})
@@ -469,6 +482,19 @@ std::vector<SampleBitmapWords> ListSampleWords() {
       {windows::StatGraphics::kFile,
        windows::StatGraphics::kBitmap,
        {{{4, 2, 280, 14}, "Stats", Word::kBlock}, {{17, 44, 267, 178}, "", Word::kBlock}}},
+      // The NPC dialog and the message board's pages: their title bars, the
+      // rows and the scroll columns, where the windows draw them.
+      {windows::DialogGraphics::kFile,
+       windows::DialogGraphics::kBitmap,
+       {{{4, 2, 246, 14}, "NPC dialog", Word::kBlock},
+        {{17, 44, 251, 142}, "", Word::kBlock},
+        {{252, 44, 267, 143}, "", Word::kBlock}}},
+      {windows::MsgBoardGraphics::kFile,
+       windows::MsgBoardGraphics::kBitmap,
+       {{{4, 2, 480, 14}, "Message board and quests", Word::kBlock},
+        {{17, 44, 448, 242}, "", Word::kBlock},
+        {{449, 44, 464, 243}, "", Word::kBlock},
+        {{4, 292, 480, 304}, "Message board, page 2", Word::kBlock}}},
       {3, 100, {Name("Slot", 1)}},
       // The interface frame around the view: the bottom panel's buttons
       // where the panel's clicks find them.

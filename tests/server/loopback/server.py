@@ -40,7 +40,9 @@ test can follow it. Lines that report a broken rule begin with "bad".
             the same way and keeps the client's own item table; --spells
             FILE the same for the Spell and SpellEvent messages
             (loopback.spells); --skills answers the StatSkill requests as a
-            skill master and a trainer (loopback.skills)
+            skill master and a trainer (loopback.skills);
+            --quests FILE the Quest messages of a script
+            (loopback.quests), on requests and cues
 --npcs FILE once in the game, the NpcUpdate messages of a script
             (loopback.npc_updates), each sent on the event it waits for
 --request-log with --menu, a line with the fields of every request
@@ -59,7 +61,7 @@ import socket
 import sys
 
 from loopback import (codec, cues, entering, items, menu_replies, menu_session, npc_updates,
-                      players, request_log, skills, spells, talk, walking, warps)
+                      players, quests, request_log, skills, spells, talk, walking, warps)
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -229,6 +231,10 @@ def serve(peer, args):
                                       lambda: script.name, hold_map=args.cues)
             observers.append(warp_script.observe)
             cue_actors.append(warp_script.act)
+        if args.quests:
+            quest_script = quests.QuestScript.load(args.quests, send, log)
+            observers.append(quest_script.observe)
+            cue_actors.append(quest_script.act)
         if args.cues:
             peer.cues = cues.Cues(sys.stdin.fileno(), send, session_log, cue_actors)
         if args.walk_script:
@@ -285,6 +291,7 @@ def main():
     parser.add_argument("--talk")
     parser.add_argument("--items")
     parser.add_argument("--spells")
+    parser.add_argument("--quests")
     parser.add_argument("--npcs")
     parser.add_argument("--skills", action="store_true")
     parser.add_argument("--own-cell", type=int, nargs=2, default=entering.OWN_CELL)

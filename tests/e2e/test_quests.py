@@ -1,0 +1,132 @@
+"""The NPC dialog and the quest book, played as a player has them: a click on
+the old fisher beside the own character asks for his dialog, and a second
+click soon after asks nothing; his two pages and two replies show; Next, then
+the second reply sends the choice with the dialog's numbers and closes it;
+what he says stands in the chat log. The quest book opens on the server's
+progress; its page button asks once for the finished quests, which show."""
+
+import json
+import os
+import time
+import unittest
+
+from picture import close_to
+from test_world import GROUND, VIEW, WorldCase, cell_point
+
+# Record 13 of the sample NPC table, the old fisher, talks (type 15).
+FISHER_INDEX = 6
+FISHER_RECORD = 13
+FISHER_CELL = (8, 6)
+# The dialog where it first opens (49, 115; 285 x 191), its right button
+# (Next, then OK) and its text rows of 16 pixels from 47 below its top.
+DIALOG = (49, 115, 334, 306)
+DIALOG_RIGHT = (49 + 228, 115 + 166)
+# Points of the dialog's margins, where the map shows once it is closed.
+DIALOG_MARGINS = ((55, 140), (180, 297), (325, 290))
+
+
+def dialog_row(row):
+    return 49 + 40, 115 + 47 + 16 * row + 8
+
+
+def logical_pixel(picture, x, y):
+    return picture.pixel(int((x + 0.5) * picture.width / 640),
+                         int((y + 0.5) * picture.height / 480))
+
+
+def dialog_gone(shown, picture):
+    """None of the dialog's margins shows as it did while it was open."""
+    return not any(close_to(logical_pixel(picture, x, y), logical_pixel(shown, x, y))
+                   for x, y in DIALOG_MARGINS)
+
+
+# The quest book where it first opens (77, 16; 484 x 290) and its page
+# button.
+BOOK = (77, 16, 561, 306)
+BOOK_PAGE = (77 + 333, 16 + 266)
+# The dialog's numbers: the third value, the quest id, the session id and
+# the first value, as the dialog message's header carries them.
+HEAD = [3, 5, 77, 9]
+SAID = "The tide is turning"
+
+
+class QuestsTest(WorldCase):
+    def enter(self, steps, *options, **session):
+        npcs = os.path.join(self.temp, "npcs.json")
+        with open(npcs, "w") as out:
+            json.dump([{"on": "cue appear", "action": 5,
+                        "npcs": [[FISHER_INDEX, FISHER_RECORD, *FISHER_CELL, 0]]}], out)
+        script = os.path.join(self.temp, "quests.json")
+        with open(script, "w") as out:
+            json.dump(steps, out)
+        client = self.enter_game("--npcs", npcs, "--quests", script, "--cues", "--request-log",
+                                 *options, **session)
+        return client, self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
+
+    def heard(self, request):
+        return self.server.text().count("quest heard %s " % request)
+
+    def test_the_fisher_talks_and_a_reply_goes_back(self):
+        client, harbour = self.enter([
+            {"on": "cue dialog", "send": "dialog", "head": HEAD, "quests": [[5, "Lost net"]],
+             "pages": ["My net fell into the harbour. Would you dive for it before the tide "
+                       "takes it out to sea?", "Bring it back."],
+             "links": [[4, "I will dive"], [7, "I will bring the net back"]]},
+            {"on": "cue speech", "send": "speech", "index": FISHER_INDEX, "lines": [SAID]}],
+            files=["chatlog.txt"], logchat="on")
+        x, y = cell_point(*FISHER_CELL)
+        self.server.write_line("appear")
+        self.server.expect(r"npc update 5\n")
+        self.wait_for_change("fisher", harbour, (x - 30, y - 10, x + 30, y + 70))
+        on_fisher = (x, y + 45)
+        self.click(*on_fisher)
+        self.server.expect(r"quest heard SendQuest10 npc=%d second=0\n" % FISHER_INDEX)
+        # A second click within the 16 steps of the cool-down asks nothing.
+        self.click(*on_fisher)
+        time.sleep(0.5)
+        self.assertEqual(self.heard("SendQuest10"), 1)
+
+        self.server.write_line("dialog")
+        self.server.expect(r"quest sent dialog\n")
+        first_page = self.wait_for_change("dialog", harbour, DIALOG)
+        self.click(*DIALOG_RIGHT)
+        last_page = self.wait_for_change("last-page", first_page, DIALOG)
+        # The last page: its line, the spacer and the two replies.
+        self.click(*dialog_row(3))
+        self.server.expect(r"quest heard SendQuest2_2 first=9 reply=7 second=5 session=77 "
+                           r"third=3\n")
+        self.wait_for_picture("dialog-closed", lambda p: dialog_gone(last_page, p))
+
+        self.server.write_line("speech")
+        self.server.expect(r"quest sent speech\n")
+        time.sleep(0.5)
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+        with open(os.path.join(self.data, "chatlog.txt"), "rb") as log:
+            lines = log.read().decode("latin-1").splitlines()
+        self.assertIn("Old fisher  " + SAID,
+                      [line.split(" [P] ", 1)[1] for line in lines if " [P] " in line], lines)
+
+    def test_the_quest_book_shows_progress_and_asks_once_for_the_history(self):
+        client, harbour = self.enter([
+            {"on": "cue book", "send": "progress",
+             "records": [["Lost net", "Dive for the net", 9, 3, 10],
+                         ["Rats in the cellar", "Kill the rats", 1, 0, 0]]},
+            {"on": "SendQuest18_2", "send": "history", "lines": ["A letter for the mayor"]}])
+        self.server.write_line("book")
+        self.server.expect(r"quest sent progress\n")
+        progress = self.wait_for_change("quest-book", harbour, BOOK)
+        self.click(*BOOK_PAGE)
+        self.server.expect(r"quest heard SendQuest18_2 \n")
+        self.server.expect(r"quest sent history\n")
+        history = self.wait_for_change("quest-history", progress, BOOK)
+        self.click(*BOOK_PAGE)
+        self.wait_for_change("quest-progress-again", history, BOOK)
+        time.sleep(0.5)
+        self.assertEqual(self.heard("SendQuest18_2"), 1)
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+
+
+if __name__ == "__main__":
+    unittest.main()
