@@ -462,7 +462,8 @@ void QuarvelAssembly::CreateItems(core::TMainForm& form, dispatch::DispatchServi
       [chat = chat_](std::int32_t icon, std::int32_t colour, const std::string& text) {
         if (chat) chat->AddSystemLine(icon, colour, text, true);
       },
-      windowSet_.get()});
+      windowSet_.get(),
+      status_});
   itemScreen_->ConnectMessages(services);
   dispatch::ItemMessageServices& m = services.itemMessages;
   if (hub_)
@@ -632,6 +633,7 @@ void QuarvelAssembly::CreateSpellBook(core::TMainForm& form,
   s.sfx = sfx_.get();
   s.requests = &client_->GetPacketOperator();
   s.caster = ownCaster_.get();
+  s.status = status_;
   s.tooltipSources = &tooltipSources_;
   if (gfx_) s.requestIcon = [gfx = gfx_.get()](std::int32_t icon) { gfx->Icons().IsLoaded(icon); };
   s.statusMessage = [ui = interface_](std::int32_t kind, const std::string& text) {
@@ -1271,9 +1273,10 @@ void QuarvelAssembly::CreateStatus(core::TMainForm& form) {
 void QuarvelAssembly::ConnectFights(dispatch::DispatchServices& services) {
   if (!statusLink_) return;
   services.status = statusLink_.get();
-  services.npcReport.status = statusLink_.get();
+  services.npcReport.status = status_;
+  services.spellReport.status = status_;
   dispatch::FightServices& fights = services.fights;
-  fights.status = statusLink_.get();
+  fights.status = status_;
   fights.bossBars = bossBarsLink_.get();
   if (npcs_) foughtNpcs_ = std::make_unique<dispatch::FoughtNpcsAdapter>(*npcs_);
   fights.npcs = foughtNpcs_.get();
@@ -1338,6 +1341,11 @@ void QuarvelAssembly::AttachStatusDrawing(core::TMainForm& form,
   parts.minimap = [minimap = minimapGraphics_.get(), gfx = gfx_.get()] {
     minimap->Draw(gfx->Interface());
   };
+  if (blender_) {
+    viewTints_ =
+        std::make_unique<ui::ViewTintGraphics>(*status_, *blender_, form.OffscreenSurface());
+    parts.tints = [tints = viewTints_.get()] { tints->Draw(); };
+  }
   parts.invalidateGameBars = [bars = gameBars_.get()] { bars->Invalidate(); };
   parts.gameBarLevels = [bars = gameBars_.get()] { return bars->Levels(); };
   parts.gameBars = [graphics = gameBarGraphics_.get(), gfx = gfx_.get()] {
@@ -1366,6 +1374,7 @@ void QuarvelAssembly::Release() {
   bossBarGraphics_.reset();
   minimapGraphics_.reset();
   notificationGraphics_.reset();
+  viewTints_.reset();
   bottomPanel_.reset();
   chatTab_.reset();
   chatIndicator_.reset();
