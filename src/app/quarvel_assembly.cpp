@@ -13,6 +13,7 @@
 #include "protocol/text_services.h"
 #include "themes/file_themes.h"
 #include "ui/credits_controller.h"
+#include "input/status_confirms.h"
 #include "input/world_lock_pause.h"
 #include "ui/intro_controller.h"
 
@@ -905,6 +906,7 @@ void QuarvelAssembly::ConnectGameMouse(core::TMainForm& form) {
       text, pairedText});
   nameListInput_->Register(popupConfirms_);
   stripClicks_->RegisterConfirms(popupConfirms_);
+  if (status_) input::StatusConfirms(*status_).Register(popupConfirms_);
   clicks.confirms = &popupConfirms_;
   clicks.nothingOpen = [strips = stripClicks_.get()](std::int32_t x, std::int32_t y, bool other) {
     strips->Press(x, y, other);

@@ -57,11 +57,6 @@ class FightsTest(WorldCase):
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 
-    def window_box(self, box):
-        left, top = self.to_window(box[0], box[1])
-        right, bottom = self.to_window(box[2], box[3])
-        return left, top, right, bottom
-
     def test_an_npc_is_hit_and_killed_with_a_drop_experience_and_a_level_up(self):
         script = self.script([
             {"on": "cue appear", "action": 5, "npcs": [[CRAB_INDEX, 2, *CRAB_CELL, 0]]},

@@ -19,9 +19,11 @@ TRAINING_ROW_2 = (217, 363)
 MESSAGE_CONFIRM = (324, 196)
 # The tip of the view's top-left corner, which the tints colour most.
 TOP_LEFT_TIP = (9, 8, 21, 16)
-# The radar at its first position: 23 cells of 4 by 2 pixels from (104, 192)
-# of the view.
-RADAR = (60, 190, 210, 300)
+# Cells of the full-map overlay's left edge, beside the pebbles.
+OVERLAY_EDGE = (95, 150, 180, 172)
+# The radar at its first position, from (104, 192) of the view: its right
+# part, clear of the water's animated cells.
+RADAR = (100, 195, 200, 285)
 # The own character's body.
 OWN_FIGURE = (CENTRE[0] - 30, CENTRE[1] - 70, CENTRE[0] + 30, CENTRE[1] + 10)
 
@@ -40,8 +42,7 @@ class StatusClicksTest(WorldCase):
 
     def reddest(self, picture, box):
         """The largest red lead over green in the logical box."""
-        left, top = self.to_window(box[0], box[1])
-        right, bottom = self.to_window(box[2], box[3])
+        left, top, right, bottom = self.window_box(box)
         return max(r - g for y in range(top, bottom) for x in range(left, right)
                    for r, g, _ in [picture.pixel(x, y)])
 
@@ -94,10 +95,12 @@ class StatusClicksTest(WorldCase):
 
     def test_tab_twice_shows_the_radar(self):
         client, before = self.enter_harbour()
+        box = self.window_box(RADAR)
         self.display.tap("Tab")
-        self.step("overlay")
+        overlay = self.wait_for_change("overlay", before, OVERLAY_EDGE)
         self.display.tap("Tab")
-        self.wait_for_change("radar", before, RADAR)
+        self.wait_for_picture("radar", lambda p: p.area(box) not in (before.area(box),
+                                                                      overlay.area(box)))
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 
