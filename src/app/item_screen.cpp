@@ -7,6 +7,7 @@
 #include "ui/game_controller.h"
 #include "ui/game_windows.h"
 #include "ui/interface_controller.h"
+#include "ui/status_controller.h"
 #include "world/map_controller.h"
 #include "world/players.h"
 
@@ -23,7 +24,7 @@ ItemScreen::ItemScreen(Parts parts) : p_(std::move(parts)) {
   paperdoll.inventoryTabShown = [hub = p_.hub] {
     return hub && hub->GetSubState() == core::kTabInventory;
   };
-  paperdoll.ownClass = [this] { return own_.ClassId(); };
+  paperdoll.ownClass = [status = p_.status] { return status ? status->ClassId() : 0; };
   paperdoll.ownGender = [this] {
     return p_.players && p_.ownId ? p_.players->GetGender(p_.ownId()) : 0;
   };
@@ -33,7 +34,7 @@ ItemScreen::ItemScreen(Parts parts) : p_(std::move(parts)) {
   };
   paperdoll.text = p_.text;
   paperdoll.pairedText = p_.pairedText;
-  paperdoll.weightText = [this] { return own_.WeightText(); };
+  paperdoll.weightText = [this] { return WeightText(); };
   paperdoll.raiseViewportRedraw = p_.raiseViewportRedraw;
   paperdoll.setDragImage = p_.setDragImage;
   auto window = std::make_unique<windows::PaperdollController>(std::move(paperdoll));
@@ -49,7 +50,17 @@ ItemScreen::ItemScreen(Parts parts) : p_(std::move(parts)) {
   use.requests = p_.requests;
   use.popups = &p_.game.Popups();
   use.own = [this] {
-    windows::OwnCharacter own = own_.Own();
+    windows::OwnCharacter own;
+    if (const ui::StatusController* status = p_.status) {
+      own.hp = status->HP();
+      own.maxHp = status->MaxHP();
+      own.tp = status->TP();
+      own.maxTp = status->MaxTP();
+      own.level = status->Level();
+      own.classId = status->ClassId();
+      for (std::int32_t row = 1; row <= 6; ++row)
+        own.baseStats[static_cast<std::size_t>(row - 1)] = status->BaseStatOfRow(row);
+    }
     if (p_.players && p_.ownId) {
       const std::int32_t id = p_.ownId();
       own.gender = p_.players->GetGender(id);
@@ -80,7 +91,7 @@ ItemScreen::ItemScreen(Parts parts) : p_(std::move(parts)) {
   input.setStatus = [this](std::int32_t kind, const std::string& text) { Status(kind, text); };
   input.text = p_.text;
   input.pairedText = p_.pairedText;
-  input.weightText = [this] { return own_.WeightText(); };
+  input.weightText = [this] { return WeightText(); };
   input.setDragImage = p_.setDragImage;
   input.raiseViewportRedraw = p_.raiseViewportRedraw;
   input.onRestrictedMap = [this] { return p_.map && p_.map->MapId() == p_.game.RestrictedMap(); };
@@ -109,15 +120,17 @@ void ItemScreen::Status(std::int32_t kind, const std::string& text) const {
   if (p_.ui) p_.ui->SetStatusMessage(kind, text);
 }
 
+std::string ItemScreen::WeightText() const {
+  return p_.status ? p_.status->GetWeightText() : std::string();
+}
+
 void ItemScreen::ConnectMessages(dispatch::DispatchServices& services) {
-  own_.ForwardTo(services.status);
-  services.status = &own_;
   services.paperdoll = this;
   dispatch::ItemMessageServices& m = services.itemMessages;
   m.items = &p_.items;
   m.classes = p_.classes;
   m.mapItems = p_.mapItems;
-  m.own = &own_;
+  m.own = p_.status;
   m.paperdoll = paperdoll_;
 }
 

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "app/own_values.h"
 #include "core/client_assembly.h"
 #include "dispatch/dispatch_services.h"
 #include "input/item_drops.h"
@@ -29,6 +28,7 @@ class BottomPanelRenderer;
 class GameController;
 class GameWindows;
 class InterfaceController;
+class StatusController;
 }  // namespace ui
 namespace world {
 class ClassValues;
@@ -46,8 +46,7 @@ namespace app {
 
 // The items of the game screen put together: the inventory tab's input and
 // drawing, the use rules, the paperdoll window (owned by the hub), the
-// drops, the own values they weigh, and what the item and equipment
-// messages reach.
+// drops, and what the item and equipment messages reach.
 class ItemScreen final : public core::DragImageService, public dispatch::PaperdollService {
  public:
   struct Parts {
@@ -70,12 +69,13 @@ class ItemScreen final : public core::DragImageService, public dispatch::Paperdo
     std::function<void(std::int32_t, std::int32_t, const std::string&)> addSystemLine;
     // The open windows a dropped item may land on.
     const windows::GameWindowSet* windows = nullptr;
+    // The own values the item rules weigh and the item messages write.
+    ui::StatusController* status = nullptr;
   };
 
   explicit ItemScreen(Parts parts);
 
-  // The item and equipment messages' reach, and the own values as the own
-  // record sets them.
+  // The item and equipment messages' reach.
   void ConnectMessages(dispatch::DispatchServices& services);
   // The drawing, once the game's pictures and the panel are there.
   void ConnectDrawing(graphics::GfxController& gfx, graphics::Fonts& fonts,
@@ -97,9 +97,9 @@ class ItemScreen final : public core::DragImageService, public dispatch::Paperdo
 
  private:
   void Status(std::int32_t kind, const std::string& text) const;
+  std::string WeightText() const;
 
   Parts p_;
-  OwnValues own_;
   windows::PaperdollController* paperdoll_ = nullptr;  // owned by the hub
   std::unique_ptr<windows::ItemUse> use_;
   std::unique_ptr<input::ItemDrops> drops_;

@@ -13,6 +13,7 @@
 #include "protocol/text_services.h"
 #include "themes/file_themes.h"
 #include "ui/credits_controller.h"
+#include "input/status_confirms.h"
 #include "input/world_lock_pause.h"
 #include "ui/intro_controller.h"
 
@@ -464,7 +465,8 @@ void QuarvelAssembly::CreateItems(core::TMainForm& form, dispatch::DispatchServi
       [chat = chat_](std::int32_t icon, std::int32_t colour, const std::string& text) {
         if (chat) chat->AddSystemLine(icon, colour, text, true);
       },
-      windowSet_.get()});
+      windowSet_.get(),
+      status_});
   itemScreen_->ConnectMessages(services);
   dispatch::ItemMessageServices& m = services.itemMessages;
   if (hub_)
@@ -711,6 +713,7 @@ void QuarvelAssembly::CreateSpellBook(core::TMainForm& form,
   s.sfx = sfx_.get();
   s.requests = &client_->GetPacketOperator();
   s.caster = ownCaster_.get();
+  s.status = status_;
   s.tooltipSources = &tooltipSources_;
   if (gfx_) s.requestIcon = [gfx = gfx_.get()](std::int32_t icon) { gfx->Icons().IsLoaded(icon); };
   s.statusMessage = [ui = interface_](std::int32_t kind, const std::string& text) {
@@ -990,6 +993,7 @@ void QuarvelAssembly::ConnectGameMouse(core::TMainForm& form) {
       text, pairedText});
   nameListInput_->Register(popupConfirms_);
   stripClicks_->RegisterConfirms(popupConfirms_);
+  if (status_) input::StatusConfirms(*status_).Register(popupConfirms_);
   clicks.confirms = &popupConfirms_;
   clicks.nothingOpen = [strips = stripClicks_.get()](std::int32_t x, std::int32_t y, bool other) {
     strips->Press(x, y, other);
@@ -1370,9 +1374,10 @@ void QuarvelAssembly::CreateStatus(core::TMainForm& form) {
 void QuarvelAssembly::ConnectFights(dispatch::DispatchServices& services) {
   if (!statusLink_) return;
   services.status = statusLink_.get();
-  services.npcReport.status = statusLink_.get();
+  services.npcReport.status = status_;
+  services.spellReport.status = status_;
   dispatch::FightServices& fights = services.fights;
-  fights.status = statusLink_.get();
+  fights.status = status_;
   fights.bossBars = bossBarsLink_.get();
   if (npcs_) foughtNpcs_ = std::make_unique<dispatch::FoughtNpcsAdapter>(*npcs_);
   fights.npcs = foughtNpcs_.get();
@@ -1437,6 +1442,11 @@ void QuarvelAssembly::AttachStatusDrawing(core::TMainForm& form,
   parts.minimap = [minimap = minimapGraphics_.get(), gfx = gfx_.get()] {
     minimap->Draw(gfx->Interface());
   };
+  if (blender_) {
+    viewTints_ =
+        std::make_unique<ui::ViewTintGraphics>(*status_, *blender_, form.OffscreenSurface());
+    parts.tints = [tints = viewTints_.get()] { tints->Draw(); };
+  }
   parts.invalidateGameBars = [bars = gameBars_.get()] { bars->Invalidate(); };
   parts.gameBarLevels = [bars = gameBars_.get()] { return bars->Levels(); };
   parts.gameBars = [graphics = gameBarGraphics_.get(), gfx = gfx_.get()] {
@@ -1465,6 +1475,7 @@ void QuarvelAssembly::Release() {
   bossBarGraphics_.reset();
   minimapGraphics_.reset();
   notificationGraphics_.reset();
+  viewTints_.reset();
   bottomPanel_.reset();
   chatTab_.reset();
   chatIndicator_.reset();

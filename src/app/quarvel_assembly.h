@@ -116,6 +116,7 @@
 #include "ui/playerlist_graphics.h"
 #include "ui/screenshot_controller.h"
 #include "ui/status_controller.h"
+#include "ui/view_tint_graphics.h"
 #include "ui/world_frame_npcs.h"
 #include "windows/game_window_set.h"
 #include "windows/inventory_controller.h"
@@ -385,6 +386,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<ui::BossBarGraphics> bossBarGraphics_;
   std::unique_ptr<ui::NotificationGraphics> notificationGraphics_;
   std::unique_ptr<ui::MinimapGraphics> minimapGraphics_;
+  std::unique_ptr<ui::ViewTintGraphics> viewTints_;
   // Other characters: the lists of names and of players online.
   std::unique_ptr<windows::SocialController> social_;
   std::unique_ptr<SocialLink> socialLink_;

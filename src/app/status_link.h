@@ -11,11 +11,9 @@
 
 namespace app {
 
-// The status controller as the server's messages and the chat line reach
-// it: the own character's record, the status events and the blows on NPCs.
-class StatusLink final : public dispatch::StatusService,
-                         public dispatch::OwnStatusService,
-                         public input::OwnStatusService {
+// The status controller as the own character's record and the chat line
+// reach it; the other messages reach it through its own-values interface.
+class StatusLink final : public dispatch::StatusService, public input::OwnStatusService {
  public:
   explicit StatusLink(ui::StatusController& status) : status_(status) {}
 
@@ -52,28 +50,6 @@ class StatusLink final : public dispatch::StatusService,
     status_.SetStatusText(title);
     status_.Invalidate();
   }
-
-  std::int32_t HP() const override { return status_.HP(); }
-  void SetHP(std::int32_t hp, bool showBars) override { status_.SetHP(hp, showBars); }
-  void SetTP(std::int32_t tp, bool showBars) override { status_.SetTP(tp, showBars); }
-  std::int32_t Experience() const override { return status_.Experience(); }
-  std::int32_t SP() const override { return status_.SP(); }
-  void SetSP(std::int32_t sp, bool showBars) override { status_.SetSP(sp, showBars); }
-  void SetExperience(std::int32_t value) override { status_.SetExperience(value); }
-  void SetLevel(std::int32_t level) override { status_.SetLevel(level); }
-  void SetMaxHP(std::int32_t value) override { status_.SetMaxHP(value); }
-  void SetMaxTP(std::int32_t value) override { status_.SetMaxTP(value); }
-  void SetMaxSP(std::int32_t value) override { status_.SetMaxSP(value); }
-  void SetStatPoints(std::int32_t points) override { status_.SetStatPoints(points); }
-  void SetSkillPoints(std::int32_t points) override { status_.SetSkillPoints(points); }
-  void SetClassId(std::int32_t id) override { status_.SetClassId(id); }
-  void SetBaseStatOfRow(std::int32_t row, std::int32_t value) override {
-    status_.SetBaseStatOfRow(row, value);
-  }
-  void SetMaxWeight(std::int32_t value) override { status_.SetMaxWeight(value); }
-  void SetDerived(std::int32_t n, std::int32_t value) override { status_.SetDerived(n, value); }
-  void SetAlignment(std::int32_t value) override { status_.SetAlignment(value); }
-  void Invalidate() override { status_.Invalidate(); }
 
   bool HasGuildTag() const override { return status_.HasGuildTag(); }
   std::int32_t PlayedMinutes() const override { return status_.PlayedMinutes(); }

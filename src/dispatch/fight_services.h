@@ -2,47 +2,20 @@
 
 // What blows on NPCs, the status events, the boss bars and the sound cues
 // reach besides the lists the dispatcher already holds: the own status
-// values, the boss bars, and the world lists these messages change. Each is
+// values (StatusController), the boss bars, and the world lists these messages change. Each is
 // implemented where its owner lives; a missing one leaves out its step.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
-#include "dispatch/npc_report_services.h"
+#include "ui/own_values_service.h"
 
 namespace world {
 class SkillValues;
 }
 
 namespace dispatch {
-
-// The own character's values as the status tab and the game bars keep them.
-class OwnStatusService : public StatusValuesService {
- public:
-  virtual std::int32_t Experience() const = 0;
-  virtual std::int32_t SP() const = 0;
-  // Kept at 0 or above.
-  virtual void SetSP(std::int32_t sp, bool showBars) = 0;
-  // Records the gain and finds the level band.
-  virtual void SetExperience(std::int32_t experience) = 0;
-  virtual void SetLevel(std::int32_t level) = 0;
-  virtual void SetMaxHP(std::int32_t value) = 0;
-  virtual void SetMaxTP(std::int32_t value) = 0;
-  // Also lowers the SP to the new maximum.
-  virtual void SetMaxSP(std::int32_t value) = 0;
-  virtual void SetStatPoints(std::int32_t points) = 0;
-  virtual void SetSkillPoints(std::int32_t points) = 0;
-  virtual void SetClassId(std::int32_t id) = 0;
-  // Rows 1 to 6 of the status tab, from the top.
-  virtual void SetBaseStatOfRow(std::int32_t row, std::int32_t value) = 0;
-  virtual void SetMaxWeight(std::int32_t value) = 0;
-  // Derived values 1 to 5.
-  virtual void SetDerived(std::int32_t n, std::int32_t value) = 0;
-  virtual void SetAlignment(std::int32_t value) = 0;
-  // The status tab is drawn again.
-  virtual void Invalidate() = 0;
-};
 
 // The health bars of the boss NPCs at the top of the view.
 class BossBarsService {
@@ -76,7 +49,7 @@ class DroppedItemsService {
 };
 
 struct FightServices {
-  OwnStatusService* status = nullptr;
+  ui::OwnValuesService* status = nullptr;
   BossBarsService* bossBars = nullptr;
   FoughtNpcsService* npcs = nullptr;
   DroppedItemsService* mapItems = nullptr;

@@ -65,7 +65,7 @@ std::int32_t OwnId(const DispatchServices& s) {
 }
 
 void SetWeights(const DispatchServices& s, std::int32_t carried, std::int32_t maximum) {
-  if (OwnValuesService* own = s.itemMessages.own) {
+  if (ui::OwnValuesService* own = s.itemMessages.own) {
     own->SetCarriedWeight(carried);
     own->SetMaxWeight(maximum);
   }
@@ -86,7 +86,7 @@ void GiveUp(const DispatchServices& s, std::int32_t id, std::int32_t left, std::
 }
 
 void UsePotion(const DispatchServices& s, const MessageFields& f, std::int32_t id) {
-  OwnValuesService* own = s.itemMessages.own;
+  ui::OwnValuesService* own = s.itemMessages.own;
   const world::ItemValues* items = s.itemMessages.items;
   if (!own || !items) return;
   const world::ItemValue& item = items->GetAt(id - 1);
@@ -109,7 +109,7 @@ void UsePotion(const DispatchServices& s, const MessageFields& f, std::int32_t i
 }
 
 void UseExperience(const DispatchServices& s, const MessageFields& f) {
-  OwnValuesService* own = s.itemMessages.own;
+  ui::OwnValuesService* own = s.itemMessages.own;
   const std::int32_t experience = ItemMessages::Amount4(f, 10);
   const std::int32_t level = f.Number(14, 1);
   if (level > 0) {
@@ -123,7 +123,8 @@ void UseExperience(const DispatchServices& s, const MessageFields& f) {
     if (s.inventory) s.inventory->StartPause();
   }
   if (!own) return;
-  own->SetPoints(f.Number(15, 2), f.Number(17, 2));
+  own->SetStatPoints(f.Number(15, 2));
+  own->SetSkillPoints(f.Number(17, 2));
   own->SetMaxHP(f.Number(19, 2));
   own->SetMaxTP(f.Number(21, 2));
   own->SetMaxSP(f.Number(23, 2));
@@ -167,15 +168,15 @@ std::int32_t ItemMessages::Amount4(const MessageFields& fields, std::size_t posi
 
 void ItemMessages::ReadStatistics(const DispatchServices& s, const MessageFields& f,
                                   std::size_t position) {
-  OwnValuesService* own = s.itemMessages.own;
+  ui::OwnValuesService* own = s.itemMessages.own;
   if (!own) return;
   own->SetMaxHP(f.Number(position, 2));
   own->SetMaxTP(f.Number(position + 2, 2));
-  std::array<std::int32_t, 6> base{};
-  std::array<std::int32_t, 5> derived{};
-  for (std::size_t i = 0; i < base.size(); ++i) base[i] = f.Number(position + 4 + 2 * i, 2);
-  for (std::size_t i = 0; i < derived.size(); ++i) derived[i] = f.Number(position + 16 + 2 * i, 2);
-  own->SetStatistics(base, derived);
+  // The base statistics by the status tab's rows, then derived values 1 to 5.
+  for (std::int32_t row = 1; row <= 6; ++row)
+    own->SetBaseStatOfRow(row, f.Number(position + 2 + 2 * static_cast<std::size_t>(row), 2));
+  for (std::int32_t n = 1; n <= 5; ++n)
+    own->SetDerived(n, f.Number(position + 14 + 2 * static_cast<std::size_t>(n), 2));
 }
 
 void ItemMessages::Item7(const DispatchServices& s, const Message& m) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/own_values_service.h"
+
 namespace windows {
 class PaperdollController;
 }
@@ -23,42 +25,11 @@ class MapItems;
 
 namespace dispatch {
 
-// The own character's status values as the item and equipment messages
-// write them.
-class OwnValuesService {
- public:
-  virtual ~OwnValuesService() = default;
-  virtual std::int32_t HP() const = 0;
-  virtual std::int32_t TP() const = 0;
-  virtual std::int32_t Experience() const = 0;
-  // showBar: the game bars show the change.
-  virtual void SetHP(std::int32_t hp, bool showBar) = 0;
-  virtual void SetTP(std::int32_t tp, bool showBar) = 0;
-  virtual void SetMaxHP(std::int32_t value) = 0;
-  virtual void SetMaxTP(std::int32_t value) = 0;
-  virtual void SetMaxSP(std::int32_t value) = 0;
-  virtual void SetExperience(std::int32_t value) = 0;
-  virtual void SetLevel(std::int32_t level) = 0;
-  virtual void SetPoints(std::int32_t statPoints, std::int32_t skillPoints) = 0;
-  // The base statistics by the status tab's rows 1 to 6, the derived values
-  // 1 to 5.
-  virtual void SetStatistics(const std::array<std::int32_t, 6>& base,
-                             const std::array<std::int32_t, 5>& derived) = 0;
-  virtual void SetClassId(std::int32_t classId) = 0;
-  virtual void SetCarriedWeight(std::int32_t weight) = 0;
-  virtual void SetMaxWeight(std::int32_t weight) = 0;
-  virtual void SetGold(std::int32_t amount) = 0;
-  virtual std::int32_t GetHPPercent() const = 0;
-  virtual std::int32_t GetTPPercent() const = 0;
-  // The status tab is drawn again.
-  virtual void Invalidate() = 0;
-};
-
 struct ItemMessageServices {
   const world::ItemValues* items = nullptr;
   const world::ClassValues* classes = nullptr;
   world::MapItems* mapItems = nullptr;
-  OwnValuesService* own = nullptr;
+  ui::OwnValuesService* own = nullptr;
   windows::PaperdollController* paperdoll = nullptr;
   std::function<void()> closeHotkeys;
   // A character's looks from the appearance record at the start of the

@@ -55,7 +55,7 @@ std::string NpcFights::ExperienceLine(const std::string& label, std::int32_t gai
 }
 
 void NpcFights::ReportExperience(const DispatchServices& services, std::int32_t experience) {
-  OwnStatusService* status = services.fights.status;
+  ui::OwnValuesService* status = services.fights.status;
   if (!status) return;
   const std::int32_t held = status->Experience();
   if (held < experience) {
@@ -72,7 +72,7 @@ void NpcFights::ReportExperience(const DispatchServices& services, std::int32_t 
 
 void NpcFights::LevelUpFields(const DispatchServices& services, const MessageFields& f,
                               std::size_t position) {
-  OwnStatusService* status = services.fights.status;
+  ui::OwnValuesService* status = services.fights.status;
   if (!status) return;
   status->SetLevel(f.Number(position, 1));
   status->SetStatPoints(f.Number(position + 1, 2));
@@ -111,7 +111,7 @@ void NpcFights::BlowOnNpc(const DispatchServices& services, std::int32_t index,
 
 void NpcFights::SpendOnSpell(const DispatchServices& services, std::int32_t cost,
                              std::int32_t tp) {
-  OwnStatusService* status = services.fights.status;
+  ui::OwnValuesService* status = services.fights.status;
   if (!status) return;
   status->SetSP(std::max(status->SP() - cost, 0), false);
   status->SetTP(tp, false);

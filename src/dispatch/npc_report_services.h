@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "ui/own_values_service.h"
+
 namespace dispatch {
 
 // The character list, as NPC blows change it. Every operation does nothing
@@ -22,19 +24,9 @@ class StruckCharactersService {
   virtual void ShowHealthBar(std::int32_t id, std::int32_t percent, std::int32_t steps) = 0;
 };
 
-// The own HP and TP as the status tab and the game bars keep them.
-class StatusValuesService {
- public:
-  virtual ~StatusValuesService() = default;
-  virtual std::int32_t HP() const = 0;
-  // Kept at 0 or above; showBars: the game bars show the change.
-  virtual void SetHP(std::int32_t hp, bool showBars) = 0;
-  virtual void SetTP(std::int32_t tp, bool showBars) = 0;
-};
-
 struct NpcReportServices {
   StruckCharactersService* characters = nullptr;
-  StatusValuesService* status = nullptr;
+  ui::OwnValuesService* status = nullptr;
   // A first-family sound at an attenuation.
   std::function<void(std::int32_t sound, std::int32_t attenuation)> playEffect;
   // The map's wait after the own character's death, before the warp applies.

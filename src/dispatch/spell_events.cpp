@@ -68,11 +68,11 @@ void SpellEvents::StartFlash(const DispatchServices& services) {
 }
 
 void SpellEvents::ShowOwnHpHit(const DispatchServices& services, std::int32_t damage) {
-  SpellValuesService* status = services.spellReport.status;
+  ui::OwnValuesService* status = services.spellReport.status;
   if (!services.players) return;
   const std::int32_t own = OwnId(services);
   services.players->ShowDamage(own, damage, kDamageStyle);
-  services.players->ShowHealthBar(own, status ? status->HPPercent() : 0, kBarSteps);
+  services.players->ShowHealthBar(own, status ? status->GetHPPercent() : 0, kBarSteps);
 }
 
 void SpellEvents::SpellEvent16(const DispatchServices& services, const Message& message) {
@@ -82,7 +82,7 @@ void SpellEvents::SpellEvent16(const DispatchServices& services, const Message& 
   const std::int32_t amount = f.Number(2, kIdWidth);
   const std::int32_t value = f.Number(4, kIdWidth);
   const std::int32_t maximum = f.Number(6, kIdWidth);
-  SpellValuesService* status = services.spellReport.status;
+  ui::OwnValuesService* status = services.spellReport.status;
   const std::int32_t own = OwnId(services);
   if (kind == kTpHit) {
     PlayFull(services, kTpHitSound);
@@ -94,7 +94,7 @@ void SpellEvents::SpellEvent16(const DispatchServices& services, const Message& 
     if (services.players) {
       services.players->ShowDamage(own, amount, kTpHitStyle);
       // Both values are set before the percent is taken.
-      services.players->ShowHealthBar2(own, status ? status->TPPercent() : 0, kBarSteps);
+      services.players->ShowHealthBar2(own, status ? status->GetTPPercent() : 0, kBarSteps);
     }
     return;
   }
@@ -137,7 +137,7 @@ void SpellEvents::SpellEvent17(const DispatchServices& services, const Message& 
 void SpellEvents::SpellEvent31(const DispatchServices& services, const Message& message) {
   const MessageFields& f = message.fields;
   PlayFull(services, kAreaHitSound);
-  SpellValuesService* status = services.spellReport.status;
+  ui::OwnValuesService* status = services.spellReport.status;
   if (status) {
     status->ShowNotice(kHpHitTint);
     status->SetHP(f.Number(3, kIdWidth), true);

@@ -22,7 +22,7 @@ constexpr std::int32_t kKeepFacing = -1;
 
 std::int32_t OwnId(const DispatchServices& s) { return s.client ? s.client->GetOwnId() : 0; }
 
-SpellValuesService* Status(const DispatchServices& s) { return s.spellReport.status; }
+ui::OwnValuesService* Status(const DispatchServices& s) { return s.spellReport.status; }
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void SpellMessages::StartEffect(const DispatchServices& services, std::int32_t i
 }
 
 void SpellMessages::SpendSp(const DispatchServices& services, const world::SkillValue* record) {
-  SpellValuesService* status = Status(services);
+  ui::OwnValuesService* status = Status(services);
   if (!status || !record) return;
   status->SetSP(std::max(status->SP() - static_cast<std::int32_t>(record->spCost), 0), false);
 }
@@ -143,7 +143,7 @@ void SpellMessages::Spell30(const DispatchServices& services, const Message& mes
 
 void SpellMessages::Spell3(const DispatchServices& services, const Message& message) {
   const MessageFields& f = message.fields;
-  SpellValuesService* status = Status(services);
+  ui::OwnValuesService* status = Status(services);
   if (!status) return;
   status->SetHP(f.Number(3, kIdWidth), true);
   status->SetTP(f.Number(5, kIdWidth), true);

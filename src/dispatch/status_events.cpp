@@ -14,7 +14,7 @@ constexpr std::size_t kMaximaAbove = 16;
 }  // namespace
 
 void StatusEvents::StatusEvent33(const DispatchServices& services, const Message& message) {
-  OwnStatusService* status = services.fights.status;
+  ui::OwnValuesService* status = services.fights.status;
   if (!status) return;
   const MessageFields& f = message.fields;
   status->SetStatPoints(f.Number(1, 2));
@@ -27,7 +27,7 @@ void StatusEvents::StatusEvent33(const DispatchServices& services, const Message
 }
 
 void StatusEvents::StatusEvent18(const DispatchServices& services, const Message& message) {
-  OwnStatusService* status = services.fights.status;
+  ui::OwnValuesService* status = services.fights.status;
   if (!status) return;
   const MessageFields& f = message.fields;
   status->SetClassId(f.Number(1, 2));
@@ -43,7 +43,7 @@ void StatusEvents::StatusEvent18(const DispatchServices& services, const Message
 }
 
 void StatusEvents::StatusEvent8(const DispatchServices& services, const Message& message) {
-  OwnStatusService* status = services.fights.status;
+  ui::OwnValuesService* status = services.fights.status;
   if (!status) return;
   status->SetHP(message.fields.Number(1, 2), false);
   status->SetTP(message.fields.Number(3, 2), false);
@@ -59,7 +59,7 @@ void StatusEvents::StatusEvent5(const DispatchServices& services, const Message&
 }
 
 void StatusEvents::StatusEvent3(const DispatchServices& services, const Message& message) {
-  OwnStatusService* status = services.fights.status;
+  ui::OwnValuesService* status = services.fights.status;
   if (!status) return;
   const MessageFields& f = message.fields;
   status->SetExperience(f.HeldNumber(1, 4));

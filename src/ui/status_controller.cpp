@@ -119,7 +119,7 @@ void StatusController::SetLevel(std::int32_t value) {
   redraw_ = 1;
 }
 
-void StatusController::ShowNotice(std::int32_t colour) {
+void StatusController::ShowNotice(platform::Colour colour) {
   flashColour_ = colour;
   flashCountdown_ = kFlashSteps;
 }

@@ -5,8 +5,11 @@
 #include <functional>
 #include <string>
 
+#include "platform/colour.h"
 #include "ui/own_action_services.h"
+#include "ui/own_values_service.h"
 #include "ui/panel_tabs.h"
+#include "ui/spell_controller.h"
 
 namespace core {
 class Config;
@@ -46,7 +49,10 @@ struct StatusControllerServices {
 // It never draws: the status tab, the bars' numbers and the view's tints read
 // it. Values from the server are stored as they come; HP, TP and SP are kept
 // at 0 or above, experience within 32 bits.
-class StatusController final : public StatusTab, public OwnStatusService {
+class StatusController final : public StatusTab,
+                               public OwnStatusService,
+                               public OwnValuesService,
+                               public SpellStatusService {
  public:
   static constexpr std::int32_t kDropSteps = 14;
   static constexpr std::int32_t kTrainingCoolDown = 200;
@@ -58,7 +64,7 @@ class StatusController final : public StatusTab, public OwnStatusService {
   static constexpr std::int32_t kFlashSteps = 12;
   static constexpr std::int32_t kLastBand = 252;
   // The tint of the low-health warning.
-  static constexpr std::int32_t kWarningColour = 0xAA0000;
+  static constexpr platform::Colour kWarningColour = platform::RgbColour(0xAA, 0x00, 0x00);
   // The status tab shows the server's base stats in this order: row r shows
   // stored value kStoredOfRow[r - 1].
   static constexpr std::array<std::size_t, 6> kStoredOfRow = {0, 2, 1, 3, 4, 5};
@@ -67,16 +73,15 @@ class StatusController final : public StatusTab, public OwnStatusService {
   void Connect(StatusControllerServices services) { s_ = std::move(services); }
 
   // Live changes (asked) drop the bar's numbers down by the settings.
-  void SetHP(std::int32_t value, bool asked);
-  void SetTP(std::int32_t value, bool asked);
-  void SetSP(std::int32_t value, bool asked);
-  void SetMaxHP(std::int32_t value);
-  void SetMaxTP(std::int32_t value);
-  // Also lowers the SP to the new maximum.
-  void SetMaxSP(std::int32_t value);
-  void SetExperience(std::int32_t value);
-  void SetLevel(std::int32_t value);
-  void ShowNotice(std::int32_t colour);
+  void SetHP(std::int32_t value, bool asked) override;
+  void SetTP(std::int32_t value, bool asked) override;
+  void SetSP(std::int32_t value, bool asked) override;
+  void SetMaxHP(std::int32_t value) override;
+  void SetMaxTP(std::int32_t value) override;
+  void SetMaxSP(std::int32_t value) override;
+  void SetExperience(std::int32_t value) override;
+  void SetLevel(std::int32_t value) override;
+  void ShowNotice(platform::Colour colour) override;
   void Invalidate() override { redraw_ = 1; }
 
   // Fields the server's messages write directly.
@@ -84,17 +89,18 @@ class StatusController final : public StatusTab, public OwnStatusService {
   void SetStatusText(const std::string& text) { statusText_ = text; }
   void SetGuild(const std::string& name, const std::string& rankName, const std::string& tag,
                 std::int32_t rank);
-  void SetClassId(std::int32_t id) { classId_ = id; }
+  void SetClassId(std::int32_t id) override { classId_ = id; }
   void SetWeights(std::int32_t carried, std::int32_t maximum);
-  void SetMaxWeight(std::int32_t maximum) { maxWeight_ = maximum; }
-  void SetGold(std::int32_t amount) { gold_ = amount; }
-  void SetStatPoints(std::int32_t points) { statPoints_ = points; }
-  void SetSkillPoints(std::int32_t points) { skillPoints_ = points; }
-  void SetAlignment(std::int32_t value) { alignment_ = static_cast<std::int16_t>(value); }
-  // Base stat of a status tab row 1 to 6; other rows change nothing.
-  void SetBaseStatOfRow(std::int32_t row, std::int32_t value);
-  // Derived (combat) value 1 to 5.
-  void SetDerived(std::int32_t n, std::int32_t value);
+  void SetCarriedWeight(std::int32_t weight) override { weight_ = weight; }
+  void SetMaxWeight(std::int32_t maximum) override { maxWeight_ = maximum; }
+  void SetGold(std::int32_t amount) override { gold_ = amount; }
+  void SetStatPoints(std::int32_t points) override { statPoints_ = points; }
+  void SetSkillPoints(std::int32_t points) override { skillPoints_ = points; }
+  void SetAlignment(std::int32_t value) override {
+    alignment_ = static_cast<std::int16_t>(value);
+  }
+  void SetBaseStatOfRow(std::int32_t row, std::int32_t value) override;
+  void SetDerived(std::int32_t n, std::int32_t value) override;
   // The record's minutes played before this entry; the entry time is now.
   void SetMinutesPlayed(std::int32_t minutes);
   void SetPingTime(std::int64_t milliseconds) { pingSent_ = milliseconds; }
@@ -107,15 +113,15 @@ class StatusController final : public StatusTab, public OwnStatusService {
   const std::string& GuildTag() const { return guildTag_; }
   std::int32_t ClassId() const { return classId_; }
   std::int32_t Level() const override { return level_; }
-  std::int32_t HP() const { return hp_; }
+  std::int32_t HP() const override { return hp_; }
   std::int32_t MaxHP() const { return maxHp_; }
-  std::int32_t TP() const { return tp_; }
+  std::int32_t TP() const override { return tp_; }
   std::int32_t MaxTP() const { return maxTp_; }
   std::int32_t SP() const override { return sp_; }
   std::int32_t MaxSP() const { return maxSp_; }
   const std::string& StaminaText() const { return staminaText_; }
   const std::string& MaxStaminaText() const { return maxStaminaText_; }
-  std::int32_t Experience() const { return experience_; }
+  std::int32_t Experience() const override { return experience_; }
   std::int32_t ExperienceToNext() const { return toNext_; }
   std::int32_t BandSpan() const { return bandSpan_; }
   std::int32_t LastGain() const { return lastGain_; }
@@ -125,7 +131,7 @@ class StatusController final : public StatusTab, public OwnStatusService {
   std::int32_t MaxWeight() const { return maxWeight_; }
   std::int32_t Gold() const { return gold_; }
   std::int32_t StatPoints() const { return statPoints_; }
-  std::int32_t SkillPoints() const { return skillPoints_; }
+  std::int32_t SkillPoints() const override { return skillPoints_; }
   std::int32_t Alignment() const { return alignment_; }
   std::int32_t BaseStat(std::size_t stored) const { return baseStats_.at(stored); }
   std::int32_t BaseStatOfRow(std::int32_t row) const;
@@ -133,14 +139,14 @@ class StatusController final : public StatusTab, public OwnStatusService {
   // Minutes played in all, up to now.
   std::int32_t PlayedMinutes() const;
   std::int64_t PingTime() const { return pingSent_; }
-  std::int32_t GetHPPercent() const { return Percent(hp_, maxHp_); }
-  std::int32_t GetTPPercent() const { return Percent(tp_, maxTp_); }
+  std::int32_t GetHPPercent() const override { return Percent(hp_, maxHp_); }
+  std::int32_t GetTPPercent() const override { return Percent(tp_, maxTp_); }
   std::string GetWeightText() const;
   bool HasGuildTag() const;
   bool IsWarningActive() const { return warningOn_ != 0; }
   std::int32_t GetWarningAlpha() const;
   std::int32_t GetNoticeAlpha() const { return flashCountdown_ * 4; }
-  std::int32_t GetNoticeValue() const { return flashColour_; }
+  platform::Colour GetNoticeValue() const { return flashColour_; }
   std::int32_t GetTrainBlink() const { return blinkStep_; }
   std::int32_t TrainingCoolDown() const { return trainingCoolDown_; }
   std::int32_t TrainingRow() const { return trainingRow_; }
@@ -209,7 +215,7 @@ class StatusController final : public StatusTab, public OwnStatusService {
   std::uint8_t warningOn_ = 0;
   std::uint8_t warningStep_ = 0;
   std::uint8_t flashCountdown_ = 0;
-  std::int32_t flashColour_ = 0;
+  platform::Colour flashColour_ = 0;
   std::uint8_t redraw_ = 0;
   std::int32_t regenerationStep_ = 0;
   std::int32_t blinkStep_ = 0;

@@ -708,6 +708,7 @@ void Players::TickLevelUp(Player& p) {
     return;
   p.levelUpPending = false;
   PlayEffectAt(kLevelUpSound, p);
+  SetUpSpellEffect(p, kLevelUpEffect);
   p.redraw = true;
   services_.raiseViewportRedraw();
 }

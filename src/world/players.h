@@ -98,6 +98,9 @@ class Players final : public graphics::CharacterViews {
   static constexpr std::int32_t kLeaveTicks = 9;
   static constexpr std::int32_t kJumpSound = 32;
   static constexpr std::int32_t kLevelUpSound = 60;
+  // The level-up shows as a short silent flash of the spell effects over the
+  // character: one pass of six frames.
+  static constexpr std::int32_t kLevelUpEffect = 8;
   static constexpr std::int32_t kDeathSound = 60;
 
   explicit Players(const PlayersServices& services);

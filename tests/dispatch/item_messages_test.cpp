@@ -10,6 +10,7 @@
 #include "dispatch/paperdoll_messages.h"
 #include "dispatch_fixture.h"
 #include "game_fakes.h"
+#include "support/recording_own_values.h"
 #include "support/temp_folder.h"
 #include "windows/inventory_controller.h"
 #include "windows/paperdoll_controller.h"
@@ -24,58 +25,6 @@ using namespace windows::fixtures;
 
 constexpr std::int32_t kOwnId = 7;
 
-// The own values, written into the log as they are set.
-class RecordingOwnValues final : public OwnValuesService {
- public:
-  explicit RecordingOwnValues(Log& log) : log_(log) {}
-  std::int32_t HP() const override { return hp; }
-  std::int32_t TP() const override { return tp; }
-  std::int32_t Experience() const override { return experience; }
-  void SetHP(std::int32_t v, bool bar) override {
-    hp = v;
-    Write("hp " + N(v) + (bar ? " bar" : ""));
-  }
-  void SetTP(std::int32_t v, bool bar) override {
-    tp = v;
-    Write("tp " + N(v) + (bar ? " bar" : ""));
-  }
-  void SetMaxHP(std::int32_t v) override { Write("max hp " + N(v)); }
-  void SetMaxTP(std::int32_t v) override { Write("max tp " + N(v)); }
-  void SetMaxSP(std::int32_t v) override { Write("max sp " + N(v)); }
-  void SetExperience(std::int32_t v) override {
-    experience = v;
-    Write("experience " + N(v));
-  }
-  void SetLevel(std::int32_t v) override { Write("level " + N(v)); }
-  void SetPoints(std::int32_t stat, std::int32_t skill) override {
-    Write("points " + N(stat) + " " + N(skill));
-  }
-  void SetStatistics(const std::array<std::int32_t, 6>& base,
-                     const std::array<std::int32_t, 5>& derived) override {
-    std::string text = "statistics";
-    for (std::int32_t v : base) text += " " + N(v);
-    text += " /";
-    for (std::int32_t v : derived) text += " " + N(v);
-    Write(text);
-  }
-  void SetClassId(std::int32_t v) override { Write("class " + N(v)); }
-  void SetCarriedWeight(std::int32_t v) override { Write("weight " + N(v)); }
-  void SetMaxWeight(std::int32_t v) override { Write("max weight " + N(v)); }
-  void SetGold(std::int32_t v) override { Write("gold " + N(v)); }
-  std::int32_t GetHPPercent() const override { return 80; }
-  std::int32_t GetTPPercent() const override { return 60; }
-  void Invalidate() override { Write("status invalidate"); }
-
-  std::int32_t hp = 100;
-  std::int32_t tp = 50;
-  std::int32_t experience = 1000;
-
- private:
-  static std::string N(std::int32_t v) { return std::to_string(v); }
-  void Write(const std::string& line) { log_.push_back(line); }
-  Log& log_;
-};
-
 class ItemMessagesTest : public ::testing::Test {
  protected:
   ItemMessagesTest() {
@@ -88,6 +37,9 @@ class ItemMessagesTest : public ::testing::Test {
     m.items = &items_;
     m.classes = &classes_;
     m.mapItems = &mapItems_;
+    own_.hp = 100;
+    own_.tp = 50;
+    own_.experience = 1000;
     m.own = &own_;
     m.paperdoll = &paperdoll_;
     m.closeHotkeys = [this] { f_.log.push_back("close hotkeys"); };
@@ -123,7 +75,7 @@ class ItemMessagesTest : public ::testing::Test {
   RecordingGame recorder_{f_.log};
   world::ItemValues items_ = Items();
   world::ClassValues classes_ = Classes();
-  RecordingOwnValues own_{f_.log};
+  test_support::RecordingOwnValues own_{f_.log};
   windows::InventoryController inventory_{{&items_, nullptr, nullptr, {}}};
   windows::PaperdollController paperdoll_{{&items_, &classes_, &inventory_}};
   test_support::TempFolder folder_;
@@ -158,7 +110,7 @@ TEST_F(ItemMessagesTest, GivenItemsAreAddedOrSetAndTakenAway) {
   // A 4-byte amount past the top of 32 bits is held at it.
   Dispatch(14, 28, Num(kPlain, 2) + Num(3000000000u, 4) + Num(22, 1));
   EXPECT_EQ(inventory_.GetAmount(kPlain), 2147483647);
-  EXPECT_EQ(log(), (Log{"weight 22", "status invalidate"}));
+  EXPECT_EQ(log(), (Log{"weight 22", "invalidate"}));
   inventory_.AddAmount(kGold, 5);
   Dispatch(14, 5, Num(kGold, 2));
   Dispatch(14, 5, Num(kPlain, 2));
@@ -172,7 +124,7 @@ TEST_F(ItemMessagesTest, PickUpReadsTheGoldBeforeTheInventoryChanges) {
   mapItems_.AddFromPacket(40, kGold, 3, 3, 50);
   Dispatch(14, 27, Num(40, 2) + Num(kGold, 2) + Num(50, 3) + Num(30, 1) + Num(90, 1));
   EXPECT_EQ(log(), (Log{"gold 150", "status 4 'T62 50 I1'", "system line 17 0 'T62 50 I1'",
-                        "weight 30", "max weight 90", "status invalidate", "viewport redraw"}));
+                        "weight 30", "max weight 90", "invalidate", "viewport redraw"}));
   EXPECT_EQ(inventory_.GetAmount(kGold), 150);
   EXPECT_EQ(mapItems_.Count(), 0);
 }
@@ -181,7 +133,7 @@ TEST_F(ItemMessagesTest, DropTellsOnlyWhenFewerAreHeldAndAddsTheMapItem) {
   inventory_.AddAmount(kPlain, 4);
   const std::string rest = Num(500, 2) + Num(2, 1) + Num(3, 1) + Num(10, 1) + Num(90, 1);
   Dispatch(14, 24, Num(kPlain, 2) + Num(1, 3) + Num(4, 4) + rest);
-  EXPECT_EQ(log(), (Log{"weight 10", "max weight 90", "status invalidate", "viewport redraw"}));
+  EXPECT_EQ(log(), (Log{"weight 10", "max weight 90", "invalidate", "viewport redraw"}));
   EXPECT_EQ(mapItems_.Count(), 1);
   Dispatch(14, 24,
            Num(kPlain, 2) + Num(3, 3) + Num(1, 4) + Num(501, 2) + Num(2, 1) + Num(4, 1) +
@@ -193,7 +145,7 @@ TEST_F(ItemMessagesTest, DropTellsOnlyWhenFewerAreHeldAndAddsTheMapItem) {
   inventory_.AddAmount(kGold, 8);
   Dispatch(14, 25, Num(kGold, 2) + Num(8, 3) + Num(0, 4) + Num(10, 1) + Num(90, 1));
   EXPECT_EQ(log(), (Log{"gold 0", "status 4 'T61 8 I1'", "system line 16 0 'T61 8 I1'", "weight 10",
-                        "max weight 90", "status invalidate"}));
+                        "max weight 90", "invalidate"}));
   EXPECT_TRUE(inventory_.Contains(kGold));
 }
 
@@ -234,8 +186,8 @@ TEST_F(ItemMessagesTest, UseEffectsByType) {
   EXPECT_EQ(
       use(6, kExpReward,
           Num(900, 4) + Num(0, 1) + Num(2, 2) + Num(3, 2) + Num(110, 2) + Num(60, 2) + Num(20, 2)),
-      (Log{"points 2 3", "max hp 110", "max tp 60", "max sp 20", "experience 900",
-           "status invalidate"}));
+      (Log{"stat points 2", "skill points 3", "max hp 110", "max tp 60", "max sp 20", "experience 900",
+           "invalidate"}));
   EXPECT_EQ(
       use(6, kExpReward,
           Num(16000, 4) + Num(6, 1) + Num(2, 2) + Num(3, 2) + Num(110, 2) + Num(60, 2) + Num(20, 2))
@@ -244,7 +196,7 @@ TEST_F(ItemMessagesTest, UseEffectsByType) {
   EXPECT_EQ(log()[4], "status 4 'T87 15100 EXP'");
   mapBusy_ = true;
   EXPECT_EQ(use(4, kScroll, Num(3, 2) + Num(9, 1)),
-            (Log{"status invalidate", "warp request 3 bytes", "redraw countdown", "cancel path"}));
+            (Log{"invalidate", "warp request 3 bytes", "redraw countdown", "cancel path"}));
   mapBusy_ = false;
   EXPECT_EQ(use(4, kScroll, Num(3, 2)).back(), "apply warp");
   // An effect number outside 0 to 239 plays nothing.
@@ -261,9 +213,10 @@ TEST_F(ItemMessagesTest, MedicineClearsCursedSlotsAndTheLooksTheyGave) {
   for (int i = 1; i <= 13; ++i) block += Num(i, 2);
   inventory_.AddAmount(kMedicine, 1);
   Dispatch(14, 3, Num(25, 1) + Num(kMedicine, 2) + Num(0, 4) + Num(10, 1) + Num(90, 1) + block);
-  EXPECT_EQ(
-      Log(log().begin() + 2, log().begin() + 6),
-      (Log{"max hp 1", "max tp 2", "statistics 3 4 5 6 7 8 / 9 10 11 12 13", "status invalidate"}));
+  EXPECT_EQ(Log(log().begin() + 2, log().begin() + 16),
+            (Log{"max hp 1", "max tp 2", "row 1 3", "row 2 4", "row 3 5", "row 4 6", "row 5 7",
+                 "row 6 8", "derived 1 9", "derived 2 10", "derived 3 11", "derived 4 12",
+                 "derived 5 13", "invalidate"}));
   EXPECT_EQ(paperdoll_.OwnEquipment(4), 0);
   EXPECT_EQ(paperdoll_.Slot(9).id, kRing);
   EXPECT_EQ(f_.players.GetWeaponGraphic(kOwnId), 0);

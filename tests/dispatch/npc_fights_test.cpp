@@ -11,6 +11,7 @@
 
 #include "dispatch/dispatch_fixture.h"
 #include "dispatch/npc_fights.h"
+#include "support/recording_own_values.h"
 #include "world/skill_values.h"
 #include "world/table_fixtures.h"
 
@@ -25,35 +26,12 @@ constexpr std::int32_t kOther = 9;
 
 std::string N(std::int64_t n) { return std::to_string(n); }
 
-class Recorders final : public OwnStatusService,
-                        public FoughtNpcsService,
+class Recorders final : public FoughtNpcsService,
                         public DroppedItemsService,
                         public BossBarsService,
                         public InterfaceService {
  public:
   explicit Recorders(Log& log) : log_(log) {}
-  // Own status.
-  std::int32_t HP() const override { return hp; }
-  void SetHP(std::int32_t v, bool bars) override { Add("hp " + N(hp = v) + (bars ? " shown" : "")); }
-  void SetTP(std::int32_t v, bool bars) override { Add("tp " + N(v) + (bars ? " shown" : "")); }
-  std::int32_t Experience() const override { return experience; }
-  std::int32_t SP() const override { return sp; }
-  void SetSP(std::int32_t v, bool bars) override { Add("sp " + N(sp = v) + (bars ? " shown" : "")); }
-  void SetExperience(std::int32_t v) override { Add("experience " + N(experience = v)); }
-  void SetLevel(std::int32_t v) override { Add("level " + N(v)); }
-  void SetMaxHP(std::int32_t v) override { Add("max hp " + N(v)); }
-  void SetMaxTP(std::int32_t v) override { Add("max tp " + N(v)); }
-  void SetMaxSP(std::int32_t v) override { Add("max sp " + N(v)); }
-  void SetStatPoints(std::int32_t v) override { Add("stat points " + N(v)); }
-  void SetSkillPoints(std::int32_t v) override { Add("skill points " + N(v)); }
-  void SetClassId(std::int32_t v) override { Add("class " + N(v)); }
-  void SetBaseStatOfRow(std::int32_t row, std::int32_t v) override {
-    Add("row " + N(row) + " " + N(v));
-  }
-  void SetMaxWeight(std::int32_t v) override { Add("max weight " + N(v)); }
-  void SetDerived(std::int32_t n, std::int32_t v) override { Add("derived " + N(n) + " " + N(v)); }
-  void SetAlignment(std::int32_t v) override { Add("alignment " + N(v)); }
-  void Invalidate() override { Add("invalidate"); }
   // NPCs.
   void ShowDamage(std::int32_t i, std::int32_t d, std::int32_t style) override {
     Add("npc damage " + N(i) + " " + N(d) + " " + N(style));
@@ -87,10 +65,6 @@ class Recorders final : public OwnStatusService,
     Add("status " + N(kind) + " '" + text + "'");
   }
 
-  std::int32_t hp = 50;
-  std::int32_t sp = 30;
-  std::int32_t experience = 1000;
-
  private:
   void Add(std::string line) { log_.push_back(std::move(line)); }
   Log& log_;
@@ -117,7 +91,9 @@ struct NpcFightsTest : DispatchFixture, ::testing::Test {
       log.push_back("sound " + N(s) + " at " + N(v));
     };
     FightServices& f = services.fights;
-    f.status = &rec;
+    own.sp = 30;
+    own.experience = 1000;
+    f.status = &own;
     f.npcs = &rec;
     f.mapItems = &rec;
     f.bossBars = &rec;
@@ -152,6 +128,7 @@ struct NpcFightsTest : DispatchFixture, ::testing::Test {
   }
 
   Recorders rec{log};
+  test_support::RecordingOwnValues own{log};
   world::SkillValues spells = Spells();
 };
 
@@ -197,7 +174,7 @@ TEST_F(NpcFightsTest, AKillOf22BytesReportsTheGainedExperience) {
 
 TEST_F(NpcFightsTest, ExperienceAboveWhat32BitsHoldIsHeldThere) {
   Run(kNpcUpdate, 16, KillHead(kOwnId, 0, 0) + Num(4'000'000'000u, 4));
-  EXPECT_EQ(rec.experience, 2'147'483'647);
+  EXPECT_EQ(own.experience, 2'147'483'647);
 }
 
 TEST_F(NpcFightsTest, AnOwnLevelUpKillWithADrop) {
@@ -231,7 +208,7 @@ TEST_F(NpcFightsTest, AnotherKillerIsAnimatedAndAKillerZeroIsNot) {
 }
 
 TEST_F(NpcFightsTest, AnOwnSpellHitSpendsStaminaAndShoutsWithoutCasting) {
-  rec.sp = 5;
+  own.sp = 5;
   const std::string fields = Num(1, 2) + Num(kOwnId, 2) + Num(2, 1) + Num(40, 2) + Num(30, 3) +
                              Num(70, 2) + Num(44, 2);
   EXPECT_EQ(Run(kNpcSpell, 3, fields),

@@ -12,6 +12,7 @@
 #include "dispatch/dispatch_fixture.h"
 #include "dispatch/game_fakes.h"
 #include "dispatch/struck_characters_adapter.h"
+#include "support/recording_own_values.h"
 #include "world/npc_values.h"
 #include "world/table_fixtures.h"
 
@@ -21,7 +22,7 @@ namespace {
 constexpr std::uint8_t kNpcUpdate = 26;
 constexpr std::int32_t kOwnId = 5;
 
-class RecordingReport final : public StruckCharactersService, public StatusValuesService {
+class RecordingReport final : public StruckCharactersService {
  public:
   explicit RecordingReport(Log& log) : log_(log) {}
   void StartLeave(std::int32_t id) override { log_.push_back("leave " + N(id)); }
@@ -32,16 +33,6 @@ class RecordingReport final : public StruckCharactersService, public StatusValue
   void ShowHealthBar(std::int32_t id, std::int32_t percent, std::int32_t steps) override {
     log_.push_back("bar " + N(id) + " " + N(percent) + " " + N(steps));
   }
-  std::int32_t HP() const override { return hp; }
-  void SetHP(std::int32_t value, bool bars) override {
-    hp = std::max(value, 0);
-    log_.push_back("hp " + N(hp) + (bars ? " shown" : ""));
-  }
-  void SetTP(std::int32_t value, bool bars) override {
-    log_.push_back("tp " + N(value) + (bars ? " shown" : ""));
-  }
-  std::int32_t hp = 40;
-
  private:
   static std::string N(std::int32_t n) { return std::to_string(n); }
   Log& log_;
@@ -59,7 +50,8 @@ struct NpcPresenceFixture : DispatchFixture {
     game.Connect(services);
     services.npcTable = &table;
     services.npcReport.characters = &report;
-    services.npcReport.status = &report;
+    own.hp = 40;
+    services.npcReport.status = &own;
     services.npcReport.playEffect = [this](std::int32_t n, std::int32_t v) {
       log.push_back("sound " + std::to_string(n) + " at " + std::to_string(v));
     };
@@ -81,6 +73,7 @@ struct NpcPresenceFixture : DispatchFixture {
       std::vector<world::NpcValue>{Record("Toad", 11), Record("Crab", 12), Record("", 13)}, 3)});
   RecordingGame game{log};
   RecordingReport report{log};
+  test_support::RecordingOwnValues own{log};
 };
 
 std::string NpcEntry(int index, int recordId, int x, int y, int direction) {

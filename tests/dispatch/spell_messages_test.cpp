@@ -14,6 +14,7 @@
 #include "dispatch/spell_events.h"
 #include "dispatch/spell_messages.h"
 #include "sampledata/map_writer.h"
+#include "support/recording_own_values.h"
 #include "support/temp_folder.h"
 #include "world/map_file.h"
 #include "world/map_harness.h"
@@ -30,48 +31,6 @@ constexpr std::int32_t kOwn = 5;
 constexpr std::int32_t kOther = 9;
 
 enum : std::int32_t { kHeal = 1, kBolt = 2, kNoEffect = 3 };
-
-class RecordingValues final : public SpellValuesService {
- public:
-  explicit RecordingValues(Log& log) : log_(log) {}
-  std::int32_t SP() const override { return sp; }
-  void SetHP(std::int32_t value, bool bars) override {
-    hp = value;
-    log_.push_back("hp " + N(value) + (bars ? " shown" : ""));
-  }
-  void SetTP(std::int32_t value, bool bars) override {
-    tp = value;
-    log_.push_back("tp " + N(value) + (bars ? " shown" : ""));
-  }
-  void SetSP(std::int32_t value, bool bars) override {
-    sp = value;
-    log_.push_back("sp " + N(value) + (bars ? " shown" : ""));
-  }
-  void SetMaxHP(std::int32_t value) override {
-    maxHp = value;
-    log_.push_back("max hp " + N(value));
-  }
-  void SetMaxTP(std::int32_t value) override {
-    maxTp = value;
-    log_.push_back("max tp " + N(value));
-  }
-  std::int32_t HPPercent() const override { return maxHp > 0 ? 100 * hp / maxHp : 0; }
-  std::int32_t TPPercent() const override { return maxTp > 0 ? 100 * tp / maxTp : 0; }
-  void ShowNotice(std::uint32_t colour) override {
-    char text[16];
-    std::snprintf(text, sizeof text, "%06X", colour);
-    log_.push_back(std::string("tint ") + text);
-  }
-  std::int32_t sp = 20;
-  std::int32_t hp = 50;
-  std::int32_t maxHp = 100;
-  std::int32_t tp = 10;
-  std::int32_t maxTp = 100;
-
- private:
-  static std::string N(std::int32_t n) { return std::to_string(n); }
-  Log& log_;
-};
 
 world::SkillValues Spells() {
   std::vector<world::SkillValue> spells(3);
@@ -134,7 +93,7 @@ struct SpellFixture : DispatchFixture {
   world::MapHarness harness{folder.Path() / "maps"};
   world::SkillValues skills = Spells();
   RecordingGame game{log};
-  RecordingValues values{log};
+  test_support::RecordingOwnValues values{log};
 };
 
 std::string Target(std::int32_t id, std::int32_t percent, std::int32_t hp) {

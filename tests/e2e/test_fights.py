@@ -3,7 +3,10 @@ them: the server's status values move the game bars at the top of the view
 and Alt+E shows their numbers; an NPC beside the own character is hit, shows
 its damage and dies with a drop, experience and a level-up; a boss bar shows
 while the server reports its boss; Alt+Q asks for the quests at most once in
-a while; the status tab's training button asks first."""
+a while, by the bar strip's button as by the key; the status tab's training
+button asks first and its confirm trains the row; health at 18 percent or
+less tints the view's corners red; a level-up flashes over the own
+character; Tab twice shows the radar."""
 
 import json
 import os
@@ -12,7 +15,7 @@ import sys
 import unittest
 
 from harness import SERVER_FOLDER
-from test_world import CRAB_INDEX, GROUND, VIEW, WALL, WorldCase, cell_point
+from test_world import CENTRE, CRAB_INDEX, GROUND, VIEW, WALL, WorldCase, cell_point
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import entering  # noqa: E402
@@ -30,6 +33,19 @@ CRAB_CELL = (8, 8)
 BOSS_RECORD = 4
 # The training button of the status tab's second row.
 TRAINING_ROW_2 = (217, 363)
+# The quest button of the bar strip, at the top of the screen.
+QUEST_BUTTON = (85, 6)
+# The confirm button of the message box where it first opens (190, 100).
+MESSAGE_CONFIRM = (324, 196)
+# The tip of the view's top-left corner, which the tints colour most.
+TOP_LEFT_TIP = (9, 8, 21, 16)
+# Cells of the full-map overlay's left edge, beside the pebbles.
+OVERLAY_EDGE = (95, 150, 180, 172)
+# The radar at its first position, from (104, 192) of the view: its right
+# part, clear of the water's animated cells.
+RADAR = (100, 195, 200, 285)
+# The own character's body.
+OWN_FIGURE = (CENTRE[0] - 30, CENTRE[1] - 70, CENTRE[0] + 30, CENTRE[1] + 10)
 
 
 class FightsTest(WorldCase):
@@ -56,11 +72,6 @@ class FightsTest(WorldCase):
                               == full.area(self.window_box(HP_FILL_END)))
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
-
-    def window_box(self, box):
-        left, top = self.to_window(box[0], box[1])
-        right, bottom = self.to_window(box[2], box[3])
-        return left, top, right, bottom
 
     def test_an_npc_is_hit_and_killed_with_a_drop_experience_and_a_level_up(self):
         script = self.script([
@@ -109,22 +120,34 @@ class FightsTest(WorldCase):
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 
+    def enter_harbour(self, *steps):
+        """The game entered with the script's steps; the first picture of the
+        harbour."""
+        client = self.enter_game("--npcs", self.script(list(steps)), "--cues")
+        picture = self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
+        return client, picture
+
+    def reddest(self, picture, box):
+        """The largest lead of red over green in the logical box."""
+        left, top, right, bottom = self.window_box(box)
+        return max(r - g for y in range(top, bottom) for x in range(left, right)
+                   for r, g, _ in [picture.pixel(x, y)])
+
     def test_two_quick_quest_requests_send_one(self):
-        client = self.enter_game()
-        self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
-        self.display.tap("alt+q")
-        self.display.tap("alt+q")
+        client, _ = self.enter_harbour()
+        self.click(*QUEST_BUTTON)
+        self.click(*QUEST_BUTTON)
         self.server.expect(r"request SendQuest18\n")
+        # The key waits out the same pause.
+        self.display.tap("alt+q")
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
         self.server.expect(r"client closed\n")
         self.assertEqual(self.server.text().count("request SendQuest18\n"), 1)
 
-    def test_a_training_press_asks_first(self):
-        script = self.script([{"on": "cue points", "message": "status points",
-                               "stat_points": 3, "skill_points": 0}])
-        client = self.enter_game("--npcs", script, "--cues")
-        self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
+    def test_a_training_press_asks_first_and_its_confirm_trains_the_row(self):
+        client, _ = self.enter_harbour({"on": "cue points", "message": "status points",
+                                        "stat_points": 3, "skill_points": 0})
         self.server.write_line("points")
         self.server.expect(r"fight status points\n")
         self.display.tap("alt+f")
@@ -132,10 +155,45 @@ class FightsTest(WorldCase):
         self.click(*TRAINING_ROW_2)
         client.expect(r"trace: popup message 17\n")
         self.step("training-question")
-        self.display.request_close(self.window)
-        self.assert_clean_exit(client)
         self.assertIsNone(re.search(r"trained \d", self.server.text()),
                           "nothing is trained before the answer")
+        self.click(*MESSAGE_CONFIRM)
+        self.server.expect(r"trained 2\n")
+        self.step("trained")
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+
+    def test_low_health_tints_the_corners(self):
+        client, healthy = self.enter_harbour(
+            {"on": "cue hurt", "message": "own values", "hp": 4, "tp": 10})
+        calm = self.reddest(healthy, TOP_LEFT_TIP)
+        self.server.write_line("hurt")
+        self.server.expect(r"fight own values\n")
+        self.wait_for_picture("low-health-tint",
+                              lambda p: self.reddest(p, TOP_LEFT_TIP) > calm + 20)
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+
+    def test_a_level_up_flashes_over_the_own_character(self):
+        client, before = self.enter_harbour(
+            {"on": "cue level", "message": "experience", "experience": 900,
+             "alignment": 1000, "level": 4, "stat_points": 5, "skill_points": 2})
+        self.server.write_line("level")
+        self.server.expect(r"fight experience\n")
+        self.wait_for_change("level-up-flash", before, OWN_FIGURE)
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+
+    def test_tab_twice_shows_the_radar(self):
+        client, before = self.enter_harbour()
+        box = self.window_box(RADAR)
+        self.display.tap("Tab")
+        overlay = self.wait_for_change("overlay", before, OVERLAY_EDGE)
+        self.display.tap("Tab")
+        self.wait_for_picture("radar", lambda p: p.area(box) not in (before.area(box),
+                                                                      overlay.area(box)))
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
 
 
 if __name__ == "__main__":

@@ -85,6 +85,12 @@ class WorldCase(MenuTestCase):
                     return True
         return False
 
+    def window_box(self, box):
+        """The window's pixels of the logical box (left, top, right, bottom)."""
+        left, top = self.to_window(box[0], box[1])
+        right, bottom = self.to_window(box[2], box[3])
+        return left, top, right, bottom
+
     def around(self, point, width=40, height=70):
         x, y = point
         return (max(x - width // 2, VIEW[0]), max(y - 10, VIEW[1]),

@@ -177,13 +177,13 @@ TEST_F(StatusControllerTest, TheWarningPulse) {
 TEST_F(StatusControllerTest, TheNoticeFlashesOnlyAboveTheWarning) {
   status.SetMaxHP(100);
   status.SetHP(80, false);
-  status.ShowNotice(0xAA0000);
+  status.ShowNotice(ui::StatusController::kWarningColour);
   EXPECT_EQ(status.GetNoticeAlpha(), 48);
   status.Tick();
   EXPECT_EQ(status.GetNoticeAlpha(), 44);
-  EXPECT_EQ(status.GetNoticeValue(), 0xAA0000);
+  EXPECT_EQ(status.GetNoticeValue(), ui::StatusController::kWarningColour);
   status.SetHP(10, false);
-  status.ShowNotice(0xD320D3);
+  status.ShowNotice(platform::RgbColour(0xD3, 0x20, 0xD3));
   status.Tick();
   EXPECT_EQ(status.GetNoticeAlpha(), 0);
 }

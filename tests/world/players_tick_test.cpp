@@ -546,7 +546,7 @@ namespace {
 
 class PlayersLevelUpTest : public PlayersTickTest {};
 
-TEST_F(PlayersLevelUpTest, TheLevelUpSoundWaitsForTheAttackToEnd) {
+TEST_F(PlayersLevelUpTest, TheLevelUpSoundAndFlashWaitForTheAttackToEnd) {
   Add(2, 4, 5);
   Compose(2);
   players.StartAttack(2, 1, true);
@@ -554,11 +554,17 @@ TEST_F(PlayersLevelUpTest, TheLevelUpSoundWaitsForTheAttackToEnd) {
   players.StartLevelUpEffect(77);  // not listed: nothing
   players.Tick();
   EXPECT_TRUE(effects.empty());
+  EXPECT_FALSE(players.HasSpellEffect(2));
   while (players.IsAttacking(2)) players.Tick();
   players.Tick();
   EXPECT_EQ(effects, (std::vector<Sound>{{60, -9}}));
+  EXPECT_TRUE(players.HasSpellEffect(2));
+  EXPECT_EQ(players.GetById(2).effect.number, Players::kLevelUpEffect);
+  // The flash is silent and runs its one pass.
   Ticks(3);
   EXPECT_EQ(effects.size(), 1u);
+  Ticks(10);
+  EXPECT_FALSE(players.HasSpellEffect(2));
 }
 
 }  // namespace

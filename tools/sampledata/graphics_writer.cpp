@@ -383,6 +383,45 @@ std::vector<Word> NoteSheetWords() {
   return words;
 }
 
+// The minimap sheet: a framed block at every cell the map overlay and the
+// radar read, neighbours in turn plain and lit. The overlay's tiles, marks
+// and icons share a grid of 27 × 16; the radar's dots and icons a grid of
+// 7 × 7 at the lower right, drawn after the overlay's cells where the two
+// meet, and its four arrows below them.
+std::vector<Word> MinimapSheetWords() {
+  using I = graphics::InterfaceGraphics;
+  struct Cells {
+    Rect (*rect)(int row, int column);
+    int row;
+    std::vector<int> columns;
+  };
+  const Cells cells[] = {
+      {I::OverlayTileRect, 0, {0, 1, 2, 3}},
+      {I::OverlayTileRect, 1, {0, 1}},
+      {I::OverlayMarkRect, 0, {4, 5, 7, 8, 9}},
+      {I::OverlayMarkRect, 1, {2, 3, 9, 10}},
+      {I::OverlayMarkRect, 3, {0, 1, 2, 3, 4, 5, 6, 7}},
+      {I::OverlayMarkRect, 4, {0, 1, 2, 3, 4, 5, 6, 7}},
+      {I::OverlayIconRect, 1, {4, 5, 6, 7, 8}},
+      {I::OverlayIconRect, 2, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {I::OverlayIconRect, 3, {8}},
+      {I::RadarDotRect, 0, {0, 1, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {I::RadarDotRect, 1, {0, 1, 2, 3, 9, 10}},
+      {I::RadarDotRect, 3, {0}},
+      {I::RadarIconRect, 1, {4, 5, 6, 7, 8}},
+      {I::RadarIconRect, 2, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {I::RadarIconRect, 3, {1, 8}},
+  };
+  std::vector<Word> words;
+  for (const Cells& row : cells)
+    for (int column : row.columns)
+      words.push_back({row.rect(row.row, column), "",
+                       (row.row + column) % 2 ? Word::kLitBlock : Word::kBlock});
+  for (int direction = 0; direction < 4; ++direction)
+    words.push_back({I::RadarArrowRect(direction), "", direction % 2 ? Word::kLitBlock : Word::kBlock});
+  return words;
+}
+
 // The words of the pictures, by graphics file and resource; what each shows
 // follows from where the menu draws it and what a press there does.
 std::vector<SampleBitmapWords> ListSampleWords() {
@@ -523,7 +562,7 @@ std::vector<SampleBitmapWords> ListSampleWords() {
       {2, 135, {Name("Chat tabs", 1)}},
       {2, 131, ChatLabelWords()},
       {2, 127, PartsSheetWords()},
-      {2, 145, {Name("Minimap")}},
+      {2, 145, MinimapSheetWords()},
       {2, 155, NoteSheetWords()},
       {2, 158, BarSheetWords()},
       {2, 170, PopupSheetWords()},
