@@ -891,10 +891,7 @@ void QuarvelAssembly::ConnectGameMouse(core::TMainForm& form) {
   clicks.itemHeld = panelDrags_.itemHeld;
   clicks.spellHeld = panelDrags_.spellHeld;
   if (inventory_)
-    clicks.amountBoxClosed = [inventory = inventory_] {
-      inventory->MarkChanged();
-      inventory->Invalidate();
-    };
+    clicks.amountBoxClosed = [inventory = inventory_] { inventory->AmountBoxClosed(); };
   nameListInput_ = std::make_unique<input::NameListInput>(input::NameListInputServices{
       social_.get(), &popups,
       [screen = ownScreen_.get()](std::int32_t kind, const std::string& line) {
