@@ -947,6 +947,7 @@ void QuarvelAssembly::ConnectItemDrags() {
     if (!drops->DropOnWindows(held.id, at.x, at.y)) drops->DropOnGround(held.id);
   };
   panelDrags_.inventoryMouseUp = [inventory] { inventory->MouseUp(); };
+  itemScreen_->RegisterConfirms(popupConfirms_);
 }
 
 void QuarvelAssembly::CreateSound(core::TMainForm& form) {
