@@ -16,7 +16,7 @@ void ItemConfirms::Register(PopupConfirms& confirms) const {
     return PopupClose{};
   });
   confirms.OnMessage(InventoryController::kMessageJunk, [s]() -> std::optional<PopupClose> {
-    if (s.requests && s.inventory) s.requests->SendItem25(s.inventory->GetHeld().id, 1);
+    if (s.requests && s.inventory) s.requests->SendItem25(s.inventory->JunkItemId(), 1);
     PopupClose close;
     close.reshow = false;
     return close;

@@ -18,8 +18,8 @@ class PopupConfirms;
 
 // What the item confirms reach. Any may be missing; nothing is then sent.
 struct ItemConfirmServices {
-  // The item a use asked about (`useItemId`) and the item the junk button
-  // asked about (the held one).
+  // The item a use asked about (`useItemId`) and the item the junk button's
+  // question names.
   const windows::InventoryController* inventory = nullptr;
   // The amount box's item and target cell.
   const ui::GamePopups* popups = nullptr;

@@ -617,6 +617,7 @@ void InventoryController::PressJunkButton() {
   } else if (heldId_ == kGoldId && held == 0) {
     Status(4, NameOf(kGoldId) + " " + Text(63));
   } else {
+    junkItemId_ = heldId_;
     Message(3, kMessageJunk, "Destroy Item", "Destroy the " + NameOf(heldId_) + " ?");
   }
   CancelDrag();

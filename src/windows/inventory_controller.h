@@ -243,6 +243,10 @@ class InventoryController final : public ui::InventoryTab {
     Invalidate();
   }
   std::int32_t UseItemId() const { return useItemId_; }
+  // The item the junk button's question names. The grid still takes presses
+  // while the question is open, so the held item may have changed by the
+  // time it is confirmed.
+  std::int32_t JunkItemId() const { return junkItemId_; }
   void SetUseItemId(std::int32_t id) { useItemId_ = id; }
   // Equipping over an equipped weapon or shield: whether the server showed
   // it can swap, and whether it was tried once.
@@ -339,6 +343,7 @@ class InventoryController final : public ui::InventoryTab {
   std::uint8_t junkHover_ = 0;
   std::int32_t infoPause_ = -1;
   std::int32_t useItemId_ = 0;
+  std::int32_t junkItemId_ = 0;
   std::uint8_t hotswapSupported_ = 0;
   std::uint8_t hotswapTried_ = 0;
   std::vector<InventoryItem> items_;

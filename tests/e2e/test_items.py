@@ -10,6 +10,8 @@ destroys."""
 import json
 import os
 import sys
+import threading
+import time
 import unittest
 
 from harness import SERVER_FOLDER
@@ -119,6 +121,40 @@ class ItemsTest(MenuTestCase):
             self.server.expect(r"items sent 14 26\n")
         return client
 
+    def catch_change(self, name, before, box, trigger, timeout=20.0):
+        """Runs trigger while screenshots are taken one after another, and
+        keeps the first whose logical area box differs from picture before:
+        for what shows for about a second only, which a loaded machine's
+        slower screenshots would miss if they began after trigger."""
+        left, top = self.to_window(box[0], box[1])
+        right, bottom = self.to_window(box[2], box[3])
+        area = (left, top, right, bottom)
+        caught = []
+        done = threading.Event()
+
+        def watch():
+            deadline = time.monotonic() + timeout
+            while not done.is_set() and time.monotonic() < deadline:
+                picture = self.display.screenshot(self.window)
+                if picture.area(area) != before.area(area):
+                    caught.append(picture)
+                    return
+
+        watcher = threading.Thread(target=watch)
+        watcher.start()
+        try:
+            trigger()
+        except BaseException:
+            done.set()
+            raise
+        finally:
+            watcher.join()
+        self.step_number += 1
+        if caught:
+            caught[0].save_png(os.path.join(self.artefacts,
+                                            "%02d-%s.png" % (self.step_number, name)))
+        self.assertTrue(caught, "the screen never showed " + name)
+
     def double_click(self, x, y):
         self.display.xdotool("mousemove", "--window", self.window, *self.to_window(x, y),
                              "sleep", 0.1, "click", "--repeat", 2, "--delay", 60, 1)
@@ -170,12 +206,14 @@ class ItemsTest(MenuTestCase):
 
         # With a maximum HP above the HP, the tonic is used: its number and
         # the health bar show over the character.
-        self.double_click(*cell(*TONIC_CELL))
-        self.expect_request(14, 10)
-        self.server.expect(r"items heard SendItem10 item=%d\n" % RED_TONIC)
-        self.server.expect(r"items sent 14 3\n")
+        def use_tonic():
+            self.double_click(*cell(*TONIC_CELL))
+            self.expect_request(14, 10)
+            self.server.expect(r"items heard SendItem10 item=%d\n" % RED_TONIC)
+            self.server.expect(r"items sent 14 3\n")
+
         x, y = cell_point(*entering.OWN_CELL)
-        self.wait_for_change("tonic-used", closed, (x - 40, y - 60, x + 40, y + 60))
+        self.catch_change("tonic-used", closed, (x - 40, y - 60, x + 40, y + 60), use_tonic)
 
         # A single cap dropped with the drop button: where the character stands.
         self.click(*cell(*CAP_CELL))

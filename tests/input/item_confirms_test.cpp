@@ -19,16 +19,23 @@ using namespace windows::fixtures;
 
 constexpr char kSeparator = '\xFF';
 
-// The certificate asked about by a use, a box lifted and put back by the
-// junk button, and the amount box over a stack of plain items.
+// The certificate asked about by a use; a box the junk button asks about,
+// after which the player, the question still open, lifts the hat (the grid
+// takes presses behind the question); and the amount box over a stack of
+// plain items.
 class ItemConfirmsTest : public ::testing::Test {
  protected:
   ItemConfirmsTest() {
     ItemConfirms({&inventory_, &popups_, &recorder_.requests}).Register(confirms_);
+    windows::InventoryInputServices input;
+    input.popups = &popups_;
+    inventory_.Connect(std::move(input));
     inventory_.SetUseItemId(kCertificate);
     inventory_.AddAmount(kBox, 1);
+    inventory_.AddAmount(kHat, 1);
     inventory_.MouseDown(116, 341, false);
-    inventory_.CancelDrag();
+    inventory_.MouseDown(570, 430, false);  // the junk button
+    inventory_.MouseDown(116 + 52, 341, false);
     popups_.amount.value1 = kPlain;
   }
   std::vector<std::string> Sent() const { return recorder_.sink.Lines(); }
@@ -56,6 +63,8 @@ struct Amount {
 };
 
 TEST_F(ItemConfirmsTest, EachPurposeSendsItsRequest) {
+  ASSERT_EQ(popups_.message.purpose, 26);
+  ASSERT_EQ(inventory_.GetHeld().id, kHat);
   struct Case {
     const char* name;
     std::variant<Message, Input, Amount> popup;
@@ -64,7 +73,7 @@ TEST_F(ItemConfirmsTest, EachPurposeSendsItsRequest) {
   const std::string sep(1, kSeparator);
   const Case cases[] = {
       {"use that asks first", Message{15, true}, {Request(14, 10, {{2, kCertificate}})}},
-      {"junk one item", Message{26, false}, {Request(14, 25, {{2, kBox}, {3, 1}})}},
+      {"junk the item asked about", Message{26, false}, {Request(14, 25, {{2, kBox}, {3, 1}})}},
       {"title", Input{12, "Wanderer"}, {Request(14, 21, {{2, kCertificate}}) + sep + "Wanderer"}},
       {"empty title", Input{12, ""}, {}},
       {"drop on a cell",
