@@ -3,6 +3,7 @@
 #include "core/animation_controller.h"
 #include "core/program_state.h"
 #include "graphics/gfx_controller.h"
+#include "input/item_confirms.h"
 #include "ui/bottom_panel_renderer.h"
 #include "ui/game_controller.h"
 #include "ui/game_windows.h"
@@ -114,6 +115,10 @@ ItemScreen::ItemScreen(Parts parts) : p_(std::move(parts)) {
   drops.pairedText = p_.pairedText;
   drops.onRestrictedMap = [this] { return p_.map && p_.map->MapId() == p_.game.RestrictedMap(); };
   drops_ = std::make_unique<input::ItemDrops>(std::move(drops));
+}
+
+void ItemScreen::RegisterConfirms(input::PopupConfirms& confirms) const {
+  input::ItemConfirms({&p_.inventory, &p_.game.Popups(), p_.requests}).Register(confirms);
 }
 
 void ItemScreen::Status(std::int32_t kind, const std::string& text) const {

@@ -20,6 +20,9 @@ class ExtBlts;
 class Fonts;
 class GfxController;
 }  // namespace graphics
+namespace input {
+class PopupConfirms;
+}
 namespace protocol {
 class PacketOperator;
 }
@@ -89,6 +92,8 @@ class ItemScreen final : public core::DragImageService, public dispatch::Paperdo
     paperdoll_->SetOwnEquipment(slot, itemId);
   }
   input::ItemDrops& Drops() { return *drops_; }
+  // What confirming the inventory's popups sends.
+  void RegisterConfirms(input::PopupConfirms& confirms) const;
 
   // The inventory's drag picture (the spell and skill panels have none yet).
   bool TakeDragRedraw(Panel panel) override;

@@ -981,10 +981,7 @@ void QuarvelAssembly::ConnectGameMouse(core::TMainForm& form) {
   clicks.itemHeld = panelDrags_.itemHeld;
   clicks.spellHeld = panelDrags_.spellHeld;
   if (inventory_)
-    clicks.amountBoxClosed = [inventory = inventory_] {
-      inventory->MarkChanged();
-      inventory->Invalidate();
-    };
+    clicks.amountBoxClosed = [inventory = inventory_] { inventory->AmountBoxClosed(); };
   nameListInput_ = std::make_unique<input::NameListInput>(input::NameListInputServices{
       social_.get(), &popups,
       [screen = ownScreen_.get()](std::int32_t kind, const std::string& line) {
@@ -1041,6 +1038,7 @@ void QuarvelAssembly::ConnectItemDrags() {
     if (!drops->DropOnWindows(held.id, at.x, at.y)) drops->DropOnGround(held.id);
   };
   panelDrags_.inventoryMouseUp = [inventory] { inventory->MouseUp(); };
+  itemScreen_->RegisterConfirms(popupConfirms_);
 }
 
 void QuarvelAssembly::ConnectSpellInput() {

@@ -185,7 +185,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // The game's presses, hover, releases and wheel: the windows' set, the
   // strips and the map view.
   void ConnectGameMouse(core::TMainForm& form);
-  // The inventory's carried item: its drops on the view and the windows.
+  // The inventory's carried item: its drops on the view and the windows;
+  // and what its popups' confirms send.
   void ConnectItemDrags();
   // The spell book past its page: the map view's aim, its carried spell,
   // the training confirm; the hotkey bar's row and its slots' loading.

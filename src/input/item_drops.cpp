@@ -17,7 +17,6 @@ constexpr std::int32_t kTooFar = 77;
 constexpr std::int32_t kNoGold = 63;
 constexpr std::int32_t kIconTooFar = 18;
 constexpr std::int32_t kGold = 1;
-constexpr std::int32_t kAmountDrop = 1;
 
 }  // namespace
 
@@ -90,7 +89,8 @@ void ItemDrops::DropOnGround(std::int32_t item) {
     inventory->SetListReady(true);
     return;
   }
-  if (s_.popups) s_.popups->OpenAmountBoxFor(kAmountDrop, held, item, 0, tx, ty);
+  if (s_.popups)
+    s_.popups->OpenAmountBoxFor(windows::InventoryController::kAmountDrop, held, item, 0, tx, ty);
   // The list waits for the amount box.
   inventory->SetListReady(false);
 }

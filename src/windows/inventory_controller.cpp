@@ -596,7 +596,7 @@ void InventoryController::PressDropButton() {
   } else if (input_.onRestrictedMap && input_.onRestrictedMap()) {
     Message(1, 0, Text(40), Text(276));
   } else if (held > 1) {
-    if (input_.popups) input_.popups->OpenAmountBox(1, held, heldId_, 0);
+    if (input_.popups) input_.popups->OpenAmountBox(kAmountDrop, held, heldId_, 0);
   } else if (heldId_ == kGoldId && held == 0) {
     Status(4, NameOf(kGoldId) + " " + Text(63));
   } else if (input_.requests) {
@@ -613,11 +613,12 @@ void InventoryController::PressJunkButton() {
   }
   const std::int32_t held = GetAmount(heldId_);
   if (held > 1) {
-    if (input_.popups) input_.popups->OpenAmountBox(2, held, heldId_, 0);
+    if (input_.popups) input_.popups->OpenAmountBox(kAmountJunk, held, heldId_, 0);
   } else if (heldId_ == kGoldId && held == 0) {
     Status(4, NameOf(kGoldId) + " " + Text(63));
   } else {
-    Message(3, 26, "Destroy Item", "Destroy the " + NameOf(heldId_) + " ?");
+    junkItemId_ = heldId_;
+    Message(3, kMessageJunk, "Destroy Item", "Destroy the " + NameOf(heldId_) + " ?");
   }
   CancelDrag();
   RefreshHover();

@@ -127,6 +127,11 @@ class InventoryController final : public ui::InventoryTab {
   static constexpr std::int32_t kDoubleClickTicks = 3;
   static constexpr std::int32_t kSpecialUndroppable = 4;
   static constexpr std::int32_t kSpecialCursed = 5;
+  // The popups the drop and junk buttons open: the amount boxes of a stack
+  // to drop or destroy, and the question before one item is destroyed.
+  static constexpr std::int32_t kAmountDrop = 1;
+  static constexpr std::int32_t kAmountJunk = 2;
+  static constexpr std::int32_t kMessageJunk = 26;
 
   explicit InventoryController(InventoryServices services) : services_(std::move(services)) {}
 
@@ -229,7 +234,19 @@ class InventoryController final : public ui::InventoryTab {
   bool DropHover() const { return dropHover_ != 0; }
   bool JunkHover() const { return junkHover_ != 0; }
   void SetListReady(bool ready) { listReady_ = ready; }
+  // The amount box closed: the grid takes clicks again, forgets its hovered
+  // cell (the next hover shows it afresh) and is drawn again.
+  void AmountBoxClosed() {
+    listReady_ = true;
+    hoverLeft_ = hoverTop_ = -1;
+    MarkChanged();
+    Invalidate();
+  }
   std::int32_t UseItemId() const { return useItemId_; }
+  // The item the junk button's question names. The grid still takes presses
+  // while the question is open, so the held item may have changed by the
+  // time it is confirmed.
+  std::int32_t JunkItemId() const { return junkItemId_; }
   void SetUseItemId(std::int32_t id) { useItemId_ = id; }
   // Equipping over an equipped weapon or shield: whether the server showed
   // it can swap, and whether it was tried once.
@@ -326,6 +343,7 @@ class InventoryController final : public ui::InventoryTab {
   std::uint8_t junkHover_ = 0;
   std::int32_t infoPause_ = -1;
   std::int32_t useItemId_ = 0;
+  std::int32_t junkItemId_ = 0;
   std::uint8_t hotswapSupported_ = 0;
   std::uint8_t hotswapTried_ = 0;
   std::vector<InventoryItem> items_;

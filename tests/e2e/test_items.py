@@ -1,23 +1,26 @@
 """Items as a player has them: the server gives items and they show on the
-inventory tab; a double click uses a tonic or equips a blade; the paperdoll
-button asks for the own paperdoll, which opens and shows the blade once the
-server has equipped it; the drop button drops a single item where the
-character stands; the junk button asks before destroying.
-
-Presses on the map view and on the paperdoll window come with the game's
-click wiring; until then the drops onto the paperdoll's slots and the
-ground, and the paperdoll's other button, are left to their own tests."""
+inventory tab; a stack let go beside the character asks how many and drops
+them on that cell; the paperdoll button asks for the own paperdoll, which
+opens; the blade dragged onto its weapon slot is equipped and shows there
+once the server says so, and a right click on the slot takes it off again;
+a double click uses a tonic; the drop button drops a single item where the
+character stands; the junk button asks before destroying, and its confirm
+destroys."""
 
 import json
 import os
 import sys
+import threading
+import time
 import unittest
 
 from harness import SERVER_FOLDER
 from menu_flow import MenuTestCase
+from test_clicks import pointer_on_cell
+from test_world import cell_point
 
 sys.path.insert(0, SERVER_FOLDER)
-from loopback import server as loopback_server  # noqa: E402
+from loopback import entering, server as loopback_server  # noqa: E402
 
 OWN_ID = loopback_server.OWN_ID
 
@@ -25,6 +28,7 @@ OWN_ID = loopback_server.OWN_ID
 RED_TONIC = 4     # heals 40 HP, one cell
 SHORT_BLADE = 11  # a weapon, one column and four rows
 FELT_CAP = 14     # a hat, two columns and one row
+COPPER_COIN = 3   # one cell, given as a stack
 
 # The bottom panel's buttons and the inventory tab's drop and junk buttons.
 INVENTORY_BUTTON = (80, 359)
@@ -38,10 +42,23 @@ GRID = (114, 339, 556, 443)
 TONIC_CELL = (2, 0)
 BLADE_CELL = (3, 0)
 CAP_CELL = (4, 0)
+COIN_CELL = (6, 0)
+
+# The map cell below the own character's: open ground.
+BESIDE = (entering.OWN_CELL[0], entering.OWN_CELL[1] + 1)
+
+# The amount box at its default corner: its number box and confirm button.
+AMOUNT_BOX = (190, 70)
+AMOUNT_EDIT = (AMOUNT_BOX[0] + 170, AMOUNT_BOX[1] + 104)
+AMOUNT_CONFIRM = (AMOUNT_BOX[0] + 104, AMOUNT_BOX[1] + 138)
+# The message box at its default corner, and its confirm button.
+MESSAGE_BOX = (190, 100)
+MESSAGE_CONFIRM = (MESSAGE_BOX[0] + 134, MESSAGE_BOX[1] + 96)
 
 # The paperdoll window at its default corner, and its weapon slot.
 PAPERDOLL = (130, 30, 500, 290)
 WEAPON_SLOT = (120 + 21, 16 + 81, 120 + 76, 16 + 178)
+PAPERDOLL_OK = (120 + 322, 16 + 267)
 
 
 def cell(col, row):
@@ -63,10 +80,16 @@ def given(item, amount, weight):
             "fields": [number(item, 2), number(amount, 3), number(weight, 1), number(0, 1)]}
 
 
+def appearance():
+    """The own character's appearance record: the id and twelve bytes."""
+    return [number(OWN_ID, 2)] + [number(0, 1)] * 12
+
+
 SCRIPT = [
     given(RED_TONIC, 2, 4),
     given(SHORT_BLADE, 1, 5),
     given(FELT_CAP, 1, 6),
+    given(COPPER_COIN, 5, 7),
     # The own paperdoll: six texts, then the character, class, gender,
     # further number, fifteen empty slots and the icon.
     {"on": "SendPaperdoll1", "family": 30, "action": 3,
@@ -76,8 +99,11 @@ SCRIPT = [
     # The blade equipped: the appearance record, the item, none left, sub-slot
     # 0, and statistics with a maximum HP of 50 (the own record has 30 of 30).
     {"on": "SendPaperdoll7", "family": 30, "action": 5,
-     "fields": [number(OWN_ID, 2)] + [number(0, 1)] * 12
-     + [number(SHORT_BLADE, 2), number(0, 3), number(0, 1)] + statistics(50)},
+     "fields": appearance() + [number(SHORT_BLADE, 2), number(0, 3), number(0, 1)]
+     + statistics(50)},
+    # The blade taken off: the item and its sub-slot, the same statistics.
+    {"on": "SendPaperdoll4", "family": 30, "action": 4,
+     "fields": appearance() + [number(SHORT_BLADE, 2), number(0, 1)] + statistics(50)},
     # The tonic used: HP 50 now.
     {"on": "SendItem10", "family": 14, "action": 3,
      "fields": [number(3, 1), number(RED_TONIC, 2), number(1, 4), number(5, 1), number(50, 1),
@@ -91,52 +117,118 @@ class ItemsTest(MenuTestCase):
         with open(script, "w") as out:
             json.dump(SCRIPT, out)
         client = self.enter_game("--items", script)
-        self.server.expect(r"items sent 14 26\n")
+        for _ in range(4):
+            self.server.expect(r"items sent 14 26\n")
         return client
+
+    def catch_change(self, name, before, box, trigger, timeout=20.0):
+        """Runs trigger while screenshots are taken one after another, and
+        keeps the first whose logical area box differs from picture before:
+        for what shows for about a second only, which a loaded machine's
+        slower screenshots would miss if they began after trigger."""
+        left, top = self.to_window(box[0], box[1])
+        right, bottom = self.to_window(box[2], box[3])
+        area = (left, top, right, bottom)
+        caught = []
+        done = threading.Event()
+
+        def watch():
+            deadline = time.monotonic() + timeout
+            while not done.is_set() and time.monotonic() < deadline:
+                picture = self.display.screenshot(self.window)
+                if picture.area(area) != before.area(area):
+                    caught.append(picture)
+                    return
+
+        watcher = threading.Thread(target=watch)
+        watcher.start()
+        try:
+            trigger()
+        except BaseException:
+            done.set()
+            raise
+        finally:
+            watcher.join()
+        self.step_number += 1
+        if caught:
+            caught[0].save_png(os.path.join(self.artefacts,
+                                            "%02d-%s.png" % (self.step_number, name)))
+        self.assertTrue(caught, "the screen never showed " + name)
 
     def double_click(self, x, y):
         self.display.xdotool("mousemove", "--window", self.window, *self.to_window(x, y),
                              "sleep", 0.1, "click", "--repeat", 2, "--delay", 60, 1)
 
-    def test_given_items_show_and_are_used_equipped_and_dropped(self):
+    def test_given_items_are_dropped_equipped_taken_off_used_and_destroyed(self):
         client = self.enter()
-        self.server.expect(r"items sent 14 26\n")
-        self.server.expect(r"items sent 14 26\n")
         before = self.step("entered")
         self.click(*INVENTORY_BUTTON)
         client.expect(r"trace: screen 6\b")
         self.wait_for_change("inventory", before, GRID)
+
+        # A stack lifted and let go on the cell below the character: the
+        # amount box asks, and three of the five go onto that cell.
+        self.click(*cell(*COIN_CELL))
+        # The drop goes to the cell the last hover pass saw under the pointer.
+        self.move(*pointer_on_cell(*BESIDE))
+        self.click(*pointer_on_cell(*BESIDE))
+        client.expect(r"trace: popup amount 1\n")
+        self.click(*AMOUNT_EDIT)
+        self.display.tap("BackSpace")
+        self.display.type_text("3")
+        self.step("amount-typed")
+        self.click(*AMOUNT_CONFIRM)
+        self.expect_request(14, 24)
+        self.server.expect(r"items heard SendItem24 amount=3 item=%d x=%d y=%d\n"
+                           % ((COPPER_COIN,) + BESIDE))
 
         self.click(*PAPERDOLL_BUTTON)
         self.expect_request(30, 1)
         self.server.expect(r"items heard SendPaperdoll1 player=%d\n" % OWN_ID)
         paperdoll = self.wait_for_change("paperdoll", before, PAPERDOLL)
 
-        # A double click equips the blade; the server's answer shows it on
-        # the weapon slot.
-        self.double_click(*cell(*BLADE_CELL))
+        # The blade dragged onto the weapon slot is equipped; the server's
+        # answer shows it there.
+        slot = ((WEAPON_SLOT[0] + WEAPON_SLOT[2]) // 2, (WEAPON_SLOT[1] + WEAPON_SLOT[3]) // 2)
+        self.drag(cell(*BLADE_CELL), slot)
         self.expect_request(30, 7)
         self.server.expect(r"items heard SendPaperdoll7 item=%d slot=0\n" % SHORT_BLADE)
-        self.wait_for_change("blade-worn", paperdoll, WEAPON_SLOT)
+        worn = self.wait_for_change("blade-worn", paperdoll, WEAPON_SLOT)
 
-        # With a maximum HP above the HP, the tonic is used.
-        self.double_click(*cell(*TONIC_CELL))
-        self.expect_request(14, 10)
-        self.server.expect(r"items heard SendItem10 item=%d\n" % RED_TONIC)
-        self.server.expect(r"items sent 14 3\n")
-        self.step("tonic-used")
+        # A right click on the slot takes it off; the server gives it back.
+        self.click(*slot, button=3)
+        self.expect_request(30, 4)
+        self.server.expect(r"items heard SendPaperdoll4 item=%d slot=0\n" % SHORT_BLADE)
+        self.server.expect(r"items sent 30 4\n")
+        taken_off = self.wait_for_change("blade-taken-off", worn, WEAPON_SLOT)
+        self.click(*PAPERDOLL_OK)
+        closed = self.wait_for_change("paperdoll-closed", taken_off, PAPERDOLL)
+
+        # With a maximum HP above the HP, the tonic is used: its number and
+        # the health bar show over the character.
+        def use_tonic():
+            self.double_click(*cell(*TONIC_CELL))
+            self.expect_request(14, 10)
+            self.server.expect(r"items heard SendItem10 item=%d\n" % RED_TONIC)
+            self.server.expect(r"items sent 14 3\n")
+
+        x, y = cell_point(*entering.OWN_CELL)
+        self.catch_change("tonic-used", closed, (x - 40, y - 60, x + 40, y + 60), use_tonic)
 
         # A single cap dropped with the drop button: where the character stands.
         self.click(*cell(*CAP_CELL))
         self.click(*DROP_BUTTON)
         self.expect_request(14, 24)
-        self.server.expect(r"items heard SendItem24 amount=1 item=%d" % FELT_CAP)
+        self.server.expect(r"items heard SendItem24 amount=1 item=%d x=None y=None\n" % FELT_CAP)
 
-        # The junk button asks first.
+        # The junk button asks first; its confirm destroys the cap.
         self.click(*cell(*CAP_CELL))
         self.click(*JUNK_BUTTON)
-        client.expect(r"trace: popup \w+ 26\b")
+        client.expect(r"trace: popup message 26\n")
         self.step("junk-asks")
+        self.click(*MESSAGE_CONFIRM)
+        self.expect_request(14, 25)
+        self.server.expect(r"items heard SendItem25 amount=1 item=%d\n" % FELT_CAP)
 
         self.display.request_close(self.window)
         client.expect(r"trace: state 2\b")

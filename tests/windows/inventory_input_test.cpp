@@ -161,6 +161,26 @@ TEST_F(InventoryInputTest, HoverShowsTooltipAndTheInformationLineUnlessPaused) {
   EXPECT_EQ(log_.back(), "status 5 I28, 3 weight, 6442450941 total, 9/40");
 }
 
+TEST_F(InventoryInputTest, TheGridWaitsForTheAmountBoxAndHoversAfreshWhenItCloses) {
+  inventory_.AddAmount(kPlain, 4);
+  Move(At(0, 0));
+  inventory_.SetListReady(false);  // a stack dropped on the ground
+  Press(At(0, 0));
+  EXPECT_FALSE(inventory_.GetHeld().holding);
+  inventory_.TakeRedraw();
+  inventory_.TakeButtonsRedraw();
+  log_.clear();
+  inventory_.AmountBoxClosed();
+  EXPECT_TRUE(inventory_.TakeRedraw());
+  EXPECT_TRUE(inventory_.TakeButtonsRedraw());
+  EXPECT_EQ(inventory_.GetHover().left, -1);
+  // The same item under the pointer shows its tooltip again.
+  Move(At(0, 0));
+  EXPECT_EQ(log_.front(), "tooltip 28 x4 at 0,0 below");
+  Press(At(0, 0));
+  EXPECT_TRUE(inventory_.GetHeld().holding);
+}
+
 TEST_F(InventoryInputTest, DropAndJunkButtons) {
   const platform::Point drop{570, 400};
   const platform::Point junk{570, 430};
