@@ -191,6 +191,7 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       services.graphics = menuGraphics_.get();
       client_ = std::make_unique<protocol::Client>(std::move(services));
       CreateStatus(form);
+      CreateGroup();
       CreateChat(form);
       CreateDispatcher(form);
       ConnectMenu(form);
@@ -317,6 +318,7 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   services.text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
   services.config = &form.GetConfig();
   services.chat = chatAdapter_.get();
+  services.group = group_;
   CreateGameEntry(services);
   ConnectMapChange(services);
   CreateSocial(form, services);
@@ -358,6 +360,7 @@ void QuarvelAssembly::CreateChat(core::TMainForm& form) {
   line.map = map_.get();
   line.clock = &clock_;
   line.status = statusLink_.get();
+  line.group = groupLink_.get();
   line.text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
   const core::StartupDialogs::Version version = form.GetVersion();
   line.version = core::TMainForm::VersionString(version.major, version.minor, version.revision,
@@ -579,10 +582,12 @@ void QuarvelAssembly::CreateSocial(core::TMainForm& form, dispatch::DispatchServ
   services.skillTable = skillValues_.get();
   services.classTable = classValues_.get();
   if (!interface_) return;
-  // The own guild tag comes with the status page, which is not built yet:
-  // the guild filter stays out of the cycle until then.
-  auto list = std::make_unique<ui::PlayerlistController>(
-      ui::PlayerlistServices{social_.get(), {}, {}, edits_.get(), sfx_.get()});
+  ui::PlayerlistServices lists{social_.get(), {}, {}, edits_.get(), sfx_.get()};
+  if (status_) {
+    lists.ownGuildTag = [status = status_] { return status->GuildTag(); };
+    lists.hasGuildTag = [status = status_] { return status->HasGuildTag(); };
+  }
+  auto list = std::make_unique<ui::PlayerlistController>(std::move(lists));
   playerList_ = list.get();
   interface_->Tabs().playerList = std::move(list);
   services.playerList = playerList_;
@@ -613,6 +618,23 @@ void QuarvelAssembly::AttachSocialDrawing(core::TMainForm& form) {
         [gfx = gfx_.get()]() -> const graphics::InterfaceGraphics* { return gfx->Interface(); });
     bottomPanel_->Attach(ui::BottomPanelRenderer::kPlayerListTab, playerListGraphics_.get());
   }
+}
+
+void QuarvelAssembly::CreateGroup() {
+  if (!interface_) return;
+  auto group = std::make_unique<ui::GroupController>(ui::GroupServices{sfx_.get(), client_.get()});
+  group_ = group.get();
+  interface_->Tabs().group = std::move(group);
+  groupLink_ = std::make_unique<GroupLink>(*group_);
+}
+
+void QuarvelAssembly::AttachGroupDrawing(core::TMainForm& form) {
+  if (!group_ || !fonts_) return;
+  groupCanvas_ = std::make_unique<ui::OffscreenPanelCanvas>(form.OffscreenSurface(), *fonts_);
+  groupGraphics_ = std::make_unique<ui::GroupGraphics>(
+      *group_, form.GetThemes(), *groupCanvas_, form.OffscreenSurface(),
+      [gfx = gfx_.get()]() -> const graphics::InterfaceGraphics* { return gfx->Interface(); });
+  bottomPanel_->Attach(ui::BottomPanelRenderer::kGroupTab, groupGraphics_.get());
 }
 
 void QuarvelAssembly::CreateSpellBook(core::TMainForm& form,
@@ -852,6 +874,7 @@ void QuarvelAssembly::ConnectGameMouse(core::TMainForm& form) {
   onMap.mapItems = mapItems_.get();
   onMap.items = itemValues_.get();
   onMap.inventory = inventory_;
+  onMap.group = groupLink_.get();
   if (social_) {
     onMap.toggleFriend = [social = social_.get()](const std::string& name) {
       social->ToggleFriend(name);
@@ -1060,6 +1083,7 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
   if (menu_) work.ticks120.push_back([menu = menu_] { menu->Tick(); });
   if (chat_) work.ticks120.push_back([chat = chat_] { chat->Tick(); });
   if (playerList_) work.ticks120.push_back([list = playerList_] { list->Tick(); });
+  if (group_) work.ticks120.push_back([group = group_] { group->Tick(); });
   return work;
 }
 
@@ -1179,6 +1203,7 @@ void QuarvelAssembly::CreateBottomPanel(core::TMainForm& form,
   bottomPanel_ = std::make_unique<ui::BottomPanelRenderer>(std::move(panel));
   if (chatTab_) bottomPanel_->Attach(ui::BottomPanelRenderer::kChatTab, chatTab_.get());
   AttachSocialDrawing(form);
+  AttachGroupDrawing(form);
   if (itemScreen_ && fonts_ && blender_)
     itemScreen_->ConnectDrawing(*gfx_, *fonts_, *blender_, form.OffscreenSurface(),
                                 form.GetThemes().GetColor(themes::ThemeColorSlot::Dialog),

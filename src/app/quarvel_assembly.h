@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/game_shortcuts.h"
+#include "app/group_link.h"
 #include "app/item_screen.h"
 #include "app/key_walk.h"
 #include "app/late_graphics.h"
@@ -91,6 +92,7 @@
 #include "ui/game_frame_canvas.h"
 #include "ui/game_renderer.h"
 #include "ui/game_windows.h"
+#include "ui/group_graphics.h"
 #include "ui/interface_controller.h"
 #include "ui/intro_controller.h"
 #include "ui/intro_renderer.h"
@@ -217,6 +219,9 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void CreateSocial(core::TMainForm& form, dispatch::DispatchServices& services);
   // Their drawing: the player-list page and the friends window's row.
   void AttachSocialDrawing(core::TMainForm& form);
+  // The own party on its tab, made with the connection, and its drawing.
+  void CreateGroup();
+  void AttachGroupDrawing(core::TMainForm& form);
 
   const core::SdlDevices& devices_;
   platform::SystemClock clock_;
@@ -367,6 +372,11 @@ class QuarvelAssembly final : public core::ClientAssembly {
   windows::SocialWindow* socialWindow_ = nullptr;  // owned by the hub
   std::unique_ptr<ui::OffscreenPanelCanvas> playerListCanvas_;
   std::unique_ptr<ui::PlayerlistGraphics> playerListGraphics_;
+  // The own party.
+  ui::GroupController* group_ = nullptr;  // owned by the interface
+  std::unique_ptr<GroupLink> groupLink_;
+  std::unique_ptr<ui::OffscreenPanelCanvas> groupCanvas_;
+  std::unique_ptr<ui::GroupGraphics> groupGraphics_;
 };
 
 }  // namespace app
