@@ -10,21 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "core/config.h"
-#include "graphics/gfx_transfers.h"
 #include "graphics/interface_graphics.h"
-#include "support/recording_panel_canvas.h"
-#include "support/temp_folder.h"
-#include "themes/file_themes.h"
 #include "ui/group_controller.h"
 #include "ui/menu_harness.h"
 #include "ui/offscreen_panel_canvas.h"
+#include "ui/panel_page_rig.h"
 
 namespace ui {
 namespace {
 
 using graphics::InterfaceGraphics;
-using Slot = themes::ThemeColorSlot;
 
 constexpr platform::Pixel kGreen = 0x3C8200;
 constexpr platform::Pixel kYellow = 0xCAA400;
@@ -35,34 +30,18 @@ constexpr platform::Pixel kGround = 0x203040;
 class GroupGraphicsTest : public ::testing::Test {
  protected:
   GroupGraphicsTest() {
-    folder_.Write("plain000.ini",
-                  "ThemeName=Plain\nThemeDesc=Party\nThemeAuthor=Tests\nThemeVersion=1.00\n"
-                  "TargetMajorVersion=0\nTargetMinorVersion=3\nFontColorPANEL=0,0,1\n"
-                  "FontColorPANELLIST=0,0,2\n");
-    theme_.ReadIni("plain000.ini");
-    canvas_.colours[theme_.GetColor(Slot::Panel)] = "panel";
-    canvas_.colours[theme_.GetColor(Slot::PanelList)] = "list";
-    canvas_.names[&ui_.Surface(InterfaceGraphics::kScrollParts)] = "scroll";
-    canvas_.names[&ui_.Surface(InterfaceGraphics::kSmallIcons)] = "icons";
-    canvas_.names[&ui_.Surface(InterfaceGraphics::kPartyRowButtons)] = "rows";
+    rig_.canvas.names[&rig_.ui.Surface(InterfaceGraphics::kPartyRowButtons)] = "rows";
     offscreen_.Clear(kGround);
   }
   std::vector<std::string> Drawn(void (GroupGraphics::*draw)()) {
-    canvas_.log.clear();
-    (graphics_.*draw)();
-    return canvas_.log;
+    return rig_.Drawn(graphics_, draw);
   }
 
-  test_support::TempFolder folder_;
-  themes::FileThemes theme_{folder_.Path().string() + "/", 0, 3};
-  core::Config config_{core::Config::Mode::Client, "/nonexistent/quarvel-group-graphics"};
-  graphics::GfxTransfers transfers_{config_};
-  InterfaceGraphics ui_{transfers_};
+  PanelPageRig rig_;
   GroupController group_;
-  test_support::RecordingPanelCanvas canvas_;
   platform::Surface offscreen_{640, 480};
-  const InterfaceGraphics* shown_ = &ui_;
-  GroupGraphics graphics_{group_, theme_, canvas_, offscreen_, [this] { return shown_; }};
+  GroupGraphics graphics_{group_, rig_.theme, rig_.canvas, offscreen_,
+                          [this] { return rig_.shown; }};
 };
 
 TEST_F(GroupGraphicsTest, BarsTakeTheirColourByPercentAndStayInTheirOutline) {
@@ -123,7 +102,7 @@ TEST_F(GroupGraphicsTest, TheTextsShowTheCountAndTheShownMembers) {
                                                        "text list @325,364 HP",
                                                        "end texts",
                                                    }));
-  canvas_.textsBegin = false;
+  rig_.canvas.textsBegin = false;
   EXPECT_EQ(Drawn(&GroupGraphics::DrawGroupTexts), std::vector<std::string>{});
 }
 
@@ -166,7 +145,7 @@ TEST_F(GroupGraphicsTest, ArrowsLightUnderThePointer) {
 
 TEST_F(GroupGraphicsTest, NothingIsDrawnWithoutTheInterfacePictures) {
   group_.AddMember(1, "a", 1, 0, 50, true);
-  shown_ = nullptr;
+  rig_.shown = nullptr;
   EXPECT_TRUE(Drawn(&GroupGraphics::DrawGroupPanel).empty());
   EXPECT_TRUE(Drawn(&GroupGraphics::DrawGroupTexts).empty());
   EXPECT_TRUE(Drawn(&GroupGraphics::DrawGroupButtons).empty());
