@@ -626,6 +626,9 @@ void QuarvelAssembly::CreateGroup() {
   group_ = group.get();
   interface_->Tabs().group = std::move(group);
   groupLink_ = std::make_unique<GroupLink>(*group_);
+  partyConfirms_ =
+      std::make_unique<input::PartyRequestConfirms>(*group_, client_->GetPacketOperator());
+  partyConfirms_->Register(popupConfirms_);
 }
 
 void QuarvelAssembly::AttachGroupDrawing(core::TMainForm& form) {

@@ -62,6 +62,7 @@
 #include "input/mouser.h"
 #include "input/name_list_input.h"
 #include "input/panel_drags.h"
+#include "input/party_request_confirms.h"
 #include "input/popup_confirms.h"
 #include "input/strip_clicks.h"
 #include "input/shortcut_keys.h"
@@ -220,7 +221,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void CreateSocial(core::TMainForm& form, dispatch::DispatchServices& services);
   // Their drawing: the player-list page and the friends window's row.
   void AttachSocialDrawing(core::TMainForm& form);
-  // The own party on its tab, made with the connection, and its drawing.
+  // The own party on its tab, made with the connection, with the confirms
+  // of another player's party request, and its drawing.
   void CreateGroup();
   void AttachGroupDrawing(core::TMainForm& form);
 
@@ -379,6 +381,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // The own party.
   ui::GroupController* group_ = nullptr;  // owned by the interface
   std::unique_ptr<GroupLink> groupLink_;
+  std::unique_ptr<input::PartyRequestConfirms> partyConfirms_;
   std::unique_ptr<ui::OffscreenPanelCanvas> groupCanvas_;
   std::unique_ptr<ui::GroupGraphics> groupGraphics_;
 };
