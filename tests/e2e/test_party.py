@@ -51,12 +51,13 @@ class PartyTest(WorldCase):
         self.wait_for_picture("party-request",
                               lambda p: not close_to(test_world.WorldTest.at(p, IN_MESSAGE_BOX), ground, 6))
         self.click(*CONFIRM_BUTTON)
-        self.server.expect(r"fields SendParty2 at \S+ player=%d\n" % BROM)
+        # The server answers before it logs the request's fields.
         self.server.expect(r"party listed 3\n")
+        self.server.expect(r"fields SendParty2 at \S+ player=%d\n" % BROM)
 
         self.click(*GROUP_BUTTON)
-        self.server.expect(r"fields Party9 at \S+ number=3\n")
         self.server.expect(r"party list sent 3\n")
+        self.server.expect(r"fields Party9 at \S+ number=3\n")
         self.wait_for_picture(
             "party-tab", lambda p: self.shows(p, GROUP_PANEL, PANEL_ROWS)
             and all(self.shows(p, GREEN, bar(row), 8) for row in range(3)))
@@ -72,8 +73,8 @@ class PartyTest(WorldCase):
 
         # The own character leads: every row's button takes a press.
         self.click(ROW_BUTTON_X, 350 + 14 + 5)
-        self.server.expect(r"fields Party4 at \S+ player=%d\n" % BROM)
         self.server.expect(r"party left %d\n" % BROM)
+        self.server.expect(r"fields Party4 at \S+ player=%d\n" % BROM)
         self.wait_for_picture("member-left", lambda p: not self.shows(p, YELLOW, bar(1), 8)
                               and self.shows(p, GREEN, bar(1), 8)
                               and not self.shows(p, GREEN, bar(2), 8))
