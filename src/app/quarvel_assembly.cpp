@@ -192,6 +192,7 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       services.graphics = menuGraphics_.get();
       client_ = std::make_unique<protocol::Client>(std::move(services));
       CreateStatus(form);
+      CreateGroup();
       CreateChat(form);
       CreateDispatcher(form);
       ConnectMenu(form);
@@ -318,6 +319,7 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   services.text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
   services.config = &form.GetConfig();
   services.chat = chatAdapter_.get();
+  services.group = group_;
   CreateGameEntry(services);
   ConnectMapChange(services);
   CreateSocial(form, services);
@@ -361,6 +363,7 @@ void QuarvelAssembly::CreateChat(core::TMainForm& form) {
   line.map = map_.get();
   line.clock = &clock_;
   line.status = statusLink_.get();
+  line.group = groupLink_.get();
   line.text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
   const core::StartupDialogs::Version version = form.GetVersion();
   line.version = core::TMainForm::VersionString(version.major, version.minor, version.revision,
@@ -584,10 +587,12 @@ void QuarvelAssembly::CreateSocial(core::TMainForm& form, dispatch::DispatchServ
   services.skillTable = skillValues_.get();
   services.classTable = classValues_.get();
   if (!interface_) return;
-  // The own guild tag comes with the status page, which is not built yet:
-  // the guild filter stays out of the cycle until then.
-  auto list = std::make_unique<ui::PlayerlistController>(
-      ui::PlayerlistServices{social_.get(), {}, {}, edits_.get(), sfx_.get()});
+  ui::PlayerlistServices lists{social_.get(), {}, {}, edits_.get(), sfx_.get()};
+  if (status_) {
+    lists.ownGuildTag = [status = status_] { return status->GuildTag(); };
+    lists.hasGuildTag = [status = status_] { return status->HasGuildTag(); };
+  }
+  auto list = std::make_unique<ui::PlayerlistController>(std::move(lists));
   playerList_ = list.get();
   interface_->Tabs().playerList = std::move(list);
   services.playerList = playerList_;
@@ -694,6 +699,26 @@ void QuarvelAssembly::AttachQuestDrawing(core::TMainForm& form) {
                           [g = questGraphics_.get()] { g->DrawQuestTexts(); }});
   gameWindows_->Attach(ui::GameWindows::kDialog, dialog_);
   gameWindows_->Attach(ui::GameWindows::kQuest, questBook_);
+}
+
+void QuarvelAssembly::CreateGroup() {
+  if (!interface_) return;
+  auto group = std::make_unique<ui::GroupController>(ui::GroupServices{sfx_.get(), client_.get()});
+  group_ = group.get();
+  interface_->Tabs().group = std::move(group);
+  groupLink_ = std::make_unique<GroupLink>(*group_);
+  partyConfirms_ =
+      std::make_unique<input::PartyRequestConfirms>(*group_, client_->GetPacketOperator());
+  partyConfirms_->Register(popupConfirms_);
+}
+
+void QuarvelAssembly::AttachGroupDrawing(core::TMainForm& form) {
+  if (!group_ || !fonts_) return;
+  groupCanvas_ = std::make_unique<ui::OffscreenPanelCanvas>(form.OffscreenSurface(), *fonts_);
+  groupGraphics_ = std::make_unique<ui::GroupGraphics>(
+      *group_, form.GetThemes(), *groupCanvas_, form.OffscreenSurface(),
+      [gfx = gfx_.get()]() -> const graphics::InterfaceGraphics* { return gfx->Interface(); });
+  bottomPanel_->Attach(ui::BottomPanelRenderer::kGroupTab, groupGraphics_.get());
 }
 
 void QuarvelAssembly::CreateSpellBook(core::TMainForm& form,
@@ -941,6 +966,7 @@ void QuarvelAssembly::ConnectGameMouse(core::TMainForm& form) {
   onMap.items = itemValues_.get();
   onMap.inventory = inventory_;
   onMap.spells = spellInput_.get();
+  onMap.group = groupLink_.get();
   if (social_) {
     onMap.toggleFriend = [social = social_.get()](const std::string& name) {
       social->ToggleFriend(name);
@@ -1157,6 +1183,7 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
   if (menu_) work.ticks120.push_back([menu = menu_] { menu->Tick(); });
   if (chat_) work.ticks120.push_back([chat = chat_] { chat->Tick(); });
   if (playerList_) work.ticks120.push_back([list = playerList_] { list->Tick(); });
+  if (group_) work.ticks120.push_back([group = group_] { group->Tick(); });
   return work;
 }
 
@@ -1278,6 +1305,7 @@ void QuarvelAssembly::CreateBottomPanel(core::TMainForm& form,
   if (chatTab_) bottomPanel_->Attach(ui::BottomPanelRenderer::kChatTab, chatTab_.get());
   AttachSocialDrawing(form);
   AttachQuestDrawing(form);
+  AttachGroupDrawing(form);
   if (itemScreen_ && fonts_ && blender_)
     itemScreen_->ConnectDrawing(*gfx_, *fonts_, *blender_, form.OffscreenSurface(),
                                 form.GetThemes().GetColor(themes::ThemeColorSlot::Dialog),

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/game_shortcuts.h"
+#include "app/group_link.h"
 #include "app/item_screen.h"
 #include "app/key_walk.h"
 #include "app/late_graphics.h"
@@ -68,6 +69,7 @@
 #include "input/mouser.h"
 #include "input/name_list_input.h"
 #include "input/panel_drags.h"
+#include "input/party_request_confirms.h"
 #include "input/popup_confirms.h"
 #include "input/strip_clicks.h"
 #include "input/shortcut_keys.h"
@@ -100,6 +102,7 @@
 #include "ui/game_frame_canvas.h"
 #include "ui/game_renderer.h"
 #include "ui/game_windows.h"
+#include "ui/group_graphics.h"
 #include "ui/interface_controller.h"
 #include "ui/intro_controller.h"
 #include "ui/intro_renderer.h"
@@ -243,6 +246,10 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // view and leaving the game reach of them; then their drawing.
   void CreateQuests(core::TMainForm& form, dispatch::DispatchServices& services);
   void AttachQuestDrawing(core::TMainForm& form);
+  // The own party on its tab, made with the connection, with the confirms
+  // of another player's party request, and its drawing.
+  void CreateGroup();
+  void AttachGroupDrawing(core::TMainForm& form);
 
   const core::SdlDevices& devices_;
   platform::SystemClock clock_;
@@ -419,6 +426,12 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<windows::DialogGraphics> dialogGraphics_;
   std::unique_ptr<windows::MsgBoardGraphics> msgBoardGraphics_;
   std::unique_ptr<windows::QuestGraphics> questGraphics_;
+  // The own party.
+  ui::GroupController* group_ = nullptr;  // owned by the interface
+  std::unique_ptr<GroupLink> groupLink_;
+  std::unique_ptr<input::PartyRequestConfirms> partyConfirms_;
+  std::unique_ptr<ui::OffscreenPanelCanvas> groupCanvas_;
+  std::unique_ptr<ui::GroupGraphics> groupGraphics_;
 };
 
 }  // namespace app

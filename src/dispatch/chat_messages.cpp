@@ -7,6 +7,7 @@
 #include "dispatch/packet_processor.h"
 #include "protocol/text_services.h"
 #include "protocol/token_reader.h"
+#include "ui/group_controller.h"
 #include "world/players.h"
 
 namespace dispatch {
@@ -138,8 +139,8 @@ void ChatMessages::Talk20(const DispatchServices& s, const Message& message) {
 void ChatMessages::Talk13(const DispatchServices& s, const Message& message) {
   if (message.fields.Size() <= 1) return;
   const std::int32_t id = message.fields.Number(1, 2);
-  if (!s.partyList || s.partyList->MemberCount() == 0) return;
-  const std::string name = s.partyList->GetMemberName(id);
+  if (!s.group || s.group->MemberCount() == 0) return;
+  const std::string name = s.group->GetMemberName(id);
   const std::string text = Filter(s, message.fields.From(3));
   if (Ignored(s, name) || text.empty()) return;
   Balloon(s, id, text, s.config ? s.config->GetGroupColor() : 0);

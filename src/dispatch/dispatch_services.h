@@ -34,6 +34,7 @@ class RandomSource;
 }
 namespace ui {
 class GameController;
+class GroupController;
 class PlayerlistController;
 }  // namespace ui
 namespace windows {
@@ -210,7 +211,8 @@ struct DispatchServices {
   SpellService* spells = nullptr;
   ChatService* chat = nullptr;
   IgnoreListService* ignoreList = nullptr;
-  PartyListService* partyList = nullptr;
+  // The own party: the party messages, a leaver's lookup and the party's talk.
+  ui::GroupController* group = nullptr;
   CharacterStoreService* characterStore = nullptr;
   NpcsService* npcs = nullptr;
   // What NPC blows and the NPC report reach besides the NPCs.

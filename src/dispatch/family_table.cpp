@@ -12,6 +12,7 @@
 #include "dispatch/npc_fights.h"
 #include "dispatch/npc_presence.h"
 #include "dispatch/paperdoll_messages.h"
+#include "dispatch/party_messages.h"
 #include "dispatch/player_events.h"
 #include "dispatch/player_lookups.h"
 #include "dispatch/quest_messages.h"
@@ -79,7 +80,7 @@ constexpr ActionRow kGuild[] = {{28, nullptr}, {12, nullptr}, {11, nullptr}, {9,
 constexpr ActionRow kBoard[] = {{13, nullptr}, {8, nullptr}};
 constexpr ActionRow kShop[] = {{6, nullptr}, {12, nullptr}, {11, nullptr}, {13, nullptr}};
 constexpr ActionRow kTrade[] = {{10, nullptr}, {3, nullptr}, {17, nullptr}, {5, nullptr}, {16, nullptr}, {14, nullptr}, {13, nullptr}, {1, nullptr}};
-constexpr ActionRow kParty[] = {{33, nullptr}, {4, nullptr}, {7, nullptr}, {18, nullptr}, {14, nullptr}, {6, nullptr}, {1, nullptr}, {3, nullptr}, {5, nullptr}};
+constexpr ActionRow kParty[] = {{33, &PartyMessages::Party33}, {4, &PartyMessages::Party4}, {7, &PartyMessages::Party7}, {18, &PartyMessages::Party18}, {14, &PartyMessages::Party14}, {6, &PartyMessages::Party6}, {1, &PartyMessages::Party1}, {3, &PartyMessages::Party3}, {5, &PartyMessages::Party5}};
 constexpr ActionRow kDoor[] = {{13, &DoorMessages::Door13}, {14, &DoorMessages::Door14}};
 constexpr ActionRow kLocker[] = {{16, nullptr}, {11, nullptr}, {13, nullptr}, {3, nullptr}, {27, nullptr}};
 constexpr ActionRow kChest[] = {{16, nullptr}, {13, nullptr}, {5, nullptr}, {3, nullptr}, {27, nullptr}, {14, nullptr}};

@@ -158,18 +158,6 @@ class IgnoreListService {
   virtual bool IsIgnored(const std::string& name) const = 0;
 };
 
-// The own party's members.
-class PartyListService {
- public:
-  virtual ~PartyListService() = default;
-  virtual std::int32_t MemberCount() const = 0;
-  // Empty for an id that is no member.
-  virtual std::string GetMemberName(std::int32_t id) const = 0;
-  // A member who left; nothing for an id that is no member.
-  virtual void RemoveMember(std::int32_t id) = 0;
-  virtual void Clear() = 0;
-};
-
 // The per-character lists kept between logins: layout keys, hotkeys,
 // friends and ignored names.
 class CharacterStoreService {

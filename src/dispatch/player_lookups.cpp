@@ -7,6 +7,7 @@
 #include "dispatch/nearby_lists.h"
 #include "protocol/text_services.h"
 #include "protocol/token_reader.h"
+#include "ui/group_controller.h"
 #include "ui/playerlist_controller.h"
 #include "windows/social_controller.h"
 #include "world/class_values.h"
@@ -90,7 +91,7 @@ void PlayerLookups::ReadOnlineNames(const DispatchServices& services, const Mess
 
 void PlayerLookups::PlayerLookup4(const DispatchServices& services, const Message& message) {
   const std::int32_t id = message.fields.Number(1, 2);
-  if (PartyListService* party = services.partyList) {
+  if (ui::GroupController* party = services.group) {
     party->RemoveMember(id);
     if (party->MemberCount() <= 1) party->Clear();
   }

@@ -15,6 +15,13 @@ void Canvas::SetPixel(int x, int y, Colour colour) {
   if (surface_ != nullptr) Plot(x, y, ColourToPixel(colour));
 }
 
+void Canvas::FillRect(const Rect& rect) {
+  if (surface_ == nullptr || rect.IsEmpty() || brush_.style == BrushStyle::Clear) return;
+  const Pixel pixel = ColourToPixel(brush_.colour);
+  for (int y = rect.top; y < rect.bottom; ++y)
+    for (int x = rect.left; x < rect.right; ++x) Plot(x, y, pixel);
+}
+
 void Canvas::LineTo(int x, int y) {
   const Point from = penPosition_;
   penPosition_ = {x, y};

@@ -22,7 +22,7 @@ struct Brush {
 };
 
 // Pen-and-brush drawing on a surface, standing in for a GDI canvas: lines,
-// rounded rectangles and single pixels, one pixel wide, never anti-aliased.
+// rounded and filled rectangles and single pixels, one pixel wide, never anti-aliased.
 // Colours are given red-low (Colour) and written as pixels. Drawing is
 // clipped to the surface; without an attached surface nothing is drawn.
 class Canvas {
@@ -48,6 +48,10 @@ class Canvas {
   // outlined with the pen.
   void RoundRect(const Rect& rect, int cornerWidth, int cornerHeight);
   void SetPixel(int x, int y, Colour colour);
+  // The rectangle from left, top to right - 1, bottom - 1 filled with the
+  // brush, without an outline; nothing for a clear brush or an empty
+  // rectangle.
+  void FillRect(const Rect& rect);
 
  private:
   void Plot(int x, int y, Pixel pixel);

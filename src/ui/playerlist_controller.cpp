@@ -35,8 +35,7 @@ std::string OrDash(const std::string& text) {
 }  // namespace
 
 void PlayerlistController::ClearLists() {
-  position_ = 0;
-  thumb_ = 0;
+  scroll_.ToTop();
   shown_.clear();
   source_.clear();
 }
@@ -79,99 +78,23 @@ void PlayerlistController::Refilter() {
 void PlayerlistController::NextFilter() {
   const std::int32_t last = s_.hasGuildTag && s_.hasGuildTag() ? kOwnGuild : kIconCodes;
   filter_ = filter_ >= last ? kAll : filter_ + 1;
-  position_ = 0;
-  thumb_ = 0;
-}
-
-void PlayerlistController::Moved() {
-  thumb_ = static_cast<std::int32_t>(static_cast<double>(position_) /
-                                     static_cast<double>(Count() - kShownRows) * kThumbEnd);
-  buttonsRedraw_ = 1;
-  contentRedraw_ = 1;
-}
-
-void PlayerlistController::ScrollUp() {
-  if (Count() <= kShownRows || position_ == 0) return;
-  --position_;
-  Moved();
-}
-
-void PlayerlistController::ScrollDown() {
-  if (position_ >= Count() - kShownRows) return;
-  ++position_;
-  Moved();
-}
-
-void PlayerlistController::DragThumb(std::int32_t y) {
-  if (!dragging_) return;
-  const std::int32_t a = std::clamp(y - grab_, 0, kThumbEnd);
-  if (Count() > kShownRows)
-    position_ = static_cast<std::int32_t>((Count() - kShownRows) * a * 0.02);
-  thumb_ = a;
-  buttonsRedraw_ = 1;
-  contentRedraw_ = 1;
+  scroll_.ToTop();
 }
 
 void PlayerlistController::MouseDown(std::int32_t x, std::int32_t y, bool otherButton) {
   if (otherButton && x > 126 && x <= 560 && y > 346 && y <= 444) {
-    const std::int32_t line = (y - 347) / 14 + position_;
+    const std::int32_t line = (y - 347) / 14 + scroll_.Position();
     if (line < Count() && !shown_[static_cast<std::size_t>(line)].name.empty() && s_.edits)
       s_.edits->SetText(kChatLineBox, "!" + shown_[static_cast<std::size_t>(line)].name + " ");
   }
   if (x > 99 && x <= 115 && y > 331 && y <= 347) {
     NextFilter();
     Refilter();
-    buttonsRedraw_ = 1;
-    contentRedraw_ = 1;
+    scroll_.InvalidateButtons();
+    scroll_.Invalidate();
     if (s_.sfx) s_.sfx->PlayEffectFull(kFilterSound);
   }
-  if (x < 569 || x > 585) return;
-  if (y >= thumb_ + 366 && y <= thumb_ + 381) {
-    dragging_ = 1;
-    grab_ = y - thumb_;
-    DragThumb(y);
-  } else if (y > 349 && y <= 365) {
-    upHeld_ = 1;
-    repeatDelay_ = kRepeatDelay;
-    ScrollUp();
-  } else if (y >= 432 && y <= 447) {
-    downHeld_ = 1;
-    repeatDelay_ = kRepeatDelay;
-    ScrollDown();
-  }
-}
-
-void PlayerlistController::MouseUp() {
-  upHeld_ = 0;
-  downHeld_ = 0;
-  dragging_ = 0;
-}
-
-void PlayerlistController::MouseMove(std::int32_t x, std::int32_t y) {
-  DragThumb(y);
-  const std::uint8_t wasUp = upHover_;
-  const std::uint8_t wasDown = downHover_;
-  if (x < 569 || x > 585) {
-    if (upHover_ || downHover_) {
-      upHover_ = downHover_ = 0;
-      upHeld_ = downHeld_ = 0;
-    }
-  } else {
-    upHover_ = y >= 350 && y <= 365 ? 1 : 0;
-    if (!upHover_) upHeld_ = 0;
-    downHover_ = y >= 432 && y <= 447 ? 1 : 0;
-    if (!downHover_) downHeld_ = 0;
-  }
-  if (wasUp != upHover_ || wasDown != downHover_) buttonsRedraw_ = 1;
-}
-
-void PlayerlistController::Tick() {
-  if (repeatDelay_ > 0) {
-    --repeatDelay_;
-    return;
-  }
-  if (upHeld_) ScrollUp();
-  if (downHeld_) ScrollDown();
+  scroll_.Press(x, y, Count());
 }
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/panel_list_scroll.h"
 #include "ui/panel_tabs.h"
 
 namespace core {
@@ -54,9 +55,7 @@ struct PlayerlistServices {
 class PlayerlistController final : public PlayerListTab {
  public:
   enum Filter : std::int32_t { kAll, kFriends, kIconCodes, kOwnGuild };
-  static constexpr std::int32_t kShownRows = 7;
-  static constexpr std::int32_t kThumbEnd = 50;
-  static constexpr std::int32_t kRepeatDelay = 4;
+  static constexpr std::int32_t kShownRows = PanelListScroll::kShownRows;
   static constexpr std::int32_t kFilterSound = 3;
 
   explicit PlayerlistController(PlayerlistServices services = {}) : s_(std::move(services)) {}
@@ -75,49 +74,32 @@ class PlayerlistController final : public PlayerListTab {
   // The next filter of the cycle, back at the top.
   void NextFilter();
 
-  void ScrollUp();
-  void ScrollDown();
+  void ScrollUp() override { scroll_.ScrollUp(Count()); }
+  void ScrollDown() override { scroll_.ScrollDown(Count()); }
   // Logical coordinates; otherButton is any button but the left.
   void MouseDown(std::int32_t x, std::int32_t y, bool otherButton) override;
-  void MouseUp() override;
-  void MouseMove(std::int32_t x, std::int32_t y) override;
+  void MouseUp() override { scroll_.Release(); }
+  void MouseMove(std::int32_t x, std::int32_t y) override { scroll_.Hover(x, y, Count()); }
   // One 120 ms step: a held arrow repeats once its delay ran out.
-  void Tick();
+  void Tick() { scroll_.Tick(Count()); }
 
   const std::vector<PlayerListEntry>& Shown() const { return shown_; }
-  std::int32_t GetScrollPosition() const { return position_; }
-  std::int32_t GetThumb() const { return thumb_; }
-  bool UpHover() const { return upHover_ != 0; }
-  bool DownHover() const { return downHover_ != 0; }
-  bool TakeButtonsRedraw() { return Take(buttonsRedraw_); }
-  bool TakeRedraw() { return Take(contentRedraw_); }
-  void Invalidate() override { contentRedraw_ = 1; }
+  std::int32_t GetScrollPosition() const { return scroll_.Position(); }
+  std::int32_t GetThumb() const { return scroll_.Thumb(); }
+  bool UpHover() const { return scroll_.UpHover(); }
+  bool DownHover() const { return scroll_.DownHover(); }
+  bool TakeButtonsRedraw() { return scroll_.TakeButtonsRedraw(); }
+  bool TakeRedraw() { return scroll_.TakeRedraw(); }
+  void Invalidate() override { scroll_.Invalidate(); }
 
  private:
   bool Takes(const PlayerListEntry& player) const;
   std::int32_t Count() const { return static_cast<std::int32_t>(shown_.size()); }
-  void Moved();
-  void DragThumb(std::int32_t y);
-  static bool Take(std::uint8_t& flag) {
-    const bool was = flag != 0;
-    flag = 0;
-    return was;
-  }
 
   PlayerlistServices s_;
   std::vector<PlayerListEntry> shown_;
   std::vector<PlayerListEntry> source_;
-  std::uint8_t upHover_ = 0;
-  std::uint8_t downHover_ = 0;
-  std::uint8_t buttonsRedraw_ = 0;
-  std::uint8_t contentRedraw_ = 0;
-  std::int32_t position_ = 0;
-  std::int32_t thumb_ = 0;
-  std::uint8_t upHeld_ = 0;
-  std::uint8_t downHeld_ = 0;
-  std::uint8_t dragging_ = 0;
-  std::int32_t grab_ = 0;
-  std::int32_t repeatDelay_ = 0;
+  PanelListScroll scroll_;
   std::int32_t filter_ = kAll;
 };
 

@@ -13,6 +13,7 @@
 #include "dispatch/game_fakes.h"
 #include "support/chat_test_support.h"
 #include "ui/chat_controller.h"
+#include "ui/group_controller.h"
 #include "world/name_search.h"
 
 namespace dispatch::test {
@@ -33,21 +34,6 @@ class IgnoreList final : public IgnoreListService {
   std::set<std::string> names{"troll"};
 };
 
-class PartyList final : public PartyListService {
- public:
-  std::int32_t MemberCount() const override { return static_cast<std::int32_t>(members.size()); }
-  std::string GetMemberName(std::int32_t id) const override {
-    for (const auto& [memberId, name] : members)
-      if (memberId == id) return name;
-    return {};
-  }
-  void RemoveMember(std::int32_t id) override {
-    std::erase_if(members, [id](const auto& member) { return member.first == id; });
-  }
-  void Clear() override { members.clear(); }
-  std::vector<std::pair<std::int32_t, std::string>> members{{kBob, "bob"}};
-};
-
 std::string Tokens(std::initializer_list<std::string> tokens) {
   std::string out;
   for (const std::string& t : tokens) out += t + kSep;
@@ -60,7 +46,8 @@ class ChatMessagesTest : public ::testing::Test {
     game_.Connect(f_.services);
     f_.services.chat = &adapter_;
     f_.services.ignoreList = &ignore_;
-    f_.services.partyList = &party_;
+    f_.services.group = &party_;
+    party_.AddMember(kBob, "bob", 1, 0, 100, false);
     f_.services.config = &f_.config;
     f_.services.text = [](std::int32_t n) { return "T" + std::to_string(n); };
     f_.client.ownId = kOwnId;
@@ -107,7 +94,7 @@ class ChatMessagesTest : public ::testing::Test {
   ui::ChatController& chat_ = rig_.Make();
   ChatAdapter adapter_{chat_};
   IgnoreList ignore_;
-  PartyList party_;
+  ui::GroupController party_;
 };
 
 struct TalkCase {
@@ -237,7 +224,7 @@ TEST_F(ChatMessagesTest, APartnersNoticeClosesItsTab) {
 TEST_F(ChatMessagesTest, PartySpeechNeedsAPartyAndShowsAStrangerWithoutAName) {
   Talk(13, Num(9, 2) + "who");
   EXPECT_THAT(Tabs(), ElementsAre("3 11 1   who", "5 11 0   who"));
-  party_.members.clear();
+  party_.Clear();
   chat_.Clear();
   Talk(13, Num(kBob, 2) + "hi");
   EXPECT_THAT(Tabs(), IsEmpty());

@@ -11,6 +11,7 @@
 
 #include "dispatch/dispatch_fixture.h"
 #include "dispatch/game_fakes.h"
+#include "ui/group_controller.h"
 #include "ui/playerlist_controller.h"
 #include "windows/social_controller.h"
 #include "world/class_values.h"
@@ -21,25 +22,6 @@ namespace {
 
 constexpr std::uint8_t kLookup = 22;
 
-class FakeParty final : public PartyListService {
- public:
-  explicit FakeParty(Log& log) : log_(log) {}
-  std::int32_t MemberCount() const override { return static_cast<std::int32_t>(ids.size()); }
-  std::string GetMemberName(std::int32_t) const override { return ""; }
-  void RemoveMember(std::int32_t id) override {
-    std::erase(ids, id);
-    log_.push_back("party remove " + std::to_string(id));
-  }
-  void Clear() override {
-    ids.clear();
-    log_.push_back("party cleared");
-  }
-  std::vector<std::int32_t> ids;
-
- private:
-  Log& log_;
-};
-
 struct LookupFixture : DispatchFixture {
   LookupFixture() {
     recorder.Connect(services);
@@ -47,7 +29,7 @@ struct LookupFixture : DispatchFixture {
     services.classTable = &classes;
     services.playerList = &list;
     services.social = &social;
-    services.partyList = &party;
+    services.group = &party;
     services.raiseViewportRedraw = [this] { log.push_back("viewport redraw"); };
   }
 
@@ -59,7 +41,7 @@ struct LookupFixture : DispatchFixture {
                                  2)});
   ui::PlayerlistController list;
   windows::SocialController social;
-  FakeParty party{log};
+  ui::GroupController party;
 };
 
 // One entry of the player list: name, title and the record token.
@@ -138,14 +120,17 @@ TEST(PlayerLookupsTest, APlayerWhoLeftLeavesThePartyAndTheMap) {
   world::CharacterEntry entry;
   entry.id = 7;
   f.players.Add(entry);
-  f.party.ids = {1, 7, 8};
+  for (const std::int32_t id : {1, 7, 8}) f.party.AddMember(id, "m", 1, 0, 100, false);
+  f.party.SetPendingRequester(5);
   f.Dispatch(kLookup, 4, Num(7, 2));
   EXPECT_FALSE(f.players.Exists(7));
-  EXPECT_EQ(f.log, (std::vector<std::string>{"party remove 7", "viewport redraw"}));
-  f.log.clear();
+  EXPECT_FALSE(f.party.IsMember(7));
+  EXPECT_EQ(f.party.MemberCount(), 2);
+  EXPECT_EQ(f.log, (std::vector<std::string>{"viewport redraw"}));
+  // At one member left the party is gone; the waiting request stays.
   f.Dispatch(kLookup, 4, Num(8, 2));
-  EXPECT_EQ(f.log,
-            (std::vector<std::string>{"party remove 8", "party cleared", "viewport redraw"}));
+  EXPECT_EQ(f.party.MemberCount(), 0);
+  EXPECT_EQ(f.party.PendingRequester(), 5);
 }
 
 TEST(PlayerLookupsTest, AnswersGoQuietlyToTheLocalTab) {

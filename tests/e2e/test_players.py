@@ -1,7 +1,8 @@
 """Other characters and the lists of players, played as a player: the player
 list tab shows who is online; the friends window shows the friends' names,
-lit while they are online, Escape closes it, and the friends file is written
-when the game is left; another character sits down, plays an emote and puts on armour as the
+lit while they are online, Escape closes it, a friend is added through the
+window's input box, and the friends file is written when the game is left;
+another character sits down, plays an emote and puts on armour as the
 server says; F11 sits the own character down."""
 
 import os
@@ -33,6 +34,12 @@ DIALOG_LINK_OVER = (0xFF, 0xFF, 0xFF)
 FRIENDS_BY_HAND = b"zelda\r\nquill\r\n"
 FRIENDS_HEADER = (b"# Quarvel friends list, one name a line\r\n\r\n"
                   b"# Names of 4 to 12 characters; lines starting with # are skipped\r\n\r\n")
+# The friends window's add button; the input box it opens at 175, 95, its
+# text box (43, 73 into it, 178 by 20) and its confirm button (41..129,
+# 103..129 into it).
+ADD_BUTTON = (333 + 93, 13 + 266)
+INPUT_TEXT = (175 + 130, 95 + 83)
+INPUT_CONFIRM = (175 + 85, 95 + 116)
 # Armour 3 of the sample set (tools/sampledata/character_pictures.cpp).
 ARMOUR_3 = (0x9A, 0xA7, 0xB8)
 BROM = entering.ARRIVING_ID
@@ -92,6 +99,27 @@ class PlayersTest(WorldCase):
         self.assert_clean_exit(client)
         with open(os.path.join(self.data, "config", "friends.ini"), "rb") as written:
             self.assertEqual(written.read(), FRIENDS_HEADER + b"quill\r\nzelda\r\n")
+
+    def test_a_friend_added_through_the_input_box_is_saved_on_leaving(self):
+        client = self.enter_game("--players")
+        self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
+        self.click(*FRIENDS_BUTTON)
+        self.server.expect(r"online names sent %d\n" % len(players.ONLINE))
+        self.wait_for_picture("empty-friends", lambda p: self.shows(p, SOCIAL_PICTURE, SOCIAL_WINDOW)
+                              and not self.shows(p, DIALOG_LINK_OVER, FIRST_ROW, 8))
+        self.click(*ADD_BUTTON)
+        client.expect(r"trace: popup input 0\n")
+        self.click(*INPUT_TEXT)
+        self.display.type_text("zelda")
+        self.step("zelda-typed")
+        self.click(*INPUT_CONFIRM)
+        # Zelda is online: her row shows lit.
+        self.wait_for_picture("zelda-listed", lambda p: self.shows(p, DIALOG_LINK_OVER, FIRST_ROW, 8))
+        self.display.request_close(self.window)
+        client.expect(r"trace: state 2\b")
+        self.assert_clean_exit(client)
+        with open(os.path.join(self.data, "config", "friends.ini"), "rb") as written:
+            self.assertEqual(written.read(), FRIENDS_HEADER + b"zelda\r\n")
 
     def test_another_character_sits_plays_an_emote_and_puts_on_armour(self):
         brom_x, brom_y = entering.ARRIVING_CELL

@@ -119,6 +119,21 @@ TEST_F(CanvasTest, HollowRoundRectIsOnlyItsOutline) {
             "...oooooo...\n");
 }
 
+TEST_F(CanvasTest, FillRectLeavesOutItsRightAndBottomAndIsClipped) {
+  Use(6, 4);
+  canvas_.FillRect({1, 1, 4, 3});
+  canvas_.FillRect({4, 2, 9, 9});
+  canvas_.FillRect({2, 0, 2, 4});  // empty
+  EXPECT_EQ(Picture(surface_),
+            "......\n"
+            ".###..\n"
+            ".#####\n"
+            "....##\n");
+  canvas_.SetBrush({kPenColour, BrushStyle::Clear});
+  canvas_.FillRect({0, 0, 6, 4});
+  EXPECT_EQ(Picture(surface_).substr(0, 7), "......\n") << "a clear brush fills nothing";
+}
+
 TEST_F(CanvasTest, NothingIsDrawnWithoutASurface) {
   Use(3, 3);
   canvas_.Detach();
@@ -126,6 +141,7 @@ TEST_F(CanvasTest, NothingIsDrawnWithoutASurface) {
   canvas_.LineTo(3, 3);
   canvas_.RoundRect({0, 0, 3, 3}, 2, 2);
   canvas_.SetPixel(1, 1, kPenColour);
+  canvas_.FillRect({0, 0, 3, 3});
   EXPECT_EQ(Picture(surface_), "...\n...\n...\n");
   EXPECT_EQ(canvas_.PenPosition(), (Point{3, 3}));
 }

@@ -9,36 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "core/config.h"
-#include "graphics/gfx_transfers.h"
 #include "graphics/interface_graphics.h"
-#include "support/recording_panel_canvas.h"
-#include "support/temp_folder.h"
-#include "themes/file_themes.h"
 #include "ui/menu_harness.h"
 #include "ui/offscreen_panel_canvas.h"
+#include "ui/panel_page_rig.h"
 #include "ui/playerlist_controller.h"
 
 namespace ui {
 namespace {
 
 using graphics::InterfaceGraphics;
-using Slot = themes::ThemeColorSlot;
 
 class PlayerlistGraphicsTest : public ::testing::Test {
  protected:
-  PlayerlistGraphicsTest() {
-    folder_.Write("plain000.ini",
-                  "ThemeName=Plain\nThemeDesc=List\nThemeAuthor=Tests\nThemeVersion=1.00\n"
-                  "TargetMajorVersion=0\nTargetMinorVersion=3\nFontColorPANEL=0,0,1\n"
-                  "FontColorPANELLIST=0,0,2\n");
-    theme_.ReadIni("plain000.ini");
-    canvas_.colours[theme_.GetColor(Slot::Panel)] = "panel";
-    canvas_.colours[theme_.GetColor(Slot::PanelList)] = "list";
-    canvas_.names[&ui_.Surface(InterfaceGraphics::kScrollParts)] = "scroll";
-    canvas_.names[&ui_.Surface(InterfaceGraphics::kPartsSheet)] = "parts";
-    canvas_.names[&ui_.Surface(InterfaceGraphics::kSmallIcons)] = "icons";
-  }
   void Fill(const std::vector<std::int32_t>& icons) {
     list_.ClearLists();
     for (std::size_t i = 0; i < icons.size(); ++i)
@@ -47,20 +30,12 @@ class PlayerlistGraphicsTest : public ::testing::Test {
     list_.Refilter();
   }
   std::vector<std::string> Drawn(void (PlayerlistGraphics::*draw)()) {
-    canvas_.log.clear();
-    (graphics_.*draw)();
-    return canvas_.log;
+    return rig_.Drawn(graphics_, draw);
   }
 
-  test_support::TempFolder folder_;
-  themes::FileThemes theme_{folder_.Path().string() + "/", 0, 3};
-  core::Config config_{core::Config::Mode::Client, "/nonexistent/quarvel-playerlist-graphics"};
-  graphics::GfxTransfers transfers_{config_};
-  InterfaceGraphics ui_{transfers_};
+  PanelPageRig rig_;
   PlayerlistController list_;
-  test_support::RecordingPanelCanvas canvas_;
-  const InterfaceGraphics* shown_ = &ui_;
-  PlayerlistGraphics graphics_{list_, theme_, canvas_, [this] { return shown_; }};
+  PlayerlistGraphics graphics_{list_, rig_.theme, rig_.canvas, [this] { return rig_.shown; }};
 };
 
 TEST_F(PlayerlistGraphicsTest, IconsFollowTheirCodes) {
@@ -106,7 +81,7 @@ TEST_F(PlayerlistGraphicsTest, TheTextsShowTheCountAndTheFourColumns) {
                                                                  "text list @460,364 Mage",
                                                                  "end texts",
                                                              }));
-  canvas_.textsBegin = false;
+  rig_.canvas.textsBegin = false;
   EXPECT_EQ(Drawn(&PlayerlistGraphics::DrawPlayerListTexts), std::vector<std::string>{});
 }
 
@@ -123,7 +98,7 @@ TEST_F(PlayerlistGraphicsTest, ArrowsLightUnderThePointer) {
 
 TEST_F(PlayerlistGraphicsTest, NothingIsDrawnWithoutTheInterfacePictures) {
   Fill({4});
-  shown_ = nullptr;
+  rig_.shown = nullptr;
   EXPECT_TRUE(Drawn(&PlayerlistGraphics::DrawPlayerListPanel).empty());
   EXPECT_TRUE(Drawn(&PlayerlistGraphics::DrawPlayerListTexts).empty());
   EXPECT_TRUE(Drawn(&PlayerlistGraphics::DrawPlayerListButtons).empty());

@@ -49,6 +49,8 @@ test can follow it. Lines that report a broken rule begin with "bad".
             (loopback.request_log)
 --players   with --menu, the players online answer PlayerLookup 1 and the
             names online PlayerLookup 18 (loopback.players)
+--party     with --menu and --data, the own party's messages: answers to the
+            party requests, and with --cues the cued ones (loopback.party)
 --cues      with --menu, cues read from standard input, one per line, acted
             on between the client's messages (loopback.cues)
 --requests  then reads N more frames and checks their sequence numbers
@@ -61,7 +63,8 @@ import socket
 import sys
 
 from loopback import (codec, cues, entering, items, menu_replies, menu_session, npc_updates,
-                      players, quests, request_log, skills, spells, talk, walking, warps)
+                      party, players, quests, request_log, skills, spells, talk, walking,
+                      warps)
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -235,6 +238,10 @@ def serve(peer, args):
             quest_script = quests.QuestScript.load(args.quests, send, log)
             observers.append(quest_script.observe)
             cue_actors.append(quest_script.act)
+        if args.party and script is not None:
+            party_script = party.Party(send, log, OWN_ID, lambda: script.name)
+            observers.append(party_script.observe)
+            cue_actors.append(party_script.act)
         if args.cues:
             peer.cues = cues.Cues(sys.stdin.fileno(), send, session_log, cue_actors)
         if args.walk_script:
@@ -300,6 +307,7 @@ def main():
                         help="log every request's fields (loopback.request_log)")
     parser.add_argument("--cues", action="store_true")
     parser.add_argument("--players", action="store_true")
+    parser.add_argument("--party", action="store_true")
     parser.add_argument("--requests", type=int, default=0)
     parser.add_argument("--then", default="close", choices=["close", "wait"])
     parser.add_argument("--timeout", type=float, default=20.0)
