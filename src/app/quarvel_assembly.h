@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/game_shortcuts.h"
+#include "app/info_pages.h"
 #include "app/item_screen.h"
 #include "app/key_walk.h"
 #include "app/late_graphics.h"
@@ -217,6 +218,10 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void CreateSocial(core::TMainForm& form, dispatch::DispatchServices& services);
   // Their drawing: the player-list page and the friends window's row.
   void AttachSocialDrawing(core::TMainForm& form);
+  // The status, settings, news and help pages: made with the dispatcher
+  // (entering the game fills the news), drawn on the bottom panel.
+  void CreateInfoPages(core::TMainForm& form, dispatch::DispatchServices& services);
+  void AttachInfoPageDrawing(core::TMainForm& form);
 
   const core::SdlDevices& devices_;
   platform::SystemClock clock_;
@@ -367,6 +372,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   windows::SocialWindow* socialWindow_ = nullptr;  // owned by the hub
   std::unique_ptr<ui::OffscreenPanelCanvas> playerListCanvas_;
   std::unique_ptr<ui::PlayerlistGraphics> playerListGraphics_;
+  InfoPages infoPages_;
 };
 
 }  // namespace app
