@@ -11,11 +11,10 @@
 #include "ui/bottom_panel_renderer.h"
 #include "ui/fonts_chat_measurer.h"
 #include "ui/help_controller.h"
-#include "ui/help_panel_graphics.h"
 #include "ui/interface_controller.h"
-#include "ui/news_panel_graphics.h"
 #include "ui/newslist_controller.h"
 #include "ui/offscreen_panel_canvas.h"
+#include "ui/panel_rows_graphics.h"
 #include "ui/settings_controller.h"
 #include "ui/settings_panel_graphics.h"
 #include "ui/status_controller.h"
@@ -57,11 +56,11 @@ void InfoPages::AttachDrawing(Drawing d) {
     d.panel.Attach(ui::BottomPanelRenderer::kSettingsTab, settingsDrawing_.get());
   }
   if (news_) {
-    newsDrawing_ = std::make_unique<ui::NewsPanelGraphics>(*news_, d.theme, *canvas_, d.surfaces);
+    newsDrawing_ = std::make_unique<ui::PanelRowsGraphics>(*news_, d.theme, *canvas_, d.surfaces);
     d.panel.Attach(ui::BottomPanelRenderer::kNewsTab, newsDrawing_.get());
   }
   if (help_) {
-    helpDrawing_ = std::make_unique<ui::HelpPanelGraphics>(*help_, d.theme, *canvas_, d.surfaces);
+    helpDrawing_ = std::make_unique<ui::PanelRowsGraphics>(*help_, d.theme, *canvas_, d.surfaces);
     d.panel.Attach(ui::BottomPanelRenderer::kHelpTab, helpDrawing_.get());
   }
 }

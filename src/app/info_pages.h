@@ -30,11 +30,10 @@ namespace ui {
 class BottomPanelRenderer;
 class FontsChatMeasurer;
 class HelpController;
-class HelpPanelGraphics;
 class InterfaceController;
-class NewsPanelGraphics;
 class NewslistController;
 class OffscreenPanelCanvas;
+class PanelRowsGraphics;
 class SettingsController;
 class SettingsPanelGraphics;
 class StatusController;
@@ -93,8 +92,8 @@ class InfoPages {
   std::unique_ptr<ui::OffscreenPanelCanvas> canvas_;
   std::unique_ptr<ui::StatusPanelGraphics> statusDrawing_;
   std::unique_ptr<ui::SettingsPanelGraphics> settingsDrawing_;
-  std::unique_ptr<ui::NewsPanelGraphics> newsDrawing_;
-  std::unique_ptr<ui::HelpPanelGraphics> helpDrawing_;
+  std::unique_ptr<ui::PanelRowsGraphics> newsDrawing_;
+  std::unique_ptr<ui::PanelRowsGraphics> helpDrawing_;
   core::SdlDevices devices_;
   std::unique_ptr<input::SoundSwitchConfirms> soundSwitch_;
 };

@@ -111,7 +111,7 @@ void HelpController::AddLine(const std::string& text, const std::string& link, b
 void HelpController::MouseDown(std::int32_t x, std::int32_t y, bool) {
   if (x >= kRowsLeft && x <= kRowsRight && y >= kRowsTop && y <= kRowsBottom) {
     const std::int32_t row = GetFirstLine() + (y - kRowsTop) / kRowHeight;
-    if (row < RowCount() && !rows_[static_cast<std::size_t>(row)].link.empty()) {
+    if (row < Count() && !rows_[static_cast<std::size_t>(row)].link.empty()) {
       if (s_.sfx) s_.sfx->PlayEffectFull(kLinkSound);
       title_ = rows_[static_cast<std::size_t>(row)].text;
       // The row goes with the page it leads away from.
@@ -120,7 +120,7 @@ void HelpController::MouseDown(std::int32_t x, std::int32_t y, bool) {
     }
     return;
   }
-  scroll_.Press(x, y, RowCount());
+  scroll_.Press(x, y, Count());
 }
 
 void HelpController::MouseMove(std::int32_t x, std::int32_t y) {

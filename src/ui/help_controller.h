@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/panel_list_scroll.h"
+#include "ui/panel_rows.h"
 #include "ui/panel_tabs.h"
 
 namespace core {
@@ -45,7 +46,7 @@ struct HelpControllerServices {
 // It never draws; the page's drawing reads its rows and takes its flags.
 // Clicks and the wheel run on the main thread, the tick and the hover on the
 // logic tick, under the world lock.
-class HelpController final : public HelpTab {
+class HelpController final : public HelpTab, public PanelRows {
  public:
   static constexpr const char* kExtension = ".qhf";
   static constexpr std::size_t kLongestName = 64;
@@ -75,14 +76,14 @@ class HelpController final : public HelpTab {
   void MouseDown(std::int32_t x, std::int32_t y, bool otherButton) override;
   void MouseUp() override { scroll_.Release(); }
   void MouseMove(std::int32_t x, std::int32_t y) override;
-  void DragThumb(std::int32_t y) { scroll_.DragThumb(y, RowCount()); }
-  void ScrollUp() override { scroll_.ScrollUp(RowCount()); }
-  void ScrollDown() override { scroll_.ScrollDown(RowCount()); }
+  void DragThumb(std::int32_t y) { scroll_.DragThumb(y, Count()); }
+  void ScrollUp() override { scroll_.ScrollUp(Count()); }
+  void ScrollDown() override { scroll_.ScrollDown(Count()); }
   // One 120 ms step: a held arrow's repeat.
-  void Tick() { scroll_.Tick(RowCount()); }
+  void Tick() { scroll_.Tick(Count()); }
 
-  bool TakeRedraw() { return scroll_.TakeRowsRedraw(); }
-  bool TakeButtonsRedraw() { return scroll_.TakeButtonsRedraw(); }
+  bool TakeRedraw() override { return scroll_.TakeRowsRedraw(); }
+  bool TakeButtonsRedraw() override { return scroll_.TakeButtonsRedraw(); }
   void Invalidate() override { scroll_.MarkRows(); }
 
   const std::vector<HelpRow>& Rows() const { return rows_; }
@@ -92,8 +93,20 @@ class HelpController final : public HelpTab {
   bool UpHover() const { return scroll_.UpHover(); }
   bool DownHover() const { return scroll_.DownHover(); }
 
+  // The page's drawing: rows with emphasis or a link are underlined.
+  std::size_t RowCount() const override { return rows_.size(); }
+  const std::string& RowText(std::size_t row) const override { return rows_.at(row).text; }
+  bool RowBullet(std::size_t row) const override { return rows_.at(row).icon; }
+  bool RowUnderlined(std::size_t row) const override {
+    return rows_.at(row).emphasised || !rows_.at(row).link.empty();
+  }
+  std::int32_t FirstRow() const override { return GetFirstLine(); }
+  std::int32_t Thumb() const override { return GetThumbOffset(); }
+  bool UpArrowLit() const override { return UpHover(); }
+  bool DownArrowLit() const override { return DownHover(); }
+
  private:
-  std::int32_t RowCount() const { return static_cast<std::int32_t>(rows_.size()); }
+  std::int32_t Count() const { return static_cast<std::int32_t>(rows_.size()); }
   std::vector<std::string> ReadPage(const std::string& name) const;
   void ReadLine(const std::string& line);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/panel_list_scroll.h"
+#include "ui/panel_rows.h"
 #include "ui/panel_tabs.h"
 
 namespace ui {
@@ -25,7 +26,7 @@ struct NewsLine {
 // the page's drawing reads it and takes its two redraw flags. Clicks and the
 // dispatcher run on the main thread, the tick and the hover on the logic
 // tick, under the world lock.
-class NewslistController final : public PanelTab {
+class NewslistController final : public PanelTab, public PanelRows {
  public:
   // A text of this many characters or fewer is no news.
   static constexpr std::size_t kShortest = 1;
@@ -59,9 +60,20 @@ class NewslistController final : public PanelTab {
   std::int32_t GetThumb() const { return scroll_.Thumb(); }
   bool UpHover() const { return scroll_.UpHover(); }
   bool DownHover() const { return scroll_.DownHover(); }
-  bool TakeButtonsRedraw() { return scroll_.TakeButtonsRedraw(); }
-  bool TakeRedraw() { return scroll_.TakeRowsRedraw(); }
+  bool TakeButtonsRedraw() override { return scroll_.TakeButtonsRedraw(); }
+  bool TakeRedraw() override { return scroll_.TakeRowsRedraw(); }
   void Invalidate() override { scroll_.MarkRows(); }
+
+  // The page's drawing: the first row of each text carries the bullet; the
+  // down arrow is lit under the pointer and while it invites scrolling.
+  std::size_t RowCount() const override { return lines_.size(); }
+  const std::string& RowText(std::size_t row) const override { return lines_.at(row).text; }
+  bool RowBullet(std::size_t row) const override { return lines_.at(row).first; }
+  bool RowUnderlined(std::size_t) const override { return false; }
+  std::int32_t FirstRow() const override { return GetScrollPosition(); }
+  std::int32_t Thumb() const override { return GetThumb(); }
+  bool UpArrowLit() const override { return UpHover(); }
+  bool DownArrowLit() const override { return DownHover() || IsHighlightLit(); }
 
  private:
   ChatTextMeasurer* measurer_;

@@ -16,10 +16,9 @@
 #include "themes/file_themes.h"
 #include "ui/fonts_chat_measurer.h"
 #include "ui/help_controller.h"
-#include "ui/help_panel_graphics.h"
-#include "ui/news_panel_graphics.h"
 #include "ui/newslist_controller.h"
 #include "ui/offscreen_panel_canvas.h"
+#include "ui/panel_rows_graphics.h"
 #include "ui/settings_controller.h"
 #include "ui/settings_panel_graphics.h"
 #include "ui/status_panel_graphics.h"
@@ -224,12 +223,12 @@ TEST_F(InfoPagesDrawingTest, TheNewsPageMarksEachTextsFirstRowAndInvitesScrollin
   NewslistController news(&measurer);
   news.SetNews("W" + std::string(60, 'x'));
   news.SetNews("Second");
-  NewsPanelGraphics page(news, theme_, canvas_, Surfaces());
-  EXPECT_EQ(Drawn([&] { page.DrawNewsPanel(); }),
+  PanelRowsGraphics page(news, theme_, canvas_, Surfaces());
+  EXPECT_EQ(Drawn([&] { page.DrawRowsPanel(); }),
             (std::vector<std::string>{"blit scroll @569,366 0,0,16,15",
                                       "keyed icons @108,350 0,13,13,26",
                                       "keyed icons @108,392 0,13,13,26"}));
-  EXPECT_EQ(Drawn([&] { page.DrawNewsTexts(); }),
+  EXPECT_EQ(Drawn([&] { page.DrawRowsTexts(); }),
             (std::vector<std::string>{"begin texts", "font 1 8",
                                       "text list @124,350 W" + std::string(42, 'x') + "-",
                                       "text list @124,364 " + std::string(18, 'x'),
@@ -239,7 +238,7 @@ TEST_F(InfoPagesDrawingTest, TheNewsPageMarksEachTextsFirstRowAndInvitesScrollin
   news.StartHighlight();
   news.Tick();
   news.Tick();
-  EXPECT_EQ(Drawn([&] { page.DrawNewsButtons(); }),
+  EXPECT_EQ(Drawn([&] { page.DrawArrows(); }),
             (std::vector<std::string>{"blit scroll @569,350 0,45,16,60",
                                       "blit scroll @569,432 0,30,16,45"}));
 }
@@ -250,13 +249,13 @@ TEST_F(InfoPagesDrawingTest, HelpRowsWithEmphasisOrALinkAreUnderlined) {
   help.AddLine("Strong", "", true, false);
   help.AddLine("Go on", "next", false, false);
   help.AddLine("Plain", "", false, true);
-  HelpPanelGraphics page(help, theme_, canvas_, Surfaces());
-  EXPECT_EQ(Drawn([&] { page.DrawHelpTexts(); }),
+  PanelRowsGraphics page(help, theme_, canvas_, Surfaces());
+  EXPECT_EQ(Drawn([&] { page.DrawRowsTexts(); }),
             (std::vector<std::string>{"begin texts", "font 1 8", "underline",
                                       "text list @124,350 Strong", "underline",
                                       "text list @124,364 Go on", "text list @124,378 Plain",
                                       "end texts"}));
-  EXPECT_EQ(Drawn([&] { page.DrawHelpPanel(); }),
+  EXPECT_EQ(Drawn([&] { page.DrawRowsPanel(); }),
             (std::vector<std::string>{"blit scroll @569,366 0,0,16,15",
                                       "keyed icons @108,350 0,13,13,26"}));
 }
@@ -268,9 +267,9 @@ TEST_F(InfoPagesDrawingTest, NothingIsDrawnWithoutTheInterfacePictures) {
   test_support::FixedWidthMeasurer measurer;
   NewslistController news(&measurer);
   news.SetNews("News");
-  NewsPanelGraphics newsPage(news, theme_, canvas_, Surfaces());
+  PanelRowsGraphics newsPage(news, theme_, canvas_, Surfaces());
   HelpController help({&measurer, nullptr, folder_.Path()});
-  HelpPanelGraphics helpPage(help, theme_, canvas_, Surfaces());
+  PanelRowsGraphics helpPage(help, theme_, canvas_, Surfaces());
   EXPECT_TRUE(Drawn([&] {
                 status.DrawPanel();
                 newsPage.DrawPanel();
@@ -341,7 +340,7 @@ TEST_F(InfoPagesGoldenTest, TheNewsTabWithItsDownArrowLit) {
   news.StartHighlight();
   news.Tick();
   news.Tick();
-  NewsPanelGraphics page(news, theme_, canvas_, Sheets());
+  PanelRowsGraphics page(news, theme_, canvas_, Sheets());
   page.DrawPanel();
   page.DrawButtons();
   EXPECT_TRUE(Matches("news_tab", screen_));
@@ -353,7 +352,7 @@ TEST_F(InfoPagesGoldenTest, TheHelpTabWithTheSampleIndex) {
   help.LoadPage("index");
   ASSERT_FALSE(help.Rows().empty()) << "the sample data has no help index";
   help.MouseMove(575, 355);
-  HelpPanelGraphics page(help, theme_, canvas_, Sheets());
+  PanelRowsGraphics page(help, theme_, canvas_, Sheets());
   page.DrawPanel();
   page.DrawButtons();
   EXPECT_TRUE(Matches("help_tab", screen_));
