@@ -12,8 +12,8 @@ void PanelListScroll::Reset() {
 }
 
 void PanelListScroll::Moved(std::int32_t count) {
-  thumb_ = static_cast<std::int32_t>(static_cast<double>(first_) / (count - kShownRows) *
-                                     kThumbEnd);
+  thumb_ =
+      static_cast<std::int32_t>(static_cast<double>(first_) / (count - kShownRows) * kThumbEnd);
   buttonsRedraw_ = 1;
   rowsRedraw_ = 1;
 }

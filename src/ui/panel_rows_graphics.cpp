@@ -19,9 +19,13 @@ constexpr int kUpCell = 3;
 
 }  // namespace
 
-bool PanelRowsGraphics::TakeRedraw() { return rows_.TakeRedraw(); }
+bool PanelRowsGraphics::TakeRedraw() {
+  return rows_.TakeRedraw();
+}
 
-bool PanelRowsGraphics::TakeButtonsRedraw() { return rows_.TakeButtonsRedraw(); }
+bool PanelRowsGraphics::TakeButtonsRedraw() {
+  return rows_.TakeButtonsRedraw();
+}
 
 PanelRowsGraphics::Shown PanelRowsGraphics::ShownRows() const {
   const std::size_t count = rows_.RowCount();

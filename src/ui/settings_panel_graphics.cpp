@@ -16,7 +16,9 @@ constexpr int kColumnRows = 5;
 
 }  // namespace
 
-bool SettingsPanelGraphics::TakeRedraw() { return settings_.TakeRedraw(); }
+bool SettingsPanelGraphics::TakeRedraw() {
+  return settings_.TakeRedraw();
+}
 
 std::string SettingsPanelGraphics::VolumeText(std::int32_t volume) const {
   if (volume >= kFull) return Text(kOnText);
@@ -25,7 +27,7 @@ std::string SettingsPanelGraphics::VolumeText(std::int32_t volume) const {
 }
 
 std::array<std::string, 10> SettingsPanelGraphics::EntryTexts() const {
-  const std::string filter = !config_.GetFilter()    ? Text(kOffText)
+  const std::string filter = !config_.GetFilter()     ? Text(kOffText)
                              : config_.GetFilterAll() ? Text(kFilterAllText)
                                                       : Text(kFilterText);
   return {VolumeText(config_.GetSound()),
@@ -62,8 +64,8 @@ void SettingsPanelGraphics::DrawSettingsTexts() {
   canvas_.SetColour(theme_.GetColor(themes::ThemeColorSlot::Panel));
   const std::array<std::string, 10> texts = EntryTexts();
   for (int i = 0; i < 2 * kColumnRows; ++i)
-    canvas_.Text(i < kColumnRows ? kLeftTextX : kRightTextX, kFirstTextY + kRowStep * (i % kColumnRows),
-                 texts[static_cast<std::size_t>(i)]);
+    canvas_.Text(i < kColumnRows ? kLeftTextX : kRightTextX,
+                 kFirstTextY + kRowStep * (i % kColumnRows), texts[static_cast<std::size_t>(i)]);
   canvas_.EndText();
 }
 

@@ -30,7 +30,9 @@ constexpr std::array<AlignmentBand, 8> kAlignmentBands = {{
 }};
 constexpr const char* kLowestAlignment = "Demonic";
 
-std::string Number(std::int32_t n) { return std::to_string(n); }
+std::string Number(std::int32_t n) {
+  return std::to_string(n);
+}
 
 std::string OfMaximum(std::int32_t n, std::int32_t maximum) {
   return Number(n) + " / " + Number(maximum);
@@ -44,7 +46,9 @@ std::string StatusPanelGraphics::AlignmentName(std::int32_t alignment) {
   return kLowestAlignment;
 }
 
-bool StatusPanelGraphics::TakeRedraw() { return values_.TakeRedraw(); }
+bool StatusPanelGraphics::TakeRedraw() {
+  return values_.TakeRedraw();
+}
 
 void StatusPanelGraphics::DrawTrainingButtons() {
   const InterfaceGraphics* ui = surfaces_();
@@ -52,8 +56,8 @@ void StatusPanelGraphics::DrawTrainingButtons() {
   const int look = values_.TrainBlink() > kBlinkLit ? 1 : 0;
   for (int row = 0; row < 6; ++row)
     canvas_.Blit(kTrainingX, kFirstRowY + kRowStep * row,
-                 ui->Surface(InterfaceGraphics::kPartsSheet), InterfaceGraphics::PanelButtonRect(look),
-                 false);
+                 ui->Surface(InterfaceGraphics::kPartsSheet),
+                 InterfaceGraphics::PanelButtonRect(look), false);
 }
 
 void StatusPanelGraphics::DrawStatusTexts() {
@@ -61,7 +65,8 @@ void StatusPanelGraphics::DrawStatusTexts() {
   canvas_.SetFont(kFace, kSize);
   canvas_.SetColour(theme_.GetColor(themes::ThemeColorSlot::Panel));
   const auto y = [](int row) { return kFirstRowY + kRowStep * row; };
-  for (int row = 0; row < 6; ++row) canvas_.Text(kStatsX, y(row), Number(values_.BaseStatOfRow(row + 1)));
+  for (int row = 0; row < 6; ++row)
+    canvas_.Text(kStatsX, y(row), Number(values_.BaseStatOfRow(row + 1)));
   canvas_.Text(kCombatX, y(0), OfMaximum(values_.HP(), values_.MaxHP()));
   canvas_.Text(kCombatX, y(1), OfMaximum(values_.TP(), values_.MaxTP()));
   canvas_.Text(kCombatX, y(2), Number(values_.Derived(1)) + "-" + Number(values_.Derived(2)));

@@ -46,9 +46,13 @@ class SoundSwitchConfirmsTest : public ::testing::Test {
     s.config = &config_;
     s.devices = &devices_;
     s.openEffectOutput = [this] { log_.push_back("effects open"); };
-    s.setEffectVolume = [this](std::int32_t p) { log_.push_back("effect volume " + std::to_string(p)); };
+    s.setEffectVolume = [this](std::int32_t p) {
+      log_.push_back("effect volume " + std::to_string(p));
+    };
     s.openMusicDevice = [this] { log_.push_back("music opens"); };
-    s.setMusicVolume = [this](std::int32_t p) { log_.push_back("music volume " + std::to_string(p)); };
+    s.setMusicVolume = [this](std::int32_t p) {
+      log_.push_back("music volume " + std::to_string(p));
+    };
     s.invalidateSettings = [this] { log_.push_back("settings redrawn"); };
     s.sfx = &sfx_;
     return s;

@@ -71,7 +71,8 @@ TEST_F(HelpControllerTest, EachLineMakesTheRowsOfItsFirstTag) {
       {"a link", "<link spells>Spells", {"Spells|spells|0|0"}},
       {"a link without a value", "<link>Nowhere", {"Nowhere||0|1"}},
       {"later brackets stay", "<p>a <b> c", {"a <b> c||0|1"}},
-      {"a link that wraps into two rows", "<link next>" + std::string(50, 'x'),
+      {"a link that wraps into two rows",
+       "<link next>" + std::string(50, 'x'),
        {std::string(43, 'x') + "|next|0|0", std::string(7, 'x') + "|next|0|0"}},
       {"a title before any link shows nothing", "<title>", {}},
   };
@@ -110,10 +111,17 @@ TEST_F(HelpControllerTest, PageNamesThatWouldLeaveTheFolderLoadAnEmptyPage) {
     std::string name;
     std::size_t rows;
   } cases[] = {
-      {"ok_page-2", 1},        {"OK_PAGE-2", 1},     {std::string(64, 'a'), 1},
-      {std::string(65, 'a'), 0}, {"../config/setup", 0}, {"..", 0},
-      {"", 0},                 {"ok page", 0},       {"linked", 0},
-      {"/etc/passwd", 0},      {"missing", 0},
+      {"ok_page-2", 1},
+      {"OK_PAGE-2", 1},
+      {std::string(64, 'a'), 1},
+      {std::string(65, 'a'), 0},
+      {"../config/setup", 0},
+      {"..", 0},
+      {"", 0},
+      {"ok page", 0},
+      {"linked", 0},
+      {"/etc/passwd", 0},
+      {"missing", 0},
   };
   for (const auto& c : cases) {
     help_.LoadPage("ok_page-2");

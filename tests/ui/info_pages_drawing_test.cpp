@@ -78,7 +78,9 @@ class NoSettingsActions final : public SettingsActions {
   void ShowStatusText(std::int32_t, std::int32_t) override {}
 };
 
-std::string Text(std::int32_t n) { return "t" + std::to_string(n); }
+std::string Text(std::int32_t n) {
+  return "t" + std::to_string(n);
+}
 
 class InfoPagesDrawingTest : public ::testing::Test {
  protected:
@@ -132,34 +134,33 @@ TEST_F(InfoPagesDrawingTest, TheStatusPageShowsItsValuesInFourColumns) {
   StatusPanelGraphics page(values, theme_, canvas_, Surfaces());
   EXPECT_TRUE(page.TakeRedraw());
   EXPECT_FALSE(page.TakeRedraw());
-  EXPECT_EQ(Drawn([&] { page.DrawStatusTexts(); }),
-            (std::vector<std::string>{
-                "begin texts",
-                "font 1 8",
-                "text panel @153,338 10",
-                "text panel @153,356 20",
-                "text panel @153,374 30",
-                "text panel @153,392 40",
-                "text panel @153,410 50",
-                "text panel @153,428 60",
-                "text panel @261,338 45 / 120",
-                "text panel @261,356 7 / 30",
-                "text panel @261,374 101-102",
-                "text panel @261,392 103",
-                "text panel @261,410 105",
-                "text panel @261,428 104",
-                "text panel @382,338 Zelda",
-                "text panel @382,356 Tide keepers",
-                "text panel @382,374 12 / 70",
-                "text panel @382,392 2",
-                "text panel @382,410 3",
-                "text panel @482,374 2500",
-                "text panel @482,392 9000",
-                "text panel @482,410 1200",
-                "text panel @482,428 Good",
-                "text panel @554,338 14",
-                "end texts",
-            }));
+  EXPECT_EQ(Drawn([&] { page.DrawStatusTexts(); }), (std::vector<std::string>{
+                                                        "begin texts",
+                                                        "font 1 8",
+                                                        "text panel @153,338 10",
+                                                        "text panel @153,356 20",
+                                                        "text panel @153,374 30",
+                                                        "text panel @153,392 40",
+                                                        "text panel @153,410 50",
+                                                        "text panel @153,428 60",
+                                                        "text panel @261,338 45 / 120",
+                                                        "text panel @261,356 7 / 30",
+                                                        "text panel @261,374 101-102",
+                                                        "text panel @261,392 103",
+                                                        "text panel @261,410 105",
+                                                        "text panel @261,428 104",
+                                                        "text panel @382,338 Zelda",
+                                                        "text panel @382,356 Tide keepers",
+                                                        "text panel @382,374 12 / 70",
+                                                        "text panel @382,392 2",
+                                                        "text panel @382,410 3",
+                                                        "text panel @482,374 2500",
+                                                        "text panel @482,392 9000",
+                                                        "text panel @482,410 1200",
+                                                        "text panel @482,428 Good",
+                                                        "text panel @554,338 14",
+                                                        "end texts",
+                                                    }));
 }
 
 TEST_F(InfoPagesDrawingTest, TrainingButtonsShowWhileThereArePointsAndBlink) {
@@ -182,12 +183,14 @@ TEST_F(InfoPagesDrawingTest, TheSettingsPageShowsEachSettingAndLightsTheHoveredB
   const struct {
     std::int32_t volume;
     const char* text;
-  } volumes[] = {{100, "t44"}, {120, "t44"}, {99, "99% vol."}, {1, "1% vol."}, {0, "t45"}, {-3, "t45"}};
+  } volumes[] = {{100, "t44"},   {120, "t44"}, {99, "99% vol."},
+                 {1, "1% vol."}, {0, "t45"},   {-3, "t45"}};
   for (const auto& v : volumes) EXPECT_EQ(page.VolumeText(v.volume), v.text) << v.volume;
   const struct {
     bool filter, all;
     const char* text;
-  } filters[] = {{false, false, "t45"}, {true, false, "t46"}, {true, true, "t47"}, {false, true, "t45"}};
+  } filters[] = {
+      {false, false, "t45"}, {true, false, "t46"}, {true, true, "t47"}, {false, true, "t45"}};
   for (const auto& f : filters) {
     config_.SetFilter(f.filter);
     config_.SetFilterAll(f.all);
@@ -201,12 +204,13 @@ TEST_F(InfoPagesDrawingTest, TheSettingsPageShowsEachSettingAndLightsTheHoveredB
   config_.SetShowShadows(true);
   config_.SetLogChat(false);
   config_.SetInteraction(true);
-  EXPECT_EQ(Drawn([&] { page.DrawSettingsTexts(); }),
-            (std::vector<std::string>{
-                "begin texts", "font 1 8", "text panel @222,356 99% vol.", "text panel @222,374 t45",
-                "text panel @222,392 t256", "text panel @222,410 t48", "text panel @222,428 t44",
-                "text panel @462,356 t45", "text panel @462,374 t44", "text panel @462,392 t45",
-                "text panel @462,410 t45", "text panel @462,428 t44", "end texts"}));
+  EXPECT_EQ(
+      Drawn([&] { page.DrawSettingsTexts(); }),
+      (std::vector<std::string>{
+          "begin texts", "font 1 8", "text panel @222,356 99% vol.", "text panel @222,374 t45",
+          "text panel @222,392 t256", "text panel @222,410 t48", "text panel @222,428 t44",
+          "text panel @462,356 t45", "text panel @462,374 t44", "text panel @462,392 t45",
+          "text panel @462,410 t45", "text panel @462,428 t44", "end texts"}));
   settings.MouseMove(560, 400);
   const std::vector<std::string> panel = Drawn([&] { page.DrawSettingsPanel(); });
   ASSERT_EQ(panel.size(), 11u);
@@ -224,16 +228,15 @@ TEST_F(InfoPagesDrawingTest, TheNewsPageMarksEachTextsFirstRowAndInvitesScrollin
   news.SetNews("W" + std::string(60, 'x'));
   news.SetNews("Second");
   PanelRowsGraphics page(news, theme_, canvas_, Surfaces());
-  EXPECT_EQ(Drawn([&] { page.DrawRowsPanel(); }),
-            (std::vector<std::string>{"blit scroll @569,366 0,0,16,15",
-                                      "keyed icons @108,350 0,13,13,26",
-                                      "keyed icons @108,392 0,13,13,26"}));
+  EXPECT_EQ(
+      Drawn([&] { page.DrawRowsPanel(); }),
+      (std::vector<std::string>{"blit scroll @569,366 0,0,16,15", "keyed icons @108,350 0,13,13,26",
+                                "keyed icons @108,392 0,13,13,26"}));
   EXPECT_EQ(Drawn([&] { page.DrawRowsTexts(); }),
-            (std::vector<std::string>{"begin texts", "font 1 8",
-                                      "text list @124,350 W" + std::string(42, 'x') + "-",
-                                      "text list @124,364 " + std::string(18, 'x'),
-                                      "text list @124,378 ", "text list @124,392 Second",
-                                      "end texts"}));
+            (std::vector<std::string>{
+                "begin texts", "font 1 8", "text list @124,350 W" + std::string(42, 'x') + "-",
+                "text list @124,364 " + std::string(18, 'x'), "text list @124,378 ",
+                "text list @124,392 Second", "end texts"}));
   for (int i = 0; i < 3; ++i) news.SetNews("more");
   news.StartHighlight();
   news.Tick();
@@ -251,10 +254,9 @@ TEST_F(InfoPagesDrawingTest, HelpRowsWithEmphasisOrALinkAreUnderlined) {
   help.AddLine("Plain", "", false, true);
   PanelRowsGraphics page(help, theme_, canvas_, Surfaces());
   EXPECT_EQ(Drawn([&] { page.DrawRowsTexts(); }),
-            (std::vector<std::string>{"begin texts", "font 1 8", "underline",
-                                      "text list @124,350 Strong", "underline",
-                                      "text list @124,364 Go on", "text list @124,378 Plain",
-                                      "end texts"}));
+            (std::vector<std::string>{
+                "begin texts", "font 1 8", "underline", "text list @124,350 Strong", "underline",
+                "text list @124,364 Go on", "text list @124,378 Plain", "end texts"}));
   EXPECT_EQ(Drawn([&] { page.DrawRowsPanel(); }),
             (std::vector<std::string>{"blit scroll @569,366 0,0,16,15",
                                       "keyed icons @108,350 0,13,13,26"}));
@@ -324,7 +326,10 @@ TEST_F(InfoPagesGoldenTest, TheSettingsTabWithItsHelpButtonLit) {
   SettingsController settings(config_, actions);
   settings.MouseMove(570, 340);
   SettingsPanelGraphics page(
-      settings, config_, [](std::int32_t n) { return n == 44 ? "On" : n == 45 ? "Off" : "Text " + std::to_string(n); },
+      settings, config_,
+      [](std::int32_t n) { return n == 44   ? "On"
+                                  : n == 45 ? "Off"
+                                            : "Text " + std::to_string(n); },
       theme_, canvas_, Sheets());
   page.DrawPanel();
   EXPECT_TRUE(Matches("settings_tab", screen_));
@@ -333,8 +338,9 @@ TEST_F(InfoPagesGoldenTest, TheSettingsTabWithItsHelpButtonLit) {
 TEST_F(InfoPagesGoldenTest, TheNewsTabWithItsDownArrowLit) {
   ShowPanel(graphics::GfxController::kNewsPanel);
   NewslistController news(&measurer_);
-  news.SetNews("Welcome to the sample world. The harbour opens at dawn, and the fishers of the "
-               "north shore sell their catch until the tide turns.");
+  news.SetNews(
+      "Welcome to the sample world. The harbour opens at dawn, and the fishers of the "
+      "north shore sell their catch until the tide turns.");
   news.SetNews("Server notes: maintenance tonight.");
   for (int i = 0; i < 3; ++i) news.SetNews("Another line of news number " + std::to_string(i));
   news.StartHighlight();

@@ -18,8 +18,8 @@ using test_support::FixedWidthMeasurer;
 
 std::vector<std::string> Cut(const std::string& text) {
   FixedWidthMeasurer measurer;
-  return PanelLineCutter::Cut(text,
-                              [&measurer](std::string_view piece) { return measurer.TextWidth(piece); });
+  return PanelLineCutter::Cut(
+      text, [&measurer](std::string_view piece) { return measurer.TextWidth(piece); });
 }
 
 TEST(PanelLineCutterTest, CutsAtBlanksPastTheirMarkOrInsideWordsPastTheWidth) {
@@ -36,11 +36,14 @@ TEST(PanelLineCutterTest, CutsAtBlanksPastTheirMarkOrInsideWordsPastTheWidth) {
       {"a blank before 380 pixels does not",
        std::string(10, 'a') + " " + std::string(40, 'b'),
        {std::string(10, 'a') + " " + std::string(32, 'b'), std::string(8, 'b')}},
-      {"a piece of exactly 420 pixels gets no hyphen", std::string(50, 'x'),
+      {"a piece of exactly 420 pixels gets no hyphen",
+       std::string(50, 'x'),
        {std::string(43, 'x'), std::string(7, 'x')}},
-      {"an over-wide word is cut with a hyphen", "W" + std::string(60, 'x'),
+      {"an over-wide word is cut with a hyphen",
+       "W" + std::string(60, 'x'),
        {"W" + std::string(42, 'x') + "-", std::string(18, 'x')}},
-      {"more than ten rows are all kept", std::string(500, 'x'),
+      {"more than ten rows are all kept",
+       std::string(500, 'x'),
        {std::string(43, 'x'), std::string(43, 'x'), std::string(43, 'x'), std::string(43, 'x'),
         std::string(43, 'x'), std::string(43, 'x'), std::string(43, 'x'), std::string(43, 'x'),
         std::string(43, 'x'), std::string(43, 'x'), std::string(43, 'x'), std::string(27, 'x')}},
@@ -52,7 +55,8 @@ class NewslistControllerTest : public ::testing::Test {
  protected:
   std::vector<std::string> Texts() const {
     std::vector<std::string> texts;
-    for (const NewsLine& line : news_.Lines()) texts.push_back((line.first ? "1:" : "0:") + line.text);
+    for (const NewsLine& line : news_.Lines())
+      texts.push_back((line.first ? "1:" : "0:") + line.text);
     return texts;
   }
   void Fill(int rows) {
@@ -70,8 +74,9 @@ TEST_F(NewslistControllerTest, TextsAreWrappedMarkedAndSeparated) {
   EXPECT_TRUE(news_.TakeRedraw() == false);
   news_.SetNews("Welcome");
   news_.SetNews("W" + std::string(60, 'x'));
-  EXPECT_EQ(Texts(), (std::vector<std::string>{"1:Welcome", "0:", "1:W" + std::string(42, 'x') + "-",
-                                               "0:" + std::string(18, 'x')}));
+  EXPECT_EQ(Texts(),
+            (std::vector<std::string>{"1:Welcome", "0:", "1:W" + std::string(42, 'x') + "-",
+                                      "0:" + std::string(18, 'x')}));
   EXPECT_TRUE(news_.TakeRedraw());
   news_.Clear();
   EXPECT_EQ(news_.LineCount(), 0);

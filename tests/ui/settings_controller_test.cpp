@@ -65,12 +65,12 @@ TEST_F(SettingsControllerTest, EntriesAreFoundByTheirBoxesBothEndsIncluded) {
     int x, y;
     SettingsController::Entry entry;
   } cases[] = {
-      {317, 355, SettingsController::kSound},     {336, 370, SettingsController::kSound},
-      {316, 360, SettingsController::kNone},      {320, 371, SettingsController::kNone},
-      {320, 373, SettingsController::kMusic},     {320, 443, SettingsController::kWhispers},
-      {320, 444, SettingsController::kNone},      {557, 355, SettingsController::kBalloons},
+      {317, 355, SettingsController::kSound},       {336, 370, SettingsController::kSound},
+      {316, 360, SettingsController::kNone},        {320, 371, SettingsController::kNone},
+      {320, 373, SettingsController::kMusic},       {320, 443, SettingsController::kWhispers},
+      {320, 444, SettingsController::kNone},        {557, 355, SettingsController::kBalloons},
       {576, 443, SettingsController::kInteraction}, {558, 331, SettingsController::kHelp},
-      {588, 348, SettingsController::kHelp},      {589, 340, SettingsController::kNone},
+      {588, 348, SettingsController::kHelp},        {589, 340, SettingsController::kNone},
   };
   for (const auto& c : cases)
     EXPECT_EQ(SettingsController::EntryAt(c.x, c.y), c.entry) << c.x << "," << c.y;
@@ -120,9 +120,11 @@ TEST_F(SettingsControllerTest, TheOtherEntriesChangeTheirSettings) {
   EXPECT_EQ(Press(SettingsController::kLanguage),
             (std::vector<std::string>{"sound 3", "language 0"}));
   config_.SetHearWhisper(true);
-  EXPECT_EQ(Press(SettingsController::kWhispers), (std::vector<std::string>{"sound 3", "toggle 8"}));
+  EXPECT_EQ(Press(SettingsController::kWhispers),
+            (std::vector<std::string>{"sound 3", "toggle 8"}));
   EXPECT_FALSE(config_.GetHearWhisper());
-  EXPECT_EQ(Press(SettingsController::kWhispers), (std::vector<std::string>{"sound 3", "toggle 4"}));
+  EXPECT_EQ(Press(SettingsController::kWhispers),
+            (std::vector<std::string>{"sound 3", "toggle 4"}));
   EXPECT_TRUE(config_.GetHearWhisper());
   const struct {
     SettingsController::Entry entry;
@@ -142,7 +144,8 @@ TEST_F(SettingsControllerTest, TheOtherEntriesChangeTheirSettings) {
   EXPECT_EQ(Press(SettingsController::kChatLog),
             (std::vector<std::string>{"sound 3", "log opens " + config_.GetLogFile()}));
   EXPECT_TRUE(config_.GetLogChat());
-  EXPECT_EQ(Press(SettingsController::kChatLog), (std::vector<std::string>{"sound 3", "log closes"}));
+  EXPECT_EQ(Press(SettingsController::kChatLog),
+            (std::vector<std::string>{"sound 3", "log closes"}));
   EXPECT_EQ(Press(SettingsController::kHelp), (std::vector<std::string>{"sound 3", "help tab"}));
   EXPECT_FALSE(redrawn_) << "the help page draws itself";
 }
