@@ -6,6 +6,7 @@
 #include "app/game_popups_link.h"
 #include "app/news_link.h"
 #include "app/settings_link.h"
+#include "input/sound_switch_confirms.h"
 #include "core/config.h"
 #include "core/file_controller.h"
 #include "core/main_form.h"
@@ -1318,6 +1319,22 @@ void QuarvelAssembly::CreateInfoPages(core::TMainForm& form,
   };
   infoPages_.Create(*interface_, fonts_.get(), std::move(settings), form.GetConfig());
   services.news = infoPages_.News();
+  input::SoundSwitchServices sound;
+  sound.config = &form.GetConfig();
+  sound.openEffectOutput = [this] {
+    if (audio_) audio_->Open();
+  };
+  sound.setEffectVolume = [this](std::int32_t percentage) {
+    if (sfx_) sfx_->SetEffectVolume(percentage);
+  };
+  sound.openMusicDevice = [this] {
+    if (sfx_) sfx_->OpenMusicDevice();
+  };
+  sound.setMusicVolume = [this](std::int32_t percentage) {
+    if (sfx_) sfx_->SetMusicVolume(percentage);
+  };
+  sound.sfx = sfx_.get();
+  infoPages_.RegisterConfirms(popupConfirms_, std::move(sound));
 }
 
 void QuarvelAssembly::AttachInfoPageDrawing(core::TMainForm& form) {
