@@ -4,6 +4,9 @@
 #include <thread>
 
 #include "app/game_popups_link.h"
+#include "app/news_link.h"
+#include "app/settings_link.h"
+#include "input/sound_switch_confirms.h"
 #include "core/config.h"
 #include "core/file_controller.h"
 #include "core/main_form.h"
@@ -330,6 +333,7 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   ConnectWalking(form);
   CreateItems(form, services);
   CreateStatSkills(form, services);
+  CreateInfoPages(form, services);
   dispatcher_ = std::make_unique<dispatch::PacketProcessor>(std::move(services));
   client_->SetDispatcher(dispatcher_.get());
 }
@@ -1170,6 +1174,7 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
   if (npcs_) work.ticks120.push_back([npcs = npcs_.get()] { npcs->Tick(); });
   AddMapWork(work);
   AddStatusWork(work);
+  infoPages_.AddWork(work);
   // The NPCs leave the view after the map items.
   if (npcs_) work.rangeRemoval.push_back([npcs = npcs_.get()] { npcs->RemoveOutOfRange(); });
   if (screenshots_)
@@ -1306,6 +1311,7 @@ void QuarvelAssembly::CreateBottomPanel(core::TMainForm& form,
   AttachSocialDrawing(form);
   AttachQuestDrawing(form);
   AttachGroupDrawing(form);
+  AttachInfoPageDrawing(form);
   if (itemScreen_ && fonts_ && blender_)
     itemScreen_->ConnectDrawing(*gfx_, *fonts_, *blender_, form.OffscreenSurface(),
                                 form.GetThemes().GetColor(themes::ThemeColorSlot::Dialog),
@@ -1426,6 +1432,49 @@ void QuarvelAssembly::ConnectFights(dispatch::DispatchServices& services) {
   fights.playEffect3Full = [this](std::int32_t sound) {
     if (sfx_) sfx_->PlayEffect3Full(sound);
   };
+}
+
+void QuarvelAssembly::CreateInfoPages(core::TMainForm& form,
+                                      dispatch::DispatchServices& services) {
+  if (!interface_) return;
+  SettingsLinkServices settings;
+  settings.sfx = sfx_.get();
+  settings.texts = &form.GetTexts();
+  if (client_) settings.requests = &client_->GetPacketOperator();
+  settings.chatLog = chatLog_.get();
+  settings.ui = interface_;
+  if (game_) settings.popups = &game_->Popups();
+  settings.edits = edits_.get();
+  settings.showHelpTab = [this] {
+    if (mouser_) mouser_->ShowTab(core::kTabHelp, true);
+  };
+  infoPages_.Create(*interface_, fonts_.get(), std::move(settings), form.GetConfig());
+  services.news = infoPages_.News();
+  input::SoundSwitchServices sound;
+  sound.config = &form.GetConfig();
+  sound.openEffectOutput = [this] {
+    if (audio_) audio_->Open();
+  };
+  sound.setEffectVolume = [this](std::int32_t percentage) {
+    if (sfx_) sfx_->SetEffectVolume(percentage);
+  };
+  sound.openMusicDevice = [this] {
+    if (sfx_) sfx_->OpenMusicDevice();
+  };
+  sound.setMusicVolume = [this](std::int32_t percentage) {
+    if (sfx_) sfx_->SetMusicVolume(percentage);
+  };
+  sound.sfx = sfx_.get();
+  infoPages_.RegisterConfirms(popupConfirms_, std::move(sound));
+}
+
+void QuarvelAssembly::AttachInfoPageDrawing(core::TMainForm& form) {
+  if (!fonts_ || !bottomPanel_) return;
+  infoPages_.AttachDrawing(
+      {*bottomPanel_, form.OffscreenSurface(), *fonts_, form.GetThemes(), form.GetConfig(),
+       [&form](std::int32_t n) { return form.GetTexts().GetText(n); },
+       [gfx = gfx_.get()]() -> const graphics::InterfaceGraphics* { return gfx->Interface(); },
+       status_});
 }
 
 void QuarvelAssembly::AddStatusWork(core::LoopWork& work) {

@@ -5,6 +5,7 @@
 
 #include "app/game_shortcuts.h"
 #include "app/group_link.h"
+#include "app/info_pages.h"
 #include "app/item_screen.h"
 #include "app/key_walk.h"
 #include "app/late_graphics.h"
@@ -250,6 +251,10 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // of another player's party request, and its drawing.
   void CreateGroup();
   void AttachGroupDrawing(core::TMainForm& form);
+  // The status, settings, news and help pages: made with the dispatcher
+  // (entering the game fills the news), drawn on the bottom panel.
+  void CreateInfoPages(core::TMainForm& form, dispatch::DispatchServices& services);
+  void AttachInfoPageDrawing(core::TMainForm& form);
 
   const core::SdlDevices& devices_;
   platform::SystemClock clock_;
@@ -432,6 +437,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<input::PartyRequestConfirms> partyConfirms_;
   std::unique_ptr<ui::OffscreenPanelCanvas> groupCanvas_;
   std::unique_ptr<ui::GroupGraphics> groupGraphics_;
+  InfoPages infoPages_;
 };
 
 }  // namespace app

@@ -71,7 +71,7 @@ void PartyMessages::ReadPartyList(const DispatchServices& services, std::string_
 
 void PartyMessages::Party33(const DispatchServices& services, const Message& message) {
   const MessageFields& f = message.fields;
-  OwnStatusService* status = services.fights.status;
+  ui::OwnValuesService* status = services.fights.status;
   std::size_t at = 1;
   // At least one pass: an empty message is a record of zeros.
   do {

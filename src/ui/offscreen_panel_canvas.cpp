@@ -27,6 +27,10 @@ void OffscreenPanelCanvas::Text(int x, int y, const std::string& text) {
   fonts_.DrawText(x, y, text);
 }
 
+void OffscreenPanelCanvas::SetUnderline(bool underline) {
+  fonts_.SetUnderline(underline);
+}
+
 int OffscreenPanelCanvas::TextWidth(const std::string& text) {
   return fonts_.TextWidth(text);
 }

@@ -20,6 +20,7 @@ class OffscreenPanelCanvas final : public PanelCanvas {
   void SetFont(std::uint8_t face, int size) override;
   void SetColour(platform::Colour colour) override;
   void Text(int x, int y, const std::string& text) override;
+  void SetUnderline(bool underline) override;
   int TextWidth(const std::string& text) override;
   void EndText() override;
 

@@ -25,6 +25,8 @@ class PanelCanvas {
   virtual void SetFont(std::uint8_t face, int size) = 0;
   virtual void SetColour(platform::Colour colour) = 0;
   virtual void Text(int x, int y, const std::string& text) = 0;
+  // The next text is underlined, or no more.
+  virtual void SetUnderline(bool underline) = 0;
   // The width of a text in the font set, inside a text block.
   virtual int TextWidth(const std::string& text) = 0;
   virtual void EndText() = 0;

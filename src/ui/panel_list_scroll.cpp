@@ -35,8 +35,8 @@ void PanelListScroll::DragThumb(std::int32_t y, std::int32_t count) {
   contentRedraw_ = 1;
 }
 
-void PanelListScroll::Press(std::int32_t x, std::int32_t y, std::int32_t count) {
-  if (x < kLeft || x > kRight) return;
+bool PanelListScroll::Press(std::int32_t x, std::int32_t y, std::int32_t count) {
+  if (x < kLeft || x > kRight) return false;
   if (y >= thumb_ + kThumbTop && y <= thumb_ + kThumbTop + kThumbHeight) {
     dragging_ = 1;
     grab_ = y - thumb_;
@@ -49,7 +49,10 @@ void PanelListScroll::Press(std::int32_t x, std::int32_t y, std::int32_t count) 
     downHeld_ = 1;
     repeatDelay_ = kRepeatDelay;
     ScrollDown(count);
+  } else {
+    return false;
   }
+  return true;
 }
 
 void PanelListScroll::Release() {
@@ -60,6 +63,10 @@ void PanelListScroll::Release() {
 
 void PanelListScroll::Hover(std::int32_t x, std::int32_t y, std::int32_t count) {
   DragThumb(y, count);
+  HoverArrows(x, y);
+}
+
+void PanelListScroll::HoverArrows(std::int32_t x, std::int32_t y) {
   const std::uint8_t wasUp = upHover_;
   const std::uint8_t wasDown = downHover_;
   if (x < kLeft || x > kRight) {

@@ -23,13 +23,18 @@ class PanelListScroll {
   void ScrollUp(std::int32_t count);
   void ScrollDown(std::int32_t count);
   // A press in the column: the thumb starts its drag, an arrow is held and
-  // scrolls once. Presses elsewhere do nothing.
-  void Press(std::int32_t x, std::int32_t y, std::int32_t count);
+  // scrolls once. Presses elsewhere do nothing. True when one of the three
+  // was hit.
+  bool Press(std::int32_t x, std::int32_t y, std::int32_t count);
   // The held arrows and the drag end.
   void Release();
   // The dragged thumb follows the pointer; the arrows light under it, and an
   // arrow the pointer left is no longer held.
   void Hover(std::int32_t x, std::int32_t y, std::int32_t count);
+  // The two halves of the hover, for lists that drag the thumb only over
+  // part of the column.
+  void DragThumb(std::int32_t y, std::int32_t count);
+  void HoverArrows(std::int32_t x, std::int32_t y);
   // One 120 ms step: a held arrow repeats once its delay ran out.
   void Tick(std::int32_t count);
   // Back to the top row, the thumb at its start.
@@ -51,7 +56,6 @@ class PanelListScroll {
 
  private:
   void Moved(std::int32_t count);
-  void DragThumb(std::int32_t y, std::int32_t count);
   static bool Take(std::uint8_t& flag) {
     const bool was = flag != 0;
     flag = 0;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dispatch/map_fixture.h"
+#include "support/recording_own_values.h"
 #include "ui/game_controller.h"
 #include "ui/group_controller.h"
 
@@ -23,35 +24,6 @@ constexpr std::uint8_t kParty = 24;
 constexpr std::int32_t kOwn = 50;
 
 std::string N(std::int64_t n) { return std::to_string(n); }
-
-// The own values Party 33 changes.
-class OwnValues final : public OwnStatusService {
- public:
-  explicit OwnValues(Log& log) : log_(log) {}
-  std::int32_t HP() const override { return 0; }
-  void SetHP(std::int32_t, bool) override {}
-  void SetTP(std::int32_t, bool) override {}
-  std::int32_t Experience() const override { return experience; }
-  std::int32_t SP() const override { return 0; }
-  void SetSP(std::int32_t, bool) override {}
-  void SetExperience(std::int32_t v) override { log_.push_back("experience " + N(experience = v)); }
-  void SetLevel(std::int32_t v) override { log_.push_back("level " + N(v)); }
-  void SetMaxHP(std::int32_t) override {}
-  void SetMaxTP(std::int32_t) override {}
-  void SetMaxSP(std::int32_t) override {}
-  void SetStatPoints(std::int32_t) override {}
-  void SetSkillPoints(std::int32_t) override {}
-  void SetClassId(std::int32_t) override {}
-  void SetBaseStatOfRow(std::int32_t, std::int32_t) override {}
-  void SetMaxWeight(std::int32_t) override {}
-  void SetDerived(std::int32_t, std::int32_t) override {}
-  void SetAlignment(std::int32_t) override {}
-  void Invalidate() override { log_.push_back("status invalidate"); }
-  std::int32_t experience = 1000;
-
- private:
-  Log& log_;
-};
 
 // A member record: id, icon flag, level, health and name.
 std::string Member(std::uint32_t id, std::uint32_t flag, std::uint32_t level,
@@ -103,7 +75,7 @@ struct PartyFixture : MapFixture {
   }
 
   ui::GroupController group;
-  OwnValues own{log};
+  test_support::RecordingOwnValues own{log};
   std::unique_ptr<ui::GameController> gameController;
 };
 
@@ -195,15 +167,15 @@ TEST(PartyMessagesTest, ExperienceRecordsRunAtLeastOnceAndWhileSevenBytesRemain)
   } cases[] = {
       {"two records in 14 bytes", Gain(kOwn, 100, 0) + Gain(7, 5, 6), 1000,
        {"status 4 'L87 100 EXP'", "quiet system line 5 0 'L87 100 EXP'", "experience 1100",
-        "status invalidate", "level-up effect 7"}},
+        "invalidate", "level-up effect 7"}},
       {"one record in 13 bytes", Gain(7, 5, 6) + Gain(kOwn, 100, 0).substr(0, 6), 1000,
        {"level-up effect 7"}},
       {"a level without a gain", Gain(kOwn, 0, 5), 1000,
-       {"level-up effect 50", "level 5", "status invalidate"}},
+       {"level-up effect 50", "level 5", "invalidate"}},
       {"an empty message", "", 1000, {}},
       {"a gain past the largest experience", Gain(kOwn, 4000000000u, 0), 2000000000,
        {"status 4 'L87 2147483647 EXP'", "quiet system line 5 0 'L87 2147483647 EXP'",
-        "experience " + N(kMost), "status invalidate"}},
+        "experience " + N(kMost), "invalidate"}},
   };
   for (const auto& c : cases) {
     PartyFixture f;

@@ -12,11 +12,10 @@ from menu_flow import SLOT_SELECT, MenuTestCase
 
 # The panel picture under the view, drawn at 102, 330 (485 x 119).
 PANEL = (110, 345, 580, 440)
-# The news the welcome brings have no tab of theirs yet: the game starts on
-# the chat tab. Graphics file 2 is the sample theme's, whose hue is this
-# (tools/sampledata/theme_writer.cpp).
+# The welcome brings news: the game starts on the news tab. Graphics file 2
+# is the sample theme's, whose hue is this (tools/sampledata/theme_writer.cpp).
 THEME_FILE_2 = (0xC8, 0xB4, 0x82)
-CHAT_PANEL = test_world.bitmap_colour(2, 128, THEME_FILE_2)
+NEWS_PANEL = test_world.bitmap_colour(2, 148, THEME_FILE_2)
 
 
 class InterfaceTest(MenuTestCase):
@@ -35,7 +34,7 @@ class InterfaceTest(MenuTestCase):
         self.server.expect(r"entered\n", timeout=60)
         client.expect(r"trace: state 3\b")
         self.wait_for_picture(
-            "chat-panel", lambda p: test_world.WorldTest.shows(p, CHAT_PANEL, PANEL))
+            "news-panel", lambda p: test_world.WorldTest.shows(p, NEWS_PANEL, PANEL))
 
         self.display.tap("Print")
         shot = os.path.join(screen, "QUAR001.BMP")

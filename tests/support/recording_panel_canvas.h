@@ -34,6 +34,9 @@ class RecordingPanelCanvas final : public ui::PanelCanvas {
   void Text(int x, int y, const std::string& text) override {
     log.push_back("text " + colour_ + " " + At(x, y) + " " + text);
   }
+  void SetUnderline(bool underline) override {
+    if (underline) log.push_back("underline");
+  }
   // Six pixels a character.
   int TextWidth(const std::string& text) override { return 6 * static_cast<int>(text.size()); }
   void EndText() override { log.push_back("end texts"); }

@@ -622,7 +622,8 @@ std::vector<SampleBitmapWords> ListSampleWords() {
         .push_back(Name(std::to_string(resource) + " " + PanelName(resource)));
   // The button sheets in their plain and lit looks: the panel buttons, the
   // social-list buttons on the parts sheet, the leave button, the settings
-  // tab's help button and the party rows (plain, off, lit).
+  // tab's help button and its entries' buttons, and the party rows (plain,
+  // off, lit).
   using graphics::InterfaceGraphics;
   for (int look = 0; look < 2; ++look) {
     const Word::Look shown = look == 1 ? Word::kLitBlock : Word::kBlock;
@@ -635,6 +636,7 @@ std::vector<SampleBitmapWords> ListSampleWords() {
                                  kPanelButtonWords[11 + column], shown, 1});
     wordsOf(2, 139).push_back({InterfaceGraphics::LeaveButtonRect(look), "Leave", shown, 1});
     wordsOf(2, 122).push_back({InterfaceGraphics::SettingsHelpRect(look), "?", shown, 1});
+    wordsOf(2, 127).push_back({InterfaceGraphics::SettingsButtonRect(look), "Set", shown, 1});
   }
   // Each spell icon with the start of its spell's name, plain and lit.
   for (const world::SkillValue& spell : SampleSkills()) {

@@ -4,6 +4,7 @@
 #include "platform/random_source.h"
 #include "sampledata/data_file_writer.h"
 #include "sampledata/graphics_writer.h"
+#include "sampledata/help_writer.h"
 #include "sampledata/map_writer.h"
 #include "sampledata/music_writer.h"
 #include "sampledata/sample_folder.h"
@@ -34,6 +35,7 @@ void WriteSampleDataSet(const std::filesystem::path& root) {
   WriteMusic(folder, files);
   WriteTables(folder);
   WriteMaps(folder);
+  WriteHelpPages(folder);
 }
 
 }  // namespace sampledata

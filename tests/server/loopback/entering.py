@@ -156,9 +156,20 @@ def item_entry(uid, item_id, x, y, amount):
     return _num(uid, 2) + _num(item_id, 2) + _num(x, 1) + _num(y, 1) + _num(amount, 3)
 
 
+# A news text far wider than the news tab's 420 pixels: the tab wraps it
+# into enough rows that it scrolls, and its down arrow blinks.
+LONG_NEWS = (b"The sample world news: the ferry to the northern isles sails twice a day "
+             b"from the old pier, the lighthouse keeper asks for help with the lamps, the "
+             b"fishers of the north shore sell their catch until the tide turns, the "
+             b"library by the market lends its maps to anyone who signs the book, the "
+             b"bridge over the river is closed for repairs until the next full moon, and "
+             b"the guards at the gate remind every traveller to keep the roads clean and "
+             b"to report any wolves seen near the farms east of the town.")
+
+
 def enter_reply(name, own_id, own_cell=OWN_CELL):
     """Reply 2: welcome, eight news texts, inventory, spells, nearby lists."""
-    news = [b"Harbour market opens at dawn", b""] + [b""] * 6
+    news = [b"Harbour market opens at dawn", LONG_NEWS] + [b""] * 6
     inventory = _num(4, 1) + _num(50, 1) + _num(1, 2) + _num(120, 4) + _num(2, 2) + _num(3, 4)
     # Mend (a self heal) at level 1 and Spark (an attack) at level 3.
     spells = _num(1, 2) + _num(1, 2) + _num(2, 2) + _num(3, 2)
