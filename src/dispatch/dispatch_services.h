@@ -14,6 +14,7 @@
 #include "dispatch/item_services.h"
 #include "dispatch/map_change_services.h"
 #include "dispatch/npc_report_services.h"
+#include "dispatch/shop_message_services.h"
 #include "dispatch/spell_report_services.h"
 #include "platform/geometry.h"
 
@@ -231,6 +232,8 @@ struct DispatchServices {
   MapChangeServices mapChange;
   // The item and equipment messages.
   ItemMessageServices itemMessages;
+  // The shop and crafting messages.
+  ShopMessageServices shopMessages;
 };
 
 }  // namespace dispatch

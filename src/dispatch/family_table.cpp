@@ -15,6 +15,7 @@
 #include "dispatch/player_events.h"
 #include "dispatch/player_lookups.h"
 #include "dispatch/seating.h"
+#include "dispatch/shop_messages.h"
 #include "dispatch/spell_events.h"
 #include "dispatch/spell_messages.h"
 #include "dispatch/status_events.h"
@@ -75,7 +76,7 @@ constexpr ActionRow kLaw[] = {{3, nullptr}, {13, nullptr}};
 constexpr ActionRow kPriest[] = {{3, nullptr}, {13, nullptr}, {1, nullptr}};
 constexpr ActionRow kGuild[] = {{28, nullptr}, {12, nullptr}, {11, nullptr}, {9, nullptr}, {29, nullptr}, {20, nullptr}, {21, nullptr}, {3, nullptr}, {2, nullptr}, {5, nullptr}, {6, nullptr}, {1, nullptr}, {13, nullptr}};
 constexpr ActionRow kBoard[] = {{13, nullptr}, {8, nullptr}};
-constexpr ActionRow kShop[] = {{6, nullptr}, {12, nullptr}, {11, nullptr}, {13, nullptr}};
+constexpr ActionRow kShop[] = {{6, &ShopMessages::Shop6}, {12, &ShopMessages::Shop12}, {11, &ShopMessages::Shop11}, {13, &ShopMessages::Shop13}};
 constexpr ActionRow kTrade[] = {{10, nullptr}, {3, nullptr}, {17, nullptr}, {5, nullptr}, {16, nullptr}, {14, nullptr}, {13, nullptr}, {1, nullptr}};
 constexpr ActionRow kParty[] = {{33, nullptr}, {4, nullptr}, {7, nullptr}, {18, nullptr}, {14, nullptr}, {6, nullptr}, {1, nullptr}, {3, nullptr}, {5, nullptr}};
 constexpr ActionRow kDoor[] = {{13, &DoorMessages::Door13}, {14, &DoorMessages::Door14}};
