@@ -13,6 +13,7 @@
 #include "app/minimap_state.h"
 #include "app/panel_pictures.h"
 #include "app/path_walk_link.h"
+#include "app/shop_screen.h"
 #include "app/social_link.h"
 #include "app/status_link.h"
 #include "app/own_action_screen.h"
@@ -78,6 +79,7 @@
 #include "ui/tooltip.h"
 #include "windows/hotkey_bar_graphics.h"
 #include "windows/hotkeys_controller.h"
+#include "windows/service_windows.h"
 #include "windows/shared_graphics.h"
 #include "ui/chat_line_indicator.h"
 #include "ui/chat_tab_view.h"
@@ -193,6 +195,9 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void ConnectPopups(core::TMainForm& form);
   // The inventory's input and drawing, the paperdoll, the use rules, the
   // drops and the item and equipment messages' reach.
+  // The shop and the crafter, their messages and their drawing.
+  void CreateShop(core::TMainForm& form, dispatch::DispatchServices& services);
+  void AttachShopDrawing(core::TMainForm& form);
   void CreateItems(core::TMainForm& form, dispatch::DispatchServices& services);
   void AddWalkingWork(core::LoopWork& work);
   // The game state's renderer, once everything it reads exists.
@@ -367,6 +372,10 @@ class QuarvelAssembly final : public core::ClientAssembly {
   windows::SocialWindow* socialWindow_ = nullptr;  // owned by the hub
   std::unique_ptr<ui::OffscreenPanelCanvas> playerListCanvas_;
   std::unique_ptr<ui::PlayerlistGraphics> playerListGraphics_;
+  // The service windows: which openings clear which open bytes; the shop
+  // and the crafter.
+  windows::ServiceWindows serviceWindows_;
+  std::unique_ptr<ShopScreen> shopScreen_;
 };
 
 }  // namespace app

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/win_register.h"
 #include "dispatch/game_services.h"
@@ -43,7 +45,12 @@ class SocialLink final : public dispatch::IgnoreListService,
   // Leaving the game. The paperdoll is not built yet: it has no equipment
   // to clear.
   void ClearEquipment() override {}
-  void HideAll() override { social_.Hide(); }
+  void HideAll() override {
+    social_.Hide();
+    for (const std::function<void()>& hide : alsoHidden_) hide();
+  }
+  // Another window that leaving the game hides (and puts back at its place).
+  void AlsoHide(std::function<void()> hide) { alsoHidden_.push_back(std::move(hide)); }
   void ResetPositions() override { social_.ResetPosition(); }
   void SaveSocialLists() override {
     social_.SaveIgnore();
@@ -53,6 +60,7 @@ class SocialLink final : public dispatch::IgnoreListService,
  private:
   windows::SocialController& social_;
   core::WinRegister* layouts_;
+  std::vector<std::function<void()>> alsoHidden_;
 };
 
 }  // namespace app

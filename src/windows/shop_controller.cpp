@@ -92,6 +92,11 @@ bool ShopController::InList(std::int32_t x, std::int32_t y) const {
 }
 
 void ShopController::MouseDown(std::int32_t x, std::int32_t y, bool /*otherButton*/) {
+  PressWindow(x, y);
+  PressButtons(x, y);
+}
+
+void ShopController::PressWindow(std::int32_t x, std::int32_t y) {
   if (InList(x, y)) {
     frame_.dragging = 0;
     const std::int32_t r = RowUnder(y) + scroll_.firstLine;
@@ -195,14 +200,19 @@ void ShopController::PressCraft(const ShopItem& row) {
   crafter->LayoutIngredients();
 }
 
-bool ShopController::PressBack(std::int32_t x, std::int32_t y) {
-  if (mode_ == kMenu || !frame_.Hit(kBack, x, y)) return false;
+void ShopController::PressButtons(std::int32_t x, std::int32_t y) {
+  if (!IsOpen()) return;
+  if (frame_.Hit(mode_ == kMenu ? kMenuClose : kListClose, x, y)) {
+    if (s_.sfx) s_.sfx->PlayEffectFull(kButtonSound);
+    Close();
+    return;
+  }
+  if (mode_ == kMenu || !frame_.Hit(kBack, x, y)) return;
   if (s_.sfx) s_.sfx->PlayEffectFull(kButtonSound);
   rows_.clear();
   ResetScroll();
   mode_ = kMenu;
   Redraw();
-  return true;
 }
 
 void ShopController::MouseMove(std::int32_t x, std::int32_t y) {

@@ -142,15 +142,8 @@ class ShopController final : public WindowController {
   void ScrollDown() override;
   bool ScrollTooltip(bool up) override { return up ? tooltip_.ScrollUp() : tooltip_.ScrollDown(); }
   platform::Point Corner() const override { return {frame_.x, frame_.y}; }
-  // The close button of the page shown.
-  std::optional<platform::Rect> CloseZone() const override {
-    return mode_ == kMenu ? kMenuClose : kListClose;
-  }
   // Drawn by the shop's own drawing.
   void DrawWindow() override {}
-  // The back button of the list pages, tested by the click chain after the
-  // press: back to the menu page.
-  bool PressBack(std::int32_t x, std::int32_t y);
   void ResetScroll() { scroll_.Reset(); }
 
   // The confirms. Buying checks again what the press checked (the status
@@ -191,6 +184,13 @@ class ShopController final : public WindowController {
   void PressBuy(const ShopItem& row);
   void PressSell(const ShopItem& row);
   void PressCraft(const ShopItem& row);
+  // The list, the scroll column and the window's drag.
+  void PressWindow(std::int32_t x, std::int32_t y);
+  // The page's buttons after the press: close, then back on a list page.
+  // The back button's zone overlaps the menu page's close button, so the
+  // shop tests both itself, in this order, rather than leave the close
+  // button to the click chain.
+  void PressButtons(std::int32_t x, std::int32_t y);
   void Hover(std::int32_t x, std::int32_t y);
   std::string Describe(const ShopItem& row) const;
   // "text n 1|amount name text 143 cost gold ?"
