@@ -42,6 +42,8 @@ test can follow it. Lines that report a broken rule begin with "bad".
             (loopback.spells)
 --npcs FILE once in the game, the NpcUpdate messages of a script
             (loopback.npc_updates), each sent on the event it waits for
+--shop      with --menu, the shop NPC answers its open, buy, sell and craft
+            requests (loopback.shops) and the client's item table is kept
 --request-log with --menu, a line with the fields of every request
             (loopback.request_log)
 --players   with --menu, the players online answer PlayerLookup 1 and the
@@ -58,7 +60,7 @@ import socket
 import sys
 
 from loopback import (codec, cues, entering, items, menu_replies, menu_session, npc_updates,
-                      players, request_log, spells, talk, walking, warps)
+                      players, request_log, shops, spells, talk, walking, warps)
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -221,7 +223,7 @@ def serve(peer, args):
         if args.data:
             script = entering.Entering(send, peer.send, session_log, args.data, OWN_ID,
                                        args.enter_fault, tuple(args.own_cell),
-                                       keep_items=bool(args.items))
+                                       keep_items=bool(args.items or args.shop))
         cue_actors = []
         if args.warps and script is not None:
             warp_script = warps.Warps(send, peer.send, log, args.data, OWN_ID,
@@ -243,6 +245,8 @@ def serve(peer, args):
             observers.append(items.ItemScript.load(args.items, send, log).observe)
         if args.spells:
             observers.append(spells.SpellScript.load(args.spells, send, log).observe)
+        if args.shop:
+            observers.append(shops.Shop(send, log).observe)
         session = menu_session.MenuSession(send, session_log, args.account_reply,
                                            args.character_reply, script, observers)
         while (message := next_message()) is not None:
@@ -283,6 +287,7 @@ def main():
     parser.add_argument("--items")
     parser.add_argument("--spells")
     parser.add_argument("--npcs")
+    parser.add_argument("--shop", action="store_true")
     parser.add_argument("--own-cell", type=int, nargs=2, default=entering.OWN_CELL)
     parser.add_argument("--warps", action="store_true")
     parser.add_argument("--request-log", action="store_true",
