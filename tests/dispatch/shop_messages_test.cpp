@@ -159,11 +159,12 @@ TEST_F(ShopMessagesTest, TheCraftResultAppliesOnlyWholeUpdates) {
   for (const Case c : {Case{9, 0}, Case{10, 1}, Case{15, 1}, Case{16, 2}, Case{28, 4}}) {
     SCOPED_TRACE(c.size);
     inventory_.Clear();
-    for (const std::int32_t id : {kHat, kRing, kBox, kShield}) inventory_.SetAmount(id, 0);
+    for (const std::int32_t id : {kHat, kRing, kBox, kShield}) inventory_.AddAmount(id, 9);
     Dispatch(6, all.substr(0, c.size));
     std::int32_t applied = 0;
-    for (const std::int32_t id : {kHat, kRing, kBox, kShield}) applied += inventory_.Contains(id);
-    EXPECT_EQ(applied, 0) << "an amount set on an item not held adds nothing";
+    for (const std::int32_t id : {kHat, kRing, kBox, kShield})
+      applied += inventory_.GetAmount(id) != 9 ? 1 : 0;
+    EXPECT_EQ(applied, c.updates);
     EXPECT_EQ(inventory_.GetAmount(kSword), 1);
     EXPECT_EQ(f_.log.back(), "sound 27");
   }
