@@ -942,10 +942,9 @@ void QuarvelAssembly::ConnectGameMouse(core::TMainForm& form) {
         if (screen) screen->SetStatusMessage(kind, line);
       },
       text, pairedText});
-  clicks.confirmInput = [names = nameListInput_.get()](std::int32_t purpose,
-                                                      const std::string& typed) {
-    return names->Confirm(purpose, typed);
-  };
+  nameListInput_->Register(popupConfirms_);
+  stripClicks_->RegisterConfirms(popupConfirms_);
+  clicks.confirms = &popupConfirms_;
   clicks.nothingOpen = [strips = stripClicks_.get()](std::int32_t x, std::int32_t y, bool other) {
     strips->Press(x, y, other);
   };

@@ -62,6 +62,7 @@
 #include "input/mouser.h"
 #include "input/name_list_input.h"
 #include "input/panel_drags.h"
+#include "input/popup_confirms.h"
 #include "input/strip_clicks.h"
 #include "input/shortcut_keys.h"
 #include "platform/machine_identity.h"
@@ -333,6 +334,9 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // The inventory's and the spell book's drags, which they fill in when they
   // are made, before ConnectGameMouse hands them to the mouse.
   input::PanelDrags panelDrags_;
+  // What confirming each popup does; the windows and panels that open a
+  // popup register its purposes here when they are made.
+  input::PopupConfirms popupConfirms_;
   std::unique_ptr<input::MapClicks> mapClicks_;
   std::unique_ptr<input::StripClicks> stripClicks_;
   std::unique_ptr<input::MenuKeys> menuKeys_;

@@ -1,8 +1,12 @@
 #include "input/game_clicks.h"
 
+#include <algorithm>
+#include <charconv>
 #include <string>
+#include <system_error>
+#include <vector>
 
-#include "input/popup_purposes.h"
+#include "input/popup_confirms.h"
 #include "ui/edits.h"
 #include "ui/game_popups.h"
 #include "windows/game_window_set.h"
@@ -94,21 +98,18 @@ void GameClicks::MessageBox(std::int32_t x, std::int32_t y, platform::Point poin
     if (box.purpose == kConnectionLostPurpose && services_.leaveGame) services_.leaveGame();
   }
   // The confirm button of a two-button box; the zone answers whatever the
-  // box shows.
-  if (InZone(pointer, bx, by, 90, 83, 178, 109))
-    if (const auto row = FindPurpose<MessagePurposeRow>(kMessagePurposes, box.purpose))
-      ConfirmMessage(*row);
+  // box shows. A purpose without an action leaves the box open.
+  if (InZone(pointer, bx, by, 90, 83, 178, 109) && services_.confirms)
+    if (const PopupConfirms::BoxAction* action = services_.confirms->Message(box.purpose))
+      if (const std::optional<PopupClose> close = (*action)()) CloseConfirmed(box.open, *close);
 }
 
-void GameClicks::ConfirmMessage(const MessagePurposeRow& row) {
-  CloseWithInput(services_.popups->message.open, row.redraw);
-  if (row.reshow) reshow_ = true;
-  if (row.sound) Sound(kCloseSound);
-  switch (row.action) {
-    case MessageAction::kLeaveGame:
-      if (services_.leaveGame) services_.leaveGame();
-      break;
-  }
+void GameClicks::CloseConfirmed(std::uint8_t& open, const PopupClose& close) {
+  open = 0;
+  if (close.enableInput && services_.edits) services_.edits->SetInputEnabled(true);
+  if (close.redraw) Redraw();
+  if (close.reshow) reshow_ = true;
+  if (close.sound) Sound(kCloseSound);
 }
 
 void GameClicks::Question(std::int32_t x, std::int32_t y, platform::Point pointer) {
@@ -121,8 +122,11 @@ void GameClicks::Question(std::int32_t x, std::int32_t y, platform::Point pointe
     CloseWithInput(box.open, true);
     reshow_ = true;
   }
-  // The confirm zone (x + 90..178) acts by the question's purpose; no
-  // purpose has a row yet, and the question then stays open.
+  // The confirm zone acts by the question's purpose; without an action the
+  // question stays open.
+  if (InZone(pointer, box.x, box.y, 90, 147, 178, 173) && services_.confirms)
+    if (const PopupConfirms::BoxAction* action = services_.confirms->Question(box.purpose))
+      if (const std::optional<PopupClose> close = (*action)()) CloseConfirmed(box.open, *close);
 }
 
 void GameClicks::InputBox(std::int32_t x, std::int32_t y, platform::Point pointer) {
@@ -130,16 +134,17 @@ void GameClicks::InputBox(std::int32_t x, std::int32_t y, platform::Point pointe
   popups.MouseDown(x, y);
   const ui::GamePopups::InputBox& box = popups.input;
   // Confirm: a purpose without an action closes the box like one whose
-  // action showed no notice.
+  // action kept it open for no notice.
   const bool confirm = InZone(pointer, box.x, box.y, 41, 103, 129, 129);
   const bool cancel = InZone(pointer, box.x, box.y, 134, 103, 222, 129);
   if (!confirm && !cancel) return;
-  Sound(kCloseSound);
-  if (confirm && services_.confirmInput) {
+  const PopupConfirms::InputAction* action =
+      confirm && services_.confirms ? services_.confirms->Input(box.purpose) : nullptr;
+  if (action) {
     const std::string typed = services_.edits ? services_.edits->GetText(ui::kInputBoxEdit) : "";
-    const std::optional<bool> closes = services_.confirmInput(box.purpose, typed);
-    if (closes && !*closes) return;
+    if (!(*action)(typed)) return;
   }
+  Sound(kCloseSound);
   popups.CloseInputBox();
 }
 
@@ -154,9 +159,16 @@ void GameClicks::Form(std::int32_t x, std::int32_t y, platform::Point pointer) {
     popups.CloseForm();
     Redraw();
   } else if (InZone(pointer, form.x, form.y, 73, 194 - d, 161, 220 - d)) {
-    // What the player typed goes back into the fields; the purpose acts on
-    // them (no purpose has a row yet, and the form stays open).
+    // What the player typed goes back into the fields and the purpose acts
+    // on them; without an action the form stays open.
     popups.StoreFormPage();
+    const PopupConfirms::FormAction* action =
+        services_.confirms ? services_.confirms->Form(form.purpose) : nullptr;
+    if (!action) return;
+    std::vector<std::string> fields;
+    const std::int32_t count = std::clamp<std::int32_t>(form.count, 0, ui::GamePopups::kFieldCount);
+    for (std::int32_t i = 0; i < count; ++i) fields.push_back(form.fields[i].value);
+    (*action)(fields);
   }
 }
 
@@ -176,10 +188,16 @@ void GameClicks::AmountBox(std::int32_t x, std::int32_t y, platform::Point point
   popups.MouseDown(x, y);
   const ui::GamePopups::AmountBox& box = popups.amount;
   if (InZone(pointer, box.x, box.y, 60, 125, 148, 151)) {
-    // Nothing is confirmed while the box is empty; the amount's purpose
-    // acts (no purpose has a row yet) and the box closes.
+    // Nothing is confirmed while the box is empty or holds no whole number;
+    // else the amount's purpose acts and the box closes.
     const std::string typed = services_.edits ? services_.edits->GetText(ui::kAmountBoxEdit) : "";
-    if (!typed.empty()) CloseAmountBox();
+    std::int32_t amount = 0;
+    const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), amount);
+    if (typed.empty() || error != std::errc{} || end != typed.data() + typed.size()) return;
+    if (const PopupConfirms::AmountAction* action =
+            services_.confirms ? services_.confirms->Amount(box.purpose) : nullptr)
+      (*action)(amount);
+    CloseAmountBox();
   } else if (InZone(pointer, box.x, box.y, 153, 125, 241, 151)) {
     Sound(kCloseSound);
     CloseAmountBox();

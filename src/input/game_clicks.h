@@ -18,7 +18,8 @@ class GameWindowSet;
 
 namespace input {
 
-struct MessagePurposeRow;
+class PopupConfirms;
+struct PopupClose;
 
 // What the game screen's press handling reaches. Any may be missing; what
 // it serves is then left out.
@@ -37,9 +38,8 @@ struct GameClickServices {
   // The amount box closed: the inventory's grid takes clicks again, forgets
   // its hovered cell and is drawn again.
   std::function<void()> amountBoxClosed;
-  // The input box confirmed with what the player typed: whether the box
-  // closes, or nothing when its purpose has no action of its own.
-  std::function<std::optional<bool>(std::int32_t, const std::string&)> confirmInput;
+  // What confirming each popup's purpose does.
+  const PopupConfirms* confirms = nullptr;
   // The press when no popup or window counts as open: the strips, drops and
   // the map view; and the bottom panel, offered every press afterwards.
   std::function<void(std::int32_t, std::int32_t, bool)> nothingOpen;
@@ -53,6 +53,9 @@ struct GameClickServices {
 class GameClicks {
  public:
   static constexpr std::int32_t kCloseSound = 3;
+  // The message box of the lost connection: its right button leaves the
+  // game.
+  static constexpr std::int32_t kConnectionLostPurpose = 1;
 
   explicit GameClicks(GameClickServices services) : services_(std::move(services)) {}
 
@@ -70,7 +73,8 @@ class GameClicks {
   void AmountBox(std::int32_t x, std::int32_t y, platform::Point pointer);
   void Window(windows::Row row, std::int32_t x, std::int32_t y, platform::Point pointer,
               bool otherButton);
-  void ConfirmMessage(const MessagePurposeRow& row);
+  // The message box or the question closes as its confirm says.
+  void CloseConfirmed(std::uint8_t& open, const PopupClose& close);
   // The message box or the question closes, giving input back.
   void CloseWithInput(std::uint8_t& open, bool redraw);
   void CloseAmountBox();

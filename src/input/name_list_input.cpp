@@ -1,13 +1,19 @@
 #include "input/name_list_input.h"
 
+#include "input/popup_confirms.h"
 #include "protocol/text_services.h"
 #include "ui/game_popups.h"
 #include "windows/social_controller.h"
 
 namespace input {
 
-std::optional<bool> NameListInput::Confirm(std::int32_t purpose, const std::string& typed) {
-  if (purpose != kAddFriendPurpose && purpose != kAddIgnorePurpose) return std::nullopt;
+void NameListInput::Register(PopupConfirms& confirms) {
+  confirms.OnInput(kAddFriendPurpose, [this](const std::string& typed) { return Add(true, typed); });
+  confirms.OnInput(kAddIgnorePurpose,
+                   [this](const std::string& typed) { return Add(false, typed); });
+}
+
+bool NameListInput::Add(bool friends, const std::string& typed) {
   // A name the list would not take is refused here, so that the status line
   // never reports a name the list did not take.
   if (!windows::SocialController::IsListName(typed)) {
@@ -16,7 +22,6 @@ std::optional<bool> NameListInput::Confirm(std::int32_t purpose, const std::stri
                              s_.pairedText(kNoNameNotice, true));
     return false;
   }
-  const bool friends = purpose == kAddFriendPurpose;
   if (s_.social) {
     if (friends)
       s_.social->AddFriend(typed);

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -14,6 +13,8 @@ class SocialController;
 }
 
 namespace input {
+
+class PopupConfirms;
 
 // What the input box's name lists reach; any may be missing.
 struct NameListInputServices {
@@ -38,10 +39,13 @@ class NameListInput {
 
   explicit NameListInput(NameListInputServices services) : s_(std::move(services)) {}
 
-  // Whether the box closes, for the two purposes; nothing for any other.
-  std::optional<bool> Confirm(std::int32_t purpose, const std::string& typed);
+  // Takes the input box's confirm for the two purposes.
+  void Register(PopupConfirms& confirms);
 
  private:
+  // Whether the box closes.
+  bool Add(bool friends, const std::string& typed);
+
   NameListInputServices s_;
 };
 

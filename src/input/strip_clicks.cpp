@@ -1,6 +1,7 @@
 #include "input/strip_clicks.h"
 
 #include "graphics/game_graphics.h"
+#include "input/popup_confirms.h"
 #include "ui/edits.h"
 #include "ui/game_popups.h"
 
@@ -14,6 +15,14 @@ bool StripClicks::OnLeaveStrip(std::int32_t x, std::int32_t y) {
 bool StripClicks::OnGameBars(std::int32_t x, std::int32_t y) {
   if (x < kGameBarStrip.left || x > kGameBarStrip.right || y > kGameBarStrip.bottom) return false;
   return y <= kGameBarMiddleBottom || x <= kGameBarLeftEnd || x >= kGameBarRightEnd;
+}
+
+void StripClicks::RegisterConfirms(PopupConfirms& confirms) {
+  // The question closes without a redraw, with the click sound.
+  confirms.OnMessage(kLeavePurpose, [this] {
+    if (s_.leaveGame) s_.leaveGame();
+    return PopupClose{.redraw = false, .sound = true};
+  });
 }
 
 void StripClicks::Press(std::int32_t x, std::int32_t y, bool otherButton) {

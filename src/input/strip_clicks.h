@@ -14,6 +14,8 @@ class GamePopups;
 
 namespace input {
 
+class PopupConfirms;
+
 // What a press with nothing open reaches. Any may be missing; what it
 // serves is then left out.
 struct StripClickServices {
@@ -53,6 +55,8 @@ class StripClicks {
   explicit StripClicks(StripClickServices services) : s_(std::move(services)) {}
 
   void Press(std::int32_t x, std::int32_t y, bool otherButton);
+  // Confirming the leave question leaves the game.
+  void RegisterConfirms(PopupConfirms& confirms);
 
  private:
   static bool OnLeaveStrip(std::int32_t x, std::int32_t y);

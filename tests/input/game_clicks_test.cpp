@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "input/popup_confirms.h"
 #include "ui/edits.h"
 #include "ui/game_popups.h"
 #include "windows/fixture_window.h"
@@ -43,6 +45,7 @@ class GameClicksTest : public ::testing::Test {
       log_.push_back("map " + std::to_string(x) + "," + std::to_string(y));
     };
     s.bottomPanel = [this](std::int32_t, std::int32_t, bool) { log_.push_back("panel"); };
+    s.confirms = &confirms_;
     return s;
   }
   void Press(platform::Point at, bool otherButton = false) {
@@ -57,6 +60,7 @@ class GameClicksTest : public ::testing::Test {
   windows::FixtureWindow trade_, quest_;
   std::vector<std::string> log_;
   bool itemHeld_ = false;
+  PopupConfirms confirms_;
   GameClicks clicks_{Services()};
 };
 
@@ -101,12 +105,34 @@ TEST_F(GameClicksTest, TheLostConnectionLeavesTheGameOnlyThroughItsRightButton) 
   EXPECT_EQ(Calls(), (Log{"idle", "sound 3", "redraw", "leave", "panel"}));
 }
 
-TEST_F(GameClicksTest, AnyButtonConfirmsTheQuitQuestion) {
-  popups_.ShowMessage(3, 2, "Quit", "Leave?");
-  Press({190 + 90, 100 + 83}, true);
-  // Closed without a redraw, then the click sound and the way out.
-  EXPECT_EQ(Calls(), (Log{"idle", "sound 3", "leave", "panel"}));
-  EXPECT_FALSE(popups_.MessageBoxOpen());
+TEST_F(GameClicksTest, AnyButtonConfirmsAMessageByItsPurposeAndClosesAsTheActionSays) {
+  struct Case {
+    const char* name;
+    std::optional<PopupClose> close;
+    Log calls;
+    bool open;
+    bool inputEnabled;
+  };
+  const Case cases[] = {
+      {"quit", PopupClose{.redraw = false, .sound = true},
+       {"idle", "confirm", "sound 3", "panel"}, false, true},
+      {"plain", PopupClose{}, {"idle", "confirm", "redraw", "panel"}, false, true},
+      {"input untouched", PopupClose{.enableInput = false},
+       {"idle", "confirm", "redraw", "panel"}, false, false},
+      {"replaced by a notice", std::nullopt, {"idle", "confirm", "panel"}, true, false},
+  };
+  for (const Case& c : cases) {
+    confirms_.OnMessage(2, [this, &c] {
+      log_.push_back("confirm");
+      return c.close;
+    });
+    popups_.ShowMessage(3, 2, "Quit", "Leave?");
+    edits_.SetInputEnabled(false);
+    Press({190 + 90, 100 + 83}, true);
+    EXPECT_EQ(Calls(), c.calls) << c.name;
+    EXPECT_EQ(popups_.MessageBoxOpen(), c.open) << c.name;
+    EXPECT_EQ(edits_.InputEnabled(), c.inputEnabled) << c.name;
+  }
 }
 
 TEST_F(GameClicksTest, APurposeWithoutARowLeavesTheMessageBoxOpen) {
@@ -116,10 +142,19 @@ TEST_F(GameClicksTest, APurposeWithoutARowLeavesTheMessageBoxOpen) {
   EXPECT_EQ(Calls(), (Log{"idle", "panel"}));
 }
 
-TEST_F(GameClicksTest, TheQuestionClosesOnItsRightButton) {
+TEST_F(GameClicksTest, TheQuestionConfirmsByItsPurposeAndClosesOnItsRightButton) {
   popups_.OpenQuestion(3, 2, "Guild", "Join?");
+  // No action for the purpose: the question stays.
   Press({190 + 120, 68 + 150});
   EXPECT_TRUE(popups_.QuestionOpen());
+  confirms_.OnQuestion(2, [this] {
+    log_.push_back("join");
+    return PopupClose{};
+  });
+  Press({190 + 178, 68 + 173});
+  EXPECT_FALSE(popups_.QuestionOpen());
+  EXPECT_EQ(Calls(), (Log{"idle", "join", "redraw", "panel"}));
+  popups_.OpenQuestion(3, 2, "Guild", "Join?");
   Press({190 + 200, 68 + 150});
   EXPECT_FALSE(popups_.QuestionOpen());
   EXPECT_EQ(Calls(), (Log{"idle", "sound 3", "redraw", "panel"}));
@@ -135,6 +170,23 @@ TEST_F(GameClicksTest, TheInputBoxClosesOnEitherButton) {
   }
 }
 
+TEST_F(GameClicksTest, TheInputBoxsActionGetsTheTextAndDecidesWhetherItCloses) {
+  bool closes = false;
+  confirms_.OnInput(3, [this, &closes](const std::string& typed) {
+    log_.push_back("typed " + typed);
+    return closes;
+  });
+  popups_.OpenInputBox(3, "Name?", 2, 12);
+  edits_.SetText(ui::kInputBoxEdit, "Quill");
+  Press({175 + 41, 95 + 103});
+  EXPECT_TRUE(popups_.InputBoxOpen());
+  EXPECT_EQ(Calls(), (Log{"idle", "typed Quill", "panel"}));
+  closes = true;
+  Press({175 + 129, 95 + 129});
+  EXPECT_FALSE(popups_.InputBoxOpen());
+  EXPECT_EQ(Calls(), (Log{"idle", "typed Quill", "sound 3", "panel"}));
+}
+
 TEST_F(GameClicksTest, TheFormCancelsAndItsConfirmKeepsWhatWasTyped) {
   popups_.OpenForm(4, 3, 3, 12, "Rank", "");
   edits_.SetText(ui::kFirstFormEdit, "Quill");
@@ -147,15 +199,31 @@ TEST_F(GameClicksTest, TheFormCancelsAndItsConfirmKeepsWhatWasTyped) {
   EXPECT_EQ(Calls(), (Log{"idle", "sound 3", "redraw", "panel"}));
 }
 
-TEST_F(GameClicksTest, TheAmountBoxConfirmsOnlyATypedAmount) {
+TEST_F(GameClicksTest, TheFormsActionGetsEveryFieldTyped) {
+  std::vector<std::string> got;
+  confirms_.OnForm(4, [&got](const std::vector<std::string>& fields) { got = fields; });
+  popups_.OpenForm(4, 3, 3, 12, "Rank", "");
+  edits_.SetText(ui::kFirstFormEdit, "Quill");
+  edits_.SetText(ui::kFirstFormEdit + 1, "9");
+  Press({155 + 73, 32 + 194 - 46});
+  EXPECT_EQ(got, (std::vector<std::string>{"Quill", "9", ""}));
+  // The action closes the form where it should; this one did not.
+  EXPECT_TRUE(popups_.FormOpen());
+}
+
+TEST_F(GameClicksTest, TheAmountBoxConfirmsOnlyATypedWholeNumber) {
+  confirms_.OnAmount(6, [this](std::int32_t n) { log_.push_back("amount " + std::to_string(n)); });
   popups_.OpenAmountBox(6, 20, 1, 0);
-  edits_.SetText(ui::kAmountBoxEdit, "");
-  Press({190 + 60, 70 + 125});
-  EXPECT_TRUE(popups_.AmountBoxOpen());
+  for (const std::string typed : {"", "99999999999"}) {
+    edits_.SetText(ui::kAmountBoxEdit, typed);
+    Press({190 + 60, 70 + 125});
+    EXPECT_TRUE(popups_.AmountBoxOpen()) << typed;
+    EXPECT_EQ(Calls(), (Log{"idle", "panel"})) << typed;
+  }
   edits_.SetText(ui::kAmountBoxEdit, "7");
   Press({190 + 148, 70 + 151});
   EXPECT_FALSE(popups_.AmountBoxOpen());
-  EXPECT_EQ(Calls(), (Log{"idle", "inventory", "redraw", "panel"}));
+  EXPECT_EQ(Calls(), (Log{"idle", "amount 7", "inventory", "redraw", "panel"}));
   popups_.OpenAmountBox(6, 20, 1, 0);
   Press({190 + 153, 70 + 125});
   EXPECT_EQ(Calls(), (Log{"idle", "sound 3", "inventory", "redraw", "panel"}));

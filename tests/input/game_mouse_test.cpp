@@ -14,6 +14,7 @@
 #include "input/game_wheel.h"
 #include "input/map_clicks.h"
 #include "input/mouser.h"
+#include "input/popup_confirms.h"
 #include "input/strip_clicks.h"
 #include "sampledata/map_writer.h"
 #include "support/chat_test_support.h"
@@ -353,6 +354,8 @@ class GameMouseTest : public ::testing::Test {
     mouse.clicks.nothingOpen = [this](std::int32_t x, std::int32_t y, bool other) {
       strips_.Press(x, y, other);
     };
+    strips_.RegisterConfirms(confirms_);
+    mouse.clicks.confirms = &confirms_;
     mouse.hover.popups = &popups_;
     mouse.hover.windows = &set_;
     mouse.hover.playerMenuHover = [this](std::int32_t x, std::int32_t y) {
@@ -393,6 +396,7 @@ class GameMouseTest : public ::testing::Test {
                         {},
                         {},
                         {}}};
+  PopupConfirms confirms_;
   StripClicks strips_{
       {&popups_,
        &edits_,
@@ -440,7 +444,7 @@ TEST_F(GameMouseTest, ConfirmingTheLeaveStripsQuestionLeavesTheGame) {
   EXPECT_FALSE(edits_.InputEnabled());
   // The question's confirm button, on the left.
   Press({popups_.message.x + 100, popups_.message.y + 90});
-  EXPECT_EQ(log_, (Log{"idle", "idle", "leave"}));
+  EXPECT_EQ(log_, (Log{"idle", "idle", "leave strip"}));
   EXPECT_FALSE(popups_.MessageBoxOpen());
   EXPECT_EQ(hub_.GetState(), core::kStateMenu);
 }

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "input/popup_confirms.h"
 #include "ui/edits.h"
 #include "ui/game_popups.h"
 #include "windows/social_controller.h"
@@ -17,6 +19,14 @@ class NameListInputTest : public ::testing::Test {
  protected:
   NameListInputTest() {
     popups_.Connect({&edits_, {}, [] { return platform::Colour{0}; }, {}});
+    input_.Register(confirms_);
+  }
+
+  // Whether the box closes; nothing for a purpose the lists leave alone.
+  std::optional<bool> Confirm(std::int32_t purpose, const std::string& typed) {
+    const PopupConfirms::InputAction* action = confirms_.Input(purpose);
+    if (!action) return std::nullopt;
+    return (*action)(typed);
   }
 
   std::vector<std::string> status_;
@@ -30,12 +40,13 @@ class NameListInputTest : public ::testing::Test {
        },
        [](std::int32_t n) { return "T" + std::to_string(n); },
        [](std::int32_t n, bool second) { return (second ? "M" : "C") + std::to_string(n); }}};
+  PopupConfirms confirms_;
 };
 
 TEST_F(NameListInputTest, ANameGoesOnItsListAndTheStatusLineSaysSo) {
-  EXPECT_EQ(input_.Confirm(0, "zelda"), std::optional<bool>(true));
+  EXPECT_EQ(Confirm(0, "zelda"), std::optional<bool>(true));
   EXPECT_TRUE(social_.IsFriend("Zelda"));
-  EXPECT_EQ(input_.Confirm(1, "zelda"), std::optional<bool>(true));
+  EXPECT_EQ(Confirm(1, "zelda"), std::optional<bool>(true));
   EXPECT_TRUE(social_.IsIgnored("zelda"));
   EXPECT_FALSE(social_.IsFriend("zelda"));
   EXPECT_EQ(status_, (std::vector<std::string>{"2 Zelda T155", "2 Zelda T20"}));
@@ -45,12 +56,12 @@ TEST_F(NameListInputTest, ANameGoesOnItsListAndTheStatusLineSaysSo) {
 TEST_F(NameListInputTest, OtherTextsShowTheNoticeAndKeepTheBox) {
   for (const std::string typed : {"abc", "", "abcdefghijklm", "#abcd"}) {
     popups_.CloseMessageBox();
-    EXPECT_EQ(input_.Confirm(0, typed), std::optional<bool>(false)) << typed;
+    EXPECT_EQ(Confirm(0, typed), std::optional<bool>(false)) << typed;
     EXPECT_TRUE(popups_.MessageBoxOpen()) << typed;
     EXPECT_EQ(popups_.message.caption, "C2");
   }
   EXPECT_TRUE(status_.empty());
-  EXPECT_EQ(input_.Confirm(2, "zelda"), std::nullopt);
+  EXPECT_EQ(Confirm(2, "zelda"), std::nullopt);
   EXPECT_FALSE(social_.IsFriend("zelda"));
 }
 
