@@ -503,6 +503,7 @@ void QuarvelAssembly::CreateShop(core::TMainForm& form, dispatch::DispatchServic
   };
   shopScreen_ = std::make_unique<ShopScreen>(std::move(parts));
   shopScreen_->ConnectMessages(services);
+  shopScreen_->ConnectConfirms(popupConfirms_);
   // A warp to another map hides both without closing them; so does leaving
   // the game, which also puts the shop back at its place.
   services.mapChange.hideServiceWindows = [screen = shopScreen_.get()] {
