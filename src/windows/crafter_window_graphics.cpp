@@ -60,19 +60,10 @@ void CrafterWindowGraphics::DrawBox(const CraftIngredient& box, platform::Point 
   if (box.isResult && !crafter_.CanCraft() && crafter_.BlinkShown())
     canvas_.ScreenBlit(at.x + 35, at.y + 52, sheet,
                        CrafterGraphics::kParts[CrafterGraphics::kBlinkMark], true);
-  if (sources_.items == nullptr) return;
-  const int g = BoxPicture(*sources_.items, box.itemId, box.needed);
-  if (g < 0) return;
-  graphics::ItemGraphics& images = gfx_.Items();
-  if (!images.RequestGroundImage(g)) {
-    if (sources_.raiseViewportRedraw) sources_.raiseViewportRedraw();
-    return;
-  }
-  const graphics::SurfaceImage image = images.GetGroundImage(g);
-  const platform::Size size = images.GetGroundImageSize(g);
-  if (image.surface)
-    canvas_.ScreenBlit(at.x + 31 - size.width / 2, at.y + 20 - size.height / 2, *image.surface,
-                       image.rect, true);
+  if (sources_.items)
+    ShopWindowGraphics::DrawGroundPicture(gfx_, canvas_,
+                                          BoxPicture(*sources_.items, box.itemId, box.needed),
+                                          {at.x + 31, at.y + 20}, sources_.raiseViewportRedraw);
 }
 
 void CrafterWindowGraphics::DrawSigns(platform::Point at) {

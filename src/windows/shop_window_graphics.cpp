@@ -58,19 +58,25 @@ void ShopWindowGraphics::DrawWindow() {
 }
 
 void ShopWindowGraphics::DrawRowPicture(std::int32_t item, platform::Point centre) {
-  if (sources_.items == nullptr) return;
-  const int g = sources_.items->GetGraphic(item) - 1;
+  if (sources_.items)
+    DrawGroundPicture(gfx_, canvas_, sources_.items->GetGraphic(item) - 1, centre,
+                      sources_.raiseViewportRedraw);
+}
+
+void ShopWindowGraphics::DrawGroundPicture(graphics::GfxController& gfx, ui::FrameCanvas& canvas,
+                                           int g, platform::Point centre,
+                                           const std::function<void()>& redraw) {
   if (g < 0) return;
-  graphics::ItemGraphics& images = gfx_.Items();
+  graphics::ItemGraphics& images = gfx.Items();
   if (!images.RequestGroundImage(g)) {
-    if (sources_.raiseViewportRedraw) sources_.raiseViewportRedraw();
+    if (redraw) redraw();
     return;
   }
   const graphics::SurfaceImage image = images.GetGroundImage(g);
   const platform::Size size = images.GetGroundImageSize(g);
   if (image.surface)
-    canvas_.ScreenBlit(centre.x - size.width / 2, centre.y - size.height / 2, *image.surface,
-                       image.rect, true);
+    canvas.ScreenBlit(centre.x - size.width / 2, centre.y - size.height / 2, *image.surface,
+                      image.rect, true);
 }
 
 void ShopWindowGraphics::DrawButtons() {

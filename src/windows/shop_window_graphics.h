@@ -55,6 +55,11 @@ class ShopWindowGraphics final : public ui::GameWindow {
                      ui::FrameCanvas& canvas, ServiceDrawingSources sources)
       : shop_(shop), gfx_(gfx), canvas_(canvas), sources_(std::move(sources)) {}
 
+  // An item's ground picture g centred on a point; a picture not loaded yet
+  // asks for another frame instead.
+  static void DrawGroundPicture(graphics::GfxController& gfx, ui::FrameCanvas& canvas, int g,
+                                platform::Point centre, const std::function<void()>& redraw);
+
   bool IsOpen() const override;
   void DrawWindow() override;
   void DrawButtons() override;
