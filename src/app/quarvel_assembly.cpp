@@ -334,6 +334,7 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   CreateItems(form, services);
   CreateStatSkills(form, services);
   CreateInfoPages(form, services);
+  CreateShop(form, services);
   dispatcher_ = std::make_unique<dispatch::PacketProcessor>(std::move(services));
   client_->SetDispatcher(dispatcher_.get());
 }
@@ -485,6 +486,49 @@ void QuarvelAssembly::CreateItems(core::TMainForm& form, dispatch::DispatchServi
   if (map_) m.cancelPath = [map = map_.get()] { map->GetPathFinder().Cancel(); };
 }
 
+void QuarvelAssembly::CreateShop(core::TMainForm& form, dispatch::DispatchServices& services) {
+  if (!hub_ || !game_) return;
+  ShopScreen::Parts parts{*hub_};
+  parts.items = itemValues_.get();
+  parts.classes = classValues_.get();
+  parts.inventory = inventory_;
+  parts.status = status_;
+  parts.requests = &client_->GetPacketOperator();
+  parts.popups = &game_->Popups();
+  parts.sfx = sfx_.get();
+  parts.tooltipSources = &tooltipSources_;
+  parts.shopGraphics = shopGraphics_.get();
+  parts.exclusions = &serviceWindows_;
+  parts.gfx = gfx_.get();
+  parts.windows = windowSet_.get();
+  if (interface_)
+    parts.statusMessage = [ui = interface_](std::int32_t kind, const std::string& text) {
+      ui->SetStatusMessage(kind, text);
+    };
+  parts.text = services.text;
+  parts.pairedText = services.pairedText;
+  if (edits_) parts.disableTyping = [edits = edits_.get()] { edits->SetInputEnabled(false); };
+  parts.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
+  parts.quietSystemLine = [chat = chat_](std::int32_t icon, const std::string& text) {
+    if (chat) chat->AddSystemLine(icon, 0, text, true);
+  };
+  shopScreen_ = std::make_unique<ShopScreen>(std::move(parts));
+  shopScreen_->ConnectMessages(services);
+  shopScreen_->ConnectConfirms(popupConfirms_);
+  // A warp to another map hides both without closing them; so does leaving
+  // the game, which also puts the shop back at its place.
+  services.mapChange.hideServiceWindows = [screen = shopScreen_.get()] {
+    screen->Shop().Hide();
+    screen->Crafter().Hide();
+  };
+  if (leavingWindows_) leavingWindows_->OnHide([screen = shopScreen_.get()] { screen->Leave(); });
+}
+
+void QuarvelAssembly::AttachShopDrawing(core::TMainForm& form) {
+  if (shopScreen_ && gameCanvas_ && gameWindows_)
+    shopScreen_->ConnectDrawing(*gameCanvas_, form.GetThemes(), *gameWindows_);
+}
+
 void QuarvelAssembly::ConnectPopups(core::TMainForm& form) {
   ui::GamePopups& popups = game_->Popups();
   popups.Connect({edits_.get(), [&form] { form.RaiseViewportRedraw(); },
@@ -554,8 +598,6 @@ void QuarvelAssembly::SendWarp(std::uint8_t action, std::int32_t map, std::int32
 }
 
 void QuarvelAssembly::ConnectMapChange(dispatch::DispatchServices& services) {
-  // No trade, chest, guild, crafter, shop or bank window exists yet: a warp
-  // has none of them to hide.
   dispatch::MapChangeServices& change = services.mapChange;
   change.hideBossBars = [this] {
     if (bossBars_) bossBars_->HideAll();
@@ -1265,6 +1307,7 @@ void QuarvelAssembly::CreateGameRenderer(core::TMainForm& form) {
   AttachStatusDrawing(form, services);
   AttachSpellDrawing(form);
   AttachStatSkillDrawing(form);
+  AttachShopDrawing(form);
   gameRenderer_ = std::make_unique<ui::GameRenderer>(std::move(services));
 }
 

@@ -16,6 +16,7 @@
 #include "app/panel_pictures.h"
 #include "app/path_walk_link.h"
 #include "app/quest_windows.h"
+#include "app/shop_screen.h"
 #include "app/social_link.h"
 #include "app/leaving_windows_link.h"
 #include "app/stat_figures_link.h"
@@ -90,6 +91,7 @@
 #include "ui/tooltip.h"
 #include "windows/hotkey_bar_graphics.h"
 #include "windows/hotkeys_controller.h"
+#include "windows/service_windows.h"
 #include "windows/shared_graphics.h"
 #include "ui/chat_line_indicator.h"
 #include "ui/chat_tab_view.h"
@@ -214,6 +216,9 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void ConnectPopups(core::TMainForm& form);
   // The inventory's input and drawing, the paperdoll, the use rules, the
   // drops and the item and equipment messages' reach.
+  // The shop and the crafter, their messages and their drawing.
+  void CreateShop(core::TMainForm& form, dispatch::DispatchServices& services);
+  void AttachShopDrawing(core::TMainForm& form);
   void CreateItems(core::TMainForm& form, dispatch::DispatchServices& services);
   void AddWalkingWork(core::LoopWork& work);
   // The game state's renderer, once everything it reads exists.
@@ -438,6 +443,10 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<ui::OffscreenPanelCanvas> groupCanvas_;
   std::unique_ptr<ui::GroupGraphics> groupGraphics_;
   InfoPages infoPages_;
+  // The service windows: which openings clear which open bytes; the shop
+  // and the crafter.
+  windows::ServiceWindows serviceWindows_;
+  std::unique_ptr<ShopScreen> shopScreen_;
 };
 
 }  // namespace app

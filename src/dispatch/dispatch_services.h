@@ -15,6 +15,7 @@
 #include "dispatch/map_change_services.h"
 #include "dispatch/npc_report_services.h"
 #include "dispatch/quest_services.h"
+#include "dispatch/shop_message_services.h"
 #include "dispatch/spell_report_services.h"
 #include "dispatch/stat_skill_services.h"
 #include "platform/geometry.h"
@@ -239,6 +240,8 @@ struct DispatchServices {
   StatSkillServices statSkill;
   // The NPC dialog and the quest book.
   QuestServices quests;
+  // The shop and crafting messages.
+  ShopMessageServices shopMessages;
 };
 
 }  // namespace dispatch

@@ -115,14 +115,58 @@ void GfxController::CreateShopGraphics() {
   if (!shop_) shop_ = std::make_unique<ShopGraphics>(transfers_);
 }
 
-void GfxController::LoadShop(int background) {
-  if (!shop_) return;
-  // Each step only with its graphics file; a missing one keeps what the
-  // surface held.
+void GfxController::LoadService(ServiceGraphics* holder, int background) {
+  if (!holder) return;
   if (const ModuleHandle module = modules_.GetModule(kShopBackgroundFile))
-    shop_->LoadBackground(module.get(), background);
+    holder->LoadBackground(module.get(), background);
+  if (const ModuleHandle module = modules_.GetModule(kSlotFrameFile))
+    holder->LoadSlotFrame(module.get(), kSlotFrame);
+}
+
+void GfxController::LoadShopGraphicsAlt() {
+  if (!shop_) return;
+  if (const ModuleHandle module = modules_.GetModule(kShopBackgroundFile))
+    shop_->LoadAltBackground(module.get(), kShopBackgroundAlt);
   if (const ModuleHandle module = modules_.GetModule(kSlotFrameFile))
     shop_->LoadSlotFrame(module.get(), kSlotFrame);
+}
+
+void GfxController::CreateTradeGraphics() {
+  if (!trade_) trade_ = std::make_unique<TradeGraphics>(transfers_);
+}
+
+void GfxController::CreateChestGraphics() {
+  if (!chest_) chest_ = std::make_unique<ChestGraphics>(transfers_);
+}
+
+void GfxController::CreateBankGraphics() {
+  if (!bank_) bank_ = std::make_unique<BankGraphics>(transfers_);
+}
+
+void GfxController::LoadBankGraphics() {
+  if (!bank_) return;
+  if (const ModuleHandle module = modules_.GetModule(kShopBackgroundFile))
+    bank_->LoadBackground(module.get(), kBankBackground);
+}
+
+void GfxController::CreateCrafterGraphics() {
+  if (!crafter_) crafter_ = std::make_unique<CrafterGraphics>(transfers_);
+}
+
+void GfxController::LoadCrafterGraphics() {
+  if (!crafter_) return;
+  if (const ModuleHandle module = modules_.GetModule(kShopBackgroundFile))
+    crafter_->LoadBackground(module.get(), kCrafterSheet);
+  if (const ModuleHandle module = modules_.GetModule(kSlotFrameFile))
+    crafter_->LoadParts(module.get(), kSlotFrame);
+}
+
+void GfxController::FreeServiceGraphics() {
+  FreeShopGraphics();
+  FreeTradeGraphics();
+  FreeChestGraphics();
+  FreeBankGraphics();
+  FreeCrafterGraphics();
 }
 
 void GfxController::FreeIntroGraphics() {

@@ -27,7 +27,11 @@
 #include "graphics/npc_graphics.h"
 #include "graphics/object_graphics.h"
 #include "graphics/player_name_graphics.h"
+#include "graphics/bank_graphics.h"
+#include "graphics/chest_graphics.h"
+#include "graphics/crafter_graphics.h"
 #include "graphics/shop_graphics.h"
+#include "graphics/trade_graphics.h"
 #include "graphics/sprite_global_graphics.h"
 #include "graphics/tile_graphics.h"
 #include "graphics/top_graphics.h"
@@ -255,10 +259,35 @@ class GfxController final : public core::GfxControllerService {
   static constexpr int kSlotFrame = 100;
   ShopGraphics* Shop() { return shop_.get(); }
   void CreateShopGraphics();
-  void LoadShopGraphics() { LoadShop(kShopBackground); }
-  // The report window's background in place of the shop's.
-  void LoadShopGraphicsAlt() { LoadShop(kShopBackgroundAlt); }
+  void LoadShopGraphics() { LoadService(shop_.get(), kShopBackground); }
+  // The report window's own background.
+  void LoadShopGraphicsAlt();
   void FreeShopGraphics() { shop_.reset(); }
+  // The holders of one window each: made and loaded by its opening, freed
+  // by its closing; null while they do not exist.
+  static constexpr int kTradeBackground = 150;
+  static constexpr int kChestBackground = 151;
+  static constexpr int kBankBackground = 153;
+  static constexpr int kCrafterSheet = 174;
+  TradeGraphics* Trade() { return trade_.get(); }
+  void CreateTradeGraphics();
+  void LoadTradeGraphics() { LoadService(trade_.get(), kTradeBackground); }
+  void FreeTradeGraphics() { trade_.reset(); }
+  ChestGraphics* Chest() { return chest_.get(); }
+  void CreateChestGraphics();
+  void LoadChestGraphics() { LoadService(chest_.get(), kChestBackground); }
+  void FreeChestGraphics() { chest_.reset(); }
+  BankGraphics* Bank() { return bank_.get(); }
+  void CreateBankGraphics();
+  void LoadBankGraphics();
+  void FreeBankGraphics() { bank_.reset(); }
+  CrafterGraphics* Crafter() { return crafter_.get(); }
+  void CreateCrafterGraphics();
+  void LoadCrafterGraphics();
+  void FreeCrafterGraphics() { crafter_.reset(); }
+  // Leaving the game: every service window's holder goes, whoever still
+  // counted as open.
+  void FreeServiceGraphics();
   // Counts a picture that could not be drawn (the main window switches to
   // block transfers after three in one render cycle).
   void SetCountDrawError(std::function<void()> count) { countDrawError_ = std::move(count); }
@@ -283,7 +312,9 @@ class GfxController final : public core::GfxControllerService {
   void LoadMenuBitmap(const MenuBitmap& bitmap);
   int RandomScreenPicture();
   void DrawScreenPicture(const platform::ResourceModule* module, int picture);
-  void LoadShop(int background);
+  // The background and the slot frame of a holder, each only when its
+  // graphics file can be had (a missing one keeps what the surface held).
+  void LoadService(ServiceGraphics* holder, int background);
 
   platform::Surface& offscreen_;
   GfxVault& modules_;
@@ -311,6 +342,10 @@ class GfxController final : public core::GfxControllerService {
   std::unique_ptr<EffectGraphics> effects_;
   std::unique_ptr<IconGraphics> icons_;
   std::unique_ptr<ShopGraphics> shop_;
+  std::unique_ptr<TradeGraphics> trade_;
+  std::unique_ptr<ChestGraphics> chest_;
+  std::unique_ptr<BankGraphics> bank_;
+  std::unique_ptr<CrafterGraphics> crafter_;
   std::function<void()> countDrawError_;
   std::unique_ptr<PlayerNameGraphics> nameTag_;
   std::function<std::string(std::string_view)> capitalize_;

@@ -236,7 +236,7 @@ void InterfaceController::ReturnToMenuGraphics() {
   gfx->FreePlayerNameGraphics();
   gfx->FreeGameGraphics();
   // The service windows' surfaces go whoever still counted as open.
-  gfx->FreeShopGraphics();
+  gfx->FreeServiceGraphics();
   gfx->LoadMenuGraphics(links_.skipSoftPad ? links_.skipSoftPad() : true);
   gfx->LoadMenuBackground(true);
 }

@@ -166,6 +166,13 @@ std::vector<SampleBitmap> ListSampleBitmaps() {
   add({windows::StatGraphics::kFile, static_cast<std::uint32_t>(windows::StatGraphics::kBitmap),
        285, 251});
   add({GfxController::kSlotFrameFile, GfxController::kSlotFrame, 44, 34});
+  // The report window's background, the trade, chest and bank windows', and
+  // the crafter's sheet.
+  add({GfxController::kShopBackgroundFile, GfxController::kShopBackgroundAlt, 285, 291});
+  add({GfxController::kShopBackgroundFile, GfxController::kTradeBackground, 540, 282});
+  add({GfxController::kShopBackgroundFile, GfxController::kChestBackground, 271, 271});
+  add({GfxController::kShopBackgroundFile, GfxController::kBankBackground, 271, 236});
+  add({GfxController::kShopBackgroundFile, GfxController::kCrafterSheet, 367, 290});
   // The spell icons: the plain and the lit state side by side.
   for (const world::SkillValue& spell : SampleSkills())
     if (spell.icon != kIconWithoutPicture)
@@ -424,6 +431,31 @@ std::vector<Word> MinimapSheetWords() {
 
 // The words of the pictures, by graphics file and resource; what each shows
 // follows from where the menu draws it and what a press there does.
+// The crafter's sheet: its body (the short one ends at 190, the tall one at
+// 260 above the short one's bottom strip), the box frame, the two box
+// lights and the signs that join the boxes, each where the window takes it.
+std::vector<Word> CrafterSheetWords() {
+  using graphics::CrafterGraphics;
+  const auto part = [](CrafterGraphics::Part p) { return CrafterGraphics::kParts[p]; };
+  return {
+      {{4, 2, 286, 14}, "Crafter", Word::kOnPicture, 1},
+      {{10, 176, 280, 188}, "short body", Word::kOnPicture, 1},
+      {{10, 246, 280, 258}, "tall body", Word::kOnPicture, 1},
+      {part(CrafterGraphics::kShortBottom), "bottom", Word::kBlock, 1},
+      {part(CrafterGraphics::kBoxFrame), "Box", Word::kBlock, 1},
+      {CrafterGraphics::kHighlight, "", Word::kBlock, 1},
+      {CrafterGraphics::kHighlightHovered, "", Word::kLitBlock, 1},
+      {part(CrafterGraphics::kResultJoiner), "=", Word::kBlock, 1},
+      {part(CrafterGraphics::kIngredientJoiner), "+", Word::kBlock, 1},
+      {part(CrafterGraphics::kOneConnector), "->", Word::kBlock, 1},
+      {part(CrafterGraphics::kLeftBranch), "\\", Word::kBlock, 1},
+      {part(CrafterGraphics::kRightBranch), "/", Word::kBlock, 1},
+      {part(CrafterGraphics::kLowerLink), "|", Word::kBlock, 1},
+      {part(CrafterGraphics::kFourWayLink), "+", Word::kBlock, 1},
+      {part(CrafterGraphics::kBlinkMark), "!", Word::kLitBlock, 1},
+  };
+}
+
 std::vector<SampleBitmapWords> ListSampleWords() {
   using graphics::MenuGraphics;
   std::vector<SampleBitmapWords> table = {
@@ -535,6 +567,11 @@ std::vector<SampleBitmapWords> ListSampleWords() {
         {{449, 44, 464, 243}, "", Word::kBlock},
         {{4, 292, 480, 304}, "Message board, page 2", Word::kBlock}}},
       {3, 100, {Name("Slot", 1)}},
+      {2, 164, {Name("Report", 1)}},
+      {2, 150, {Name("Trade", 1)}},
+      {2, 151, {Name("Chest", 1)}},
+      {2, 153, {Name("Bank", 1)}},
+      {2, 174, CrafterSheetWords()},
       // The interface frame around the view: the bottom panel's buttons
       // where the panel's clicks find them.
       {2,

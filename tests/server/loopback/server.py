@@ -45,6 +45,8 @@ test can follow it. Lines that report a broken rule begin with "bad".
             (loopback.quests), on requests and cues
 --npcs FILE once in the game, the NpcUpdate messages of a script
             (loopback.npc_updates), each sent on the event it waits for
+--shop      with --menu, the shop NPC answers its open, buy, sell and craft
+            requests (loopback.shops) and the client's item table is kept
 --request-log with --menu, a line with the fields of every request
             (loopback.request_log)
 --players   with --menu, the players online answer PlayerLookup 1 and the
@@ -63,8 +65,8 @@ import socket
 import sys
 
 from loopback import (codec, cues, entering, items, menu_replies, menu_session, npc_updates,
-                      party, players, quests, request_log, skills, spells, talk, walking,
-                      warps)
+                      party, players, quests, request_log, shops, skills, spells, talk,
+                      walking, warps)
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -227,7 +229,7 @@ def serve(peer, args):
         if args.data:
             script = entering.Entering(send, peer.send, session_log, args.data, OWN_ID,
                                        args.enter_fault, tuple(args.own_cell),
-                                       keep_items=bool(args.items))
+                                       keep_items=bool(args.items or args.shop))
         cue_actors = []
         if args.warps and script is not None:
             warp_script = warps.Warps(send, peer.send, log, args.data, OWN_ID,
@@ -259,6 +261,8 @@ def serve(peer, args):
             observers.append(spells.SpellScript.load(args.spells, send, log).observe)
         if args.skills:
             observers.append(skills.SkillMaster(send, log).observe)
+        if args.shop:
+            observers.append(shops.Shop(send, log).observe)
         session = menu_session.MenuSession(send, session_log, args.account_reply,
                                            args.character_reply, script, observers)
         while (message := next_message()) is not None:
@@ -301,6 +305,7 @@ def main():
     parser.add_argument("--quests")
     parser.add_argument("--npcs")
     parser.add_argument("--skills", action="store_true")
+    parser.add_argument("--shop", action="store_true")
     parser.add_argument("--own-cell", type=int, nargs=2, default=entering.OWN_CELL)
     parser.add_argument("--warps", action="store_true")
     parser.add_argument("--request-log", action="store_true",

@@ -1,0 +1,105 @@
+"""The Shop family (13) as the server sends it: the shop NPC "Grocer Ansel"
+answers its open request with what it sells, buys and crafts, and every buy,
+sell and craft request with its result, keeping the character's gold, items
+and weight as the entering record gave them.
+
+Every shop request the client sends is logged as
+"shop heard <request> <field>=<value> ..." (the fields in name order) and
+every message sent as "shop sent 13 <action>".
+"""
+
+from . import codec
+
+SHOP = 13
+SHOP_ID = 77
+SHOP_NAME = "Grocer Ansel"
+GOLD = 1
+# Sample items (tools/sampledata/table_writer.cpp).
+WOODEN_TOKEN = 2
+RED_TONIC = 4
+MINT_TEA = 23
+HERBAL_SALVE = 26
+# item: (buy price, sell price, offer amount)
+OFFERS = {
+    MINT_TEA: (3, 0, 1),
+    RED_TONIC: (5, 2, 5),
+    WOODEN_TOKEN: (0, 1, 9),
+}
+# result: [(ingredient, amount), ...]
+RECIPES = {HERBAL_SALVE: [(MINT_TEA, 1), (RED_TONIC, 2)]}
+# What the entering record gives (loopback.entering).
+START_GOLD = 120
+START_ITEMS = {WOODEN_TOKEN: 3}
+START_WEIGHT = 4
+MAX_WEIGHT = 50
+
+
+def _num(value, width):
+    return codec.encode_number(value, width)
+
+
+def open_fields():
+    """Shop 13: the shop id and name, the 9-byte offers, the 14-byte recipes."""
+    offers = b"".join(_num(item, 2) + _num(buy, 3) + _num(sell, 3) + _num(amount, 1)
+                      for item, (buy, sell, amount) in OFFERS.items())
+    recipes = b""
+    for result, ingredients in RECIPES.items():
+        padded = ingredients + [(0, 0)] * (4 - len(ingredients))
+        recipes += _num(result, 2) + b"".join(_num(i, 2) + _num(a, 1) for i, a in padded)
+    sep = bytes([codec.SEP])
+    return _num(SHOP_ID, 2) + SHOP_NAME.encode("latin-1") + sep + offers + sep + recipes + sep
+
+
+class Shop:
+    """observe(request_name, values) answers the shop requests through
+    send(action, family, fields)."""
+
+    def __init__(self, send, log):
+        self.send = send
+        self.log = log
+        self.gold = START_GOLD
+        self.held = dict(START_ITEMS)
+        self.weight = START_WEIGHT
+
+    def observe(self, request_name, values):
+        if not request_name.startswith("SendShop"):
+            return
+        shown = " ".join("%s=%s" % (key, values[key]) for key in sorted(values))
+        self.log("shop heard", request_name, shown)
+        if request_name == "SendShop13":
+            self.reply(13, open_fields())
+        elif request_name == "SendShop11":
+            self.buy(values["item"], values["amount"])
+        elif request_name == "SendShop12":
+            self.sell(values["item"], values["amount"])
+        elif request_name == "SendShop6":
+            self.craft(values["item"])
+
+    def reply(self, action, fields):
+        self.send(action, SHOP, fields)
+        self.log("shop sent", SHOP, action)
+
+    def buy(self, item, amount):
+        self.gold -= OFFERS.get(item, (0, 0, 0))[0] * amount
+        self.held[item] = self.held.get(item, 0) + amount
+        self.weight += amount
+        self.reply(11, _num(self.gold, 4) + _num(item, 2) + _num(amount, 4)
+                   + _num(self.weight, 1) + _num(MAX_WEIGHT, 1))
+
+    def sell(self, item, amount):
+        amount = min(amount, self.held.get(item, 0))
+        self.held[item] = self.held.get(item, 0) - amount
+        self.gold += OFFERS.get(item, (0, 0, 0))[1] * amount
+        self.weight -= amount
+        self.reply(12, _num(self.held[item], 4) + _num(item, 2) + _num(self.gold, 4)
+                   + _num(self.weight, 1) + _num(MAX_WEIGHT, 1))
+
+    def craft(self, result):
+        updates = b""
+        for ingredient, amount in RECIPES.get(result, []):
+            self.held[ingredient] = max(0, self.held.get(ingredient, 0) - amount)
+            self.weight -= amount
+            updates += _num(ingredient, 2) + _num(self.held[ingredient], 4)
+        self.held[result] = self.held.get(result, 0) + 1
+        self.weight += 1
+        self.reply(6, _num(result, 2) + _num(self.weight, 1) + _num(MAX_WEIGHT, 1) + updates)
