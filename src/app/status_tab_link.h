@@ -23,9 +23,7 @@ class StatusTabLink final : public ui::StatusTabValues {
     return status_.Derived(static_cast<std::size_t>(n));
   }
   std::string Name() const override { return status_.Name(); }
-  // The status controller keeps the guild name but does not hand it out yet:
-  // the page's guild row stays empty until it does.
-  std::string GuildName() const override { return {}; }
+  std::string GuildName() const override { return status_.GuildName(); }
   std::int32_t Weight() const override { return status_.Weight(); }
   std::int32_t MaxWeight() const override { return status_.MaxWeight(); }
   std::int32_t StatPoints() const override { return status_.StatPoints(); }

@@ -111,6 +111,7 @@ class StatusController final : public StatusTab,
   // Getters.
   const std::string& Name() const { return name_; }
   const std::string& GuildTag() const { return guildTag_; }
+  const std::string& GuildName() const { return guildName_; }
   std::int32_t ClassId() const { return classId_; }
   std::int32_t Level() const override { return level_; }
   std::int32_t HP() const override { return hp_; }

@@ -3,8 +3,7 @@ to the server as typed and hangs in a balloon over the own character; what
 another character says hangs over that one; and with chat logging on, the
 lines stand in the chat log once the client has ended.
 
-The chat page is the bottom panel's page at the start: a line said shows on
-it."""
+The game starts on the news page; on the chat page a line said shows."""
 
 import json
 import os
@@ -43,8 +42,9 @@ def balloon_pixels(picture, box):
     return count
 
 
-# The chat page's lines on the bottom panel.
+# The chat page's lines on the bottom panel, and its tab button.
 CHAT_LINES = (110, 333, 575, 428)
+CHAT_BUTTON = (80, 419)
 
 
 def changed_pixels(before, after, box):
@@ -87,6 +87,8 @@ class ChatTest(MenuTestCase):
 
     def test_a_line_goes_to_the_server_and_over_the_own_head(self):
         client = self.enter([])
+        self.click(*CHAT_BUTTON)
+        client.expect(r"trace: screen 11\b")
         before = self.step("before")
         self.assertLess(balloon_pixels(before, balloon_box(CENTRE)), 40)
         self.say("hello", balloon_over=CENTRE)

@@ -37,6 +37,7 @@ SPELL_TAB = (300, 339, 335, 390)
 STATS_BUTTON = (65, 5)
 STATS_WINDOW = (15, 53, 299, 303)
 STATS_CLOSE = (15 + 137, 53 + 226)
+WINDOW_CHANGE = 20000
 
 
 class SkillMasterTest(WorldCase):
@@ -81,11 +82,13 @@ class SkillMasterTest(WorldCase):
         client = self.enter()
         harbour = self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
         self.click(*STATS_BUTTON)
-        self.wait_for_picture("stats-window",
-                              lambda p: changed_pixels(harbour, p, STATS_WINDOW) >= 5000)
+        # The window covers most of its 284 x 250 pixels; the objects that
+        # load onto the view meanwhile change far fewer.
+        shown = self.wait_for_picture(
+            "stats-window", lambda p: changed_pixels(harbour, p, STATS_WINDOW) >= WINDOW_CHANGE)
         self.click(*STATS_CLOSE)
-        self.wait_for_picture("stats-closed",
-                              lambda p: changed_pixels(harbour, p, STATS_WINDOW) < 500)
+        self.wait_for_picture(
+            "stats-closed", lambda p: changed_pixels(shown, p, STATS_WINDOW) >= WINDOW_CHANGE)
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 

@@ -134,10 +134,13 @@ class WorldTest(WorldCase):
                               timeout=60)
         self.server.write_line("arrivals off")
         self.server.expect(r"arrivals ended\n")
-        picture = self.wait_for_picture(
-            "arrived", lambda p: not self.shows(p, ARRIVAL_EFFECT, around_arriving), timeout=60)
-        self.assertTrue(self.shows(picture, SKIN_5, self.around(cell_point(*entering.ARRIVING_CELL))),
-                        "the arrived character")
+        # A loaded client may still be working through the last arrivals, and
+        # draw a frame between a leave and its arrival: the character stands
+        # there, without the effect, once it has caught up.
+        arrived = self.around(cell_point(*entering.ARRIVING_CELL))
+        self.wait_for_picture(
+            "arrived", lambda p: not self.shows(p, ARRIVAL_EFFECT, around_arriving)
+            and self.shows(p, SKIN_5, arrived), timeout=60)
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 
@@ -158,6 +161,11 @@ class WorldTest(WorldCase):
                 {"on": "cue step on", "action": 8, "walks": [[CRAB_INDEX, *end, 3]]},
             ], out)
         client = self.enter_game("--npcs", script, "--cues")
+        # The game starts on the news page; the crab's words stand on the
+        # chat page.
+        from test_chat import CHAT_BUTTON, CHAT_LINES, balloon_pixels, changed_pixels
+        self.click(*CHAT_BUTTON)
+        client.expect(r"trace: screen 11\b")
         picture = self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
         self.assertFalse(self.crab_between(picture, start, -30, 100), "no crab before it appears")
 
@@ -170,7 +178,6 @@ class WorldTest(WorldCase):
         # crab's words hang over it and stand on the chat page.
         self.server.write_line("step")
         self.server.expect(r"npc asked %d\n" % UNKNOWN_NPC)
-        from test_chat import CHAT_LINES, balloon_pixels, changed_pixels
         x, y = cell_point(*middle)
         over_crab = (x - 30, y - 90, x + 30, y)
         self.wait_for_picture("crab-speaks", lambda p: balloon_pixels(p, over_crab) >= 40
