@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/icon_grid.h"
 #include "ui/panel_tabs.h"
 #include "ui/tooltip.h"
 
@@ -21,20 +22,6 @@ struct SkillValue;
 }  // namespace world
 
 namespace ui {
-
-// One cell entry of the spell book; also an entry of the received list and
-// of the stored layout.
-struct SpellItem {
-  std::int32_t column = 0;
-  // The absolute row of the book, 0 to 3.
-  std::int32_t row = 0;
-  std::int32_t spellId = 0;
-  std::int32_t level = 0;
-  // 0 while the entry is being dragged.
-  std::uint8_t visible = 1;
-  // In the received list: the entry has a cell.
-  std::uint8_t placed = 0;
-};
 
 // The own character as the spell book's uses and chants reach it.
 class SpellCasterService {
@@ -105,16 +92,16 @@ struct SpellControllerServices {
 // drawing reads its getters and takes its redraw flags.
 class SpellController final : public BookTab {
  public:
-  static constexpr std::int32_t kColumns = 8;
-  static constexpr std::int32_t kRows = 4;
-  static constexpr std::int32_t kShownRows = 2;
-  static constexpr std::int32_t kCells = kColumns * kRows;
-  static constexpr std::int32_t kCellWidth = 45;
-  static constexpr std::int32_t kCellHeight = 52;
-  static constexpr std::int32_t kGridLeft = 201;
-  static constexpr std::int32_t kGridTop = 339;
-  static constexpr std::int32_t kThumbTravel = 68;
-  static constexpr std::int32_t kTrainingCoolDown = 200;
+  static constexpr std::int32_t kColumns = IconGrid::kColumns;
+  static constexpr std::int32_t kRows = IconGrid::kRows;
+  static constexpr std::int32_t kShownRows = IconGrid::kShownRows;
+  static constexpr std::int32_t kCells = IconGrid::kCells;
+  static constexpr std::int32_t kCellWidth = IconGrid::kCellWidth;
+  static constexpr std::int32_t kCellHeight = IconGrid::kCellHeight;
+  static constexpr std::int32_t kGridLeft = IconGrid::kGridLeft;
+  static constexpr std::int32_t kGridTop = IconGrid::kGridTop;
+  static constexpr std::int32_t kThumbTravel = IconGrid::kThumbTravel;
+  static constexpr std::int32_t kTrainingCoolDown = IconGrid::kTrainingCoolDown;
   // The purpose of the training question.
   static constexpr std::int32_t kTrainingPurpose = 18;
   // UseSpell's results.
@@ -161,8 +148,8 @@ class SpellController final : public BookTab {
   void MouseDown(std::int32_t x, std::int32_t y, bool otherButton) override;
   void MouseUp() override;
   void MouseMove(std::int32_t x, std::int32_t y) override;
-  void PageUp();
-  void PageDown();
+  void PageUp() { grid_.PageUp(); }
+  void PageDown() { grid_.PageDown(); }
   // The wheel turns the book's pages.
   void ScrollUp() override { PageUp(); }
   void ScrollDown() override { PageDown(); }
@@ -171,52 +158,43 @@ class SpellController final : public BookTab {
   void ConfirmTraining();
 
   // A spell is carried at the pointer; its id.
-  bool IsDragging() const { return dragging_ != 0; }
-  std::int32_t DraggedSpell() const { return draggedSpell_; }
+  bool IsDragging() const { return grid_.IsDragging(); }
+  std::int32_t DraggedSpell() const { return grid_.DraggedId(); }
   void EndDrag();
 
   // The drawing's view.
-  const std::vector<SpellItem>& Book() const { return book_; }
-  std::int32_t GetPage() const { return page_; }
-  std::int32_t GetPageThumb() const { return pageThumb_; }
-  std::int32_t GetTrainBlink() const { return trainBlink_; }
-  bool HoverOn() const { return hoverOn_ != 0; }
-  std::int32_t HoveredColumn() const { return hoveredColumn_; }
-  std::int32_t HoveredRow() const { return hoveredRow_; }
+  const std::vector<SpellItem>& Book() const { return grid_.Entries(); }
+  std::int32_t GetPage() const { return grid_.Page(); }
+  std::int32_t GetPageThumb() const { return grid_.PageThumb(); }
+  std::int32_t GetTrainBlink() const { return grid_.TrainBlink(); }
+  bool HoverOn() const { return grid_.HoverOn(); }
+  std::int32_t HoveredColumn() const { return grid_.HoveredColumn(); }
+  std::int32_t HoveredRow() const { return grid_.HoveredRow(); }
   std::int32_t SelectedIcon() const { return selectedIcon_; }
   std::int32_t SelectedLevel() const { return selectedLevel_; }
   std::int32_t LastColumn() const { return lastColumn_; }
   const std::string& SelectedName() const { return selectedName_; }
-  std::int32_t DragIcon() const { return dragIcon_; }
-  platform::Point DragPosition() const { return {dragX_, dragY_}; }
-  bool UpHover() const { return upHover_ != 0; }
-  bool DownHover() const { return downHover_ != 0; }
+  std::int32_t DragIcon() const { return grid_.DragIcon(); }
+  platform::Point DragPosition() const { return grid_.DragPosition(); }
+  bool UpHover() const { return grid_.UpHover(); }
+  bool DownHover() const { return grid_.DownHover(); }
   const Tooltip& GetTooltip() const { return tooltip_; }
   Tooltip& GetTooltip() { return tooltip_; }
-  bool TakeRedraw() { return Take(contentRedraw_); }
-  bool TakeButtonsRedraw() { return Take(buttonsRedraw_); }
-  bool TakeDragRedraw() { return Take(dragRedraw_); }
-  void Invalidate() override { contentRedraw_ = 1; }
-  void MarkChanged() override { contentRedraw_ = 1; }
+  bool TakeRedraw() { return grid_.TakeRedraw(); }
+  bool TakeButtonsRedraw() { return grid_.TakeButtonsRedraw(); }
+  bool TakeDragRedraw() { return grid_.TakeDragRedraw(); }
+  void Invalidate() override { grid_.MarkContent(); }
+  void MarkChanged() override { grid_.MarkContent(); }
 
   // The chant under way.
   std::int32_t ChantSpell() const { return chantSpell_; }
   std::int32_t ChantDelay() const { return chantDelay_; }
 
  private:
-  static bool Take(std::uint8_t& flag) {
-    const bool was = flag != 0;
-    flag = 0;
-    return was;
-  }
   const world::SkillValue* Record(std::int32_t id) const;
-  SpellItem* EntryAt(std::int32_t column, std::int32_t row);
-  SpellItem* EntryOf(std::int32_t id);
   void RequestIcon(std::int32_t id);
   void Select(const world::SkillValue& record, const SpellItem& entry);
   void ClearSelectionMarks();
-  void AfterPage();
-  void DragThumb(std::int32_t y);
   void Drop(std::int32_t column, std::int32_t row);
   void PressCell(std::int32_t x, std::int32_t y, bool otherButton);
   void PressTraining(std::int32_t x, std::int32_t y);
@@ -228,16 +206,12 @@ class SpellController final : public BookTab {
   void SetDragImage(bool on) const;
 
   SpellControllerServices services_;
-  std::vector<SpellItem> book_;
+  IconGrid grid_;
   std::vector<SpellItem> received_;
   std::vector<SpellItem> layoutList_;
   Tooltip tooltip_;
-  std::int32_t hoveredSpell_ = -1;
-  std::int32_t hoveredColumn_ = -1;
-  std::int32_t hoveredRow_ = -1;
   std::int32_t tooltipColumn_ = -1;
   std::int32_t tooltipRow_ = -1;
-  std::uint8_t hoverOn_ = 0;
   std::uint8_t armed_ = 0;
   std::string selectedName_;
   std::int32_t selectedSpell_ = -1;
@@ -249,16 +223,6 @@ class SpellController final : public BookTab {
   std::int32_t lastSpell_ = -1;
   std::int32_t lastColumn_ = -1;
   std::int32_t lastRow_ = -1;
-  std::int32_t dragX_ = 0;
-  std::int32_t dragY_ = 0;
-  std::int32_t dragIcon_ = 0;
-  std::int32_t draggedSpell_ = 0;
-  std::uint8_t dragging_ = 0;
-  std::uint8_t dragHeld_ = 0;
-  std::int32_t hoverX_ = 0;
-  std::int32_t hoverY_ = 0;
-  std::int32_t dragSteps_ = 0;
-  std::int32_t trainingCoolDown_ = 0;
   std::int32_t trainingSpell_ = 0;
   std::uint8_t chantImmediate_ = 0;
   std::int32_t chantSpell_ = 0;
@@ -266,23 +230,9 @@ class SpellController final : public BookTab {
   std::int32_t chantTarget_ = -1;
   std::int32_t chantDelay_ = 0;
   std::uint8_t casting_ = 0;
-  std::uint8_t contentRedraw_ = 0;
-  std::uint8_t dragRedraw_ = 0;
-  std::uint8_t draggingThumb_ = 0;
-  std::int32_t thumbGrab_ = 0;
-  std::int32_t clickAge_ = 0;
   std::int32_t pickColumn_ = -1;
   std::int32_t pickRow_ = -1;
   std::int32_t useCoolDown_ = 0;
-  std::uint8_t buttonsRedraw_ = 0;
-  std::int32_t page_ = 0;
-  std::int32_t pageThumb_ = 0;
-  std::uint8_t upHeld_ = 0;
-  std::uint8_t downHeld_ = 0;
-  std::uint8_t upHover_ = 0;
-  std::uint8_t downHover_ = 0;
-  std::int32_t repeatDelay_ = 0;
-  std::int32_t trainBlink_ = 0;
 };
 
 }  // namespace ui
