@@ -24,6 +24,8 @@ constexpr std::int32_t kTrainTop1 = 408;
 constexpr std::int32_t kTrainBottom1 = 423;
 constexpr std::int32_t kTrainTop2 = 426;
 constexpr std::int32_t kTrainBottom2 = 441;
+// Training presses inside this part of the cool-down are ignored.
+constexpr std::int32_t kTrainingIgnored = 195;
 constexpr std::int32_t kMostClickAge = 10;
 constexpr std::int32_t kMostDragSteps = 10;
 constexpr std::int32_t kReleasedDragSteps = 1000;
@@ -253,9 +255,25 @@ void IconGrid::EndDrag() {
   for (SpellItem& entry : entries_) entry.visible = 1;
 }
 
-bool IconGrid::OnTraining(std::int32_t x, std::int32_t y) {
-  return Between(x, kTrainLeft, kTrainRight) &&
-         (Between(y, kTrainTop1, kTrainBottom1) || Between(y, kTrainTop2, kTrainBottom2));
+bool IconGrid::PressEndsDrag(std::int32_t x, std::int32_t y, std::int32_t keepLeft) const {
+  return dragging_ && (x < keepLeft || x > kBarRight || y < kGridTop || y > kCellsBottom) &&
+         !OnBar(x, y);
+}
+
+IconGrid::TrainingPress IconGrid::PressTraining(std::int32_t x, std::int32_t y,
+                                                std::int32_t selectedId, bool hasSkillPoints) {
+  if (!hasSkillPoints || selectedId < 0) return TrainingPress::kNone;
+  const bool onButton = Between(x, kTrainLeft, kTrainRight) &&
+                        (Between(y, kTrainTop1, kTrainBottom1) || Between(y, kTrainTop2, kTrainBottom2));
+  trainingId_ = onButton ? selectedId : 0;
+  if (trainingId_ == 0 || trainingCoolDown_ >= kTrainingIgnored) return TrainingPress::kNone;
+  return trainingCoolDown_ > 0 ? TrainingPress::kTrainAgain : TrainingPress::kAsk;
+}
+
+std::int32_t IconGrid::TakeTraining() {
+  if (trainingId_ <= 0) return 0;
+  trainingCoolDown_ = kTrainingCoolDown;
+  return trainingId_;
 }
 
 void IconGrid::Tick(bool blinks) {

@@ -125,10 +125,19 @@ class IconGrid {
   void Drop(std::int32_t column, std::int32_t row);
   void EndDrag();
 
-  // The training buttons.
-  static bool OnTraining(std::int32_t x, std::int32_t y);
-  std::int32_t TrainingCoolDown() const { return trainingCoolDown_; }
-  void StartTrainingCoolDown() { trainingCoolDown_ = kTrainingCoolDown; }
+  // A press ends the drag when it is outside the cells, the bar and the
+  // strip left of the cells that begins at keepLeft.
+  bool PressEndsDrag(std::int32_t x, std::int32_t y, std::int32_t keepLeft) const;
+
+  // The training buttons: a press on them with an entry selected and skill
+  // points to spend asks, or trains again at once while the cool-down runs
+  // (presses in its first steps are ignored).
+  enum class TrainingPress { kNone, kAsk, kTrainAgain };
+  TrainingPress PressTraining(std::int32_t x, std::int32_t y, std::int32_t selectedId,
+                              bool hasSkillPoints);
+  // The confirmed training: the id to train (0 for none), starting the
+  // cool-down.
+  std::int32_t TakeTraining();
   std::int32_t TrainBlink() const { return trainBlink_; }
 
   // The 120 ms step; the training buttons blink while `blinks`.
@@ -167,6 +176,7 @@ class IconGrid {
   std::int32_t hoverY_ = 0;
   std::int32_t dragSteps_ = 0;
   std::int32_t trainingCoolDown_ = 0;
+  std::int32_t trainingId_ = 0;
   std::int32_t trainBlink_ = 0;
   std::int32_t clickAge_ = 0;
   std::uint8_t contentRedraw_ = 0;

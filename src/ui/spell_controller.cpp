@@ -37,8 +37,6 @@ constexpr std::int32_t kChantColour = 2;
 constexpr std::int32_t kStepsPerCastTime = 4;
 constexpr std::int32_t kUseCoolDown = 2;
 constexpr std::int32_t kCastCoolDown = 10;
-// Training presses inside this part of the cool-down are ignored.
-constexpr std::int32_t kTrainingIgnored = 195;
 // A press this far left of the cells ends a drag.
 constexpr std::int32_t kKeepLeft = 190;
 
@@ -398,31 +396,30 @@ void SpellController::PressCell(std::int32_t x, std::int32_t y, bool otherButton
 }
 
 void SpellController::PressTraining(std::int32_t x, std::int32_t y) {
-  if (!services_.status || services_.status->SkillPoints() <= 0 || selectedSpell_ < 0) return;
-  trainingSpell_ = IconGrid::OnTraining(x, y) ? selectedSpell_ : 0;
-  if (trainingSpell_ == 0 || grid_.TrainingCoolDown() >= kTrainingIgnored) return;
-  if (grid_.TrainingCoolDown() > 0) {
-    ConfirmTraining();
-    return;
+  switch (grid_.PressTraining(x, y, selectedSpell_, services_.status && services_.status->SkillPoints() > 0)) {
+    case IconGrid::TrainingPress::kAsk:
+      if (services_.showMessage)
+        services_.showMessage(3, kTrainingPurpose, "Skill training", "Do you want to train?");
+      if (services_.disableTyping) services_.disableTyping();
+      break;
+    case IconGrid::TrainingPress::kTrainAgain:
+      ConfirmTraining();
+      break;
+    case IconGrid::TrainingPress::kNone:
+      break;
   }
-  if (services_.showMessage)
-    services_.showMessage(3, kTrainingPurpose, "Skill training", "Do you want to train?");
-  if (services_.disableTyping) services_.disableTyping();
 }
 
 void SpellController::ConfirmTraining() {
-  if (trainingSpell_ <= 0) return;
-  if (services_.requests) services_.requests->SendStatSkill7_2(trainingSpell_);
-  grid_.StartTrainingCoolDown();
+  const std::int32_t id = grid_.TakeTraining();
+  if (id > 0 && services_.requests) services_.requests->SendStatSkill7_2(id);
 }
 
 void SpellController::MouseDown(std::int32_t x, std::int32_t y, bool otherButton) {
   std::int32_t column = 0;
   std::int32_t row = 0;
   if (grid_.PressedCell(x, y, column, row)) PressCell(x, y, otherButton);
-  if (grid_.IsDragging() &&
-      (x < kKeepLeft || x > IconGrid::kBarRight || y < kGridTop || y > IconGrid::kCellsBottom) &&
-      !IconGrid::OnBar(x, y)) {
+  if (grid_.PressEndsDrag(x, y, kKeepLeft)) {
     EndDrag();
     MouseMove(x, y);
   }

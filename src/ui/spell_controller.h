@@ -223,7 +223,6 @@ class SpellController final : public BookTab {
   std::int32_t lastSpell_ = -1;
   std::int32_t lastColumn_ = -1;
   std::int32_t lastRow_ = -1;
-  std::int32_t trainingSpell_ = 0;
   std::uint8_t chantImmediate_ = 0;
   std::int32_t chantSpell_ = 0;
   std::int32_t chantTargetKind_ = 0;
