@@ -2,7 +2,7 @@
 
 #include "core/client_assembly.h"
 #include "ui/spell_controller.h"
-#include "ui/spell_drag_image.h"
+#include "ui/icon_drag_image.h"
 
 namespace app {
 
@@ -10,7 +10,7 @@ namespace app {
 // book's. The inventory's and the skills' are drawn by nothing yet.
 class PanelDragImages final : public core::DragImageService {
  public:
-  PanelDragImages(ui::SpellController& spells, ui::SpellDragImage& spellImage)
+  PanelDragImages(ui::SpellController& spells, ui::IconDragImage& spellImage)
       : spells_(spells), spellImage_(spellImage) {}
 
   bool TakeDragRedraw(Panel panel) override {
@@ -25,7 +25,7 @@ class PanelDragImages final : public core::DragImageService {
 
  private:
   ui::SpellController& spells_;
-  ui::SpellDragImage& spellImage_;
+  ui::IconDragImage& spellImage_;
 };
 
 }  // namespace app

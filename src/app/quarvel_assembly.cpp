@@ -866,7 +866,7 @@ void QuarvelAssembly::AttachSpellDrawing(core::TMainForm& form) {
     bottomPanel_->Attach(ui::BottomPanelRenderer::kSpellsTab, spellDrawing_.get());
   }
   if (spells_ && blender_) {
-    spellDragImage_ = std::make_unique<ui::SpellDragImage>(*spells_, *gfx_,
+    spellDragImage_ = std::make_unique<ui::IconDragImage>(spells_->Grid(), *gfx_,
                                                            form.OffscreenSurface(), *blender_);
     dragImages_ = std::make_unique<PanelDragImages>(*spells_, *spellDragImage_);
   }

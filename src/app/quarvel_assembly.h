@@ -354,7 +354,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   windows::HotkeysController* hotkeys_ = nullptr;  // owned by the hub
   std::unique_ptr<windows::HotkeyBarGraphics> hotkeyDrawing_;
   std::unique_ptr<ui::SpellPanelGraphics> spellDrawing_;
-  std::unique_ptr<ui::SpellDragImage> spellDragImage_;
+  std::unique_ptr<ui::IconDragImage> spellDragImage_;
   std::unique_ptr<PanelDragImages> dragImages_;
   std::unique_ptr<input::SpellBookInput> spellInput_;
   std::unique_ptr<input::ShortcutKeys> shortcutKeys_;

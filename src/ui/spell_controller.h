@@ -163,6 +163,7 @@ class SpellController final : public BookTab {
   void EndDrag();
 
   // The drawing's view.
+  const IconGrid& Grid() const { return grid_; }
   const std::vector<SpellItem>& Book() const { return grid_.Entries(); }
   std::int32_t GetPage() const { return grid_.Page(); }
   std::int32_t GetPageThumb() const { return grid_.PageThumb(); }

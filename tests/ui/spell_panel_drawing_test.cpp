@@ -13,8 +13,8 @@
 #include "support/sample_data_suite.h"
 #include "ui/fonts_chat_measurer.h"
 #include "ui/game_frame_canvas.h"
+#include "ui/icon_drag_image.h"
 #include "ui/spell_controller.h"
-#include "ui/spell_drag_image.h"
 #include "ui/spell_panel_graphics.h"
 #include "world/skill_values.h"
 #include "world/table_fixtures.h"
@@ -92,7 +92,7 @@ TEST_F(SpellPanelDrawingTest, TheDragImageIsClippedToTheScreenAndUndone) {
   spells_.MouseDown(201 + 20, 339 + 20, false);
   ASSERT_TRUE(spells_.IsDragging());
   spells_.MouseMove(5, 100);
-  SpellDragImage image(spells_, gfx_, screen_, stack_.blender);
+  IconDragImage image(spells_.Grid(), gfx_, screen_, stack_.blender);
   image.Draw();
   for (int n = 0; n < 5; ++n) gfx_.Icons().LoadPending();
   screen_.Clear(0x204060);

@@ -10,20 +10,20 @@ class GfxController;
 
 namespace ui {
 
-class SpellController;
+class IconGrid;
 
-// The half-transparent icon that follows the pointer while a spell is in
-// hand, drawn over the picture before it is presented and taken away after:
-// the screen under it is kept in the drag save surface meanwhile.
-class SpellDragImage {
+// The half-transparent icon that follows the pointer while a spell or a
+// skill is in hand, drawn over the picture before it is presented and taken
+// away after: the screen under it is kept in the drag save surface meanwhile.
+class IconDragImage {
  public:
   static constexpr int kSaveSize = 50;
   static constexpr int kSaveOffset = 25;
   static constexpr int kIconOffset = 16;
 
-  SpellDragImage(const SpellController& spells, graphics::GfxController& gfx,
-                 platform::Surface& offscreen, graphics::ExtBlts& blender)
-      : spells_(spells), gfx_(gfx), offscreen_(offscreen), blender_(blender) {}
+  IconDragImage(const IconGrid& grid, graphics::GfxController& gfx, platform::Surface& offscreen,
+                graphics::ExtBlts& blender)
+      : grid_(grid), gfx_(gfx), offscreen_(offscreen), blender_(blender) {}
 
   void Draw();
   void Undo();
@@ -31,7 +31,7 @@ class SpellDragImage {
   const platform::Rect& Saved() const { return saved_; }
 
  private:
-  const SpellController& spells_;
+  const IconGrid& grid_;
   graphics::GfxController& gfx_;
   platform::Surface& offscreen_;
   graphics::ExtBlts& blender_;

@@ -1,9 +1,9 @@
-#include "ui/spell_drag_image.h"
+#include "ui/icon_drag_image.h"
 
 #include <algorithm>
 
 #include "graphics/gfx_controller.h"
-#include "ui/spell_controller.h"
+#include "ui/icon_grid.h"
 
 namespace ui {
 namespace {
@@ -14,18 +14,18 @@ constexpr platform::Rect kScreen{0, 0, 640, 480};
 
 }  // namespace
 
-void SpellDragImage::Draw() {
+void IconDragImage::Draw() {
   InterfaceGraphics* ui = gfx_.Interface();
-  if (!spells_.IsDragging() || !ui) return;
-  const platform::Point at = spells_.DragPosition();
+  if (!grid_.IsDragging() || !ui) return;
+  const platform::Point at = grid_.DragPosition();
   const platform::Rect wanted =
       platform::Rect::FromSize(at.x - kSaveOffset, at.y - kSaveOffset, kSaveSize, kSaveSize);
   saved_ = {std::max(wanted.left, kScreen.left), std::max(wanted.top, kScreen.top),
             std::min(wanted.right, kScreen.right), std::min(wanted.bottom, kScreen.bottom)};
   ui->Surface(InterfaceGraphics::kDragSave).BltFast(0, 0, offscreen_, saved_);
   graphics::IconGraphics& icons = gfx_.Icons();
-  if (!icons.IsLoaded(spells_.DragIcon())) return;
-  const graphics::IconResource* icon = icons.Use(spells_.DragIcon());
+  if (!icons.IsLoaded(grid_.DragIcon())) return;
+  const graphics::IconResource* icon = icons.Use(grid_.DragIcon());
   // The lit state, clipped to the screen: what lies off it is cut from the
   // picture's edges.
   platform::Rect source = graphics::IconResource::SourceRect(1);
@@ -45,7 +45,7 @@ void SpellDragImage::Draw() {
   blender_.HalfBlend(x, y, offscreen_, icon->Surface(), source);
 }
 
-void SpellDragImage::Undo() {
+void IconDragImage::Undo() {
   const InterfaceGraphics* ui = gfx_.Interface();
   if (!ui || saved_.IsEmpty()) return;
   offscreen_.BltFast(saved_.left, saved_.top, ui->Surface(InterfaceGraphics::kDragSave),
