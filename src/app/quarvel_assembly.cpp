@@ -861,7 +861,7 @@ void QuarvelAssembly::AttachSpellDrawing(core::TMainForm& form) {
   if (spells_ && bottomPanel_) {
     spellDrawing_ = std::make_unique<ui::SpellPanelGraphics>(
         *spells_, *gfx_, *gameCanvas_,
-        ui::SpellPanelSources{skillValues_.get(),
+        ui::IconGridSources{skillValues_.get(),
                               form.GetThemes().GetColor(themes::ThemeColorSlot::Panel), {}});
     bottomPanel_->Attach(ui::BottomPanelRenderer::kSpellsTab, spellDrawing_.get());
   }

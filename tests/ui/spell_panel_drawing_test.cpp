@@ -113,10 +113,10 @@ TEST_F(SpellPanelDrawingTest, TheDragImageIsClippedToTheScreenAndUndone) {
 
 TEST(SpellPanelNameTest, NamesWiderThanTheCellAreCut) {
   const auto tenEach = [](const std::string& text) { return 10 * static_cast<int>(text.size()); };
-  EXPECT_EQ(SpellPanelGraphics::ShortName("Squall", tenEach), "Squall");
-  EXPECT_EQ(SpellPanelGraphics::ShortName("Sea shanty", tenEach), "Sea sh..");
+  EXPECT_EQ(IconGridGraphics::ShortName("Squall", tenEach), "Squall");
+  EXPECT_EQ(IconGridGraphics::ShortName("Sea shanty", tenEach), "Sea sh..");
   const auto exact = [](const std::string& text) { return text == "Exactly" ? 68 : 100; };
-  EXPECT_EQ(SpellPanelGraphics::ShortName("Exactly", exact), "Exactly");
+  EXPECT_EQ(IconGridGraphics::ShortName("Exactly", exact), "Exactly");
 }
 
 }  // namespace
