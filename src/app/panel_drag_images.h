@@ -1,31 +1,38 @@
 #pragma once
 
 #include "core/client_assembly.h"
-#include "ui/spell_controller.h"
 #include "ui/icon_drag_image.h"
+#include "ui/skill_controller.h"
+#include "ui/spell_controller.h"
 
 namespace app {
 
 // The drag images of the bottom panel's pages that are built: the spell
-// book's. The inventory's and the skills' are drawn by nothing yet.
+// book's and the skills tab's. The inventory's is drawn by nothing yet.
 class PanelDragImages final : public core::DragImageService {
  public:
-  PanelDragImages(ui::SpellController& spells, ui::IconDragImage& spellImage)
-      : spells_(spells), spellImage_(spellImage) {}
+  PanelDragImages(ui::SpellController& spells, ui::IconDragImage& spellImage,
+                  ui::SkillController* skills, ui::IconDragImage* skillImage)
+      : spells_(spells), spellImage_(spellImage), skills_(skills), skillImage_(skillImage) {}
 
   bool TakeDragRedraw(Panel panel) override {
-    return panel == Panel::Spells && spells_.TakeDragRedraw();
+    if (panel == Panel::Spells) return spells_.TakeDragRedraw();
+    return panel == Panel::Skills && skills_ && skills_->TakeDragRedraw();
   }
   void DrawDrag(Panel panel) override {
     if (panel == Panel::Spells) spellImage_.Draw();
+    if (panel == Panel::Skills && skillImage_) skillImage_->Draw();
   }
   void UndoDrag(Panel panel) override {
     if (panel == Panel::Spells) spellImage_.Undo();
+    if (panel == Panel::Skills && skillImage_) skillImage_->Undo();
   }
 
  private:
   ui::SpellController& spells_;
   ui::IconDragImage& spellImage_;
+  ui::SkillController* skills_;
+  ui::IconDragImage* skillImage_;
 };
 
 }  // namespace app

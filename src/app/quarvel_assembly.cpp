@@ -813,6 +813,26 @@ void QuarvelAssembly::CreateSpellBook(core::TMainForm& form,
   spellTab_ = std::make_unique<SpellTabLink>(*spells_);
   services.spells = spellTab_.get();
 
+  ui::SkillControllerServices k;
+  k.skills = skillValues_.get();
+  k.layout = layoutStore_.get();
+  k.sfx = sfx_.get();
+  k.requests = &client_->GetPacketOperator();
+  if (status_) k.skillPoints = [status = status_] { return status->SkillPoints(); };
+  k.statusMessage = [ui = interface_](std::int32_t kind, const std::string& text) {
+    ui->SetStatusMessage(kind, text);
+  };
+  if (game_)
+    k.showMessage = [game = game_.get()](std::int32_t buttons, std::int32_t purpose,
+                                         const std::string& caption, const std::string& text) {
+      game->Popups().ShowMessage(buttons, purpose, caption, text);
+    };
+  if (edits_) k.disableTyping = [edits = edits_.get()] { edits->SetInputEnabled(false); };
+  k.setDragImage = [&form](bool on) { form.SetDragImage(on); };
+  auto skills = std::make_unique<ui::SkillController>(std::move(k));
+  skills_ = skills.get();
+  interface_->Tabs().skills = std::move(skills);
+
   if (!gfx_) return;
   shopGraphics_ = std::make_unique<windows::SharedGraphics>(windows::SharedGraphics::Operations{
       [gfx = gfx_.get()] { gfx->CreateShopGraphics(); },
@@ -858,17 +878,29 @@ void QuarvelAssembly::AttachSpellDrawing(core::TMainForm& form) {
                                   [&form] { form.RaiseViewportRedraw(); }});
     gameWindows_->Attach(ui::GameWindows::kHotkeys, hotkeyDrawing_.get());
   }
+  const auto skillPoints = [status = status_] { return status ? status->SkillPoints() : 0; };
   if (spells_ && bottomPanel_) {
     spellDrawing_ = std::make_unique<ui::SpellPanelGraphics>(
         *spells_, *gfx_, *gameCanvas_,
         ui::IconGridSources{skillValues_.get(),
-                              form.GetThemes().GetColor(themes::ThemeColorSlot::Panel), {}});
+                            form.GetThemes().GetColor(themes::ThemeColorSlot::Panel), skillPoints});
     bottomPanel_->Attach(ui::BottomPanelRenderer::kSpellsTab, spellDrawing_.get());
+  }
+  if (skills_ && bottomPanel_) {
+    skillDrawing_ = std::make_unique<ui::SkillPanelGraphics>(
+        *skills_, *gfx_, *gameCanvas_,
+        ui::IconGridSources{skillValues_.get(),
+                            form.GetThemes().GetColor(themes::ThemeColorSlot::Panel), skillPoints});
+    bottomPanel_->Attach(ui::BottomPanelRenderer::kSkillsTab, skillDrawing_.get());
   }
   if (spells_ && blender_) {
     spellDragImage_ = std::make_unique<ui::IconDragImage>(spells_->Grid(), *gfx_,
                                                            form.OffscreenSurface(), *blender_);
-    dragImages_ = std::make_unique<PanelDragImages>(*spells_, *spellDragImage_);
+    if (skills_)
+      skillDragImage_ = std::make_unique<ui::IconDragImage>(skills_->Grid(), *gfx_,
+                                                             form.OffscreenSurface(), *blender_);
+    dragImages_ = std::make_unique<PanelDragImages>(*spells_, *spellDragImage_, skills_,
+                                                    skillDragImage_.get());
   }
   if (gameShortcuts_) gameShortcuts_->SetHotkeys(hotkeys_);
 }
@@ -1209,6 +1241,7 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
   if (map_) work.ticks120.push_back([map = map_.get()] { map->GetPathFinder().AutoWalkStep(); });
   AddWalkingWork(work);
   if (spells_) work.ticks120.push_back([spells = spells_] { spells->Tick(); });
+  if (skills_) work.ticks120.push_back([skills = skills_] { skills->Tick(); });
   if (effects_) {
     work.ticks120.push_back([effects = effects_.get()] { effects->Tick(); });
     work.ticks240.push_back([effects = effects_.get()] { effects->RemoveFinished(); });
@@ -1623,7 +1656,7 @@ void QuarvelAssembly::CreateStatSkills(core::TMainForm& form,
                                        dispatch::DispatchServices& services) {
   if (!status_ || !spells_ || !client_ || !hub_) return;
   const auto raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
-  statSkillLink_ = std::make_unique<StatSkillLink>(*status_, *spells_, inventory_);
+  statSkillLink_ = std::make_unique<StatSkillLink>(*status_, *spells_, skills_, inventory_);
   dispatch::StatSkillServices& m = services.statSkill;
   m.own = statSkillLink_.get();
   m.known = statSkillLink_.get();
@@ -1696,9 +1729,10 @@ void QuarvelAssembly::CreateStatSkills(core::TMainForm& form,
     stats->Hide();
     learn->Hide();
   });
-  // The skills tab, whose train question is purpose 19, is not built yet.
-  skillConfirms_ = std::make_unique<input::SkillConfirms>(input::SkillConfirmsServices{
-      learn_.get(), {}});
+  std::function<void()> trainSkill;
+  if (skills_) trainSkill = [skills = skills_] { skills->ConfirmTraining(); };
+  skillConfirms_ = std::make_unique<input::SkillConfirms>(
+      input::SkillConfirmsServices{learn_.get(), std::move(trainSkill)});
   skillConfirms_->Register(popupConfirms_);
 }
 

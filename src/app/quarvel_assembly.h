@@ -87,6 +87,7 @@
 #include "ui/edit_canvas.h"
 #include "ui/edits.h"
 #include "ui/fonts_chat_measurer.h"
+#include "ui/skill_panel_graphics.h"
 #include "ui/spell_panel_graphics.h"
 #include "ui/tooltip.h"
 #include "windows/hotkey_bar_graphics.h"
@@ -355,6 +356,10 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<windows::HotkeyBarGraphics> hotkeyDrawing_;
   std::unique_ptr<ui::SpellPanelGraphics> spellDrawing_;
   std::unique_ptr<ui::IconDragImage> spellDragImage_;
+  // The skills tab.
+  ui::SkillController* skills_ = nullptr;  // owned by the interface
+  std::unique_ptr<ui::SkillPanelGraphics> skillDrawing_;
+  std::unique_ptr<ui::IconDragImage> skillDragImage_;
   std::unique_ptr<PanelDragImages> dragImages_;
   std::unique_ptr<input::SpellBookInput> spellInput_;
   std::unique_ptr<input::ShortcutKeys> shortcutKeys_;

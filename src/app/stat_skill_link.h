@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "dispatch/stat_skill_services.h"
+#include "ui/skill_controller.h"
 #include "ui/spell_controller.h"
 #include "ui/status_controller.h"
 #include "windows/inventory_controller.h"
@@ -10,17 +11,17 @@
 
 namespace app {
 
-// The own values, the spell book and the inventory as the stat and skill
-// messages change them and the skill master's learn check reads them. The
-// skills tab has no entries in play (no message fills it), so no skill is
-// known from it.
+// The own values, the spell book, the skills tab and the inventory as the
+// stat and skill messages change them and the skill master's learn check
+// reads them. No message fills the skills tab, so in play no skill is known
+// from it.
 class StatSkillLink final : public dispatch::StatSkillValuesService,
                             public dispatch::KnownSkillsService,
                             public windows::LearnerService {
  public:
   StatSkillLink(ui::StatusController& status, ui::SpellController& spells,
-                const windows::InventoryController* inventory)
-      : status_(status), spells_(spells), inventory_(inventory) {}
+                ui::SkillController* skills, const windows::InventoryController* inventory)
+      : status_(status), spells_(spells), skills_(skills), inventory_(inventory) {}
 
   // The own values.
   void SetHP(std::int32_t hp, bool showBar) override { status_.SetHP(hp, showBar); }
@@ -39,12 +40,24 @@ class StatSkillLink final : public dispatch::StatSkillValuesService,
   void SetGold(std::int32_t amount) override { status_.SetGold(amount); }
   void Invalidate() override { status_.Invalidate(); }
 
-  // The spell book.
+  // The spell book and the skills tab.
   void PlaceSpell(std::int32_t id, std::int32_t level) override { spells_.PlaceSpell(id, level); }
-  void Remove(std::int32_t id) override { spells_.RemoveSpell(id); }
-  void SetLevel(std::int32_t id, std::int32_t level) override { spells_.SetLevel(id, level); }
-  void Reset() override { spells_.Reset(); }
-  void InvalidateTabs() override { spells_.Invalidate(); }
+  void Remove(std::int32_t id) override {
+    spells_.RemoveSpell(id);
+    if (skills_) skills_->RemoveSkill(id);
+  }
+  void SetLevel(std::int32_t id, std::int32_t level) override {
+    spells_.SetLevel(id, level);
+    if (skills_) skills_->SetLevel(id, level);
+  }
+  void Reset() override {
+    spells_.Reset();
+    if (skills_) skills_->Reset();
+  }
+  void InvalidateTabs() override {
+    spells_.Invalidate();
+    if (skills_) skills_->Invalidate();
+  }
 
   // The learner.
   std::int32_t ClassId() const override { return status_.ClassId(); }
@@ -55,7 +68,7 @@ class StatSkillLink final : public dispatch::StatSkillValuesService,
   std::int32_t Gold() const override {
     return inventory_ ? inventory_->GetAmount(kGold) : 0;
   }
-  bool KnowsSkill(std::int32_t) const override { return false; }
+  bool KnowsSkill(std::int32_t id) const override { return skills_ && skills_->HasSkill(id); }
   bool KnowsSpell(std::int32_t id) const override { return spells_.HasSpell(id); }
 
  private:
@@ -63,6 +76,7 @@ class StatSkillLink final : public dispatch::StatSkillValuesService,
 
   ui::StatusController& status_;
   ui::SpellController& spells_;
+  ui::SkillController* skills_;
   const windows::InventoryController* inventory_;
 };
 
