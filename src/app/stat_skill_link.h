@@ -65,9 +65,7 @@ class StatSkillLink final : public dispatch::StatSkillValuesService,
   std::int32_t Statistic(std::int32_t k) const override {
     return k >= 1 && k <= 6 ? status_.BaseStat(static_cast<std::size_t>(k - 1)) : 0;
   }
-  std::int32_t Gold() const override {
-    return inventory_ ? inventory_->GetAmount(kGold) : 0;
-  }
+  std::int32_t Gold() const override { return inventory_ ? inventory_->GetAmount(kGold) : 0; }
   bool KnowsSkill(std::int32_t id) const override { return skills_ && skills_->HasSkill(id); }
   bool KnowsSpell(std::int32_t id) const override { return spells_.HasSpell(id); }
 

@@ -121,7 +121,8 @@ bool IconGrid::PressedCell(std::int32_t x, std::int32_t y, std::int32_t& column,
   return Between(column, 0, kColumns - 1) && Between(row, 0, kShownRows - 1);
 }
 
-bool IconGrid::HoveredCell(std::int32_t x, std::int32_t y, std::int32_t& column, std::int32_t& row) {
+bool IconGrid::HoveredCell(std::int32_t x, std::int32_t y, std::int32_t& column,
+                           std::int32_t& row) {
   column = (x - kGridLeft) / kCellWidth;
   row = (y - kGridTop) / kCellHeight;
   return Between(column, 0, kColumns - 1) && Between(row, 0, kShownRows - 1) && x > kGridLeft &&
@@ -263,8 +264,9 @@ bool IconGrid::PressEndsDrag(std::int32_t x, std::int32_t y, std::int32_t keepLe
 IconGrid::TrainingPress IconGrid::PressTraining(std::int32_t x, std::int32_t y,
                                                 std::int32_t selectedId, bool hasSkillPoints) {
   if (!hasSkillPoints || selectedId < 0) return TrainingPress::kNone;
-  const bool onButton = Between(x, kTrainLeft, kTrainRight) &&
-                        (Between(y, kTrainTop1, kTrainBottom1) || Between(y, kTrainTop2, kTrainBottom2));
+  const bool onButton =
+      Between(x, kTrainLeft, kTrainRight) &&
+      (Between(y, kTrainTop1, kTrainBottom1) || Between(y, kTrainTop2, kTrainBottom2));
   trainingId_ = onButton ? selectedId : 0;
   if (trainingId_ == 0 || trainingCoolDown_ >= kTrainingIgnored) return TrainingPress::kNone;
   return trainingCoolDown_ > 0 ? TrainingPress::kTrainAgain : TrainingPress::kAsk;

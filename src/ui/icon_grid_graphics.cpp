@@ -44,8 +44,8 @@ bool IconGridGraphics::DrawGrid(const IconGrid& grid, const IconGridSelection& s
   const platform::Surface& parts = ui->Surface(InterfaceGraphics::kPartsSheet);
   graphics::IconGraphics& icons = gfx_.Icons();
   canvas_.ScreenBlit(kScrollX, kThumbTop + grid.PageThumb(),
-                     ui->Surface(InterfaceGraphics::kScrollParts), InterfaceGraphics::IconCellRect(0),
-                     false);
+                     ui->Surface(InterfaceGraphics::kScrollParts),
+                     InterfaceGraphics::IconCellRect(0), false);
   const int hoveredColumn = grid.HoveredColumn();
   const int hoveredRow = grid.HoveredRow();
   if (grid.HoverOn() && hoveredColumn >= 0 && hoveredColumn < IconGrid::kColumns &&

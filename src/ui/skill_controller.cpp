@@ -57,7 +57,9 @@ void SkillController::Select(const world::SkillValue& record, const SkillItem& e
   grid_.MarkContentAndDrag();
 }
 
-void SkillController::Tick() { grid_.Tick(SkillPoints() > 0 && selectedSkill_ >= 0); }
+void SkillController::Tick() {
+  grid_.Tick(SkillPoints() > 0 && selectedSkill_ >= 0);
+}
 
 void SkillController::MouseMove(std::int32_t x, std::int32_t y) {
   grid_.Move(x, y);

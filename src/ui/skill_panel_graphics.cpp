@@ -14,11 +14,17 @@ SkillPanelGraphics::SkillPanelGraphics(SkillController& skills, graphics::GfxCon
       canvas_(canvas),
       grid_(gfx, canvas, std::move(sources), &InterfaceGraphics::SkillCellRect) {}
 
-bool SkillPanelGraphics::TakeRedraw() { return skills_.TakeRedraw(); }
+bool SkillPanelGraphics::TakeRedraw() {
+  return skills_.TakeRedraw();
+}
 
-bool SkillPanelGraphics::TakeButtonsRedraw() { return skills_.TakeButtonsRedraw(); }
+bool SkillPanelGraphics::TakeButtonsRedraw() {
+  return skills_.TakeButtonsRedraw();
+}
 
-void SkillPanelGraphics::DrawButtons() { grid_.DrawButtons(skills_.Grid()); }
+void SkillPanelGraphics::DrawButtons() {
+  grid_.DrawButtons(skills_.Grid());
+}
 
 void SkillPanelGraphics::DrawPanel() {
   const IconGridSelection selection{skills_.LastColumn(), skills_.SelectedIcon(),

@@ -84,7 +84,8 @@ void SpellController::AddSpell(std::int32_t id, std::int32_t level) {
 
 void SpellController::SetSpellList() {
   layoutList_.clear();
-  if (services_.layout) layoutList_ = IconGrid::ReadLayout(*services_.layout, core::WinRegister::kSpells);
+  if (services_.layout)
+    layoutList_ = IconGrid::ReadLayout(*services_.layout, core::WinRegister::kSpells);
   for (SpellItem& spell : received_) {
     for (const SpellItem& stored : layoutList_) {
       if (stored.spellId != spell.spellId) continue;
@@ -122,7 +123,9 @@ bool SpellController::PlaceSpell(std::int32_t id, std::int32_t level) {
   return true;
 }
 
-bool SpellController::RemoveSpell(std::int32_t id) { return grid_.Remove(id); }
+bool SpellController::RemoveSpell(std::int32_t id) {
+  return grid_.Remove(id);
+}
 
 bool SpellController::SetLevel(std::int32_t id, std::int32_t level) {
   if (!grid_.SetLevel(id, level)) return false;
@@ -130,7 +133,9 @@ bool SpellController::SetLevel(std::int32_t id, std::int32_t level) {
   return true;
 }
 
-bool SpellController::HasSpell(std::int32_t id) const { return grid_.Has(id); }
+bool SpellController::HasSpell(std::int32_t id) const {
+  return grid_.Has(id);
+}
 
 bool SpellController::IsInLayout(std::int32_t id) const {
   return std::any_of(layoutList_.begin(), layoutList_.end(),
@@ -287,10 +292,10 @@ void SpellController::SendCast() {
 
 void SpellController::Tick() {
   if (casting_) {
-    const bool gone =
-        (chantTargetKind_ == kNpc && services_.caster && !services_.caster->NpcAlive(chantTarget_)) ||
-        (chantTargetKind_ == kPlayer && services_.caster &&
-         !services_.caster->PlayerExists(chantTarget_));
+    const bool gone = (chantTargetKind_ == kNpc && services_.caster &&
+                       !services_.caster->NpcAlive(chantTarget_)) ||
+                      (chantTargetKind_ == kPlayer && services_.caster &&
+                       !services_.caster->PlayerExists(chantTarget_));
     if (gone) {
       casting_ = 0;
       services_.caster->ClearHeadLabel();
@@ -396,7 +401,8 @@ void SpellController::PressCell(std::int32_t x, std::int32_t y, bool otherButton
 }
 
 void SpellController::PressTraining(std::int32_t x, std::int32_t y) {
-  switch (grid_.PressTraining(x, y, selectedSpell_, services_.status && services_.status->SkillPoints() > 0)) {
+  switch (grid_.PressTraining(x, y, selectedSpell_,
+                              services_.status && services_.status->SkillPoints() > 0)) {
     case IconGrid::TrainingPress::kAsk:
       if (services_.showMessage)
         services_.showMessage(3, kTrainingPurpose, "Skill training", "Do you want to train?");

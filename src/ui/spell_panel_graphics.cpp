@@ -16,11 +16,17 @@ SpellPanelGraphics::SpellPanelGraphics(SpellController& spells, graphics::GfxCon
       canvas_(canvas),
       grid_(gfx, canvas, std::move(sources), &InterfaceGraphics::SpellCellRect) {}
 
-bool SpellPanelGraphics::TakeRedraw() { return spells_.TakeRedraw(); }
+bool SpellPanelGraphics::TakeRedraw() {
+  return spells_.TakeRedraw();
+}
 
-bool SpellPanelGraphics::TakeButtonsRedraw() { return spells_.TakeButtonsRedraw(); }
+bool SpellPanelGraphics::TakeButtonsRedraw() {
+  return spells_.TakeButtonsRedraw();
+}
 
-void SpellPanelGraphics::DrawButtons() { grid_.DrawButtons(spells_.Grid()); }
+void SpellPanelGraphics::DrawButtons() {
+  grid_.DrawButtons(spells_.Grid());
+}
 
 IconGridSelection SpellPanelGraphics::Selection() const {
   return {spells_.LastColumn(), spells_.SelectedIcon(), spells_.SelectedName(),
