@@ -1,9 +1,11 @@
 // The spell book tab drawn over the sample graphics with the fonts pinned:
-// a golden picture with a selection and a tooltip, and the cut name.
+// a golden picture with a selection and a tooltip, and the cut name; the
+// skills tab drawn by the same code.
 // support/goldens.h tells how to renew it.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "graphics/gfx_controller.h"
 #include "sampledata/table_writer.h"
@@ -14,6 +16,8 @@
 #include "ui/fonts_chat_measurer.h"
 #include "ui/game_frame_canvas.h"
 #include "ui/icon_drag_image.h"
+#include "ui/skill_controller.h"
+#include "ui/skill_panel_graphics.h"
 #include "ui/spell_controller.h"
 #include "ui/spell_panel_graphics.h"
 #include "world/skill_values.h"
@@ -41,14 +45,15 @@ class SpellPanelDrawingTest : public test_support::SampleDataSuite {
     ASSERT_TRUE(test_support::PinFonts().Available()) << "the pinned font files are missing";
   }
   // Drawn twice: the first draw asks for the icons, which load between.
-  const platform::Surface& Draw() {
+  const platform::Surface& Draw() { return DrawOf(drawing_); }
+  const platform::Surface& DrawOf(PanelTabView& drawing) {
     for (int pass = 0; pass < 2; ++pass) {
       screen_.Clear(0x304050);
       const graphics::InterfaceGraphics& ui = *gfx_.Interface();
       canvas_.ScreenBlit(102, 330, ui.Surface(graphics::InterfaceGraphics::kPanel),
                          graphics::InterfaceGraphics::kPanelRect, false);
-      drawing_.DrawPanel();
-      drawing_.DrawButtons();
+      drawing.DrawPanel();
+      drawing.DrawButtons();
       for (int n = 0; n < 20; ++n) gfx_.Icons().LoadPending();
     }
     return screen_;
@@ -72,7 +77,21 @@ class SpellPanelDrawingTest : public test_support::SampleDataSuite {
   std::int32_t skillPoints_ = 3;
   SpellPanelGraphics drawing_{
       spells_, gfx_, canvas_, {&skills_, 0xE0E0E0, [this] { return skillPoints_; }}};
+  SkillController skillTab_{[this] {
+    SkillControllerServices s;
+    s.skills = &skills_;
+    return s;
+  }()};
+  SkillPanelGraphics skillDrawing_{
+      skillTab_, gfx_, canvas_, {&skills_, 0xE0E0E0, [this] { return skillPoints_; }}};
 };
+
+std::vector<platform::Pixel> Pixels(const platform::Surface& surface) {
+  std::vector<platform::Pixel> pixels;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) pixels.push_back(surface.GetPixel(x, y) & 0xFFFFFF);
+  return pixels;
+}
 
 TEST_F(SpellPanelDrawingTest, ASelectionAndAHoveredSpellWithItsTooltip) {
   spells_.MouseDown(201 + 45 * 1 + 20, 339 + 20, false);  // selects Spark
@@ -109,6 +128,35 @@ TEST_F(SpellPanelDrawingTest, TheDragImageIsClippedToTheScreenAndUndone) {
   EXPECT_EQ(screen_.GetPixel(0, 83) & 0xFFFFFF, 0x204060u);
   image.Undo();
   EXPECT_EQ(screen_.BmpBytes(), before);
+}
+
+TEST_F(SpellPanelDrawingTest, TheSkillsTabDrawsAsTheSpellBookWithoutATooltip) {
+  skillTab_.Grid().Entries() = spells_.Book();
+  spells_.MouseDown(201 + 45 * 1 + 20, 339 + 20, false);  // selects Spark
+  skillTab_.MouseDown(201 + 45 * 1 + 20, 339 + 20, false);  // takes Spark in hand, selected
+  skillTab_.EndDrag();
+  spells_.PageDown();
+  skillTab_.PageDown();
+  const std::vector<platform::Pixel> spellBook = Pixels(Draw());
+  EXPECT_TRUE(Pixels(DrawOf(skillDrawing_)) == spellBook);
+  // A hovered skill lights its cell and nothing else: no tooltip.
+  skillTab_.PageUp();
+  const std::vector<platform::Pixel> plain = Pixels(DrawOf(skillDrawing_));
+  skillTab_.MouseMove(201 + 45 * 5 + 20, 339 + 20);
+  ASSERT_TRUE(skillTab_.Grid().HoverOn());
+  const std::vector<platform::Pixel> hovered = Pixels(DrawOf(skillDrawing_));
+  const platform::Rect cell = platform::Rect::FromSize(201 + 45 * 5, 339, 45, 52);
+  int changedInCell = 0;
+  int changedElsewhere = 0;
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      if (hovered[y * 640 + x] == plain[y * 640 + x]) continue;
+      const bool inCell = x >= cell.left && x < cell.right && y >= cell.top && y < cell.bottom;
+      ++(inCell ? changedInCell : changedElsewhere);
+    }
+  }
+  EXPECT_GT(changedInCell, 0);
+  EXPECT_EQ(changedElsewhere, 0);
 }
 
 TEST(SpellPanelNameTest, NamesWiderThanTheCellAreCut) {
