@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "ui/icon_grid.h"
 #include "ui/panel_tabs.h"

@@ -1,5 +1,7 @@
 #include "ui/spell_panel_graphics.h"
 
+#include <utility>
+
 #include "graphics/gfx_controller.h"
 #include "ui/frame_canvas.h"
 #include "ui/spell_controller.h"

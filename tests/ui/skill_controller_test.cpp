@@ -213,6 +213,7 @@ TEST_F(SkillControllerTest, PressesAroundTheGridWhileASkillIsInHand) {
     Press(c.at);
     EXPECT_EQ(skills->IsDragging(), c.keeps);
     if (skills->IsDragging()) skills->EndDrag();
+    skills->MouseUp();  // lets go of a held arrow
     skills->PageUp();
   }
 }
