@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/win_register.h"
+#include "protocol/packet_operator.h"
 
 namespace ui {
 namespace {
@@ -261,21 +262,27 @@ bool IconGrid::PressEndsDrag(std::int32_t x, std::int32_t y, std::int32_t keepLe
          !OnBar(x, y);
 }
 
-IconGrid::TrainingPress IconGrid::PressTraining(std::int32_t x, std::int32_t y,
-                                                std::int32_t selectedId, bool hasSkillPoints) {
-  if (!hasSkillPoints || selectedId < 0) return TrainingPress::kNone;
+void IconGrid::PressTraining(std::int32_t x, std::int32_t y, std::int32_t selectedId,
+                             bool hasSkillPoints) {
+  if (!hasSkillPoints || selectedId < 0) return;
   const bool onButton =
       Between(x, kTrainLeft, kTrainRight) &&
       (Between(y, kTrainTop1, kTrainBottom1) || Between(y, kTrainTop2, kTrainBottom2));
   trainingId_ = onButton ? selectedId : 0;
-  if (trainingId_ == 0 || trainingCoolDown_ >= kTrainingIgnored) return TrainingPress::kNone;
-  return trainingCoolDown_ > 0 ? TrainingPress::kTrainAgain : TrainingPress::kAsk;
+  if (trainingId_ == 0 || trainingCoolDown_ >= kTrainingIgnored) return;
+  if (trainingCoolDown_ > 0) {
+    ConfirmTraining();
+    return;
+  }
+  if (training_.showMessage)
+    training_.showMessage(3, training_.purpose, "Skill training", "Do you want to train?");
+  if (training_.disableTyping) training_.disableTyping();
 }
 
-std::int32_t IconGrid::TakeTraining() {
-  if (trainingId_ <= 0) return 0;
+void IconGrid::ConfirmTraining() {
+  if (trainingId_ <= 0) return;
+  if (training_.requests) training_.requests->SendStatSkill7_2(trainingId_);
   trainingCoolDown_ = kTrainingCoolDown;
-  return trainingId_;
 }
 
 void IconGrid::Tick(bool blinks) {

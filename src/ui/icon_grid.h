@@ -1,12 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/geometry.h"
 
 namespace core {
 class WinRegister;
+}
+namespace protocol {
+class PacketOperator;
 }
 
 namespace ui {
@@ -23,6 +29,18 @@ struct SpellItem {
   std::uint8_t visible = 1;
   // In the received list: the entry has a cell.
   std::uint8_t placed = 0;
+};
+
+// How a grid's training buttons ask and train; any may be missing.
+struct IconGridTraining {
+  // The purpose of the training question.
+  std::int32_t purpose = 0;
+  std::function<void(std::int32_t buttons, std::int32_t purpose, const std::string& caption,
+                     const std::string& text)>
+      showMessage;
+  // Typing off while the message box asks.
+  std::function<void()> disableTyping;
+  protocol::PacketOperator* requests = nullptr;
 };
 
 // The grid the spell book and the skills tab share: 8 columns and 4 rows of
@@ -55,6 +73,8 @@ class IconGrid {
   static constexpr std::int32_t kCellsBottom = 440;
   // A drop this soon after the pick is a double click.
   static constexpr std::int32_t kDoubleClickAge = 3;
+
+  explicit IconGrid(IconGridTraining training) : training_(std::move(training)) {}
 
   static bool Between(std::int32_t v, std::int32_t low, std::int32_t high) {
     return v >= low && v <= high;
@@ -132,12 +152,10 @@ class IconGrid {
   // The training buttons: a press on them with an entry selected and skill
   // points to spend asks, or trains again at once while the cool-down runs
   // (presses in its first steps are ignored).
-  enum class TrainingPress { kNone, kAsk, kTrainAgain };
-  TrainingPress PressTraining(std::int32_t x, std::int32_t y, std::int32_t selectedId,
-                              bool hasSkillPoints);
-  // The confirmed training: the id to train (0 for none), starting the
-  // cool-down.
-  std::int32_t TakeTraining();
+  void PressTraining(std::int32_t x, std::int32_t y, std::int32_t selectedId, bool hasSkillPoints);
+  // The training question was confirmed: the entry is trained and the
+  // cool-down starts.
+  void ConfirmTraining();
   std::int32_t TrainBlink() const { return trainBlink_; }
 
   // The 120 ms step; the training buttons blink while `blinks`.
@@ -161,6 +179,7 @@ class IconGrid {
   void AfterPage();
   void DragThumb(std::int32_t y);
 
+  IconGridTraining training_;
   std::vector<SpellItem> entries_;
   std::int32_t hoveredId_ = -1;
   std::int32_t hoveredColumn_ = -1;

@@ -137,26 +137,6 @@ void SkillController::PressCell(std::int32_t x, std::int32_t y, bool otherButton
   grid_.MarkContentAndDrag();
 }
 
-void SkillController::PressTraining(std::int32_t x, std::int32_t y) {
-  switch (grid_.PressTraining(x, y, selectedSkill_, SkillPoints() > 0)) {
-    case IconGrid::TrainingPress::kAsk:
-      if (services_.showMessage)
-        services_.showMessage(3, kTrainingPurpose, "Skill training", "Do you want to train?");
-      if (services_.disableTyping) services_.disableTyping();
-      break;
-    case IconGrid::TrainingPress::kTrainAgain:
-      ConfirmTraining();
-      break;
-    case IconGrid::TrainingPress::kNone:
-      break;
-  }
-}
-
-void SkillController::ConfirmTraining() {
-  const std::int32_t id = grid_.TakeTraining();
-  if (id > 0 && services_.requests) services_.requests->SendStatSkill7_2(id);
-}
-
 void SkillController::MouseDown(std::int32_t x, std::int32_t y, bool otherButton) {
   std::int32_t column = 0;
   std::int32_t row = 0;
@@ -167,7 +147,7 @@ void SkillController::MouseDown(std::int32_t x, std::int32_t y, bool otherButton
     MouseMove(x, y);
   }
   grid_.PressBar(x, y);
-  PressTraining(x, y);
+  grid_.PressTraining(x, y, selectedSkill_, SkillPoints() > 0);
 }
 
 void SkillController::MouseUp() {

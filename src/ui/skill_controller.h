@@ -53,7 +53,10 @@ class SkillController final : public BookTab {
  public:
   static constexpr std::int32_t kTrainingPurpose = 19;
 
-  explicit SkillController(SkillControllerServices services) : services_(std::move(services)) {}
+  explicit SkillController(SkillControllerServices services)
+      : services_(std::move(services)),
+        grid_({kTrainingPurpose, services_.showMessage, services_.disableTyping,
+               services_.requests}) {}
 
   bool HasSkill(std::int32_t id) const { return grid_.Has(id); }
   bool RemoveSkill(std::int32_t id) { return grid_.Remove(id); }
@@ -72,7 +75,7 @@ class SkillController final : public BookTab {
   void ScrollDown() override { PageDown(); }
   void Tick();
   // The training question was confirmed.
-  void ConfirmTraining();
+  void ConfirmTraining() { grid_.ConfirmTraining(); }
   void EndDrag();
 
   // The grid; tests fill it, since play never does.
@@ -99,7 +102,6 @@ class SkillController final : public BookTab {
   const world::SkillValue* Record(std::int32_t id) const;
   void Select(const world::SkillValue& record, const SkillItem& entry);
   void PressCell(std::int32_t x, std::int32_t y, bool otherButton);
-  void PressTraining(std::int32_t x, std::int32_t y);
   void Sound(std::int32_t n) const;
   void SetDragImage(bool on) const;
   std::int32_t SkillPoints() const { return services_.skillPoints ? services_.skillPoints() : 0; }

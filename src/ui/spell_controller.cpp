@@ -43,7 +43,9 @@ constexpr std::int32_t kKeepLeft = 190;
 }  // namespace
 
 SpellController::SpellController(SpellControllerServices services)
-    : services_(std::move(services)), tooltip_(services_.tooltipSources, 252, 350, 2) {
+    : services_(std::move(services)),
+      grid_({kTrainingPurpose, services_.showMessage, services_.disableTyping, services_.requests}),
+      tooltip_(services_.tooltipSources, 252, 350, 2) {
   tooltip_.SetRightLimit(566, 55);
   tooltip_.SetBottomLimit(446, 10);
   tooltip_.SetExtraShiftY(-1);
@@ -400,27 +402,6 @@ void SpellController::PressCell(std::int32_t x, std::int32_t y, bool otherButton
   ClearSelectionMarks();
 }
 
-void SpellController::PressTraining(std::int32_t x, std::int32_t y) {
-  switch (grid_.PressTraining(x, y, selectedSpell_,
-                              services_.status && services_.status->SkillPoints() > 0)) {
-    case IconGrid::TrainingPress::kAsk:
-      if (services_.showMessage)
-        services_.showMessage(3, kTrainingPurpose, "Skill training", "Do you want to train?");
-      if (services_.disableTyping) services_.disableTyping();
-      break;
-    case IconGrid::TrainingPress::kTrainAgain:
-      ConfirmTraining();
-      break;
-    case IconGrid::TrainingPress::kNone:
-      break;
-  }
-}
-
-void SpellController::ConfirmTraining() {
-  const std::int32_t id = grid_.TakeTraining();
-  if (id > 0 && services_.requests) services_.requests->SendStatSkill7_2(id);
-}
-
 void SpellController::MouseDown(std::int32_t x, std::int32_t y, bool otherButton) {
   std::int32_t column = 0;
   std::int32_t row = 0;
@@ -430,7 +411,8 @@ void SpellController::MouseDown(std::int32_t x, std::int32_t y, bool otherButton
     MouseMove(x, y);
   }
   grid_.PressBar(x, y);
-  PressTraining(x, y);
+  grid_.PressTraining(x, y, selectedSpell_,
+                      services_.status && services_.status->SkillPoints() > 0);
 }
 
 void SpellController::MouseUp() {

@@ -155,7 +155,7 @@ class SpellController final : public BookTab {
   void ScrollDown() override { PageDown(); }
   void Tick();
   // The training question was confirmed.
-  void ConfirmTraining();
+  void ConfirmTraining() { grid_.ConfirmTraining(); }
 
   // A spell is carried at the pointer; its id.
   bool IsDragging() const { return grid_.IsDragging(); }
@@ -198,7 +198,6 @@ class SpellController final : public BookTab {
   void ClearSelectionMarks();
   void Drop(std::int32_t column, std::int32_t row);
   void PressCell(std::int32_t x, std::int32_t y, bool otherButton);
-  void PressTraining(std::int32_t x, std::int32_t y);
   void SendCast();
   void Status(std::int32_t kind, const std::string& text) const;
   std::string Text(std::int32_t n) const { return services_.text ? services_.text(n) : ""; }
