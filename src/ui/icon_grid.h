@@ -46,8 +46,8 @@ struct IconGridTraining {
 // The grid the spell book and the skills tab share: 8 columns and 4 rows of
 // icons, two rows shown at a time, with its scroll bar (arrows held to
 // repeat, a thumb to drag), the entry carried at the pointer and its drop,
-// the hovered cell, the training buttons' cool-down and blink, and the
-// layout store section it is saved in. The tabs decide what a press on a
+// the hovered cell, the training buttons, and the writing of its layout
+// into a section of the layout store. The tabs decide what a press on a
 // filled cell means; the grid keeps the state they share.
 class IconGrid {
  public:
