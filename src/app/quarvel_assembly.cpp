@@ -1714,8 +1714,7 @@ void QuarvelAssembly::CreateStatSkills(core::TMainForm& form,
   }
   if (edits_) learn.disableTyping = [edits = edits_.get()] { edits->SetInputEnabled(false); };
   learn.raiseViewportRedraw = raiseViewportRedraw;
-  // The crafter, shop, locker, law office, guild, information window and
-  // inn whose open flags the opening clears are not built yet.
+  learn.excludeOthers = [this] { serviceWindows_.Exclude(windows::kLearn); };
   learn.takeGraphics = [this] {
     if (shopGraphics_) shopGraphics_->Take();
   };
@@ -1723,6 +1722,7 @@ void QuarvelAssembly::CreateStatSkills(core::TMainForm& form,
     if (shopGraphics_ && learnWindow_) shopGraphics_->Release(*learnWindow_);
   };
   learn_ = std::make_unique<windows::LearnController>(std::move(learn));
+  serviceWindows_.Register(windows::kLearn, [learn = learn_.get()] { learn->Hide(); });
   m.learn = learn_.get();
 
   leavingWindows_->OnHide([stats = stats_.get(), learn = learn_.get()] {

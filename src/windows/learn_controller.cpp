@@ -73,7 +73,7 @@ bool LearnController::Knows(std::int32_t id) const {
 }
 
 void LearnController::Open(const std::string& title, std::int32_t npcId) {
-  if (s_.hideServiceWindows) s_.hideServiceWindows();
+  if (s_.excludeOthers) s_.excludeOthers();
   if (s_.takeGraphics) s_.takeGraphics();
   title_ = title;
   npcId_ = npcId;

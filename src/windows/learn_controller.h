@@ -71,7 +71,7 @@ struct LearnServices {
   std::function<void()> disableTyping;
   std::function<void()> raiseViewportRedraw;
   // The other service windows whose open flags the opening clears.
-  std::function<void()> hideServiceWindows;
+  std::function<void()> excludeOthers;
   // The shared service-window surfaces: taken on opening, released on
   // closing.
   std::function<void()> takeGraphics;
