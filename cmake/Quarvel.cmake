@@ -17,7 +17,9 @@ function(quarvel_test name)
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(test_${name} PRIVATE
-    QUARVEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}" QUARVEL_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    QUARVEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}" QUARVEL_BINARY_DIR="${CMAKE_BINARY_DIR}"
+    QUARVEL_SAMPLE_SET="${QUARVEL_SAMPLE_SET}")
+  add_dependencies(test_${name} sample_data_set)
   if("tsan" IN_LIST ARG_LABELS)
     add_dependencies(tsan_tests test_${name})
   endif()

@@ -93,7 +93,11 @@ class StatSkillMessagesTest : public ::testing::Test, protected DispatchFixture 
 
   RecordingGame game{log};
   RecordingStatSkill values{log};
-  windows::LearnController learn{windows::LearnServices{.learner = &values}};
+  windows::LearnController learn{[this] {
+    windows::LearnServices s;
+    s.learner = &values;
+    return s;
+  }()};
 };
 
 TEST_F(StatSkillMessagesTest, EachMessageSetsItsValuesInOrder) {

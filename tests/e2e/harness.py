@@ -3,7 +3,8 @@ on its own X display, the loopback test server, and what the test observes
 (the client's trace lines, the server's log lines, a screenshot per step).
 
 The build passes the programs and the artefact folder in the environment:
-QUARVEL_CLIENT, QUARVEL_SAMPLEDATA, QUARVEL_E2E_ARTEFACTS.
+QUARVEL_CLIENT, QUARVEL_SAMPLEDATA, QUARVEL_E2E_ARTEFACTS, and QUARVEL_SAMPLE_SET,
+the sample data set the build wrote, when there is one.
 """
 
 import os
@@ -119,13 +120,19 @@ class ClientTestCase(unittest.TestCase):
     # --- the world around the client --------------------------------------------
 
     def make_sample_data(self):
-        """Writes a fresh sample data folder now. Writing it takes a while on
-        a busy machine: a test calls this before it starts a server that
-        waits for the client, and write_data_folder then only sets it up."""
+        """Makes a fresh sample data folder now: a copy of the set the build
+        wrote (QUARVEL_SAMPLE_SET), else written by the sampledata program,
+        which takes a while on a busy machine. A test calls this before it
+        starts a server that waits for the client, and write_data_folder then
+        only sets it up."""
         self.data = os.path.join(self.temp, "data")
         shutil.rmtree(self.data, ignore_errors=True)
-        subprocess.run([self.sampledata_program, self.data], check=True, timeout=120,
-                       stdout=subprocess.DEVNULL)
+        written = os.environ.get("QUARVEL_SAMPLE_SET")
+        if written:
+            shutil.copytree(written, self.data)
+        else:
+            subprocess.run([self.sampledata_program, self.data], check=True, timeout=120,
+                           stdout=subprocess.DEVNULL)
         self.sample_data_unused = True
 
     def write_data_folder(self, port, **settings):

@@ -16,8 +16,8 @@
 #include "core/program_state.h"
 #include "core/sdl_devices.h"
 #include "loops/loop_events.h"
-#include "sampledata/sample_data_set.h"
 #include "support/loopback_server.h"
+#include "support/sample_data_copy.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 #include "support/working_directory.h"
@@ -101,7 +101,7 @@ class SampleClient {
 
  private:
   static std::filesystem::path Written(const std::filesystem::path& folder) {
-    sampledata::WriteSampleDataSet(folder);
+    test_support::CopySampleDataSet(folder);
     return folder;
   }
 

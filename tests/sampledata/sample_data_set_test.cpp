@@ -472,11 +472,13 @@ TEST_F(SampleDataSetTest, SoundsAreWavAndMusicIsStandardMidi) {
   }
 }
 
-// The generator program's exit code for the arguments, run in folder.
+// The generator program's exit code for the arguments, run in folder. The
+// wait only guards against a hang: writing the set under the sanitizers on a
+// busy machine has taken over a minute.
 std::optional<int> RunGenerator(const fs::path& folder, std::vector<std::string> arguments) {
   test_support::ChildProcess generator(QUARVEL_BINARY_DIR "/tools/sampledata/sampledata",
                                        std::move(arguments), {}, folder);
-  return generator.WaitFor(std::chrono::seconds(60));
+  return generator.WaitFor(std::chrono::minutes(5));
 }
 
 TEST(SampleDataProgramTest, WritesTheSetIntoItsOneArgument) {

@@ -2,20 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include "sampledata/sample_data_set.h"
+#include "support/sample_data_copy.h"
 #include "support/temp_folder.h"
 #include "support/working_directory.h"
 
 namespace test_support {
 
-// Tests over the sample data set, written once per suite into a temporary
+// Tests over the sample data set, copied once per suite into a temporary
 // folder; each test runs with that folder as its working folder, as the
 // client reads its data files.
 class SampleDataSuite : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     folder_ = new TempFolder();
-    sampledata::WriteSampleDataSet(folder_->Path());
+    CopySampleDataSet(folder_->Path());
   }
   static void TearDownTestSuite() {
     delete folder_;

@@ -17,6 +17,7 @@
 #include "graphics/gfx_vault.h"
 #include "support/fake_clock.h"
 #include "support/recording_frame_canvas.h"
+#include "support/sample_data_copy.h"
 #include "support/temp_folder.h"
 #include "ui/edits.h"
 #include "ui/game_frame_canvas.h"
@@ -271,7 +272,7 @@ class BottomPanelGoldenTest : public BottomPanelTest {
   static void SetUpTestSuite() {
     PinFonts();
     samples_ = new test_support::TempFolder();
-    sampledata::WriteSampleDataSet(samples_->Path());
+    test_support::CopySampleDataSet(samples_->Path());
   }
   static void TearDownTestSuite() {
     delete samples_;

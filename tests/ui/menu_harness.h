@@ -21,9 +21,9 @@
 #include "graphics/gfx_vault.h"
 #include "platform/random_source.h"
 #include "platform/surface.h"
-#include "sampledata/sample_data_set.h"
 #include "support/goldens.h"
 #include "support/pinned_fonts.h"
+#include "support/sample_data_copy.h"
 #include "support/temp_folder.h"
 #include "support/working_directory.h"
 #include "themes/file_themes.h"
@@ -64,7 +64,7 @@ class MenuHarness : public ::testing::Test {
   static void SetUpTestSuite() {
     PinFonts();
     folder_ = new test_support::TempFolder();
-    sampledata::WriteSampleDataSet(folder_->Path());
+    test_support::CopySampleDataSet(folder_->Path());
   }
   static void TearDownTestSuite() {
     delete folder_;
