@@ -15,6 +15,8 @@ namespace dispatch {
 
 namespace {
 
+using Window = windows::TradeController;
+
 constexpr std::int32_t kTradeKind = 2;
 constexpr std::int32_t kRefusalKind = 3;
 constexpr std::int32_t kNoticeButtons = 1;
@@ -104,7 +106,7 @@ void TradeMessages::Trade1(const DispatchServices& s, const Message& m) {
   if (MessageBoxOpen(s) || (trade && trade->IsOpen()) ||
       (s.tradeMessages.chestOpen && s.tradeMessages.chestOpen()))
     return;
-  ShowPaired(s, kAskButtons, kRequestPurpose, kRequest, name + " " + Paired(s, kRequest, true));
+  ShowPaired(s, kAskButtons, Window::kRequestPurpose, kRequest, name + " " + Paired(s, kRequest, true));
   if (s.edits) s.edits->SetInputEnabled(false);
 }
 
@@ -141,8 +143,8 @@ void TradeMessages::OffersChanged(const DispatchServices& s, const Message& m,
     ShowPaired(s, kNoticeButtons, kNoticePurpose, kChanged, Paired(s, kChanged, true));
     Status(s, kRefusalKind, kChangedStatus);
   }
-  trade->SetOwnAgreeText(Text(s, kNotAgreedText));
-  trade->SetPartnerAgreeText(Text(s, kNotAgreedText));
+  trade->SetOwnAgreeText(Text(s, Window::kNotAgreedText));
+  trade->SetPartnerAgreeText(Text(s, Window::kNotAgreedText));
   trade->SetAgreementLock(false);
   // The labels no longer show an own agreement, so none is kept: cancel then
   // closes the window instead of withdrawing what the window does not show.
@@ -187,12 +189,12 @@ void TradeMessages::Trade5(const DispatchServices& s, const Message& m) {
   };
   const std::int32_t value = m.fields.Number(3, 1);
   if (value == 1) {
-    Play(s, kAgreeSound);
-    label(Text(s, kAgreedText));
+    Play(s, Window::kAgreeSound);
+    label(Text(s, Window::kAgreedText));
     Status(s, kTradeKind, kPartnerAgreedStatus);
   } else if (value == 0) {
-    Play(s, kWithdrawSound);
-    label(Text(s, kNotAgreedText));
+    Play(s, Window::kWithdrawSound);
+    label(Text(s, Window::kNotAgreedText));
     Status(s, kTradeKind, kPartnerWithdrewStatus);
   }
   Redraw(s);
@@ -208,8 +210,8 @@ void TradeMessages::Trade10(const DispatchServices& s, const Message& m) {
   windows::InventoryController* inventory = s.inventory;
   ui::OwnValuesService* own = s.itemMessages.own;
   if (trade) {
-    trade->SetOwnAgreeText(Text(s, kAgreedText));
-    trade->SetPartnerAgreeText(Text(s, kAgreedText));
+    trade->SetOwnAgreeText(Text(s, Window::kAgreedText));
+    trade->SetPartnerAgreeText(Text(s, Window::kAgreedText));
     trade->SetAgreementLock(true);
   }
   std::string first;
@@ -254,10 +256,10 @@ void TradeMessages::Trade14(const DispatchServices& s, const Message& m) {
   if (!trade || !trade->IsOpen()) return;
   const std::int32_t id = m.fields.Number(1, 2);
   if (id == trade->OwnId() || id == trade->PartnerId()) {
-    Play(s, kEndSound);
+    Play(s, Window::kCloseSound);
     trade->Close();
     Redraw(s);
-    Status(s, kTradeKind, kEndedStatus);
+    Status(s, kTradeKind, Window::kEndedStatus);
   }
   if (windows::InventoryController* inventory = s.inventory; inventory && inventory->GetHeld().holding)
     inventory->CancelDrag();

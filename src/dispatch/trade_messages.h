@@ -15,25 +15,17 @@ class TradeMessages {
  public:
   static constexpr std::size_t kRecordSize = 6;
   static constexpr std::int32_t kGold = 1;
-  static constexpr std::int32_t kRequestPurpose = 7;
-  // Sounds.
   static constexpr std::int32_t kOfferSound = 4;
-  static constexpr std::int32_t kEndSound = 3;
-  static constexpr std::int32_t kAgreeSound = 17;
-  static constexpr std::int32_t kWithdrawSound = 16;
-  // Language texts.
-  enum Text : std::int32_t {
+  // Language texts besides the window's own.
+  enum Texts : std::int32_t {
     kTradeWith = 99,
     kPartnerAgreedStatus = 100,
     kPartnerWithdrewStatus = 102,
-    kEndedStatus = 104,
-    kAgreedText = 105,
-    kNotAgreedText = 106,
     kChangedStatus = 110,
     kTradeBegins = 116,
   };
   // Paired texts.
-  enum Paired : std::int32_t {
+  enum PairedTexts : std::int32_t {
     kRequest = 41,
     kCompleted = 42,
     kChanged = 49,

@@ -7,9 +7,11 @@
 
 namespace input {
 
+using windows::TradeController;
+
 void TradeConfirms::Register(PopupConfirms& confirms, TradeConfirmServices s) {
   // A refused request replaces the box by its notice.
-  confirms.OnMessage(kRequestPurpose, [s]() -> std::optional<PopupClose> {
+  confirms.OnMessage(TradeController::kRequestPurpose, [s]() -> std::optional<PopupClose> {
     if (s.belowMaxWeight && !s.belowMaxWeight()) {
       const std::string text = s.text ? s.text(kTooHeavyText) : std::string();
       if (s.statusMessage) s.statusMessage(3, text);
@@ -23,11 +25,11 @@ void TradeConfirms::Register(PopupConfirms& confirms, TradeConfirmServices s) {
   });
   // The window refuses when the inventory could not take the exchange, and
   // its notice then replaces the box.
-  confirms.OnMessage(kAgreePurpose, [s]() -> std::optional<PopupClose> {
+  confirms.OnMessage(TradeController::kAgreePurpose, [s]() -> std::optional<PopupClose> {
     if (s.trade && !s.trade->ConfirmAgreement()) return std::nullopt;
     return PopupClose{.redraw = true, .reshow = false};
   });
-  confirms.OnAmount(kOfferAmountPurpose, [s](std::int32_t n) {
+  confirms.OnAmount(TradeController::kOfferAmountPurpose, [s](std::int32_t n) {
     if (s.trade && s.popups) s.trade->OfferAmount(s.popups->amount.value1, n);
   });
 }

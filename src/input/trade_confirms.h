@@ -38,9 +38,6 @@ struct TradeConfirmServices {
 // amount box of a dropped stack offers the number typed.
 class TradeConfirms {
  public:
-  static constexpr std::int32_t kRequestPurpose = 7;
-  static constexpr std::int32_t kAgreePurpose = 8;
-  static constexpr std::int32_t kOfferAmountPurpose = 4;
   static constexpr std::int32_t kNoticeCaption = 40;
   static constexpr std::int32_t kTooHeavyText = 109;
 
