@@ -335,6 +335,7 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   CreateStatSkills(form, services);
   CreateInfoPages(form, services);
   CreateShop(form, services);
+  CreateTrade(form, services);
   dispatcher_ = std::make_unique<dispatch::PacketProcessor>(std::move(services));
   client_->SetDispatcher(dispatcher_.get());
 }
@@ -522,6 +523,39 @@ void QuarvelAssembly::CreateShop(core::TMainForm& form, dispatch::DispatchServic
     screen->Crafter().Hide();
   };
   if (leavingWindows_) leavingWindows_->OnHide([screen = shopScreen_.get()] { screen->Leave(); });
+}
+
+void QuarvelAssembly::CreateTrade(core::TMainForm& form, dispatch::DispatchServices& services) {
+  if (!hub_ || !game_) return;
+  TradeScreen::Parts parts{*hub_};
+  parts.items = itemValues_.get();
+  parts.inventory = inventory_;
+  parts.status = status_;
+  parts.interfaceController = interface_;
+  parts.requests = &client_->GetPacketOperator();
+  parts.popups = &game_->Popups();
+  parts.sfx = sfx_.get();
+  parts.tooltipSources = &tooltipSources_;
+  parts.gfx = gfx_.get();
+  parts.windows = windowSet_.get();
+  if (interface_)
+    parts.statusMessage = [ui = interface_](std::int32_t kind, const std::string& text) {
+      ui->SetStatusMessage(kind, text);
+    };
+  parts.text = services.text;
+  parts.pairedText = services.pairedText;
+  if (edits_) parts.disableTyping = [edits = edits_.get()] { edits->SetInputEnabled(false); };
+  parts.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
+  tradeScreen_ = std::make_unique<TradeScreen>(std::move(parts));
+  tradeScreen_->ConnectMessages(services);
+  tradeScreen_->ConnectConfirms(popupConfirms_);
+  // A warp hides the trade with the service windows, without closing it.
+  services.mapChange.hideServiceWindows = [screen = tradeScreen_.get(),
+                                           others = std::move(services.mapChange.hideServiceWindows)] {
+    if (others) others();
+    screen->Hide();
+  };
+  if (leavingWindows_) leavingWindows_->OnHide([screen = tradeScreen_.get()] { screen->Leave(); });
 }
 
 void QuarvelAssembly::AttachShopDrawing(core::TMainForm& form) {
