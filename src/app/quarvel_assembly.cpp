@@ -553,9 +553,13 @@ void QuarvelAssembly::CreateTrade(core::TMainForm& form, dispatch::DispatchServi
   services.mapChange.hideServiceWindows = [screen = tradeScreen_.get(),
                                            others = std::move(services.mapChange.hideServiceWindows)] {
     if (others) others();
-    screen->Hide();
+    screen->Trade().Hide();
   };
-  if (leavingWindows_) leavingWindows_->OnHide([screen = tradeScreen_.get()] { screen->Leave(); });
+  if (leavingWindows_) {
+    windows::TradeController* trade = &tradeScreen_->Trade();
+    leavingWindows_->OnHide([trade] { trade->Hide(); });
+    leavingWindows_->OnResetPosition([trade] { trade->ResetPosition(); });
+  }
 }
 
 void QuarvelAssembly::AttachShopDrawing(core::TMainForm& form) {

@@ -75,9 +75,4 @@ void TradeScreen::ConnectConfirms(input::PopupConfirms& confirms) {
   input::TradeConfirms::Register(confirms, std::move(c));
 }
 
-void TradeScreen::Leave() {
-  trade_->Hide();
-  trade_->ResetPosition();
-}
-
 }  // namespace app

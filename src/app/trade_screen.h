@@ -59,11 +59,6 @@ class TradeScreen {
 
   void ConnectMessages(dispatch::DispatchServices& services);
   void ConnectConfirms(input::PopupConfirms& confirms);
-  // A warp: hidden without Close. Leaving the game also puts it back at its
-  // place.
-  void Hide() { trade_->Hide(); }
-  void Leave();
-
   windows::TradeController& Trade() { return *trade_; }
 
  private:
