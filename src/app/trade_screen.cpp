@@ -40,6 +40,7 @@ TradeScreen::TradeScreen(Parts parts)
   trade_ = trade.get();
   graphics_.AddUser(*trade_);
   if (p_.windows) p_.windows->Attach(windows::kTrade, trade_);
+  if (p_.inventory) p_.inventory->ConnectMoved([trade = trade_] { trade->InventoryMoved(); });
   p_.hub.Controllers().windows[static_cast<std::size_t>(core::GameWindow::Trade)] =
       std::move(trade);
 }

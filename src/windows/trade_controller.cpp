@@ -195,6 +195,15 @@ void TradeController::DropItem(std::int32_t item, platform::Point at) {
   if (s_.inventory) s_.inventory->SetListReady(true);
 }
 
+void TradeController::InventoryMoved() {
+  if (!IsOpen() || !ownAgreed_ || !s_.inventory) return;
+  if (s_.inventory->CanAcceptTrade(ownOffers_, partnerOffers_)) return;
+  ownAgreed_ = 0;
+  ownAgreeText_ = Text(kNotAgreedText);
+  if (s_.requests) s_.requests->SendTrade5_2();
+  Redraw();
+}
+
 void TradeController::OfferAmount(std::int32_t item, std::int32_t amount) {
   if (amount <= 0 || agreementLock_) return;
   if (s_.requests) s_.requests->SendTrade7(item, amount);

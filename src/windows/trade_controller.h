@@ -169,6 +169,9 @@ class TradeController final : public WindowController {
   // The agreement box confirmed: true when it closes, false when a notice
   // replaced it.
   bool ConfirmAgreement();
+  // A move in the inventory stood: an own agreement that the inventory
+  // could no longer take is withdrawn.
+  void InventoryMoved();
   // The amount box's number for the dropped stack.
   void OfferAmount(std::int32_t item, std::int32_t amount);
 
