@@ -269,6 +269,31 @@ TEST_F(TradeTest, CancelWithdrawsAnAgreementFirstThenEndsTheTrade) {
   EXPECT_EQ(Sent(), (std::vector<std::string>{Request(32, 5, {{1, 0}}), Request(32, 14, {{1, 0}})}));
 }
 
+TEST_F(TradeTest, AnInventoryMoveWithdrawsAnAgreementThatNoLongerFits) {
+  // 68 one-cell items fill the grid; the partner's unknown item then finds
+  // no room.
+  for (std::int32_t id = 100; id < 100 + InventoryController::kCells; ++id)
+    inventory_.AddAmount(id, 1);
+  Open(0, 0);
+  trade_->AddOffer(1, 300, 1);
+  trade_->AddOffer(2, 100, 1);
+  trade_->SetOwnAgreed(true);
+  trade_->SetOwnAgreeText("T105");
+  // Giving item 100 away leaves room: the agreement stands.
+  trade_->InventoryMoved();
+  EXPECT_TRUE(trade_->OwnAgreed());
+  trade_->ClearOffers();
+  trade_->AddOffer(1, 300, 1);
+  trade_->AddOffer(2, 1000, 1);
+  trade_->InventoryMoved();
+  EXPECT_FALSE(trade_->OwnAgreed());
+  EXPECT_EQ(trade_->OwnAgreeText(), "T106");
+  EXPECT_EQ(Sent(), (std::vector<std::string>{Request(32, 5, {{1, 0}})}));
+  // With no agreement in force a move sends nothing.
+  trade_->InventoryMoved();
+  EXPECT_EQ(Sent().size(), 1u);
+}
+
 struct DropCase {
   const char* name;
   std::int32_t item;
