@@ -565,6 +565,8 @@ void QuarvelAssembly::CreateTrade(core::TMainForm& form, dispatch::DispatchServi
 void QuarvelAssembly::AttachShopDrawing(core::TMainForm& form) {
   if (shopScreen_ && gameCanvas_ && gameWindows_)
     shopScreen_->ConnectDrawing(*gameCanvas_, form.GetThemes(), *gameWindows_);
+  if (tradeScreen_ && gameCanvas_ && gameWindows_)
+    tradeScreen_->ConnectDrawing(*gameCanvas_, form.GetThemes(), *gameWindows_);
 }
 
 void QuarvelAssembly::ConnectPopups(core::TMainForm& form) {

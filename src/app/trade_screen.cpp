@@ -5,6 +5,7 @@
 #include "input/popup_confirms.h"
 #include "input/trade_confirms.h"
 #include "ui/game_popups.h"
+#include "ui/game_windows.h"
 #include "ui/interface_controller.h"
 #include "ui/status_controller.h"
 #include "windows/game_window_set.h"
@@ -74,6 +75,14 @@ void TradeScreen::ConnectConfirms(input::PopupConfirms& confirms) {
   c.text = p_.text;
   c.disableTyping = p_.disableTyping;
   input::TradeConfirms::Register(confirms, std::move(c));
+}
+
+void TradeScreen::ConnectDrawing(ui::FrameCanvas& canvas, const themes::FileThemes& theme,
+                                 ui::GameWindows& windows) {
+  if (p_.gfx == nullptr) return;
+  const windows::ServiceDrawingSources sources{p_.items, &theme, p_.text, p_.raiseViewportRedraw};
+  drawing_ = std::make_unique<windows::TradeWindowGraphics>(*trade_, *p_.gfx, canvas, sources);
+  windows.Attach(ui::GameWindows::kTrade, drawing_.get());
 }
 
 }  // namespace app

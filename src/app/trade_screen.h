@@ -8,6 +8,7 @@
 #include "dispatch/dispatch_services.h"
 #include "windows/shared_graphics.h"
 #include "windows/trade_controller.h"
+#include "windows/trade_window_graphics.h"
 
 namespace core {
 class AnimationController;
@@ -19,7 +20,9 @@ namespace input {
 class PopupConfirms;
 }
 namespace ui {
+class FrameCanvas;
 class GamePopups;
+class GameWindows;
 class InterfaceController;
 class StatusController;
 struct TooltipSources;
@@ -59,12 +62,15 @@ class TradeScreen {
 
   void ConnectMessages(dispatch::DispatchServices& services);
   void ConnectConfirms(input::PopupConfirms& confirms);
+  void ConnectDrawing(ui::FrameCanvas& canvas, const themes::FileThemes& theme,
+                      ui::GameWindows& windows);
   windows::TradeController& Trade() { return *trade_; }
 
  private:
   Parts p_;
   windows::SharedGraphics graphics_;
   windows::TradeController* trade_ = nullptr;  // owned by the hub
+  std::unique_ptr<windows::TradeWindowGraphics> drawing_;
 };
 
 }  // namespace app

@@ -233,11 +233,11 @@ void TradeMessages::Trade10(const DispatchServices& s, const Message& m) {
       if (own) own->SetGold(MovedGold(gold, change));
     };
     EachRecord(a.rest, [&](std::int32_t item, std::int32_t amount) {
-      if (item == kGold) moveGold(-std::int64_t{amount});
+      if (item == Window::kGoldItem) moveGold(-std::int64_t{amount});
       if (inventory) inventory->RemoveAmount(item, amount);
     });
     EachRecord(b.rest, [&](std::int32_t item, std::int32_t amount) {
-      if (item == kGold) moveGold(amount);
+      if (item == Window::kGoldItem) moveGold(amount);
       if (inventory) inventory->AddAmount(item, amount);
     });
     if (inventory) inventory->SetListReady(true);

@@ -14,7 +14,6 @@ namespace dispatch {
 class TradeMessages {
  public:
   static constexpr std::size_t kRecordSize = 6;
-  static constexpr std::int32_t kGold = 1;
   static constexpr std::int32_t kOfferSound = 4;
   // Language texts besides the window's own.
   enum Texts : std::int32_t {

@@ -85,6 +85,7 @@ class TradeController final : public WindowController {
   static constexpr std::int32_t kPartnerList = 1;
   static constexpr std::int32_t kOwnListKind = 2;
   static constexpr std::int32_t kSpecialUndroppable = 4;
+  static constexpr std::int32_t kGoldItem = 1;
   // The popups' purposes.
   static constexpr std::int32_t kRequestPurpose = 7;
   static constexpr std::int32_t kAgreePurpose = 8;
