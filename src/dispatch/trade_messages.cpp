@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 #include "core/config.h"
 #include "core/sound_service.h"
 #include "protocol/text_services.h"
 #include "protocol/token_reader.h"
+#include "ui/own_values_service.h"
 #include "windows/inventory_controller.h"
 #include "windows/trade_controller.h"
 
