@@ -487,6 +487,25 @@ void QuarvelAssembly::CreateItems(core::TMainForm& form, dispatch::DispatchServi
   if (map_) m.cancelPath = [map = map_.get()] { map->GetPathFinder().Cancel(); };
 }
 
+namespace {
+
+// What a service screen reaches of the interface: the status line, the
+// language's texts, the chat line's typing and the view's redraw.
+template <typename Parts>
+void ReachInterface(Parts& parts, core::TMainForm& form, ui::InterfaceController* ui,
+                    ui::Edits* edits, const dispatch::DispatchServices& services) {
+  if (ui)
+    parts.statusMessage = [ui](std::int32_t kind, const std::string& text) {
+      ui->SetStatusMessage(kind, text);
+    };
+  parts.text = services.text;
+  parts.pairedText = services.pairedText;
+  if (edits) parts.disableTyping = [edits] { edits->SetInputEnabled(false); };
+  parts.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
+}
+
+}  // namespace
+
 void QuarvelAssembly::CreateShop(core::TMainForm& form, dispatch::DispatchServices& services) {
   if (!hub_ || !game_) return;
   ShopScreen::Parts parts{*hub_};
@@ -502,14 +521,7 @@ void QuarvelAssembly::CreateShop(core::TMainForm& form, dispatch::DispatchServic
   parts.exclusions = &serviceWindows_;
   parts.gfx = gfx_.get();
   parts.windows = windowSet_.get();
-  if (interface_)
-    parts.statusMessage = [ui = interface_](std::int32_t kind, const std::string& text) {
-      ui->SetStatusMessage(kind, text);
-    };
-  parts.text = services.text;
-  parts.pairedText = services.pairedText;
-  if (edits_) parts.disableTyping = [edits = edits_.get()] { edits->SetInputEnabled(false); };
-  parts.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
+  ReachInterface(parts, form, interface_, edits_.get(), services);
   parts.quietSystemLine = [chat = chat_](std::int32_t icon, const std::string& text) {
     if (chat) chat->AddSystemLine(icon, 0, text, true);
   };
@@ -538,14 +550,7 @@ void QuarvelAssembly::CreateTrade(core::TMainForm& form, dispatch::DispatchServi
   parts.tooltipSources = &tooltipSources_;
   parts.gfx = gfx_.get();
   parts.windows = windowSet_.get();
-  if (interface_)
-    parts.statusMessage = [ui = interface_](std::int32_t kind, const std::string& text) {
-      ui->SetStatusMessage(kind, text);
-    };
-  parts.text = services.text;
-  parts.pairedText = services.pairedText;
-  if (edits_) parts.disableTyping = [edits = edits_.get()] { edits->SetInputEnabled(false); };
-  parts.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
+  ReachInterface(parts, form, interface_, edits_.get(), services);
   tradeScreen_ = std::make_unique<TradeScreen>(std::move(parts));
   tradeScreen_->ConnectMessages(services);
   tradeScreen_->ConnectConfirms(popupConfirms_);

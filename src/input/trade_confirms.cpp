@@ -3,6 +3,7 @@
 #include "input/popup_confirms.h"
 #include "protocol/packet_operator.h"
 #include "ui/game_popups.h"
+#include "windows/service_notices.h"
 #include "windows/trade_controller.h"
 
 namespace input {
@@ -13,11 +14,8 @@ void TradeConfirms::Register(PopupConfirms& confirms, TradeConfirmServices s) {
   // A refused request replaces the box by its notice.
   confirms.OnMessage(TradeController::kRequestPurpose, [s]() -> std::optional<PopupClose> {
     if (s.belowMaxWeight && !s.belowMaxWeight()) {
-      const std::string text = s.text ? s.text(kTooHeavyText) : std::string();
-      if (s.statusMessage) s.statusMessage(3, text);
-      if (s.popups)
-        s.popups->ShowMessage(1, 0, s.text ? s.text(kNoticeCaption) : std::string(), text);
-      if (s.disableTyping) s.disableTyping();
+      windows::ServiceNotices(s.popups, s.disableTyping, s.statusMessage, s.text)
+          .Refuse(kTooHeavyText);
       return std::nullopt;
     }
     if (s.requests) s.requests->SendTrade2(s.pendingRequester ? s.pendingRequester() : -1);

@@ -38,7 +38,6 @@ struct TradeConfirmServices {
 // amount box of a dropped stack offers the number typed.
 class TradeConfirms {
  public:
-  static constexpr std::int32_t kNoticeCaption = 40;
   static constexpr std::int32_t kTooHeavyText = 109;
 
   // Registers the three purposes; the services outlive the registry.

@@ -10,16 +10,14 @@ namespace windows {
 
 namespace {
 
-constexpr std::int32_t kAskButtons = 3;
-constexpr std::int32_t kNoticeButtons = 1;
-constexpr std::int32_t kNoticePurpose = 0;
-constexpr std::int32_t kRefusalKind = 3;
 constexpr std::int32_t kTradeKind = 2;
 
 }  // namespace
 
 TradeController::TradeController(TradeServices services)
-    : s_(std::move(services)), tooltip_(s_.tooltipSources, 76, 49, 2) {
+    : s_(std::move(services)),
+      notices_(s_.popups, s_.disableTyping, s_.statusMessage, s_.text),
+      tooltip_(s_.tooltipSources, 76, 49, 2) {
   tooltip_.SetRightLimit(630, 63);
 }
 
@@ -88,7 +86,7 @@ void TradeController::MouseDown(std::int32_t x, std::int32_t y, bool otherButton
 
 void TradeController::PressRemoval(std::int32_t y) {
   if (OwnCount() > kMaxRemovable) {
-    Notice(PairedText(kTooManyOffers, false), PairedText(kTooManyOffers, true));
+    notices_.Notice(PairedText(kTooManyOffers, false), PairedText(kTooManyOffers, true));
     return;
   }
   const std::int32_t r = RowUnder(y) + own_.firstLine;
@@ -132,15 +130,13 @@ void TradeController::PressButtons(std::int32_t x, std::int32_t y) {
 
 void TradeController::PressAgree() {
   if (partnerOffers_.empty() || ownOffers_.empty()) {
-    Refuse(kEmptyOfferText);
+    notices_.Refuse(kEmptyOfferText);
   } else if (!agreementLock_ && !IsCoolingDown()) {
     if (s_.inventory && !s_.inventory->CanAcceptTrade(ownOffers_, partnerOffers_)) {
-      Refuse(kNoRoomText);
+      notices_.Refuse(kNoRoomText);
     } else {
-      if (s_.popups)
-        s_.popups->ShowMessage(kAskButtons, kAgreePurpose, PairedText(kAgreeQuestion, false),
-                               PairedText(kAgreeQuestion, true));
-      if (s_.disableTyping) s_.disableTyping();
+      notices_.Ask(kAgreePurpose, PairedText(kAgreeQuestion, false),
+                   PairedText(kAgreeQuestion, true));
     }
   }
   agreementLock_ = 0;
@@ -168,7 +164,7 @@ bool TradeController::ConfirmAgreement() {
   if (ownOffers_.empty() || agreementLock_ || IsCoolingDown()) return true;
   SetCooldown(kCooldown);
   if (s_.inventory && !s_.inventory->CanAcceptTrade(ownOffers_, partnerOffers_)) {
-    Refuse(kNoRoomText);
+    notices_.Refuse(kNoRoomText);
     return false;
   }
   Play(kAgreeSound);
@@ -183,7 +179,7 @@ void TradeController::DropItem(std::int32_t item, platform::Point at) {
   if (!Inside(kOwnList, at.x, at.y)) return;
   if ((s_.popups && s_.popups->MessageBoxOpen()) || agreementLock_) return;
   if (s_.items && s_.items->GetSpecial(item) == kSpecialUndroppable) {
-    Notice(PairedText(kUndroppable, false), PairedText(kUndroppable, true));
+    notices_.Notice(PairedText(kUndroppable, false), PairedText(kUndroppable, true));
     return;
   }
   const std::int32_t held = s_.inventory ? s_.inventory->GetAmount(item) : 0;
@@ -293,16 +289,6 @@ void TradeController::OwnScrollUp() {
 
 void TradeController::OwnScrollDown() {
   if (own_.ScrollDown(OwnCount())) Redraw();
-}
-
-void TradeController::Notice(const std::string& caption, const std::string& text) {
-  if (s_.popups) s_.popups->ShowMessage(kNoticeButtons, kNoticePurpose, caption, text);
-  if (s_.disableTyping) s_.disableTyping();
-}
-
-void TradeController::Refuse(std::int32_t text) {
-  Status(kRefusalKind, text);
-  Notice(Text(kNoticeCaption), Text(text));
 }
 
 void TradeController::Status(std::int32_t kind, std::int32_t text) const {

@@ -9,6 +9,7 @@
 #include "ui/tooltip.h"
 #include "windows/inventory_controller.h"
 #include "windows/scroll_bar.h"
+#include "windows/service_notices.h"
 #include "windows/window_controller.h"
 #include "windows/window_frame.h"
 
@@ -96,7 +97,6 @@ class TradeController final : public WindowController {
   static constexpr std::int32_t kWithdrawSound = 16;
   // Language texts.
   enum Text : std::int32_t {
-    kNoticeCaption = 40,
     kAgreedText = 105,
     kNotAgreedText = 106,
     kOwnAgreedStatus = 101,
@@ -235,10 +235,6 @@ class TradeController final : public WindowController {
   void HoverScroll(std::int32_t x, std::int32_t y);
   void HoverPartner(std::int32_t x, std::int32_t y);
   void HoverOwn(std::int32_t x, std::int32_t y);
-  // A one-button box of the caption and the text, then no typing.
-  void Notice(const std::string& caption, const std::string& text);
-  // Status kind 3 and the notice of texts 40 and n.
-  void Refuse(std::int32_t text);
   void Status(std::int32_t kind, std::int32_t text) const;
   void Play(std::int32_t effect) const;
   std::string Text(std::int32_t n) const { return s_.text ? s_.text(n) : std::string(); }
@@ -250,6 +246,7 @@ class TradeController final : public WindowController {
   }
 
   TradeServices s_;
+  ServiceNotices notices_;
   WindowFrame frame_{kHome.x, kHome.y};
   ScrollBar partner_{kRows};
   ScrollBar own_{kRows};
