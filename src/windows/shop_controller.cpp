@@ -322,9 +322,11 @@ void ShopController::AmountChosen(bool buying, std::int32_t amount) {
   chosenAmount_ = amount;
   const std::int64_t cost = std::int64_t{amount} * unitPrice_;
   if (buying)
-    notices_.Ask(kBuyPurpose, Text(kBuyCaption), Question(kBuyQuestion, std::to_string(amount), cost));
+    notices_.Ask(kBuyPurpose, Text(kBuyCaption),
+                 Question(kBuyQuestion, std::to_string(amount), cost));
   else
-    notices_.Ask(kSellPurpose, Text(kSellCaption), Question(kSellQuestion, std::to_string(amount), cost));
+    notices_.Ask(kSellPurpose, Text(kSellCaption),
+                 Question(kSellQuestion, std::to_string(amount), cost));
 }
 
 std::int32_t ShopController::CountSellable() const {
@@ -343,7 +345,7 @@ std::string ShopController::Question(std::int32_t text, const std::string& amoun
 
 void ShopController::NoticeTooLittleGold() {
   notices_.Notice(PairedText(kTooLittleGold, false),
-         PairedText(kTooLittleGold, true) + " " + Lower(ItemName(kGold)));
+                  PairedText(kTooLittleGold, true) + " " + Lower(ItemName(kGold)));
 }
 
 std::string ShopController::ItemName(std::int32_t item) const {

@@ -231,13 +231,11 @@ void TradeController::HoverScroll(std::int32_t x, std::int32_t y) {
     Redraw();
   bool changed = WindowFrame::SetHover(upHover_, frame_.Hit(ScrollBar::kUpArrow, x, y));
   changed = WindowFrame::SetHover(downHover_, frame_.Hit(ScrollBar::kDownArrow, x, y)) || changed;
-  changed = WindowFrame::SetHover(ownUpHover_, frame_.Hit(Shifted(ScrollBar::kUpArrow,
-                                                                  kOwnColumnShift),
-                                                          x, y)) ||
+  changed = WindowFrame::SetHover(
+                ownUpHover_, frame_.Hit(Shifted(ScrollBar::kUpArrow, kOwnColumnShift), x, y)) ||
             changed;
-  changed = WindowFrame::SetHover(ownDownHover_, frame_.Hit(Shifted(ScrollBar::kDownArrow,
-                                                                    kOwnColumnShift),
-                                                            x, y)) ||
+  changed = WindowFrame::SetHover(
+                ownDownHover_, frame_.Hit(Shifted(ScrollBar::kDownArrow, kOwnColumnShift), x, y)) ||
             changed;
   if (changed) Redraw();
 }

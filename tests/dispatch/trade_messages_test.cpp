@@ -292,17 +292,28 @@ TEST_F(TradeMessagesTest, AShortTokenOnCompletionStillSetsTheLabelsAndTheWeight)
   EXPECT_EQ(f_.log, (Log{"weight " + std::to_string(inventory_.TotalWeight()), "invalidate"}));
 }
 
-TEST_F(TradeMessagesTest, TheEndClosesForEitherSideAndEndsADragAlways) {
+TEST_F(TradeMessagesTest, WhileOpenTheEndClosesForEitherSideAndEndsADragForAnyId) {
+  inventory_.AddAmount(kPlain, 1);
+  const auto lift = [this] {
+    const platform::Point grid = windows::InventoryController::kGridAt;
+    inventory_.MouseDown(grid.x + 5, grid.y + 5, false);
+    ASSERT_TRUE(inventory_.GetHeld().holding);
+  };
   Open();
+  // Another player's id leaves the trade open but lets a held item go.
+  lift();
   Dispatch(14, Num(44, 2));
   EXPECT_TRUE(trade_.IsOpen());
   EXPECT_EQ(f_.log, Log{});
+  EXPECT_FALSE(inventory_.GetHeld().holding);
   Dispatch(14, Num(kPartner, 2));
   EXPECT_FALSE(trade_.IsOpen());
   EXPECT_EQ(f_.log, (Log{"sound 3", "viewport redraw", "status 2 'T104'"}));
-  // Closed: nothing at all.
+  // Closed: nothing at all, and a held item stays held.
+  lift();
   Dispatch(14, Num(kPartner, 2));
   EXPECT_EQ(f_.log, Log{});
+  EXPECT_TRUE(inventory_.GetHeld().holding);
 }
 
 }  // namespace
