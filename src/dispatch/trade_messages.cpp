@@ -24,6 +24,8 @@ constexpr std::int32_t kRefusalKind = 3;
 constexpr std::int32_t kNoticeButtons = 1;
 constexpr std::int32_t kAskButtons = 3;
 constexpr std::int32_t kNoticePurpose = 0;
+// The offer update that follows the partner taking an offer back.
+constexpr std::uint8_t kAfterRemoval = 17;
 
 // One side of an opening or an offer list: its player's id and the rest of
 // its token (the name, or the records).
@@ -129,19 +131,10 @@ void TradeMessages::Trade13(const DispatchServices& s, const Message& m) {
 }
 
 void TradeMessages::Trade3(const DispatchServices& s, const Message& m) {
-  OffersChanged(s, m, false);
-}
-
-void TradeMessages::Trade17(const DispatchServices& s, const Message& m) {
-  OffersChanged(s, m, true);
-}
-
-void TradeMessages::OffersChanged(const DispatchServices& s, const Message& m,
-                                  bool afterRemoval) {
   windows::TradeController* trade = s.tradeMessages.trade;
   if (!trade) return;
   trade->SetCooldown(windows::TradeController::kCooldown);
-  if (trade->AgreementLock() || afterRemoval) {
+  if (trade->AgreementLock() || m.action == kAfterRemoval) {
     ShowPaired(s, kNoticeButtons, kNoticePurpose, kChanged, Paired(s, kChanged, true));
     Status(s, kRefusalKind, kChangedStatus);
   }

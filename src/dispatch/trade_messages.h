@@ -33,9 +33,9 @@ class TradeMessages {
 
   // Another player asks to trade.
   static void Trade1(const DispatchServices& services, const Message& message);
-  // The offers changed (3), or changed after the partner took one back (17).
+  // The offers changed (3), or changed after the partner took one back (17,
+  // which always tells of the change).
   static void Trade3(const DispatchServices& services, const Message& message);
-  static void Trade17(const DispatchServices& services, const Message& message);
   // A side's agreement changed.
   static void Trade5(const DispatchServices& services, const Message& message);
   // The trade completed: the inventory and the gold take the exchange.
@@ -46,10 +46,6 @@ class TradeMessages {
   static void Trade14(const DispatchServices& services, const Message& message);
   // The own agreement as the server holds it.
   static void Trade16(const DispatchServices& services, const Message& message);
-
- private:
-  static void OffersChanged(const DispatchServices& services, const Message& message,
-                            bool afterRemoval);
 };
 
 }  // namespace dispatch
