@@ -41,7 +41,7 @@ CANCEL_BUTTON = (49 + 495, 13 + 265)
 MESSAGE_CONFIRM = (190 + 134, 100 + 96)
 AMOUNT_EDIT = (190 + 170, 70 + 104)
 AMOUNT_CONFIRM = (190 + 104, 70 + 138)
-# No box (purpose 0) but the one that tells of a completed exchange.
+# The box that tells of the completed exchange acts on nothing (purpose 0).
 NOTICE = 0
 
 
