@@ -335,6 +335,7 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   CreateStatSkills(form, services);
   CreateInfoPages(form, services);
   CreateShop(form, services);
+  CreateTrade(form, services);
   dispatcher_ = std::make_unique<dispatch::PacketProcessor>(std::move(services));
   client_->SetDispatcher(dispatcher_.get());
 }
@@ -486,6 +487,25 @@ void QuarvelAssembly::CreateItems(core::TMainForm& form, dispatch::DispatchServi
   if (map_) m.cancelPath = [map = map_.get()] { map->GetPathFinder().Cancel(); };
 }
 
+namespace {
+
+// What a service screen reaches of the interface: the status line, the
+// language's texts, the chat line's typing and the view's redraw.
+template <typename Parts>
+void ReachInterface(Parts& parts, core::TMainForm& form, ui::InterfaceController* ui,
+                    ui::Edits* edits, const dispatch::DispatchServices& services) {
+  if (ui)
+    parts.statusMessage = [ui](std::int32_t kind, const std::string& text) {
+      ui->SetStatusMessage(kind, text);
+    };
+  parts.text = services.text;
+  parts.pairedText = services.pairedText;
+  if (edits) parts.disableTyping = [edits] { edits->SetInputEnabled(false); };
+  parts.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
+}
+
+}  // namespace
+
 void QuarvelAssembly::CreateShop(core::TMainForm& form, dispatch::DispatchServices& services) {
   if (!hub_ || !game_) return;
   ShopScreen::Parts parts{*hub_};
@@ -501,14 +521,7 @@ void QuarvelAssembly::CreateShop(core::TMainForm& form, dispatch::DispatchServic
   parts.exclusions = &serviceWindows_;
   parts.gfx = gfx_.get();
   parts.windows = windowSet_.get();
-  if (interface_)
-    parts.statusMessage = [ui = interface_](std::int32_t kind, const std::string& text) {
-      ui->SetStatusMessage(kind, text);
-    };
-  parts.text = services.text;
-  parts.pairedText = services.pairedText;
-  if (edits_) parts.disableTyping = [edits = edits_.get()] { edits->SetInputEnabled(false); };
-  parts.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
+  ReachInterface(parts, form, interface_, edits_.get(), services);
   parts.quietSystemLine = [chat = chat_](std::int32_t icon, const std::string& text) {
     if (chat) chat->AddSystemLine(icon, 0, text, true);
   };
@@ -524,9 +537,41 @@ void QuarvelAssembly::CreateShop(core::TMainForm& form, dispatch::DispatchServic
   if (leavingWindows_) leavingWindows_->OnHide([screen = shopScreen_.get()] { screen->Leave(); });
 }
 
+void QuarvelAssembly::CreateTrade(core::TMainForm& form, dispatch::DispatchServices& services) {
+  if (!hub_ || !game_) return;
+  TradeScreen::Parts parts{*hub_};
+  parts.items = itemValues_.get();
+  parts.inventory = inventory_;
+  parts.status = status_;
+  parts.interfaceController = interface_;
+  parts.requests = &client_->GetPacketOperator();
+  parts.popups = &game_->Popups();
+  parts.sfx = sfx_.get();
+  parts.tooltipSources = &tooltipSources_;
+  parts.gfx = gfx_.get();
+  parts.windows = windowSet_.get();
+  ReachInterface(parts, form, interface_, edits_.get(), services);
+  tradeScreen_ = std::make_unique<TradeScreen>(std::move(parts));
+  tradeScreen_->ConnectMessages(services);
+  tradeScreen_->ConnectConfirms(popupConfirms_);
+  // A warp hides the trade with the service windows, without closing it.
+  services.mapChange.hideServiceWindows = [screen = tradeScreen_.get(),
+                                           others = std::move(services.mapChange.hideServiceWindows)] {
+    if (others) others();
+    screen->Trade().Hide();
+  };
+  if (leavingWindows_) {
+    windows::TradeController* trade = &tradeScreen_->Trade();
+    leavingWindows_->OnHide([trade] { trade->Hide(); });
+    leavingWindows_->OnResetPosition([trade] { trade->ResetPosition(); });
+  }
+}
+
 void QuarvelAssembly::AttachShopDrawing(core::TMainForm& form) {
   if (shopScreen_ && gameCanvas_ && gameWindows_)
     shopScreen_->ConnectDrawing(*gameCanvas_, form.GetThemes(), *gameWindows_);
+  if (tradeScreen_ && gameCanvas_ && gameWindows_)
+    tradeScreen_->ConnectDrawing(*gameCanvas_, form.GetThemes(), *gameWindows_);
 }
 
 void QuarvelAssembly::ConnectPopups(core::TMainForm& form) {

@@ -18,6 +18,7 @@
 #include "dispatch/shop_message_services.h"
 #include "dispatch/spell_report_services.h"
 #include "dispatch/stat_skill_services.h"
+#include "dispatch/trade_message_services.h"
 #include "platform/geometry.h"
 
 namespace core {
@@ -242,6 +243,8 @@ struct DispatchServices {
   QuestServices quests;
   // The shop and crafting messages.
   ShopMessageServices shopMessages;
+  // The trade window and the trade request.
+  TradeMessageServices tradeMessages;
 };
 
 }  // namespace dispatch

@@ -18,6 +18,7 @@
 #include "dispatch/quest_messages.h"
 #include "dispatch/seating.h"
 #include "dispatch/shop_messages.h"
+#include "dispatch/trade_messages.h"
 #include "dispatch/spell_events.h"
 #include "dispatch/spell_messages.h"
 #include "dispatch/stat_skill_messages.h"
@@ -80,7 +81,7 @@ constexpr ActionRow kPriest[] = {{3, nullptr}, {13, nullptr}, {1, nullptr}};
 constexpr ActionRow kGuild[] = {{28, nullptr}, {12, nullptr}, {11, nullptr}, {9, nullptr}, {29, nullptr}, {20, nullptr}, {21, nullptr}, {3, nullptr}, {2, nullptr}, {5, nullptr}, {6, nullptr}, {1, nullptr}, {13, nullptr}};
 constexpr ActionRow kBoard[] = {{13, nullptr}, {8, nullptr}};
 constexpr ActionRow kShop[] = {{6, &ShopMessages::Shop6}, {12, &ShopMessages::Shop12}, {11, &ShopMessages::Shop11}, {13, &ShopMessages::Shop13}};
-constexpr ActionRow kTrade[] = {{10, nullptr}, {3, nullptr}, {17, nullptr}, {5, nullptr}, {16, nullptr}, {14, nullptr}, {13, nullptr}, {1, nullptr}};
+constexpr ActionRow kTrade[] = {{10, &TradeMessages::Trade10}, {3, &TradeMessages::Trade3}, {17, &TradeMessages::Trade3}, {5, &TradeMessages::Trade5}, {16, &TradeMessages::Trade16}, {14, &TradeMessages::Trade14}, {13, &TradeMessages::Trade13}, {1, &TradeMessages::Trade1}};
 constexpr ActionRow kParty[] = {{33, &PartyMessages::Party33}, {4, &PartyMessages::Party4}, {7, &PartyMessages::Party7}, {18, &PartyMessages::Party18}, {14, &PartyMessages::Party14}, {6, &PartyMessages::Party6}, {1, &PartyMessages::Party1}, {3, &PartyMessages::Party3}, {5, &PartyMessages::Party5}};
 constexpr ActionRow kDoor[] = {{13, &DoorMessages::Door13}, {14, &DoorMessages::Door14}};
 constexpr ActionRow kLocker[] = {{16, nullptr}, {11, nullptr}, {13, nullptr}, {3, nullptr}, {27, nullptr}};

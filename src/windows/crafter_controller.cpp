@@ -10,10 +10,6 @@ namespace windows {
 
 namespace {
 
-constexpr std::int32_t kAskButtons = 3;
-constexpr std::int32_t kNoticeButtons = 1;
-constexpr std::int32_t kNoticePurpose = 0;
-constexpr std::int32_t kRefusalKind = 3;
 constexpr std::int32_t kWidestBoxText = 70;
 // Where a layout puts the window back: tall windows stand higher.
 constexpr std::int32_t kTallTop = 30;
@@ -26,7 +22,9 @@ constexpr std::int32_t kShortBottomLimit = 118;
 }  // namespace
 
 CrafterController::CrafterController(CrafterServices services)
-    : s_(std::move(services)), tooltip_(s_.tooltipSources, 80, 36, 2) {
+    : s_(std::move(services)),
+      notices_(s_.popups, s_.disableTyping, s_.statusMessage, s_.text),
+      tooltip_(s_.tooltipSources, 80, 36, 2) {
   tooltip_.SetRightLimit(630, 83);
   tooltip_.SetVerticalMode(2);
 }
@@ -137,15 +135,11 @@ void CrafterController::MouseDown(std::int32_t x, std::int32_t y, bool /*otherBu
 void CrafterController::AskCraft() {
   if (!s_.inventory || s_.inventory->CanFit(resultId_)) {
     if (s_.popups)
-      s_.popups->ShowMessage(kAskButtons, kCraftPurpose, kCraftCaption,
+      s_.popups->ShowMessage(ServiceNotices::kAskButtons, kCraftPurpose, kCraftCaption,
                              std::string(kCraftQuestion) + title_ + "?");
     return;
   }
-  if (s_.statusMessage) s_.statusMessage(kRefusalKind, Text(kNoRoomText));
-  if (s_.popups)
-    s_.popups->ShowMessage(kNoticeButtons, kNoticePurpose, Text(kNoticeCaption),
-                           Text(kNoRoomText));
-  if (s_.disableTyping) s_.disableTyping();
+  notices_.Refuse(kNoRoomText);
 }
 
 void CrafterController::ConfirmCraft() {

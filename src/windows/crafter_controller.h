@@ -9,6 +9,7 @@
 
 #include "ui/tooltip.h"
 #include "windows/craft_ingredient.h"
+#include "windows/service_notices.h"
 #include "windows/window_controller.h"
 #include "windows/window_frame.h"
 
@@ -71,7 +72,7 @@ class CrafterController final : public WindowController {
   static constexpr std::int32_t kCraftPurpose = 27;
   static constexpr const char* kCraftCaption = "Confirm craft";
   static constexpr const char* kCraftQuestion = "Do you want to exchange all ingredient to craft ";
-  enum Text : std::int32_t { kNoticeCaption = 40, kNoRoomText = 108 };
+  enum Text : std::int32_t { kNoRoomText = 108 };
   // The box places by the number of ingredients (1 to 4): the ingredients
   // in recipe order, then the result. A recipe without a counted ingredient
   // is laid out as one of one ingredient.
@@ -145,6 +146,7 @@ class CrafterController final : public WindowController {
   std::string Text(std::int32_t n) const { return s_.text ? s_.text(n) : std::string(); }
 
   CrafterServices s_;
+  ServiceNotices notices_;
   std::vector<CraftIngredient> ingredients_;
   std::int32_t ingredientCount_ = 0;
   std::uint8_t canCraft_ = 0;

@@ -177,6 +177,8 @@ class InventoryController final : public ui::InventoryTab {
   void FlushQueue();
 
   void Connect(InventoryInputServices input) { input_ = std::move(input); }
+  // The windows made after the tab's input hear of the moves that stand.
+  void ConnectMoved(std::function<void()> moved) { input_.moved = std::move(moved); }
 
   // The tab's input: every 120 ms, the pointer over the tab, a press while
   // the tab is shown, and every release.

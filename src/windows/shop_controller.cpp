@@ -17,10 +17,6 @@ namespace windows {
 
 namespace {
 
-constexpr std::int32_t kAskButtons = 3;
-constexpr std::int32_t kNoticeButtons = 1;
-constexpr std::int32_t kNoticePurpose = 0;
-constexpr std::int32_t kRefusalKind = 3;
 constexpr std::int32_t kDescriptionKind = 4;
 constexpr std::int32_t kArmourType = 12;
 
@@ -33,7 +29,9 @@ std::string Lower(std::string text) {
 }  // namespace
 
 ShopController::ShopController(ShopServices services)
-    : s_(std::move(services)), tooltip_(s_.tooltipSources, 76, 50, 2) {
+    : s_(std::move(services)),
+      notices_(s_.popups, s_.disableTyping, s_.statusMessage, s_.text),
+      tooltip_(s_.tooltipSources, 76, 50, 2) {
   tooltip_.SetRightLimit(630, 63);
 }
 
@@ -128,7 +126,7 @@ void ShopController::PressWindow(std::int32_t x, std::int32_t y) {
 void ShopController::PressMenu(std::int32_t row) {
   if (row == 0) {
     if (buyOffers_.empty()) {
-      Notice(PairedText(kNothingToBuy, false), PairedText(kNothingToBuy, true));
+      notices_.Notice(PairedText(kNothingToBuy, false), PairedText(kNothingToBuy, true));
       return;
     }
     rows_ = buyOffers_;
@@ -142,7 +140,7 @@ void ShopController::PressMenu(std::int32_t row) {
       rows_.push_back(offer);
     }
     if (rows_.empty()) {
-      Notice(PairedText(kNothingToSell, false), PairedText(kNothingToSell, true));
+      notices_.Notice(PairedText(kNothingToSell, false), PairedText(kNothingToSell, true));
       return;
     }
     mode_ = kSell;
@@ -161,13 +159,13 @@ void ShopController::PressBuy(const ShopItem& row) {
   chosenAmount_ = 1;
   unitPrice_ = row.price;
   if (s_.purse && s_.purse->Weight() >= s_.purse->MaxWeight()) {
-    Refuse(kTooHeavyText);
+    notices_.Refuse(kTooHeavyText);
   } else if (s_.inventory && !s_.inventory->CanFit(row.itemId)) {
-    Refuse(kNoRoomText);
+    notices_.Refuse(kNoRoomText);
   } else if (s_.purse && s_.purse->Gold() < row.price) {
     NoticeTooLittleGold();
   } else if (row.amount == 1) {
-    Ask(kBuyPurpose, kBuyCaption, Question(kBuyQuestion, "1", row.price));
+    notices_.Ask(kBuyPurpose, Text(kBuyCaption), Question(kBuyQuestion, "1", row.price));
   } else if (row.amount > 1 && s_.popups) {
     s_.popups->OpenAmountBox(kBuyAmountPurpose, row.amount, row.itemId, 0);
   }
@@ -178,7 +176,7 @@ void ShopController::PressSell(const ShopItem& row) {
   chosenAmount_ = 1;
   unitPrice_ = row.price;
   if (row.amount == 1) {
-    Ask(kSellPurpose, kSellCaption, Question(kSellQuestion, "1", row.price));
+    notices_.Ask(kSellPurpose, Text(kSellCaption), Question(kSellQuestion, "1", row.price));
   } else if (row.amount > 1 && s_.popups) {
     s_.popups->OpenAmountBox(kSellAmountPurpose, row.amount, row.itemId, 0);
   }
@@ -299,11 +297,11 @@ void ShopController::ScrollDown() {
 
 bool ShopController::ConfirmBuy() {
   if (s_.purse && s_.purse->Weight() >= s_.purse->MaxWeight()) {
-    Refuse(kTooHeavyText);
+    notices_.Refuse(kTooHeavyText);
     return false;
   }
   if (s_.inventory && !s_.inventory->CanFit(chosenItem_)) {
-    Refuse(kNoRoomText);
+    notices_.Refuse(kNoRoomText);
     return false;
   }
   // A 3-byte price times a large amount passes 32 bits.
@@ -324,9 +322,11 @@ void ShopController::AmountChosen(bool buying, std::int32_t amount) {
   chosenAmount_ = amount;
   const std::int64_t cost = std::int64_t{amount} * unitPrice_;
   if (buying)
-    Ask(kBuyPurpose, kBuyCaption, Question(kBuyQuestion, std::to_string(amount), cost));
+    notices_.Ask(kBuyPurpose, Text(kBuyCaption),
+                 Question(kBuyQuestion, std::to_string(amount), cost));
   else
-    Ask(kSellPurpose, kSellCaption, Question(kSellQuestion, std::to_string(amount), cost));
+    notices_.Ask(kSellPurpose, Text(kSellCaption),
+                 Question(kSellQuestion, std::to_string(amount), cost));
 }
 
 std::int32_t ShopController::CountSellable() const {
@@ -343,24 +343,9 @@ std::string ShopController::Question(std::int32_t text, const std::string& amoun
          std::to_string(cost) + " " + Lower(ItemName(kGold)) + " ?";
 }
 
-void ShopController::Notice(const std::string& caption, const std::string& text) {
-  if (s_.popups) s_.popups->ShowMessage(kNoticeButtons, kNoticePurpose, caption, text);
-  if (s_.disableTyping) s_.disableTyping();
-}
-
-void ShopController::Refuse(std::int32_t text) {
-  if (s_.statusMessage) s_.statusMessage(kRefusalKind, Text(text));
-  Notice(Text(kNoticeCaption), Text(text));
-}
-
 void ShopController::NoticeTooLittleGold() {
-  Notice(PairedText(kTooLittleGold, false),
-         PairedText(kTooLittleGold, true) + " " + Lower(ItemName(kGold)));
-}
-
-void ShopController::Ask(std::int32_t purpose, std::int32_t caption, const std::string& text) {
-  if (s_.popups) s_.popups->ShowMessage(kAskButtons, purpose, Text(caption), text);
-  if (s_.disableTyping) s_.disableTyping();
+  notices_.Notice(PairedText(kTooLittleGold, false),
+                  PairedText(kTooLittleGold, true) + " " + Lower(ItemName(kGold)));
 }
 
 std::string ShopController::ItemName(std::int32_t item) const {

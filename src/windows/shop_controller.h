@@ -10,6 +10,7 @@
 #include "ui/tooltip.h"
 #include "windows/craft_item.h"
 #include "windows/scroll_bar.h"
+#include "windows/service_notices.h"
 #include "windows/shop_item.h"
 #include "windows/window_controller.h"
 #include "windows/window_frame.h"
@@ -98,7 +99,6 @@ class ShopController final : public WindowController {
   static constexpr std::int32_t kSellAmountPurpose = 9;
   // Language texts.
   enum Text : std::int32_t {
-    kNoticeCaption = 40,
     kNoRoomText = 108,
     kTooHeavyText = 109,
     kBuyCaption = 123,
@@ -195,12 +195,7 @@ class ShopController final : public WindowController {
   std::string Describe(const ShopItem& row) const;
   // "text n 1|amount name text 143 cost gold ?"
   std::string Question(std::int32_t text, const std::string& amount, std::int64_t cost) const;
-  // A one-button box of the caption and the text, then no typing.
-  void Notice(const std::string& caption, const std::string& text);
-  // Status kind 3 and the notice of texts 40 and n.
-  void Refuse(std::int32_t text);
   void NoticeTooLittleGold();
-  void Ask(std::int32_t purpose, std::int32_t caption, const std::string& text);
   std::string ItemName(std::int32_t item) const;
   std::string Text(std::int32_t n) const { return s_.text ? s_.text(n) : std::string(); }
   std::string PairedText(std::int32_t n, bool second) const {
@@ -211,6 +206,7 @@ class ShopController final : public WindowController {
   }
 
   ShopServices s_;
+  ServiceNotices notices_;
   WindowFrame frame_{kHome.x, kHome.y};
   ScrollBar scroll_{kRows};
   std::int32_t hoverRow_ = -1;

@@ -127,6 +127,21 @@ inline std::string Paired(std::int32_t n, bool second) {
   return "P" + std::to_string(n) + (second ? "b" : "a");
 }
 
+// The message box or the amount box that is open, with its purpose, as
+// "message buttons purpose caption | text" or "amount purpose max n item id";
+// "none" when neither is.
+inline std::string ShownPopup(const ui::GamePopups& popups) {
+  if (popups.message.open)
+    return "message " + std::to_string(popups.message.buttons) + " " +
+           std::to_string(popups.message.purpose) + " " + popups.message.caption + " | " +
+           popups.message.text;
+  if (popups.amount.open)
+    return "amount " + std::to_string(popups.amount.purpose) + " max " +
+           std::to_string(popups.amount.maximum) + " item " +
+           std::to_string(popups.amount.value1);
+  return "none";
+}
+
 // The requests as "family/action n,n" with the fields decoded by the
 // widths given.
 inline std::string Request(std::int32_t family, std::int32_t action,

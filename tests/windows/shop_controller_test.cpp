@@ -62,17 +62,7 @@ class ShopTest : public ::testing::Test {
     Press(Row(page));
   }
   std::vector<std::string> Sent() const { return recorder_.sink.Lines(); }
-  std::string Box() const {
-    if (popups_.message.open)
-      return "message " + std::to_string(popups_.message.buttons) + " " +
-             std::to_string(popups_.message.purpose) + " " + popups_.message.caption + " | " +
-             popups_.message.text;
-    if (popups_.amount.open)
-      return "amount " + std::to_string(popups_.amount.purpose) + " max " +
-             std::to_string(popups_.amount.maximum) + " item " +
-             std::to_string(popups_.amount.value1);
-    return "none";
-  }
+  std::string Box() const { return ShownPopup(popups_); }
 
   world::ItemValues items_ = Items();
   world::ClassValues classes_ = Classes();

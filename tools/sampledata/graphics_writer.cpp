@@ -568,7 +568,15 @@ std::vector<SampleBitmapWords> ListSampleWords() {
         {{4, 292, 480, 304}, "Message board, page 2", Word::kBlock}}},
       {3, 100, {Name("Slot", 1)}},
       {2, 164, {Name("Report", 1)}},
-      {2, 150, {Name("Trade", 1)}},
+      // The trade: both lists and their scroll columns, where the window
+      // draws them.
+      {2,
+       150,
+       {Name("Trade", 1),
+        {{14, 44, 250, 243}, "", Word::kBlock},
+        {{252, 44, 267, 243}, "", Word::kBlock},
+        {{280, 44, 516, 243}, "", Word::kBlock},
+        {{518, 44, 533, 243}, "", Word::kBlock}}},
       {2, 151, {Name("Chest", 1)}},
       {2, 153, {Name("Bank", 1)}},
       {2, 174, CrafterSheetWords()},

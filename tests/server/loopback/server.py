@@ -53,6 +53,9 @@ test can follow it. Lines that report a broken rule begin with "bad".
             names online PlayerLookup 18 (loopback.players)
 --party     with --menu and --data, the own party's messages: answers to the
             party requests, and with --cues the cued ones (loopback.party)
+--trade     with --menu and --data, a trade with the other character:
+            answers to the trade requests, and with --cues the cued ones
+            (loopback.trades)
 --cues      with --menu, cues read from standard input, one per line, acted
             on between the client's messages (loopback.cues)
 --requests  then reads N more frames and checks their sequence numbers
@@ -66,7 +69,7 @@ import sys
 
 from loopback import (codec, cues, entering, items, menu_replies, menu_session, npc_updates,
                       party, players, quests, request_log, shops, skills, spells, talk,
-                      walking, warps)
+                      trades, walking, warps)
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -244,6 +247,10 @@ def serve(peer, args):
             party_script = party.Party(send, log, OWN_ID, lambda: script.name)
             observers.append(party_script.observe)
             cue_actors.append(party_script.act)
+        if args.trade and script is not None:
+            trade_script = trades.Trade(send, log, OWN_ID, lambda: script.name)
+            observers.append(trade_script.observe)
+            cue_actors.append(trade_script.act)
         if args.cues:
             peer.cues = cues.Cues(sys.stdin.fileno(), send, session_log, cue_actors)
         if args.walk_script:
@@ -313,6 +320,7 @@ def main():
     parser.add_argument("--cues", action="store_true")
     parser.add_argument("--players", action="store_true")
     parser.add_argument("--party", action="store_true")
+    parser.add_argument("--trade", action="store_true")
     parser.add_argument("--requests", type=int, default=0)
     parser.add_argument("--then", default="close", choices=["close", "wait"])
     parser.add_argument("--timeout", type=float, default=20.0)
