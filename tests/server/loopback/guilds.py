@@ -14,7 +14,7 @@ the messages no request asks for are sent on a cue:
 
 The character enters without a guild and with START_GOLD gold. Every guild
 request is logged as "guild heard <request> <field>=<value> ..." (the fields
-in name order) and every message sent as "guild sent 39 <action>".
+in name order, texts in latin-1) and every message sent as "guild sent 39 <action>".
 """
 
 from . import codec, entering
@@ -43,6 +43,10 @@ def _num(value, width):
     return codec.encode_number(value, width)
 
 
+def _shown(value):
+    return value.decode("latin-1") if isinstance(value, bytes) else value
+
+
 def _tokens(*parts):
     return bytes([codec.SEP]).join(parts)
 
@@ -64,7 +68,7 @@ class Guilds:
     def observe(self, request_name, values):
         if not request_name.startswith("SendGuild"):
             return
-        shown = " ".join("%s=%s" % (key, values[key]) for key in sorted(values))
+        shown = " ".join("%s=%s" % (key, _shown(values[key])) for key in sorted(values))
         self.log("guild heard", request_name, shown)
         handler = getattr(self, "_" + request_name[len("Send"):], None)
         if handler is not None:
