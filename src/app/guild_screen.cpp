@@ -25,7 +25,7 @@ GuildScreen::GuildScreen(Parts parts)
   if (windows::ServiceWindows* exclusions = p_.exclusions)
     s.excludeOthers = [exclusions] { exclusions->Exclude(windows::kGuild); };
   if (windows::InventoryController* inventory = p_.inventory)
-    s.holdInventoryList = [inventory] { inventory->SetListReady(true); };
+    s.setInventoryListReady = [inventory] { inventory->SetListReady(true); };
   s.text = p_.text;
   s.pairedText = p_.pairedText;
   s.disableTyping = p_.disableTyping;
@@ -51,7 +51,8 @@ void GuildScreen::ConnectConfirms(input::PopupConfirms& confirms) {
 void GuildScreen::ConnectDrawing(ui::FrameCanvas& canvas, const themes::FileThemes& theme,
                                  ui::GameWindows& windows) {
   if (p_.gfx == nullptr) return;
-  drawing_ = std::make_unique<windows::GuildWindowGraphics>(*guild_, *p_.gfx, canvas, theme, p_.text);
+  drawing_ =
+      std::make_unique<windows::GuildWindowGraphics>(*guild_, *p_.gfx, canvas, theme, p_.text);
   windows.Attach(ui::GameWindows::kGuild, drawing_.get());
 }
 

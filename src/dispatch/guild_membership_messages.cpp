@@ -84,12 +84,15 @@ void Invalidate(const DispatchServices& s) {
   if (s.guildMessages.member) s.guildMessages.member->Invalidate();
 }
 
-std::int32_t OwnId(const DispatchServices& s) { return s.client ? s.client->GetOwnId() : 0; }
+std::int32_t OwnId(const DispatchServices& s) {
+  return s.client ? s.client->GetOwnId() : 0;
+}
 
 }  // namespace
 
 void GuildMembershipMessages::Guild13(const DispatchServices& s, const Message& m) {
-  if (s.guildMessages.window) s.guildMessages.window->Open(Text(s, kGuildTitle), m.fields.Number(1, 3));
+  if (s.guildMessages.window)
+    s.guildMessages.window->Open(Text(s, kGuildTitle), m.fields.Number(1, 3));
 }
 
 void GuildMembershipMessages::Guild1(const DispatchServices& s, const Message& m) {

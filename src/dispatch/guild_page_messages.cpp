@@ -52,7 +52,9 @@ GuildController* OpenWindow(const DispatchServices& s) {
 }
 
 // A token's number, decoded as the number code does: at most 4 bytes.
-std::int32_t TokenNumber(const std::string& token) { return MessageFields(token).Number(1, 4); }
+std::int32_t TokenNumber(const std::string& token) {
+  return MessageFields(token).Number(1, 4);
+}
 
 void Redraw(const DispatchServices& s) {
   if (s.raiseViewportRedraw) s.raiseViewportRedraw();
@@ -110,8 +112,8 @@ void GuildPageMessages::Guild9(const DispatchServices& s, const Message& m) {
 void GuildPageMessages::Guild29(const DispatchServices& s, const Message& m) {
   ui::GamePopups* popups = s.guildMessages.popups;
   if (OpenWindow(s) == nullptr || popups == nullptr || s.client == nullptr) return;
-  popups->OpenForm(kRankNamesPurpose, kRankCount, kRankFilter, kRankLength, Text(s, kRanksCaption),
-                   Text(s, kRanksText));
+  popups->OpenForm(GuildController::kRankNamesFormPurpose, kRankCount, kRankFilter, kRankLength,
+                   Text(s, kRanksCaption), Text(s, kRanksText));
   s.client->BeginRead(m.fields.Text(), protocol::TokenReader::kFieldDelimiter);
   for (std::int32_t n = 1; n <= kRankCount; ++n)
     popups->AddFormField(Text(s, kRankLabel) + " " + std::to_string(n), s.client->ReadToken(),

@@ -17,7 +17,6 @@ class GuildPageMessages {
   static constexpr std::int32_t kMostListed = 20;
   static constexpr std::int32_t kRankCount = 9;
   static constexpr std::int32_t kDepositSound = 26;
-  static constexpr std::int32_t kRankNamesPurpose = 3;
 
   // A deposit was booked.
   static void Guild11(const DispatchServices& services, const Message& message);

@@ -66,7 +66,9 @@ const std::string& Field(const std::vector<std::string>& fields, std::size_t k) 
   return k < fields.size() ? fields[k] : kEmpty;
 }
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char Lower(char c) {
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
 }  // namespace
 
@@ -80,9 +82,13 @@ void GuildController::Sound(std::int32_t n) const {
   if (s_.sfx) s_.sfx->PlayEffectFull(n);
 }
 
-std::string GuildController::GoldName() const { return s_.items ? s_.items->GetName(kGold) : ""; }
+std::string GuildController::GoldName() const {
+  return s_.items ? s_.items->GetName(kGold) : "";
+}
 
-std::string GuildController::OwnTag() const { return s_.member ? s_.member->GuildTag() : ""; }
+std::string GuildController::OwnTag() const {
+  return s_.member ? s_.member->GuildTag() : "";
+}
 
 void GuildController::Open(const std::string& title, std::int32_t npcId) {
   if (s_.excludeOthers) s_.excludeOthers();
@@ -243,8 +249,7 @@ void GuildController::Act(GuildAction action, std::int32_t target) {
                        Text(kFoundText));
       popups->AddFormField(Text(kTagLabel), "", ui::kFilterLetters, kTagLength, ui::kCaseUpper,
                            false);
-      popups->AddFormField(Text(kNameLabel), "", ui::kFilterAlphanumeric, 24, ui::kCaseNone,
-                           false);
+      popups->AddFormField(Text(kNameLabel), "", ui::kFilterAlphanumeric, 24, ui::kCaseNone, false);
       popups->AddFormField(Text(kDescriptionLabel), "", ui::kFilterWithTokens, 240, ui::kCaseNone,
                            false);
       return;
@@ -252,8 +257,8 @@ void GuildController::Act(GuildAction action, std::int32_t target) {
       if (!popups) return;
       popups->OpenForm(kRankFormPurpose, 2, ui::kFilterWithTokens, 12, Text(kRankTitle),
                        Text(kRankText));
-      popups->AddFormField(Text(kRankNameLabel), "", ui::kFilterLetters, kNameLength,
-                           ui::kCaseNone, false);
+      popups->AddFormField(Text(kRankNameLabel), "", ui::kFilterLetters, kNameLength, ui::kCaseNone,
+                           false);
       popups->AddFormField(Text(kRankLabel), "", ui::kFilterAlphanumeric, 1, ui::kCaseNone, false);
       if (s_.edits) s_.edits->SetNumeric(kRankField, 1, 9);
       return;
@@ -271,7 +276,7 @@ void GuildController::Act(GuildAction action, std::int32_t target) {
         return;
       }
       if (popups) popups->OpenAmountBox(kDepositPurpose, held, kGold, 0);
-      if (s_.holdInventoryList) s_.holdInventoryList();
+      if (s_.setInventoryListReady) s_.setInventoryListReady();
       return;
     }
   }
@@ -308,15 +313,14 @@ void GuildController::Notice(std::int32_t paired, bool typingOff) {
   Notice(Paired(paired, false), Paired(paired, true), typingOff);
 }
 
-void GuildController::Notice(const std::string& caption, const std::string& text,
-                             bool typingOff) {
+void GuildController::Notice(const std::string& caption, const std::string& text, bool typingOff) {
   if (s_.popups) s_.popups->ShowMessage(1, 0, caption, text);
   if (typingOff && s_.disableTyping) s_.disableTyping();
 }
 
 void GuildController::Ask(std::int32_t purpose, std::int32_t paired) {
-  if (s_.popups) s_.popups->ShowMessage(kTwoButtons, purpose, Paired(paired, false),
-                                        Paired(paired, true));
+  if (s_.popups)
+    s_.popups->ShowMessage(kTwoButtons, purpose, Paired(paired, false), Paired(paired, true));
   if (s_.disableTyping) s_.disableTyping();
 }
 
@@ -375,8 +379,8 @@ void GuildController::MouseMove(std::int32_t x, std::int32_t y) {
   if (changed) Redraw();
   HoverRowAt(x, y);
   const bool menu = page_ == 0;
-  bool buttons = WindowFrame::SetHover(frame_.closeHover,
-                                       frame_.Hit(menu ? kMenuClose : kPageClose, x, y));
+  bool buttons =
+      WindowFrame::SetHover(frame_.closeHover, frame_.Hit(menu ? kMenuClose : kPageClose, x, y));
   if (!menu) buttons = WindowFrame::SetHover(backHover_, frame_.Hit(kBack, x, y)) || buttons;
   if (buttons) Redraw();
 }

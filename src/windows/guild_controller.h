@@ -54,8 +54,9 @@ struct GuildServices {
   SharedGraphics* graphics = nullptr;
   // Clears the open bytes of the windows that the guild's opening excludes.
   std::function<void()> excludeOthers;
-  // The inventory waits for the amount box before it lists again.
-  std::function<void()> holdInventoryList;
+  // The inventory's list-ready byte set, as the drops set it when they open
+  // the amount box over it.
+  std::function<void()> setInventoryListReady;
   std::function<std::string(std::int32_t)> text;
   // A paired text's first line (false) or second line (true).
   std::function<std::string(std::int32_t, bool)> pairedText;
@@ -182,24 +183,40 @@ class GuildController final : public WindowController {
     using A = GuildAction;
     using N = GuildNeed;
     std::array<GuildPage, kPageCount> p{};
-    p[0] = {true, 0, {{{9, 179, 183, A::kMenuPage, 3},
-                       {10, 180, 184, A::kMenuPage, 1},
-                       {11, 181, 185, A::kMenuPage, 2},
-                       {12, 182, 186, A::kAskBank, 0, N::kMember}}}, 4};
-    p[1] = {true, 0, {{{13, 187, 190, A::kTextPage, 4},
-                       {14, 188, 191, A::kTextPage, 5},
-                       {15, 189, 192, A::kTextPage, 6, N::kOutsider}}}, 3};
-    p[2] = {true, 0, {{{16, 193, 196, A::kAskMembers, 0, N::kLeader},
-                       {17, 194, 197, A::kAskInformation, 0, N::kLeader},
-                       {17, 194, 234, A::kTextPage, 12, N::kLeader},
-                       {18, 203, 204, A::kTextPage, 9, N::kLeader},
-                       {19, 195, 198, A::kTextPage, 10, N::kLeader}}}, 5};
+    p[0] = {true,
+            0,
+            {{{9, 179, 183, A::kMenuPage, 3},
+              {10, 180, 184, A::kMenuPage, 1},
+              {11, 181, 185, A::kMenuPage, 2},
+              {12, 182, 186, A::kAskBank, 0, N::kMember}}},
+            4};
+    p[1] = {true,
+            0,
+            {{{13, 187, 190, A::kTextPage, 4},
+              {14, 188, 191, A::kTextPage, 5},
+              {15, 189, 192, A::kTextPage, 6, N::kOutsider}}},
+            3};
+    p[2] = {true,
+            0,
+            {{{16, 193, 196, A::kAskMembers, 0, N::kLeader},
+              {17, 194, 197, A::kAskInformation, 0, N::kLeader},
+              {17, 194, 234, A::kTextPage, 12, N::kLeader},
+              {18, 203, 204, A::kTextPage, 9, N::kLeader},
+              {19, 195, 198, A::kTextPage, 10, N::kLeader}}},
+            5};
     p[3] = {true, 0, {{{15, 268, 269, A::kJoinInput}, {15, 270, 271, A::kLookupInput}}}, 2};
-    p[4] = {false, 1, {}, 0, A::kRecruitForm, N::kOutsider,
-            {{{187}, {205}, {206, 207}, {208}, {209}}}, 5};
+    p[4] = {
+        false, 1, {}, 0, A::kRecruitForm, N::kOutsider, {{{187}, {205}, {206, 207}, {208}, {209}}},
+        5};
     p[5] = {false, 1, {}, 0, A::kLeaveBox, N::kMember, {{{188}, {210}, {211}, {212}}}, 4};
-    p[6] = {false, 1, {}, 0, A::kFoundForm, N::kOutsider,
-            {{{189}, {213}, {214}, {215, GuildText::kGoldName}, {216}}}, 5};
+    p[6] = {false,
+            1,
+            {},
+            0,
+            A::kFoundForm,
+            N::kOutsider,
+            {{{189}, {213}, {214}, {215, GuildText::kGoldName}, {216}}},
+            5};
     p[7] = {false, 3};
     p[8] = {false, 2, {}, 0, A::kDescriptionInput};
     p[9] = {false, 2, {}, 0, A::kDismissInput, N::kAnyone, {{{203}, {241}, {242}, {243}}}, 4};

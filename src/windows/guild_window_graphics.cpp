@@ -15,7 +15,9 @@ using graphics::InterfaceGraphics;
 using GC = GuildController;
 using SPD = ServicePageDrawing;
 
-bool GuildWindowGraphics::IsOpen() const { return guild_.IsOpen(); }
+bool GuildWindowGraphics::IsOpen() const {
+  return guild_.IsOpen();
+}
 
 void GuildWindowGraphics::DrawWindow() {
   const platform::Point at = guild_.Corner();

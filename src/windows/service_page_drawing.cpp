@@ -42,9 +42,8 @@ void ServicePageDrawing::DrawHighlight(ui::FrameCanvas& canvas,
 }
 
 void ServicePageDrawing::DrawScrollColumn(ui::FrameCanvas& canvas,
-                                          const graphics::InterfaceGraphics& ui,
-                                          platform::Point at, bool upHover, bool downHover,
-                                          std::int32_t thumbOffset) {
+                                          const graphics::InterfaceGraphics& ui, platform::Point at,
+                                          bool upHover, bool downHover, std::int32_t thumbOffset) {
   const platform::Surface& strip = ui.Surface(InterfaceGraphics::kScrollParts);
   const int column = at.x + ScrollBar::kColumnLeft;
   canvas.ScreenBlit(column, at.y + ScrollBar::kUpArrow.top, strip,
@@ -61,8 +60,8 @@ void ServicePageDrawing::DrawButtons(ui::FrameCanvas& canvas, const graphics::Ga
   const platform::Surface& sheet = game.Dialog(GameGraphics::kButtonSheet);
   const int close = closeHover ? 1 : 0;
   if (menu) {
-    canvas.ScreenBlit(at.x + 96, at.y + 252, sheet, GameGraphics::ButtonCell(kCloseButtonRow, close),
-                      true);
+    canvas.ScreenBlit(at.x + 96, at.y + 252, sheet,
+                      GameGraphics::ButtonCell(kCloseButtonRow, close), true);
     return;
   }
   canvas.ScreenBlit(at.x + 144, at.y + 252, sheet, GameGraphics::ButtonCell(kCloseButtonRow, close),

@@ -156,8 +156,8 @@ TEST_F(GuildMembershipTest, Guild5JoinsAsANewMember) {
 
 TEST_F(GuildMembershipTest, Guild6MakesTheOwnFounderRankOneWithTheGoldLeft) {
   member.rankName = "old";
-  Dispatch(6, Num(kOwnId, 2) + kSep + "QV" + kSep + "Quarry" + kSep + "Founder" + kSep +
-                  Num(10000, 4));
+  Dispatch(
+      6, Num(kOwnId, 2) + kSep + "QV" + kSep + "Quarry" + kSep + "Founder" + kSep + Num(10000, 4));
   EXPECT_EQ(member.tag, "QV");
   EXPECT_EQ(member.rank, 1);
   EXPECT_EQ(member.rankName, "Founder");

@@ -40,14 +40,13 @@ TEST_F(GuildPagesTest, Guild12ShowsTheBankHeldBelow2To31) {
     std::string fields;
     std::int32_t balance;
   };
-  for (const Case& c : {Case{Num(1500, 4), 1500}, Case{std::string(4, static_cast<char>(253)),
-                                                        2147483647}}) {
+  for (const Case& c :
+       {Case{Num(1500, 4), 1500}, Case{std::string(4, static_cast<char>(253)), 2147483647}}) {
     Dispatch(12, c.fields);
     EXPECT_EQ(window.Page(), 11);
     EXPECT_EQ(window.Balance(), c.balance);
-    EXPECT_EQ(window.Lines(),
-              (std::vector<std::string>{"T245 " + std::to_string(c.balance), "", "T246", "",
-                                        "T247", "", "T248", ""}));
+    EXPECT_EQ(window.Lines(), (std::vector<std::string>{"T245 " + std::to_string(c.balance), "",
+                                                        "T246", "", "T247", "", "T248", ""}));
   }
 }
 
@@ -121,14 +120,16 @@ TEST_F(GuildPagesTest, Guild20ListsAtMostAHundredMembersAndMissingOnesAsRankZero
 }
 
 TEST_F(GuildPagesTest, Guild21ShowsTheInformationWithItsRankNamesAndListedMembers) {
-  Dispatch(21, Tokens({"Quarry", "QV", "12", "3", "9000", "Founder", "Me", "", "Elder", "", "", "",
-                       "", "", Num(4, 2), Num(1, 1), "quill", Num(1, 1), "mara", Num(2, 1), "tobin",
-                       Num(2, 1), ""}));
+  Dispatch(21,
+           Tokens({"Quarry", "QV",      "12",   "3",       "9000",  "Founder", "Me",      "",
+                   "Elder",  "",        "",     "",        "",      "",        Num(4, 2), Num(1, 1),
+                   "quill",  Num(1, 1), "mara", Num(2, 1), "tobin", Num(2, 1), ""}));
   EXPECT_EQ(window.Page(), 7);
   EXPECT_EQ(window.Lines(),
-            (std::vector<std::string>{"Quarry [QV]", "", "T229", "12", "", "T230", "3", "", "T245",
-                                      "9000", "", "T231", "1  Founder", "2  Elder", "", "T232",
-                                      "Quill", "Mara", "", "T233", "Tobin", ""}));
+            (std::vector<std::string>{
+                "Quarry [QV]", "",     "T229", "12",   "",           "T230",     "3", "",
+                "T245",        "9000", "",     "T231", "1  Founder", "2  Elder", "",  "T232",
+                "Quill",       "Mara", "",     "T233", "Tobin",      ""}));
 }
 
 TEST_F(GuildPagesTest, Guild21StopsAfterTheRankNamesUnlessTheCountIsTwoBytes) {
@@ -142,8 +143,8 @@ TEST_F(GuildPagesTest, Guild21StopsAfterTheRankNamesUnlessTheCountIsTwoBytes) {
       {Num(1, 2), {"T231", "", "T232", "Quill", ""}},
   };
   for (const Case& c : cases) {
-    Dispatch(21, Tokens({"Quarry", "QV", "1", "2", "3", "", "", "", "", "", "", "", "", "",
-                         c.count, Num(1, 1), "quill"}));
+    Dispatch(21, Tokens({"Quarry", "QV", "1", "2", "3", "", "", "", "", "", "", "", "", "", c.count,
+                         Num(1, 1), "quill"}));
     const std::vector<std::string>& lines = window.Lines();
     ASSERT_GE(lines.size(), c.tail.size());
     EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<std::ptrdiff_t>(c.tail.size()),

@@ -27,15 +27,20 @@ constexpr std::int32_t kX = GuildController::kHome.x;
 constexpr std::int32_t kY = GuildController::kHome.y;
 
 // A point inside menu entry r, and inside screen line i of a text page.
-platform::Point Entry(std::int32_t r) { return {kX + 120, kY + 60 + 37 * r}; }
-platform::Point Line(std::int32_t i) { return {kX + 120, kY + 47 + 16 * i + 8}; }
+platform::Point Entry(std::int32_t r) {
+  return {kX + 120, kY + 60 + 37 * r};
+}
+platform::Point Line(std::int32_t i) {
+  return {kX + 120, kY + 47 + 16 * i + 8};
+}
 
 enum class Member { kOutsider, kRank1, kRank2 };
 
 // The guild window over fakes, open on its menu page.
 struct Harness {
   explicit Harness(Member member = Member::kOutsider) {
-    if (member != Member::kOutsider) guild.SetGuild("QV", "Quarry", "Boss", member == Member::kRank1 ? 1 : 2);
+    if (member != Member::kOutsider)
+      guild.SetGuild("QV", "Quarry", "Boss", member == Member::kRank1 ? 1 : 2);
     popups.Connect({&edits, nullptr, nullptr, nullptr});
     GuildServices s;
     s.member = &guild;
@@ -49,7 +54,7 @@ struct Harness {
     s.measurer = &measurer;
     s.graphics = &graphics;
     s.excludeOthers = [this] { log.push_back("exclude"); };
-    s.holdInventoryList = [this] { log.push_back("list held"); };
+    s.setInventoryListReady = [this] { log.push_back("list ready"); };
     s.text = Text;
     s.pairedText = Paired;
     s.disableTyping = [this] { log.push_back("typing off"); };
@@ -103,11 +108,11 @@ TEST(GuildWindowTest, EveryMenuEntryActsByTheOwnMembership) {
     std::string outcome;
   };
   const std::vector<Case> cases = {
-      {0, 0, Member::kOutsider, "page 3"},    {0, 1, Member::kOutsider, "page 1"},
-      {0, 2, Member::kOutsider, "page 2"},    {0, 3, Member::kOutsider, "box 0 P72a"},
-      {0, 3, Member::kRank2, "sent 39/9"},    {1, 0, Member::kRank1, "page 4"},
-      {1, 1, Member::kOutsider, "page 5"},    {1, 2, Member::kOutsider, "page 6"},
-      {1, 2, Member::kRank2, "box 0 P71a"},   {3, 0, Member::kRank1, "input 2"},
+      {0, 0, Member::kOutsider, "page 3"},  {0, 1, Member::kOutsider, "page 1"},
+      {0, 2, Member::kOutsider, "page 2"},  {0, 3, Member::kOutsider, "box 0 P72a"},
+      {0, 3, Member::kRank2, "sent 39/9"},  {1, 0, Member::kRank1, "page 4"},
+      {1, 1, Member::kOutsider, "page 5"},  {1, 2, Member::kOutsider, "page 6"},
+      {1, 2, Member::kRank2, "box 0 P71a"}, {3, 0, Member::kRank1, "input 2"},
       {3, 1, Member::kOutsider, "input 5"},
   };
   std::vector<Case> officerCases;
@@ -117,7 +122,8 @@ TEST(GuildWindowTest, EveryMenuEntryActsByTheOwnMembership) {
     officerCases.push_back({2, e, Member::kRank2, "box 0 P73a"});
     officerCases.push_back({2, e, Member::kRank1, officer[e]});
   }
-  for (const std::vector<Case>* list : std::initializer_list<const std::vector<Case>*>{&cases, &officerCases})
+  for (const std::vector<Case>* list :
+       std::initializer_list<const std::vector<Case>*>{&cases, &officerCases})
     for (const Case& c : *list) {
       SCOPED_TRACE(testing::Message() << "page " << c.page << " entry " << c.entry << " member "
                                       << static_cast<int>(c.member));
@@ -148,12 +154,12 @@ TEST(GuildWindowTest, EachMarkedLineActsByTheOwnMembershipAfterTheLinkSound) {
     std::string outcome;
   };
   const std::vector<Case> cases = {
-      {4, Member::kOutsider, "form 2"},  {4, Member::kRank1, "box 0 P71a"},
-      {5, Member::kRank2, "box 12 P80a"}, {5, Member::kOutsider, "box 0 P72a"},
-      {6, Member::kOutsider, "form 1"},  {6, Member::kRank2, "box 0 P71a"},
-      {8, Member::kRank1, "input 3"},    {9, Member::kRank1, "input 4"},
+      {4, Member::kOutsider, "form 2"},    {4, Member::kRank1, "box 0 P71a"},
+      {5, Member::kRank2, "box 12 P80a"},  {5, Member::kOutsider, "box 0 P72a"},
+      {6, Member::kOutsider, "form 1"},    {6, Member::kRank2, "box 0 P71a"},
+      {8, Member::kRank1, "input 3"},      {9, Member::kRank1, "input 4"},
       {10, Member::kRank1, "box 14 P92a"}, {11, Member::kRank1, "amount 11"},
-      {12, Member::kRank1, "form 4"},    {7, Member::kRank1, "page 7"},
+      {12, Member::kRank1, "form 4"},      {7, Member::kRank1, "page 7"},
       {15, Member::kRank1, "page 15"},
   };
   for (const Case& c : cases) {
@@ -221,7 +227,7 @@ TEST(GuildWindowTest, TheDepositNeedsAThousandGoldHeld) {
     } else {
       EXPECT_EQ(h.popups.amount.maximum, 1000);
       EXPECT_EQ(h.popups.amount.value1, kGold);
-      EXPECT_EQ(h.log.back(), "list held");
+      EXPECT_EQ(h.log.back(), "list ready");
     }
   }
 }
@@ -233,11 +239,11 @@ TEST(GuildWindowTest, TheButtonsCloseOrGoBackByThePage) {
     std::string outcome;  // "closed" or the page after the press
   };
   const std::vector<Case> cases = {
-      {0, 92, "closed"},  {0, 182, "closed"}, {0, 91, "page 0"},  {0, 183, "page 0"},
+      {0, 92, "closed"},   {0, 182, "closed"}, {0, 91, "page 0"},  {0, 183, "page 0"},
       {11, 100, "page 0"}, {15, 48, "page 3"}, {9, 138, "page 2"}, {5, 60, "page 1"},
-      {4, 60, "page 1"},  {7, 60, "page 3"},  {12, 60, "page 2"}, {10, 60, "page 2"},
-      {8, 60, "page 2"},  {1, 60, "page 0"},  {3, 60, "page 0"},  {6, 144, "closed"},
-      {6, 234, "closed"}, {6, 139, "page 6"},
+      {4, 60, "page 1"},   {7, 60, "page 3"},  {12, 60, "page 2"}, {10, 60, "page 2"},
+      {8, 60, "page 2"},   {1, 60, "page 0"},  {3, 60, "page 0"},  {6, 144, "closed"},
+      {6, 234, "closed"},  {6, 139, "page 6"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "page " << c.page << " x " << c.x);
@@ -292,8 +298,8 @@ TEST(GuildWindowTest, TextPagesJoinTheirTextsAsTheTableSays) {
   Harness h;
   h.Press(Entry(1));
   h.Press(Entry(2));
-  EXPECT_EQ(h.window->Lines(),
-            (std::vector<std::string>{"T189", "", "T213", "", "T214", "", "T215 I1", "", "T216", ""}));
+  EXPECT_EQ(h.window->Lines(), (std::vector<std::string>{"T189", "", "T213", "", "T214", "",
+                                                         "T215 I1", "", "T216", ""}));
   h.Press({kX + 60, kY + 260});
   h.Press(Entry(0));
   EXPECT_EQ(h.window->Lines()[4], "T206 T207");
