@@ -336,6 +336,7 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   CreateInfoPages(form, services);
   CreateShop(form, services);
   CreateTrade(form, services);
+  CreateGuild(form, services);
   dispatcher_ = std::make_unique<dispatch::PacketProcessor>(std::move(services));
   client_->SetDispatcher(dispatcher_.get());
 }
@@ -572,6 +573,34 @@ void QuarvelAssembly::AttachShopDrawing(core::TMainForm& form) {
     shopScreen_->ConnectDrawing(*gameCanvas_, form.GetThemes(), *gameWindows_);
   if (tradeScreen_ && gameCanvas_ && gameWindows_)
     tradeScreen_->ConnectDrawing(*gameCanvas_, form.GetThemes(), *gameWindows_);
+  if (guildScreen_ && gameCanvas_ && gameWindows_)
+    guildScreen_->ConnectDrawing(*gameCanvas_, form.GetThemes(), *gameWindows_);
+}
+
+void QuarvelAssembly::CreateGuild(core::TMainForm& form, dispatch::DispatchServices& services) {
+  if (!hub_ || !game_) return;
+  GuildScreen::Parts parts{*hub_};
+  parts.items = itemValues_.get();
+  parts.inventory = inventory_;
+  parts.status = status_;
+  parts.requests = &client_->GetPacketOperator();
+  parts.popups = &game_->Popups();
+  parts.edits = edits_.get();
+  parts.sfx = sfx_.get();
+  if (fonts_) guildMeasurer_ = std::make_unique<ui::FontsChatMeasurer>(*fonts_);
+  parts.measurer = guildMeasurer_.get();
+  parts.shopGraphics = shopGraphics_.get();
+  parts.exclusions = &serviceWindows_;
+  parts.gfx = gfx_.get();
+  parts.windows = windowSet_.get();
+  parts.text = services.text;
+  parts.pairedText = services.pairedText;
+  if (edits_) parts.disableTyping = [edits = edits_.get()] { edits->SetInputEnabled(false); };
+  parts.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
+  guildScreen_ = std::make_unique<GuildScreen>(std::move(parts));
+  guildScreen_->ConnectMessages(services);
+  guildScreen_->ConnectConfirms(popupConfirms_);
+  if (leavingWindows_) leavingWindows_->OnHide([screen = guildScreen_.get()] { screen->Leave(); });
 }
 
 void QuarvelAssembly::ConnectPopups(core::TMainForm& form) {

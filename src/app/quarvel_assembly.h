@@ -16,6 +16,7 @@
 #include "app/panel_pictures.h"
 #include "app/path_walk_link.h"
 #include "app/quest_windows.h"
+#include "app/guild_screen.h"
 #include "app/shop_screen.h"
 #include "app/trade_screen.h"
 #include "app/social_link.h"
@@ -222,6 +223,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void CreateShop(core::TMainForm& form, dispatch::DispatchServices& services);
   void AttachShopDrawing(core::TMainForm& form);
   void CreateTrade(core::TMainForm& form, dispatch::DispatchServices& services);
+  // The guild window, its messages, confirms and drawing.
+  void CreateGuild(core::TMainForm& form, dispatch::DispatchServices& services);
   void CreateItems(core::TMainForm& form, dispatch::DispatchServices& services);
   void AddWalkingWork(core::LoopWork& work);
   // The game state's renderer, once everything it reads exists.
@@ -455,6 +458,9 @@ class QuarvelAssembly final : public core::ClientAssembly {
   windows::ServiceWindows serviceWindows_;
   std::unique_ptr<ShopScreen> shopScreen_;
   std::unique_ptr<TradeScreen> tradeScreen_;
+  // The guild window and the measurer of its wrapped lines.
+  std::unique_ptr<ui::FontsChatMeasurer> guildMeasurer_;
+  std::unique_ptr<GuildScreen> guildScreen_;
 };
 
 }  // namespace app

@@ -11,6 +11,7 @@
 
 #include "dispatch/fight_services.h"
 #include "dispatch/game_services.h"
+#include "dispatch/guild_message_services.h"
 #include "dispatch/item_services.h"
 #include "dispatch/map_change_services.h"
 #include "dispatch/npc_report_services.h"
@@ -245,6 +246,8 @@ struct DispatchServices {
   ShopMessageServices shopMessages;
   // The trade window and the trade request.
   TradeMessageServices tradeMessages;
+  // The guild window and the own guild membership.
+  GuildMessageServices guildMessages;
 };
 
 }  // namespace dispatch

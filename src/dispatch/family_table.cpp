@@ -6,6 +6,8 @@
 #include "dispatch/chat_messages.h"
 #include "dispatch/connection_upkeep.h"
 #include "dispatch/door_messages.h"
+#include "dispatch/guild_membership_messages.h"
+#include "dispatch/guild_page_messages.h"
 #include "dispatch/item_messages.h"
 #include "dispatch/login_replies.h"
 #include "dispatch/nearby_lists.h"
@@ -78,7 +80,7 @@ constexpr ActionRow kBank[] = {{3, nullptr}, {13, nullptr}};
 constexpr ActionRow kBarber[] = {{13, nullptr}, {5, nullptr}};
 constexpr ActionRow kLaw[] = {{3, nullptr}, {13, nullptr}};
 constexpr ActionRow kPriest[] = {{3, nullptr}, {13, nullptr}, {1, nullptr}};
-constexpr ActionRow kGuild[] = {{28, nullptr}, {12, nullptr}, {11, nullptr}, {9, nullptr}, {29, nullptr}, {20, nullptr}, {21, nullptr}, {3, nullptr}, {2, nullptr}, {5, nullptr}, {6, nullptr}, {1, nullptr}, {13, nullptr}};
+constexpr ActionRow kGuild[] = {{28, &GuildMembershipMessages::Guild28}, {12, &GuildPageMessages::Guild12}, {11, &GuildPageMessages::Guild11}, {9, &GuildPageMessages::Guild9}, {29, &GuildPageMessages::Guild29}, {20, &GuildPageMessages::Guild20}, {21, &GuildPageMessages::Guild21}, {3, &GuildMembershipMessages::Guild3}, {2, &GuildMembershipMessages::Guild2}, {5, &GuildMembershipMessages::Guild5}, {6, &GuildMembershipMessages::Guild6}, {1, &GuildMembershipMessages::Guild1}, {13, &GuildMembershipMessages::Guild13}};
 constexpr ActionRow kBoard[] = {{13, nullptr}, {8, nullptr}};
 constexpr ActionRow kShop[] = {{6, &ShopMessages::Shop6}, {12, &ShopMessages::Shop12}, {11, &ShopMessages::Shop11}, {13, &ShopMessages::Shop13}};
 constexpr ActionRow kTrade[] = {{10, &TradeMessages::Trade10}, {3, &TradeMessages::Trade3}, {17, &TradeMessages::Trade3}, {5, &TradeMessages::Trade5}, {16, &TradeMessages::Trade16}, {14, &TradeMessages::Trade14}, {13, &TradeMessages::Trade13}, {1, &TradeMessages::Trade1}};

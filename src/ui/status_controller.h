@@ -112,6 +112,8 @@ class StatusController final : public StatusTab,
   const std::string& Name() const { return name_; }
   const std::string& GuildTag() const { return guildTag_; }
   const std::string& GuildName() const { return guildName_; }
+  const std::string& GuildRankName() const { return guildRankName_; }
+  std::int32_t GuildRank() const { return guildRank_; }
   std::int32_t ClassId() const { return classId_; }
   std::int32_t Level() const override { return level_; }
   std::int32_t HP() const override { return hp_; }

@@ -8,6 +8,7 @@
 #include "ui/frame_canvas.h"
 #include "ui/tooltip_drawing.h"
 #include "windows/learn_controller.h"
+#include "windows/service_page_drawing.h"
 #include "world/skill_values.h"
 
 namespace windows {
@@ -39,33 +40,17 @@ void LearnGraphics::DrawWindow() {
   const InterfaceGraphics* ui = gfx_.Interface();
   if (ui == nullptr) return;
   const LC::Mode mode = learn_.GetMode();
-  const bool rows = mode == LC::kMenu || mode == LC::kOffers;
-  if (const int hover = learn_.HoverRow(); hover >= 0) {
-    const platform::Surface& parts = ui->Surface(InterfaceGraphics::kPartsSheet);
-    if (rows)
-      canvas_.ScreenAlphaBlit(at.x + 16, at.y + 49 + LC::kRowHeight * hover, parts, kRowHighlight,
-                              kHighlightLevel);
-    else
-      canvas_.ScreenAlphaBlit(at.x + 16, at.y + LC::kLineHitTop + LC::kLineHeight * hover, parts,
-                              kLineHighlight, kHighlightLevel);
-  }
+  ServicePageDrawing::DrawHighlight(canvas_, *ui, at, mode == LC::kMenu || mode == LC::kOffers,
+                                    learn_.HoverRow());
   if (mode == LC::kOffers) DrawOfferIcons(at.x, at.y);
-  const platform::Surface& strip = ui->Surface(InterfaceGraphics::kScrollParts);
-  const int column = at.x + LC::kScrollLeft;
-  canvas_.ScreenBlit(column, at.y + LC::kUpArrow.top, strip,
-                     InterfaceGraphics::IconCellRect(learn_.UpHover() ? kUpLitCell : kUpCell),
-                     false);
-  canvas_.ScreenBlit(column, at.y + LC::kDownArrow.top, strip,
-                     InterfaceGraphics::IconCellRect(learn_.DownHover() ? kDownLitCell : kDownCell),
-                     false);
+  ServicePageDrawing::DrawScrollColumn(canvas_, *ui, at, learn_.UpHover(), learn_.DownHover(),
+                                       learn_.GetThumbOffset());
   if (mode == LC::kMenu) {
     const platform::Surface& icons = ui->Surface(InterfaceGraphics::kPartsSheet);
     canvas_.ScreenBlit(at.x + 22, at.y + 50, icons, GameGraphics::IconCell(kOffersIcon), false);
     canvas_.ScreenBlit(at.x + 22, at.y + 87, icons, GameGraphics::IconCell(kOtherIcon), false);
     canvas_.ScreenBlit(at.x + 22, at.y + 124, icons, GameGraphics::IconCell(kOtherIcon), false);
   }
-  canvas_.ScreenBlit(column, at.y + 60 + learn_.GetThumbOffset(), strip,
-                     InterfaceGraphics::IconCellRect(kThumbCell), false);
 }
 
 void LearnGraphics::DrawOfferIcons(int x, int y) {
@@ -89,21 +74,9 @@ void LearnGraphics::DrawOfferIcons(int x, int y) {
 }
 
 void LearnGraphics::DrawButtons() {
-  const GameGraphics* game = gfx_.Game();
-  if (game == nullptr) return;
-  const platform::Point at = learn_.Corner();
-  const platform::Surface& sheet = game->Dialog(GameGraphics::kButtonSheet);
-  const int close = learn_.CloseHover() ? 1 : 0;
-  if (learn_.GetMode() == LC::kMenu) {
-    // Drawn 4 pixels right of its click zone.
-    canvas_.ScreenBlit(at.x + 96, at.y + 252, sheet, GameGraphics::ButtonCell(kCloseButtonRow, close),
-                       true);
-    return;
-  }
-  canvas_.ScreenBlit(at.x + 144, at.y + 252, sheet, GameGraphics::ButtonCell(kCloseButtonRow, close),
-                     true);
-  canvas_.ScreenBlit(at.x + 48, at.y + 252, sheet,
-                     GameGraphics::ButtonCell(kBackButtonRow, learn_.BackHover() ? 1 : 0), true);
+  if (const GameGraphics* game = gfx_.Game())
+    ServicePageDrawing::DrawButtons(canvas_, *game, learn_.Corner(), learn_.GetMode() == LC::kMenu,
+                                    learn_.CloseHover(), learn_.BackHover());
 }
 
 void LearnGraphics::DrawTexts() {
@@ -148,24 +121,8 @@ void LearnGraphics::DrawOfferTexts(int x, int y) {
 }
 
 void LearnGraphics::DrawLines(int x, int y) {
-  const auto& lines = learn_.Lines();
-  const std::size_t first = static_cast<std::size_t>(std::max(learn_.GetScrollTop(), 0));
-  for (std::size_t i = first; i < lines.size() && i < first + LC::kShownLines; ++i) {
-    const std::string& line = lines[i];
-    if (line.empty()) continue;
-    const int shown = static_cast<int>(i - first);
-    const int top = y + LC::kLineTop + LC::kLineHeight * shown;
-    if (line.front() == '*') {
-      canvas_.SetFont(kFace, kSize,
-                      theme_.GetColor(shown == learn_.HoverRow() ? ThemeColorSlot::DialogLinkOver
-                                                                 : ThemeColorSlot::DialogLink));
-      canvas_.UnderlineNext();
-      canvas_.Text(x + 22, top, line.substr(1));
-    } else {
-      canvas_.SetFont(kFace, kSize, theme_.GetColor(ThemeColorSlot::Dialog));
-      canvas_.Text(x + 22, top, line);
-    }
-  }
+  ServicePageDrawing::DrawLines(canvas_, theme_, learn_.Lines(), learn_.GetScrollTop(),
+                                learn_.HoverRow(), {x, y});
 }
 
 void LearnGraphics::DrawTooltipFrame() {

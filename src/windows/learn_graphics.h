@@ -40,22 +40,9 @@ struct LearnGraphicsSources {
 // the page's texts, with the tooltip of a hovered offer's icon.
 class LearnGraphics final : public ui::GameWindow {
  public:
-  // The interface parts sheet's row and line highlights and their level.
-  static constexpr platform::Rect kRowHighlight{0, 405, 232, 441};
-  static constexpr platform::Rect kLineHighlight{0, 405, 232, 421};
-  static constexpr int kHighlightLevel = 12;
-  // Cells of the scroll strip.
-  static constexpr int kThumbCell = 7;
-  static constexpr int kDownCell = 8;
-  static constexpr int kDownLitCell = 9;
-  static constexpr int kUpCell = 10;
-  static constexpr int kUpLitCell = 11;
   // The menu rows' icons: the second and third rows show the same one.
   static constexpr int kOffersIcon = 20;
   static constexpr int kOtherIcon = 21;
-  // Rows of the button sheet.
-  static constexpr int kCloseButtonRow = 1;
-  static constexpr int kBackButtonRow = 5;
   static constexpr std::uint8_t kFace = 1;
   static constexpr int kSize = 8;
 

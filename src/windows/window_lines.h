@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -20,6 +21,8 @@ class WindowLines {
   // Nothing is added when no text can be measured now.
   void AddLine(std::string_view text, ui::ChatTextMeasurer& measurer);
   void AddEmpty() { lines_.emplace_back(); }
+  // A line as it stands, not wrapped.
+  void AddUnwrapped(std::string line) { lines_.push_back(std::move(line)); }
   void Clear() { lines_.clear(); }
   std::int32_t Count() const { return static_cast<std::int32_t>(lines_.size()); }
   const std::vector<std::string>& Lines() const { return lines_; }

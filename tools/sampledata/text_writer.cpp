@@ -1,5 +1,8 @@
 #include "sampledata/text_writer.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace sampledata {
 
 namespace {
@@ -22,7 +25,9 @@ constexpr Wording kWordings[kLanguageCount] = {
 }  // namespace
 
 std::string SampleText(int language, int n) {
-  return kWordings[language].text + std::to_string(n);
+  const bool marked = std::find(std::begin(kMarkedTexts), std::end(kMarkedTexts), n) !=
+                      std::end(kMarkedTexts);
+  return std::string(marked ? "*" : "") + kWordings[language].text + std::to_string(n);
 }
 
 std::string SampleCaption(int language, int n) {

@@ -116,13 +116,17 @@ class Files:
         return values
 
 
-def own_record(name):
+# The own guild tag of the record, three bytes.
+GUILD_TAG = b"QV "
+
+
+def own_record(name, guild_tag=GUILD_TAG):
     """The own character record: four texts and the numbers token."""
     numbers = bytearray(_num(0, 1) * 98)
     for position, value, width in ((1, 2, 1), (5, 1, 1), (6, 7, 1), (15, 30, 2), (17, 30, 2),
                                    (19, 10, 2), (21, 10, 2), (23, 12, 2), (90, 4, 2)):
         numbers[position - 1:position - 1 + width] = _num(value, width)
-    numbers[1:4] = b"QV "
+    numbers[1:4] = guild_tag
     return (name + _sep() + b"Wanderer" + _sep() + b"" + _sep() + b"" + _sep()
             + bytes(numbers))
 
@@ -167,10 +171,14 @@ LONG_NEWS = (b"The sample world news: the ferry to the northern isles sails twic
              b"to report any wolves seen near the farms east of the town.")
 
 
-def enter_reply(name, own_id, own_cell=OWN_CELL):
+# The gold the character carries in.
+START_GOLD = 120
+
+
+def enter_reply(name, own_id, own_cell=OWN_CELL, gold=START_GOLD):
     """Reply 2: welcome, eight news texts, inventory, spells, nearby lists."""
     news = [b"Harbour market opens at dawn", LONG_NEWS] + [b""] * 6
-    inventory = _num(4, 1) + _num(50, 1) + _num(1, 2) + _num(120, 4) + _num(2, 2) + _num(3, 4)
+    inventory = _num(4, 1) + _num(50, 1) + _num(1, 2) + _num(gold, 4) + _num(2, 2) + _num(3, 4)
     # Mend (a self heal) at level 1 and Spark (an attack) at level 3.
     spells = _num(1, 2) + _num(1, 2) + _num(2, 2) + _num(3, 2)
     items = b"".join(item_entry(uid, 1, x, y, amount) for uid, x, y, amount in GOLD)
@@ -203,12 +211,14 @@ class Entering:
         self.name = b""
         self.dropped = False
         self.keep_items = keep_items
+        self.gold = START_GOLD
+        self.guild_tag = GUILD_TAG
 
     def choose(self, name):
         self.files = Files(self.data_folder, self.keep_items)
         self.name = name
         fields = (_num(REPLY_CHOSEN, 2) + _num(SESSION_ID, 2) + _num(ENTER_ID, 4)
-                  + self.files.check_values() + own_record(name))
+                  + self.files.check_values() + own_record(name, self.guild_tag))
         self.send(ACTION_REPLY, WELCOME, fields)
         self.log("data files checked: map", MAP_ID, "items", self.files.items[2])
 
@@ -250,5 +260,5 @@ class Entering:
             self.send(ACTION_REPLY, WELCOME, _num(REPLY_REFUSED, 2))
             self.log("entering refused")
             return
-        self.send(ACTION_REPLY, WELCOME, enter_reply(self.name, self.own_id, self.own_cell))
+        self.send(ACTION_REPLY, WELCOME, enter_reply(self.name, self.own_id, self.own_cell, self.gold))
         self.log("entered")

@@ -47,6 +47,9 @@ test can follow it. Lines that report a broken rule begin with "bad".
             (loopback.npc_updates), each sent on the event it waits for
 --shop      with --menu, the shop NPC answers its open, buy, sell and craft
             requests (loopback.shops) and the client's item table is kept
+--guild     with --menu and --data, the guild NPC answers the guild requests
+            and, with --cues, sends the guild cues (loopback.guilds); the
+            character enters without a guild and with guilds.START_GOLD gold
 --request-log with --menu, a line with the fields of every request
             (loopback.request_log)
 --players   with --menu, the players online answer PlayerLookup 1 and the
@@ -67,7 +70,7 @@ import random
 import socket
 import sys
 
-from loopback import (codec, cues, entering, items, menu_replies, menu_session, npc_updates,
+from loopback import (codec, cues, entering, guilds, items, menu_replies, menu_session, npc_updates,
                       party, players, quests, request_log, shops, skills, spells, talk,
                       trades, walking, warps)
 
@@ -251,6 +254,12 @@ def serve(peer, args):
             trade_script = trades.Trade(send, log, OWN_ID, lambda: script.name)
             observers.append(trade_script.observe)
             cue_actors.append(trade_script.act)
+        if args.guild and script is not None:
+            script.gold = guilds.START_GOLD
+            script.guild_tag = guilds.NO_GUILD
+            guild_script = guilds.Guilds(send, log, OWN_ID)
+            observers.append(guild_script.observe)
+            cue_actors.append(guild_script.act)
         if args.cues:
             peer.cues = cues.Cues(sys.stdin.fileno(), send, session_log, cue_actors)
         if args.walk_script:
@@ -313,6 +322,7 @@ def main():
     parser.add_argument("--npcs")
     parser.add_argument("--skills", action="store_true")
     parser.add_argument("--shop", action="store_true")
+    parser.add_argument("--guild", action="store_true")
     parser.add_argument("--own-cell", type=int, nargs=2, default=entering.OWN_CELL)
     parser.add_argument("--warps", action="store_true")
     parser.add_argument("--request-log", action="store_true",
