@@ -87,20 +87,24 @@ void BankController::MouseMove(std::int32_t x, std::int32_t y) {
   if (redraw) Redraw();
 }
 
-void BankController::DropItem(std::int32_t item, platform::Point /*at*/) {
-  if (item == kGold) PressDeposit();
+void BankController::DropItem(std::int32_t item, platform::Point at) {
+  if (item != kGold || !InList(at.x, at.y)) return;
+  if (PressDeposit() && s_.markListReady) s_.markListReady();
 }
 
-void BankController::PressDeposit() {
+bool BankController::PressDeposit() {
   const std::int32_t gold = HeldGold();
   if (gold < 1) {
     NoticePaired(kNothingToDeposit);
     if (s_.statusMessage) s_.statusMessage(kRefusalKind, PairedText(kNothingToDeposit, true));
-  } else if (gold == 1) {
+    return false;
+  }
+  if (gold == 1) {
     Deposit(1);
   } else if (s_.popups) {
     s_.popups->OpenAmountBox(kDepositAmountPurpose, gold, kGold, 0);
   }
+  return true;
 }
 
 void BankController::PressWithdraw() {

@@ -38,6 +38,9 @@ struct BankServices {
   // A paired text's first line (false) or second line (true).
   std::function<std::string(std::int32_t, bool)> pairedText;
   std::function<void()> raiseViewportRedraw;
+  // A drop that sent its request or opened the amount box sets the
+  // inventory's list ready.
+  std::function<void()> markListReady;
 };
 
 // The service window of a banker NPC: three rows that deposit gold,
@@ -96,7 +99,8 @@ class BankController final : public WindowController {
   void MouseUp() override { frame_.Release(); }
   platform::Point Corner() const override { return {frame_.x, frame_.y}; }
   std::optional<platform::Rect> CloseZone() const override { return kCloseClick; }
-  // Gold dropped from the inventory; the list zone is the drop area.
+  // Gold dropped from the inventory, strictly inside the list zone; any
+  // other item is ignored.
   std::optional<platform::Rect> DropArea() const override { return kListZone; }
   void DropItem(std::int32_t item, platform::Point at) override;
   // Drawn by the bank's own drawing.
@@ -120,7 +124,8 @@ class BankController final : public WindowController {
  private:
   bool InList(std::int32_t x, std::int32_t y) const;
   std::int32_t RowUnder(std::int32_t y) const { return (y - frame_.y - kFirstRowTop) / kRowHeight; }
-  void PressDeposit();
+  // True when a request went out or the amount box opened.
+  bool PressDeposit();
   void PressWithdraw();
   void PressUpgrade();
   std::int32_t HeldGold() const;
