@@ -1,6 +1,7 @@
 #include "dispatch/family_table.h"
 
 #include "dispatch/account_replies.h"
+#include "dispatch/bank_messages.h"
 #include "dispatch/character_moves.h"
 #include "dispatch/character_replies.h"
 #include "dispatch/chat_messages.h"
@@ -73,7 +74,7 @@ constexpr ActionRow kEmote[] = {{8, &Seating::Emote8}};
 constexpr ActionRow kConnection[] = {{8, &ConnectionUpkeep::Connection8}};
 constexpr ActionRow kRefresh[] = {{3, &NearbyLists::Refresh3}};
 constexpr ActionRow kInn[] = {{1, nullptr}, {2, nullptr}, {4, nullptr}, {3, nullptr}, {13, nullptr}};
-constexpr ActionRow kBank[] = {{3, nullptr}, {13, nullptr}};
+constexpr ActionRow kBank[] = {{3, &BankMessages::Bank3}, {13, &BankMessages::Bank13}};
 constexpr ActionRow kBarber[] = {{13, nullptr}, {5, nullptr}};
 constexpr ActionRow kLaw[] = {{3, nullptr}, {13, nullptr}};
 constexpr ActionRow kPriest[] = {{3, nullptr}, {13, nullptr}, {1, nullptr}};
@@ -83,7 +84,7 @@ constexpr ActionRow kShop[] = {{6, &ShopMessages::Shop6}, {12, &ShopMessages::Sh
 constexpr ActionRow kTrade[] = {{10, nullptr}, {3, nullptr}, {17, nullptr}, {5, nullptr}, {16, nullptr}, {14, nullptr}, {13, nullptr}, {1, nullptr}};
 constexpr ActionRow kParty[] = {{33, &PartyMessages::Party33}, {4, &PartyMessages::Party4}, {7, &PartyMessages::Party7}, {18, &PartyMessages::Party18}, {14, &PartyMessages::Party14}, {6, &PartyMessages::Party6}, {1, &PartyMessages::Party1}, {3, &PartyMessages::Party3}, {5, &PartyMessages::Party5}};
 constexpr ActionRow kDoor[] = {{13, &DoorMessages::Door13}, {14, &DoorMessages::Door14}};
-constexpr ActionRow kLocker[] = {{16, nullptr}, {11, nullptr}, {13, nullptr}, {3, nullptr}, {27, nullptr}};
+constexpr ActionRow kLocker[] = {{16, &BankMessages::Locker16}, {11, &BankMessages::Locker11}, {13, nullptr}, {3, nullptr}, {27, nullptr}};
 constexpr ActionRow kChest[] = {{16, nullptr}, {13, nullptr}, {5, nullptr}, {3, nullptr}, {27, nullptr}, {14, nullptr}};
 constexpr ActionRow kStatSkill[] = {{3, &StatSkillMessages::StatSkill3}, {25, &StatSkillMessages::StatSkill25}, {9, &StatSkillMessages::StatSkill9}, {4, &StatSkillMessages::StatSkill4}, {2, &StatSkillMessages::StatSkill2}, {8, &StatSkillMessages::StatSkill8}, {13, &StatSkillMessages::StatSkill13}};
 constexpr ActionRow kInfo[] = {{2, nullptr}, {3, nullptr}, {20, nullptr}, {18, nullptr}, {4, nullptr}, {5, nullptr}};
