@@ -83,9 +83,9 @@ void ChestController::DropItem(std::int32_t item, platform::Point at) {
   if (!inside) return;
   const TakeCheck::Services& t = s_.take;
   if (t.items && t.items->GetSpecial(item) == kUndroppableSpecial) {
-    if (t.popups)
-      t.popups->ShowMessage(kNoticeButtons, kNoticePurpose, t.text ? t.text(TakeCheck::kCaption) : "",
-                            t.text ? t.text(kUndroppableText) : "");
+    if (t.popups && s_.pairedText)
+      t.popups->ShowMessage(kNoticeButtons, kNoticePurpose, s_.pairedText(kUndroppablePair, false),
+                            s_.pairedText(kUndroppablePair, true));
     Run(s_.disableTyping);
     return;
   }

@@ -27,6 +27,8 @@ struct ChestServices {
   protocol::PacketOperator* requests = nullptr;
   // The chest's own graphics holder.
   SharedGraphics::Operations graphics;
+  // A paired text's first line (false) or second line (true).
+  std::function<std::string(std::int32_t, bool)> pairedText;
   // A refused drop's notice turns typing off.
   std::function<void()> disableTyping;
   // A drop that sent its request or opened the amount box sets the
@@ -58,7 +60,7 @@ class ChestController final : public WindowController {
   // The popups' purposes.
   static constexpr std::int32_t kPutAmountPurpose = 5;
   static constexpr std::int32_t kUndroppableSpecial = 4;
-  static constexpr std::int32_t kUndroppableText = 99;
+  static constexpr std::int32_t kUndroppablePair = 99;
 
   explicit ChestController(ChestServices services = {});
 
