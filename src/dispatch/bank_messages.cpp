@@ -40,21 +40,21 @@ std::string Paired(const DispatchServices& s, std::int32_t n, bool second) {
 void BankMessages::Bank3(const DispatchServices& s, const Message& m) {
   const MessageFields& f = m.fields;
   if (s.sfx) s.sfx->PlayEffectFull(kGoldSound);
-  if (windows::BankController* bank = s.bankMessages.bank) bank->SetBankGold(f.HeldNumber(5, 4));
+  if (windows::BankController* bank = s.stores.bank) bank->SetBankGold(f.HeldNumber(5, 4));
   SetHeldGold(s, f.HeldNumber(1, 4));
   if (s.raiseViewportRedraw) s.raiseViewportRedraw();
 }
 
 void BankMessages::Bank13(const DispatchServices& s, const Message& m) {
   const MessageFields& f = m.fields;
-  if (windows::BankController* bank = s.bankMessages.bank)
+  if (windows::BankController* bank = s.stores.bank)
     bank->Open(f.Number(5, 3), f.HeldNumber(1, 4), f.Number(8, 1));
 }
 
 void BankMessages::Locker11(const DispatchServices& s, const Message& m) {
   const MessageFields& f = m.fields;
   if (s.sfx) s.sfx->PlayEffectFull(kGoldSound);
-  if (windows::BankController* bank = s.bankMessages.bank) bank->SetUpgradeLevel(f.Number(5, 1));
+  if (windows::BankController* bank = s.stores.bank) bank->SetUpgradeLevel(f.Number(5, 1));
   SetHeldGold(s, f.HeldNumber(1, 4));
   const std::string line = Text(s, kUpgradeText);
   if (s.shopMessages.quietSystemLine) s.shopMessages.quietSystemLine(kUpgradeIcon, line);

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "dispatch/bank_message_services.h"
+#include "dispatch/store_message_services.h"
 #include "dispatch/fight_services.h"
 #include "dispatch/game_services.h"
 #include "dispatch/item_services.h"
@@ -243,8 +243,8 @@ struct DispatchServices {
   QuestServices quests;
   // The shop and crafting messages.
   ShopMessageServices shopMessages;
-  // The bank's messages and the locker's that speak of the bank.
-  BankMessageServices bankMessages;
+  // The bank, locker and chest messages.
+  StoreMessageServices stores;
 };
 
 }  // namespace dispatch

@@ -31,7 +31,7 @@ class BankMessagesTest : public ::testing::Test {
     s.raiseViewportRedraw = [this] { f_.log.push_back("viewport redraw"); };
     s.itemMessages.items = &items_;
     s.itemMessages.own = &own_;
-    s.bankMessages.bank = &bank_;
+    s.stores.bank = &bank_;
     s.shopMessages.quietSystemLine = [this](std::int32_t icon, const std::string& text) {
       f_.log.push_back("quiet line " + std::to_string(icon) + " '" + text + "'");
     };
