@@ -67,7 +67,7 @@ void ChestMessages::Chest5(const DispatchServices& s, const Message& m) {
 
 void ChestMessages::Chest3(const DispatchServices& s, const Message& m) {
   const MessageFields& f = m.fields;
-  if (f.Size() <= StoreUpdates::kPutHeader - 1) return;
+  if (f.Size() < StoreUpdates::kPutHeader) return;
   StoreUpdates::ApplyPut(s, f);
   if (windows::ChestController* chest = s.stores.chest)
     Refill(*chest, f.From(StoreUpdates::kPutHeader + 1));
@@ -76,7 +76,7 @@ void ChestMessages::Chest3(const DispatchServices& s, const Message& m) {
 
 void ChestMessages::Chest27(const DispatchServices& s, const Message& m) {
   const MessageFields& f = m.fields;
-  if (f.Size() <= StoreUpdates::kTakeHeader - 1) return;
+  if (f.Size() < StoreUpdates::kTakeHeader) return;
   StoreUpdates::ApplyTake(s, f);
   if (windows::ChestController* chest = s.stores.chest)
     Refill(*chest, f.From(StoreUpdates::kTakeHeader + 1));

@@ -17,7 +17,8 @@ class StoreUpdates {
   // A stored item: item id (2 bytes), amount (3 bytes).
   static constexpr std::size_t kRecordSize = 5;
   static constexpr std::int32_t kGold = 1;
-  // The header before the list of a put-in and of a take-out result.
+  // The header before the list of a put-in and of a take-out result; a
+  // result no longer than its header is ignored.
   static constexpr std::size_t kPutHeader = 8;
   static constexpr std::size_t kTakeHeader = 7;
 

@@ -1,0 +1,158 @@
+#include "dispatch/chest_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../windows/item_fixtures.h"
+#include "dispatch_fixture.h"
+#include "game_fakes.h"
+#include "support/recording_own_values.h"
+#include "windows/chest_controller.h"
+#include "windows/inventory_controller.h"
+
+namespace dispatch::test {
+namespace {
+
+using namespace windows::fixtures;
+
+constexpr std::uint8_t kChestFamily = 33;
+
+std::string Record(std::int32_t item, std::int32_t amount) {
+  return Num(item, 2) + Num(amount, 3);
+}
+
+// The chest's list as "item×amount" words.
+std::string Listed(const windows::ChestController& chest) {
+  std::string words;
+  for (const windows::StoredItem& stored : chest.Items())
+    words += (words.empty() ? "" : " ") + std::to_string(stored.itemId) + "x" +
+             std::to_string(stored.amount);
+  return words;
+}
+
+class ChestMessagesTest : public ::testing::Test {
+ protected:
+  ChestMessagesTest() {
+    DispatchServices& s = f_.services;
+    recorder_.Connect(s);
+    s.text = [](std::int32_t n) { return Text(n); };
+    s.inventory = &inventory_;
+    s.raiseViewportRedraw = [this] { f_.log.push_back("viewport redraw"); };
+    s.itemMessages.items = &items_;
+    s.itemMessages.own = &own_;
+    s.stores.chest = &chest_;
+  }
+  void Dispatch(std::uint8_t action, const std::string& fields) {
+    f_.log.clear();
+    f_.Dispatch(kChestFamily, action, fields);
+  }
+
+  DispatchFixture f_;
+  RecordingGame recorder_{f_.log};
+  world::ItemValues items_ = Items();
+  test_support::RecordingOwnValues own_{f_.log};
+  windows::InventoryController inventory_{{&items_, nullptr, nullptr, {}}};
+  windows::ChestController chest_;
+};
+
+TEST_F(ChestMessagesTest, TheOpeningTakesWholeRecordsAndNeedsItsCell) {
+  Dispatch(13, Num(3, 1) + Num(3, 1) + Record(kHat, 2) + Record(kGold, 500) + "abc");
+  EXPECT_TRUE(chest_.IsOpen());
+  EXPECT_EQ(chest_.ChestX(), 3);
+  EXPECT_EQ(chest_.ChestY(), 3);
+  EXPECT_EQ(Listed(chest_), "8x2 1x500");
+  EXPECT_EQ(f_.log, (Log{"sound 4", "status 2 'T111 T116'"}));
+
+  chest_.Close();
+  Dispatch(13, Num(3, 1));
+  EXPECT_FALSE(chest_.IsOpen());
+  EXPECT_EQ(f_.log, Log{});
+}
+
+TEST_F(ChestMessagesTest, AContentChangeReplacesTheListOnlyWhileOpen) {
+  struct Case {
+    std::string name;
+    bool open;
+    std::string fields;
+    std::string listed;
+    Log log;
+  };
+  const Case cases[] = {
+      {"open", true, Record(kRing, 4), "9x4", {"viewport redraw"}},
+      {"closed", false, Record(kRing, 4), "8x1", {"viewport redraw"}},
+      {"closed and empty", false, "", "", {}},
+      {"one byte", true, Num(1, 1), "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    chest_.Open(1, 1);
+    chest_.AddItem(kHat, 1);
+    if (!c.open) chest_.Hide();
+    Dispatch(5, c.fields);
+    EXPECT_EQ(Listed(chest_), c.listed);
+    EXPECT_EQ(f_.log, c.log);
+  }
+}
+
+TEST_F(ChestMessagesTest, APutInSetsTheHeldAmountAndRebuildsTheList) {
+  inventory_.AddAmount(kHat, 5);
+  chest_.Open(1, 1);
+  chest_.AddItem(kRing, 1);
+  Dispatch(3, Num(kHat, 2) + Num(2, 4) + Num(20, 1) + Num(90, 1) + Record(kRing, 1) +
+                  Record(kHat, 3) + "ab");
+  EXPECT_EQ(inventory_.GetAmount(kHat), 2);
+  EXPECT_EQ(Listed(chest_), "9x1 8x3");
+  EXPECT_EQ(f_.log, (Log{"weight 20", "max weight 90", "invalidate", "viewport redraw"}));
+
+  // Gold held is set on the status page too; past 32 bits it is held at the top.
+  Dispatch(3, Num(kGold, 2) + Num(3000000000u, 4) + Num(20, 1) + Num(90, 1));
+  EXPECT_EQ(inventory_.GetAmount(kGold), 2147483647);
+  EXPECT_EQ(Listed(chest_), "");
+  EXPECT_EQ(f_.log,
+            (Log{"gold 2147483647", "weight 20", "max weight 90", "invalidate", "viewport redraw"}));
+}
+
+TEST_F(ChestMessagesTest, ATakeOutAddsTheAmountAndGoldSumsPast32Bits) {
+  inventory_.AddAmount(kGold, 100);
+  chest_.Open(1, 1);
+  Dispatch(27, Num(kGold, 2) + Num(40, 3) + Num(12, 1) + Num(90, 1) + Record(kHat, 1));
+  EXPECT_EQ(inventory_.GetAmount(kGold), 140);
+  EXPECT_EQ(Listed(chest_), "8x1");
+  EXPECT_EQ(f_.log,
+            (Log{"gold 140", "weight 12", "max weight 90", "invalidate", "viewport redraw"}));
+
+  inventory_.SetAmount(kGold, 2147483000);
+  Dispatch(27, Num(kGold, 2) + Num(1000, 3) + Num(12, 1) + Num(90, 1));
+  EXPECT_EQ(f_.log.front(), "gold 2147483647");
+}
+
+TEST_F(ChestMessagesTest, ResultsShorterThanTheirHeaderDoNothing) {
+  struct Case {
+    std::uint8_t action;
+    std::string fields;
+  };
+  const Case cases[] = {{3, std::string(7, '\x02')}, {27, std::string(6, '\x02')}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    chest_.Open(1, 1);
+    chest_.AddItem(kHat, 1);
+    Dispatch(c.action, c.fields);
+    EXPECT_EQ(Listed(chest_), "8x1");
+    EXPECT_EQ(f_.log, Log{});
+  }
+}
+
+TEST_F(ChestMessagesTest, ALockedChestNamesItsKeyWhenItHasOne) {
+  Dispatch(14, "");
+  EXPECT_EQ(f_.log, (Log{"sound 4", "status 3 'T112'", "game message 1 0 'T45' 'M45'"}));
+  Dispatch(14, Num(3, 2));
+  EXPECT_EQ(f_.log, (Log{"sound 4", "status 3 'T114 - " + items_.GetKeyName(3) + "'",
+                         "game message 1 0 'T43' 'M43'"}));
+  Dispatch(16, "");
+  EXPECT_EQ(f_.log, (Log{"status 3 'T117'"}));
+}
+
+}  // namespace
+}  // namespace dispatch::test
