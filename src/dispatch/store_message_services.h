@@ -3,6 +3,7 @@
 namespace windows {
 class BankController;
 class ChestController;
+class LockerController;
 }  // namespace windows
 
 namespace dispatch {
@@ -14,6 +15,7 @@ namespace dispatch {
 struct StoreMessageServices {
   windows::BankController* bank = nullptr;
   windows::ChestController* chest = nullptr;
+  windows::LockerController* locker = nullptr;
 };
 
 }  // namespace dispatch

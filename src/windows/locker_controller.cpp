@@ -82,6 +82,7 @@ void LockerController::DropUnmarked() {
   if (std::none_of(items_.begin(), items_.end(), unmarked)) return;
   std::erase_if(items_, unmarked);
   RebuildIndex();
+  UpdateThumb();
 }
 
 void LockerController::RebuildIndex() {
@@ -181,8 +182,8 @@ void LockerController::MouseMove(std::int32_t x, std::int32_t y) {
 void LockerController::Hover(std::int32_t x, std::int32_t y) {
   const Cell cell = CellAt(x, y);
   if (cell.index >= static_cast<std::int32_t>(items_.size())) {
-    hoverCell_ = -1;
-    tooltip_.Hide();
+    if (hoverCell_ >= 0) Redraw();
+    Unhover();
     return;
   }
   if (cell.index == hoverCell_) return;
