@@ -69,7 +69,8 @@ class LockerTest : public ::testing::Test {
   }
 
   world::ItemValues items_ = Items();
-  ui::TooltipSources tooltipSources_{&items_, nullptr, nullptr};
+  world::ClassValues classes_ = Classes();
+  ui::TooltipSources tooltipSources_{&items_, nullptr, &classes_};
   FakeShopInventory inventory_;
   test_support::RequestRecorder recorder_;
   ui::GamePopups popups_;
@@ -107,7 +108,7 @@ TEST_F(LockerTest, APressWithTheOtherButtonTakesTheCellThatTheHoverNames) {
   const Case cases[] = {
       // Row 5 of the pointer is kept in row 4.
       {"bottom edge", 21, 0, {kX + 100, kY + 240}, 17},
-      {"scrolled", 21, 1, {kX + 100, kY + 240}, 21 - 21 + 21},
+      {"scrolled", 24, 1, {kX + 100, kY + 240}, 21},
       {"first cell", 21, 0, {kX + 16, kY + 44}, 0},
       // Column 4 of the pointer is kept in column 3.
       {"right edge", 21, 0, {kX + 249, kY + 60}, 3},
