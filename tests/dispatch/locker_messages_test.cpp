@@ -87,8 +87,7 @@ TEST_F(LockerMessagesTest, APutInKeepsPlacesLightsChangesAndDropsWhatIsGone) {
                   Record(kHat, 3) + Record(kSword, 1) + "z");
   EXPECT_EQ(Listed(locker_), "8x3 9x5* 5x1");
   EXPECT_EQ(inventory_.GetAmount(kRing), 1);
-  EXPECT_EQ(f_.log, (Log{"weight 20", "max weight 90", "invalidate", "viewport redraw",
-                         "viewport redraw"}));
+  EXPECT_EQ(f_.log, (Log{"weight 20", "max weight 90", "invalidate", "viewport redraw"}));
 }
 
 TEST_F(LockerMessagesTest, ATakeOutOfGoldShowsTheSumAndReplacesTheList) {
