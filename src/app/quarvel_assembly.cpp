@@ -335,6 +335,7 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   CreateStatSkills(form, services);
   CreateInfoPages(form, services);
   CreateShop(form, services);
+  CreateStores(form, services);
   dispatcher_ = std::make_unique<dispatch::PacketProcessor>(std::move(services));
   client_->SetDispatcher(dispatcher_.get());
 }
@@ -522,6 +523,33 @@ void QuarvelAssembly::CreateShop(core::TMainForm& form, dispatch::DispatchServic
     screen->Crafter().Hide();
   };
   if (leavingWindows_) leavingWindows_->OnHide([screen = shopScreen_.get()] { screen->Leave(); });
+}
+
+void QuarvelAssembly::CreateStores(core::TMainForm& form, dispatch::DispatchServices& services) {
+  if (!hub_ || !game_) return;
+  StoreScreen::Parts parts{*hub_};
+  parts.items = itemValues_.get();
+  parts.inventory = inventory_;
+  parts.status = status_;
+  parts.requests = &client_->GetPacketOperator();
+  parts.popups = &game_->Popups();
+  parts.tooltipSources = &tooltipSources_;
+  parts.shopGraphics = shopGraphics_.get();
+  parts.exclusions = &serviceWindows_;
+  parts.gfx = gfx_.get();
+  parts.windows = windowSet_.get();
+  if (interface_)
+    parts.statusMessage = [ui = interface_](std::int32_t kind, const std::string& text) {
+      ui->SetStatusMessage(kind, text);
+    };
+  parts.text = services.text;
+  parts.pairedText = services.pairedText;
+  if (edits_) parts.disableTyping = [edits = edits_.get()] { edits->SetInputEnabled(false); };
+  parts.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
+  storeScreen_ = std::make_unique<StoreScreen>(std::move(parts));
+  storeScreen_->ConnectMessages(services);
+  storeScreen_->ConnectConfirms(popupConfirms_);
+  if (leavingWindows_) leavingWindows_->OnHide([screen = storeScreen_.get()] { screen->Leave(); });
 }
 
 void QuarvelAssembly::AttachShopDrawing(core::TMainForm& form) {

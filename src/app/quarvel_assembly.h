@@ -17,6 +17,7 @@
 #include "app/path_walk_link.h"
 #include "app/quest_windows.h"
 #include "app/shop_screen.h"
+#include "app/store_screen.h"
 #include "app/social_link.h"
 #include "app/leaving_windows_link.h"
 #include "app/stat_figures_link.h"
@@ -219,6 +220,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // The shop and the crafter, their messages and their drawing.
   void CreateShop(core::TMainForm& form, dispatch::DispatchServices& services);
   void AttachShopDrawing(core::TMainForm& form);
+  // The bank, the locker and the chest, their messages and confirms.
+  void CreateStores(core::TMainForm& form, dispatch::DispatchServices& services);
   void CreateItems(core::TMainForm& form, dispatch::DispatchServices& services);
   void AddWalkingWork(core::LoopWork& work);
   // The game state's renderer, once everything it reads exists.
@@ -447,6 +450,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // and the crafter.
   windows::ServiceWindows serviceWindows_;
   std::unique_ptr<ShopScreen> shopScreen_;
+  std::unique_ptr<StoreScreen> storeScreen_;
 };
 
 }  // namespace app
