@@ -97,14 +97,13 @@ bool BankController::PressDeposit() {
   if (gold < 1) {
     NoticePaired(kNothingToDeposit);
     if (s_.statusMessage) s_.statusMessage(kRefusalKind, PairedText(kNothingToDeposit, true));
-    return false;
-  }
-  if (gold == 1) {
+  } else if (gold == 1) {
     Deposit(1);
   } else if (s_.popups) {
     s_.popups->OpenAmountBox(kDepositAmountPurpose, gold, kGold, 0);
+    return true;
   }
-  return true;
+  return false;
 }
 
 void BankController::PressWithdraw() {

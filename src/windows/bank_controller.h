@@ -38,8 +38,7 @@ struct BankServices {
   // A paired text's first line (false) or second line (true).
   std::function<std::string(std::int32_t, bool)> pairedText;
   std::function<void()> raiseViewportRedraw;
-  // A drop that sent its request or opened the amount box sets the
-  // inventory's list ready.
+  // A drop that opened the amount box sets the inventory's list ready.
   std::function<void()> markListReady;
 };
 
@@ -124,7 +123,8 @@ class BankController final : public WindowController {
  private:
   bool InList(std::int32_t x, std::int32_t y) const;
   std::int32_t RowUnder(std::int32_t y) const { return (y - frame_.y - kFirstRowTop) / kRowHeight; }
-  // True when a request went out or the amount box opened.
+  // True when the amount box opened: a dropped stack then sets the
+  // inventory's list ready, a single piece sent at once does not.
   bool PressDeposit();
   void PressWithdraw();
   void PressUpgrade();

@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {kX + 18, kY + 100},
                  {Request(36, 7, {{4, 1}, {3, kNpc}})},
                  "none",
-                 {"list ready"}},
+                 {}},
         DropCase{"Stack", kGold, 30, {kX + 18, kY + 100}, {}, "amount 6 max 30 item 1",
                  {"list ready"}},
         DropCase{"NoGold", kGold, 0, {kX + 18, kY + 100}, {}, "message 1 0 P52a | P52b",
