@@ -68,6 +68,9 @@ StoreScreen::StoreScreen(Parts parts) : p_(std::move(parts)), link_(p_.inventory
     p_.windows->Attach(windows::kLocker, locker_);
     p_.windows->Attach(windows::kChest, chest_);
   }
+  if (inventory)
+    inventory->ConnectLocker([locker = locker_] { return locker->IsOpen(); },
+                             [locker = locker_](std::int32_t item) { locker->StoreOne(item); });
   auto& held = p_.hub.Controllers().windows;
   held[static_cast<std::size_t>(core::GameWindow::Bank)] = std::move(bank);
   held[static_cast<std::size_t>(core::GameWindow::Locker)] = std::move(locker);

@@ -177,6 +177,11 @@ class InventoryController final : public ui::InventoryTab {
   void FlushQueue();
 
   void Connect(InventoryInputServices input) { input_ = std::move(input); }
+  // The locker window, built after the inventory's other services.
+  void ConnectLocker(std::function<bool()> open, std::function<void(std::int32_t)> store) {
+    input_.lockerOpen = std::move(open);
+    input_.storeInLocker = std::move(store);
+  }
 
   // The tab's input: every 120 ms, the pointer over the tab, a press while
   // the tab is shown, and every release.

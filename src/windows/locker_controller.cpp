@@ -241,15 +241,20 @@ void LockerController::DropItem(std::int32_t item, platform::Point at) {
   }
   const std::int32_t held = s_.take.inventory ? s_.take.inventory->GetAmount(item) : 0;
   if (held < 2) {
-    if (GetAmount(item) >= kSingleDropLimit) {
-      Notice(kTooManyPair);
-      return;
-    }
-    SendStore(item, 1);
+    if (!StoreOne(item)) return;
   } else if (s_.take.popups) {
     s_.take.popups->OpenAmountBox(kStoreAmountPurpose, held, item, 0);
   }
   Run(s_.markListReady);
+}
+
+bool LockerController::StoreOne(std::int32_t item) {
+  if (GetAmount(item) >= kSingleDropLimit) {
+    Notice(kTooManyPair);
+    return false;
+  }
+  SendStore(item, 1);
+  return true;
 }
 
 void LockerController::StoreAmount(std::int32_t item, std::int32_t amount) {

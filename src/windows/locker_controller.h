@@ -122,6 +122,9 @@ class LockerController final : public WindowController {
   // Drawn by the locker's own drawing.
   void DrawWindow() override {}
 
+  // One piece of the item, from a drop or the inventory's other button:
+  // refused with a notice once 200 or more are stored. True when sent.
+  bool StoreOne(std::int32_t item);
   // The amount box's number: that many pieces are stored, unless the
   // locker would then hold more of the item than it may.
   void StoreAmount(std::int32_t item, std::int32_t amount);
