@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../windows/item_fixtures.h"
+#include "../windows/store_fixtures.h"
 #include "dispatch_fixture.h"
 #include "game_fakes.h"
 #include "support/recording_own_values.h"
@@ -18,19 +19,6 @@ namespace {
 using namespace windows::fixtures;
 
 constexpr std::uint8_t kChestFamily = 33;
-
-std::string Record(std::int32_t item, std::int32_t amount) {
-  return Num(item, 2) + Num(amount, 3);
-}
-
-// The chest's list as "item×amount" words.
-std::string Listed(const windows::ChestController& chest) {
-  std::string words;
-  for (const windows::StoredItem& stored : chest.Items())
-    words += (words.empty() ? "" : " ") + std::to_string(stored.itemId) + "x" +
-             std::to_string(stored.amount);
-  return words;
-}
 
 class ChestMessagesTest : public ::testing::Test {
  protected:
@@ -58,11 +46,11 @@ class ChestMessagesTest : public ::testing::Test {
 };
 
 TEST_F(ChestMessagesTest, TheOpeningTakesWholeRecordsAndNeedsItsCell) {
-  Dispatch(13, Num(3, 1) + Num(3, 1) + Record(kHat, 2) + Record(kGold, 500) + "abc");
+  Dispatch(13, Num(3, 1) + Num(3, 1) + StoredRecord(kHat, 2) + StoredRecord(kGold, 500) + "abc");
   EXPECT_TRUE(chest_.IsOpen());
   EXPECT_EQ(chest_.ChestX(), 3);
   EXPECT_EQ(chest_.ChestY(), 3);
-  EXPECT_EQ(Listed(chest_), "8x2 1x500");
+  EXPECT_EQ(Listed(chest_.Items()), "8x2 1x500");
   EXPECT_EQ(f_.log, (Log{"sound 4", "status 2 'T111 T116'"}));
 
   chest_.Close();
@@ -80,8 +68,8 @@ TEST_F(ChestMessagesTest, AContentChangeReplacesTheListOnlyWhileOpen) {
     Log log;
   };
   const Case cases[] = {
-      {"open", true, Record(kRing, 4), "9x4", {"viewport redraw"}},
-      {"closed", false, Record(kRing, 4), "8x1", {"viewport redraw"}},
+      {"open", true, StoredRecord(kRing, 4), "9x4", {"viewport redraw"}},
+      {"closed", false, StoredRecord(kRing, 4), "8x1", {"viewport redraw"}},
       {"closed and empty", false, "", "", {}},
       {"one byte", true, Num(1, 1), "", {}},
   };
@@ -91,7 +79,7 @@ TEST_F(ChestMessagesTest, AContentChangeReplacesTheListOnlyWhileOpen) {
     chest_.AddItem(kHat, 1);
     if (!c.open) chest_.Hide();
     Dispatch(5, c.fields);
-    EXPECT_EQ(Listed(chest_), c.listed);
+    EXPECT_EQ(Listed(chest_.Items()), c.listed);
     EXPECT_EQ(f_.log, c.log);
   }
 }
@@ -100,16 +88,16 @@ TEST_F(ChestMessagesTest, APutInSetsTheHeldAmountAndRebuildsTheList) {
   inventory_.AddAmount(kHat, 5);
   chest_.Open(1, 1);
   chest_.AddItem(kRing, 1);
-  Dispatch(3, Num(kHat, 2) + Num(2, 4) + Num(20, 1) + Num(90, 1) + Record(kRing, 1) +
-                  Record(kHat, 3) + "ab");
+  Dispatch(3, Num(kHat, 2) + Num(2, 4) + Num(20, 1) + Num(90, 1) + StoredRecord(kRing, 1) +
+                  StoredRecord(kHat, 3) + "ab");
   EXPECT_EQ(inventory_.GetAmount(kHat), 2);
-  EXPECT_EQ(Listed(chest_), "9x1 8x3");
+  EXPECT_EQ(Listed(chest_.Items()), "9x1 8x3");
   EXPECT_EQ(f_.log, (Log{"weight 20", "max weight 90", "invalidate", "viewport redraw"}));
 
   // Gold held is set on the status page too; past 32 bits it is held at the top.
   Dispatch(3, Num(kGold, 2) + Num(3000000000u, 4) + Num(20, 1) + Num(90, 1));
   EXPECT_EQ(inventory_.GetAmount(kGold), 2147483647);
-  EXPECT_EQ(Listed(chest_), "");
+  EXPECT_EQ(Listed(chest_.Items()), "");
   EXPECT_EQ(f_.log,
             (Log{"gold 2147483647", "weight 20", "max weight 90", "invalidate", "viewport redraw"}));
 }
@@ -117,9 +105,9 @@ TEST_F(ChestMessagesTest, APutInSetsTheHeldAmountAndRebuildsTheList) {
 TEST_F(ChestMessagesTest, ATakeOutAddsTheAmountAndGoldSumsPast32Bits) {
   inventory_.AddAmount(kGold, 100);
   chest_.Open(1, 1);
-  Dispatch(27, Num(kGold, 2) + Num(40, 3) + Num(12, 1) + Num(90, 1) + Record(kHat, 1));
+  Dispatch(27, Num(kGold, 2) + Num(40, 3) + Num(12, 1) + Num(90, 1) + StoredRecord(kHat, 1));
   EXPECT_EQ(inventory_.GetAmount(kGold), 140);
-  EXPECT_EQ(Listed(chest_), "8x1");
+  EXPECT_EQ(Listed(chest_.Items()), "8x1");
   EXPECT_EQ(f_.log,
             (Log{"gold 140", "weight 12", "max weight 90", "invalidate", "viewport redraw"}));
 
@@ -139,7 +127,7 @@ TEST_F(ChestMessagesTest, ResultsShorterThanTheirHeaderDoNothing) {
     chest_.Open(1, 1);
     chest_.AddItem(kHat, 1);
     Dispatch(c.action, c.fields);
-    EXPECT_EQ(Listed(chest_), "8x1");
+    EXPECT_EQ(Listed(chest_.Items()), "8x1");
     EXPECT_EQ(f_.log, Log{});
   }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../windows/item_fixtures.h"
+#include "../windows/store_fixtures.h"
 #include "dispatch_fixture.h"
 #include "game_fakes.h"
 #include "support/recording_own_values.h"
@@ -19,18 +20,6 @@ using namespace windows::fixtures;
 
 constexpr std::uint8_t kLockerFamily = 37;
 constexpr std::int32_t kOwnId = 40;
-
-std::string Record(std::int32_t item, std::int32_t amount) {
-  return Num(item, 2) + Num(amount, 3);
-}
-
-std::string Listed(const windows::LockerController& locker) {
-  std::string words;
-  for (const windows::StoredItem& stored : locker.Items())
-    words += (words.empty() ? "" : " ") + std::to_string(stored.itemId) + "x" +
-             std::to_string(stored.amount) + (stored.highlight > 0 ? "*" : "");
-  return words;
-}
 
 class LockerMessagesTest : public ::testing::Test {
  protected:
@@ -63,12 +52,12 @@ class LockerMessagesTest : public ::testing::Test {
 };
 
 TEST_F(LockerMessagesTest, TheOpeningNamesTheOwnLockerAndTakesWholeRecords) {
-  Dispatch(13, Num(2, 1) + Num(10, 1) + Record(kHat, 3) + Record(kRing, 1500) + "xy");
+  Dispatch(13, Num(2, 1) + Num(10, 1) + StoredRecord(kHat, 3) + StoredRecord(kRing, 1500) + "xy");
   EXPECT_TRUE(locker_.IsOpen());
   EXPECT_EQ(locker_.Title(), "Mara's T146");
   EXPECT_EQ(locker_.LockerX(), 2);
   EXPECT_EQ(locker_.LockerY(), 10);
-  EXPECT_EQ(Listed(locker_), "8x3 9x1500");
+  EXPECT_EQ(Listed(locker_.Items()), "8x3 9x1500");
   EXPECT_EQ(f_.log, (Log{"sound 4", "status 2 'T147 T116'"}));
 
   locker_.Close();
@@ -83,9 +72,9 @@ TEST_F(LockerMessagesTest, APutInKeepsPlacesLightsChangesAndDropsWhatIsGone) {
   locker_.AddItem(kBox, 1);
   locker_.AddItem(kRing, 2);
   inventory_.AddAmount(kRing, 4);
-  Dispatch(3, Num(kRing, 2) + Num(1, 4) + Num(20, 1) + Num(90, 1) + Record(kRing, 5) +
-                  Record(kHat, 3) + Record(kSword, 1) + "z");
-  EXPECT_EQ(Listed(locker_), "8x3 9x5* 5x1");
+  Dispatch(3, Num(kRing, 2) + Num(1, 4) + Num(20, 1) + Num(90, 1) + StoredRecord(kRing, 5) +
+                  StoredRecord(kHat, 3) + StoredRecord(kSword, 1) + "z");
+  EXPECT_EQ(Listed(locker_.Items()), "8x3 9x5* 5x1");
   EXPECT_EQ(inventory_.GetAmount(kRing), 1);
   EXPECT_EQ(f_.log, (Log{"weight 20", "max weight 90", "invalidate", "viewport redraw"}));
 }
@@ -94,9 +83,9 @@ TEST_F(LockerMessagesTest, ATakeOutOfGoldShowsTheSumAndReplacesTheList) {
   locker_.Open("t", 2, 10);
   locker_.AddItem(kGold, 100);
   inventory_.AddAmount(kGold, 100);
-  Dispatch(27, Num(kGold, 2) + Num(40, 3) + Num(12, 1) + Num(90, 1) + Record(kGold, 60));
+  Dispatch(27, Num(kGold, 2) + Num(40, 3) + Num(12, 1) + Num(90, 1) + StoredRecord(kGold, 60));
   EXPECT_EQ(inventory_.GetAmount(kGold), 140);
-  EXPECT_EQ(Listed(locker_), "1x60");
+  EXPECT_EQ(Listed(locker_.Items()), "1x60");
   EXPECT_EQ(f_.log,
             (Log{"gold 140", "weight 12", "max weight 90", "invalidate", "viewport redraw"}));
 }
@@ -112,7 +101,7 @@ TEST_F(LockerMessagesTest, ResultsShorterThanTheirHeaderDoNothing) {
     locker_.Open("t", 2, 10);
     locker_.AddItem(kHat, 1);
     Dispatch(c.action, c.fields);
-    EXPECT_EQ(Listed(locker_), "8x1");
+    EXPECT_EQ(Listed(locker_.Items()), "8x1");
     EXPECT_EQ(f_.log, Log{});
   }
 }

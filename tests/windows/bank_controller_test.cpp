@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "item_fixtures.h"
+#include "store_fixtures.h"
 #include "shop_fakes.h"
 #include "ui/game_popups.h"
 
@@ -51,17 +52,7 @@ class BankTest : public ::testing::Test {
     bank_->MouseUp();
   }
   std::vector<std::string> Sent() const { return recorder_.sink.Lines(); }
-  std::string Box() const {
-    if (popups_.message.open)
-      return "message " + std::to_string(popups_.message.buttons) + " " +
-             std::to_string(popups_.message.purpose) + " " + popups_.message.caption + " | " +
-             popups_.message.text;
-    if (popups_.amount.open)
-      return "amount " + std::to_string(popups_.amount.purpose) + " max " +
-             std::to_string(popups_.amount.maximum) + " item " +
-             std::to_string(popups_.amount.value1);
-    return "none";
-  }
+  std::string Box() const { return fixtures::Box(popups_); }
 
   world::ItemValues items_ = Items();
   FakeShopInventory inventory_;

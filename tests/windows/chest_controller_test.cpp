@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "item_fixtures.h"
+#include "store_fixtures.h"
 #include "shop_fakes.h"
 #include "ui/game_popups.h"
 
@@ -52,16 +53,7 @@ class ChestTest : public ::testing::Test {
     log_.clear();
   }
   std::vector<std::string> Sent() const { return recorder_.sink.Lines(); }
-  std::string Box() const {
-    if (popups_.message.open)
-      return "message " + std::to_string(popups_.message.purpose) + " " + popups_.message.caption +
-             " | " + popups_.message.text;
-    if (popups_.amount.open)
-      return "amount " + std::to_string(popups_.amount.purpose) + " max " +
-             std::to_string(popups_.amount.maximum) + " item " +
-             std::to_string(popups_.amount.value1);
-    return "none";
-  }
+  std::string Box() const { return fixtures::Box(popups_); }
 
   world::ItemValues items_ = Items();
   FakeShopInventory inventory_;
@@ -150,8 +142,8 @@ TEST_P(ChestTakeTest, ATakeNeedsRoomAndWeightLeft) {
 // The plain item weighs 3.
 INSTANTIATE_TEST_SUITE_P(
     Takes, ChestTakeTest,
-    ::testing::Values(TakeCase{"NoRoom", false, 0, {"status 4 T64"}, "message 0 T40 | T64", false},
-                      TakeCase{"OneTooHeavy", true, 48, {"status 3 T86"}, "message 0 T40 | T86",
+    ::testing::Values(TakeCase{"NoRoom", false, 0, {"status 4 T64"}, "message 1 0 T40 | T64", false},
+                      TakeCase{"OneTooHeavy", true, 48, {"status 3 T86"}, "message 1 0 T40 | T86",
                                false},
                       TakeCase{"JustFits", true, 47, {}, "none", true}),
     [](const ::testing::TestParamInfo<TakeCase>& info) { return info.param.name; });
@@ -192,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{"Stack", kHat, 9, {kX + 18, kY + 216}, {}, "amount 5 max 9 item 8",
                  {"list ready"}},
         DropCase{"Undroppable", kUndroppable, 1, {kX + 100, kY + 100}, {},
-                 "message 0 P99a | P99b", {"typing off"}},
+                 "message 1 0 P99a | P99b", {"typing off"}},
         DropCase{"BelowTheArea", kHat, 1, {kX + 100, kY + 217}, {}, "none", {}}),
     [](const ::testing::TestParamInfo<DropCase>& info) { return info.param.name; });
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "item_fixtures.h"
+#include "store_fixtures.h"
 #include "shop_fakes.h"
 #include "ui/game_popups.h"
 #include "windows/shared_graphics.h"
@@ -51,23 +52,7 @@ class LockerTest : public ::testing::Test {
     log_.clear();
   }
   std::vector<std::string> Sent() const { return recorder_.sink.Lines(); }
-  std::string Box() const {
-    if (popups_.message.open)
-      return "message " + std::to_string(popups_.message.purpose) + " " + popups_.message.caption +
-             " | " + popups_.message.text;
-    if (popups_.amount.open)
-      return "amount " + std::to_string(popups_.amount.purpose) + " max " +
-             std::to_string(popups_.amount.maximum) + " item " +
-             std::to_string(popups_.amount.value1);
-    return "none";
-  }
-  std::string Ids() const {
-    std::string words;
-    for (const StoredItem& stored : locker_->Items())
-      words += (words.empty() ? "" : " ") + std::to_string(stored.itemId) + "x" +
-               std::to_string(stored.amount);
-    return words;
-  }
+  std::string Box() const { return fixtures::Box(popups_); }
 
   world::ItemValues items_ = Items();
   world::ClassValues classes_ = Classes();
@@ -251,8 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "none",
                  {"list ready"}},
         DropCase{"OneWith200Stored", kHat, 1, 200, {kX + 18, kY + 100}, {},
-                 "message 0 P58a | P58b", {"typing off"}},
-        DropCase{"Gold", kGold, 50, 0, {kX + 100, kY + 100}, {}, "message 0 P60a | P60b",
+                 "message 1 0 P58a | P58b", {"typing off"}},
+        DropCase{"Gold", kGold, 50, 0, {kX + 100, kY + 100}, {}, "message 1 0 P60a | P60b",
                  {"typing off"}},
         DropCase{"Stack", kHat, 9, 0, {kX + 100, kY + 100}, {}, "amount 10 max 9 item 8",
                  {"list ready"}}),
@@ -275,7 +260,7 @@ TEST_F(LockerTest, TheAmountTypedIsStoredUpToTheMostALockerHolds) {
     const std::size_t before = Sent().size();
     locker_->StoreAmount(kHat, c.amount);
     EXPECT_EQ(Sent().size(), before + (c.sent ? 1 : 0));
-    if (!c.sent && c.amount > 0) EXPECT_EQ(Box(), "message 0 P58a | P58b");
+    if (!c.sent && c.amount > 0) EXPECT_EQ(Box(), "message 1 0 P58a | P58b");
   }
 }
 
