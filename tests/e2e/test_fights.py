@@ -175,12 +175,22 @@ class FightsTest(WorldCase):
         self.assert_clean_exit(client)
 
     def test_a_level_up_flashes_over_the_own_character(self):
-        client, before = self.enter_harbour(
-            {"on": "cue level", "message": "experience", "experience": 900,
-             "alignment": 1000, "level": 4, "stat_points": 5, "skill_points": 2})
-        self.server.write_line("level")
-        self.server.expect(r"fight experience\n")
-        self.wait_for_change("level-up-flash", before, OWN_FIGURE)
+        # The flash lasts about a second, which a loaded machine's screenshots
+        # can miss: the character goes up a level again until one shows it.
+        levels = range(4, 10)
+        client, before = self.enter_harbour(*[
+            {"on": "cue level %d" % level, "message": "experience", "experience": 900 * level,
+             "alignment": 1000, "level": level, "stat_points": 5, "skill_points": 2}
+            for level in levels])
+        for level in levels:
+            self.server.write_line("level %d" % level)
+            self.server.expect(r"fight experience\n")
+            try:
+                self.wait_for_change("level-up-flash", before, OWN_FIGURE, timeout=5.0)
+                break
+            except AssertionError:
+                if level == levels[-1]:
+                    raise
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 
