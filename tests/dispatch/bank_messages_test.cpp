@@ -35,6 +35,8 @@ class BankMessagesTest : public ::testing::Test {
     s.shopMessages.quietSystemLine = [this](std::int32_t icon, const std::string& text) {
       f_.log.push_back("quiet line " + std::to_string(icon) + " '" + text + "'");
     };
+    // The purse is always listed, even when empty.
+    inventory_.AddAmount(kGold, 0);
   }
   void Dispatch(std::uint8_t family, std::uint8_t action, const std::string& fields) {
     f_.log.clear();

@@ -95,6 +95,7 @@ TEST_F(ChestMessagesTest, APutInSetsTheHeldAmountAndRebuildsTheList) {
   EXPECT_EQ(f_.log, (Log{"weight 20", "max weight 90", "invalidate", "viewport redraw"}));
 
   // Gold held is set on the status page too; past 32 bits it is held at the top.
+  inventory_.AddAmount(kGold, 0);
   Dispatch(3, Num(kGold, 2) + Num(3000000000u, 4) + Num(20, 1) + Num(90, 1));
   EXPECT_EQ(inventory_.GetAmount(kGold), 2147483647);
   EXPECT_EQ(Listed(chest_.Items()), "");
