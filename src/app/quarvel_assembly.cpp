@@ -552,6 +552,11 @@ void QuarvelAssembly::CreateStores(core::TMainForm& form, dispatch::DispatchServ
   if (leavingWindows_) leavingWindows_->OnHide([screen = storeScreen_.get()] { screen->Leave(); });
 }
 
+void QuarvelAssembly::AttachStoreDrawing(core::TMainForm& form) {
+  if (storeScreen_ && gameCanvas_ && gameWindows_)
+    storeScreen_->ConnectDrawing(*gameCanvas_, form.GetThemes(), *gameWindows_);
+}
+
 void QuarvelAssembly::AttachShopDrawing(core::TMainForm& form) {
   if (shopScreen_ && gameCanvas_ && gameWindows_)
     shopScreen_->ConnectDrawing(*gameCanvas_, form.GetThemes(), *gameWindows_);
@@ -1336,6 +1341,7 @@ void QuarvelAssembly::CreateGameRenderer(core::TMainForm& form) {
   AttachSpellDrawing(form);
   AttachStatSkillDrawing(form);
   AttachShopDrawing(form);
+  AttachStoreDrawing(form);
   gameRenderer_ = std::make_unique<ui::GameRenderer>(std::move(services));
 }
 

@@ -220,8 +220,9 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // The shop and the crafter, their messages and their drawing.
   void CreateShop(core::TMainForm& form, dispatch::DispatchServices& services);
   void AttachShopDrawing(core::TMainForm& form);
-  // The bank, the locker and the chest, their messages and confirms.
+  // The bank, the locker and the chest, their messages, confirms and drawing.
   void CreateStores(core::TMainForm& form, dispatch::DispatchServices& services);
+  void AttachStoreDrawing(core::TMainForm& form);
   void CreateItems(core::TMainForm& form, dispatch::DispatchServices& services);
   void AddWalkingWork(core::LoopWork& work);
   // The game state's renderer, once everything it reads exists.

@@ -104,6 +104,19 @@ void StoreScreen::ConnectConfirms(input::PopupConfirms& confirms) {
   if (p_.popups) input::StoreConfirms::Register(confirms, *p_.popups, *bank_, *locker_, *chest_);
 }
 
+void StoreScreen::ConnectDrawing(ui::FrameCanvas& canvas, const themes::FileThemes& theme,
+                                 ui::GameWindows& windows) {
+  if (p_.gfx == nullptr) return;
+  const windows::ServiceDrawingSources sources{p_.items, &theme, p_.text, p_.raiseViewportRedraw};
+  bankDrawing_ = std::make_unique<windows::BankWindowGraphics>(*bank_, *p_.gfx, canvas, sources);
+  lockerDrawing_ =
+      std::make_unique<windows::LockerWindowGraphics>(*locker_, *p_.gfx, canvas, sources);
+  chestDrawing_ = std::make_unique<windows::ChestWindowGraphics>(*chest_, *p_.gfx, canvas, sources);
+  windows.Attach(ui::GameWindows::kBank, bankDrawing_.get());
+  windows.Attach(ui::GameWindows::kLocker, lockerDrawing_.get());
+  windows.Attach(ui::GameWindows::kChest, chestDrawing_.get());
+}
+
 void StoreScreen::Leave() {
   if (bank_->IsOpen()) bank_->Close();
   if (chest_->IsOpen()) chest_->Close();

@@ -2,13 +2,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/shop_link.h"
 #include "dispatch/dispatch_services.h"
 #include "windows/bank_controller.h"
+#include "windows/bank_window_graphics.h"
 #include "windows/chest_controller.h"
+#include "windows/chest_window_graphics.h"
 #include "windows/locker_controller.h"
+#include "windows/locker_window_graphics.h"
 
 namespace core {
 class AnimationController;
@@ -34,7 +38,8 @@ namespace app {
 
 // The bank, the locker and the chest put together: the three windows (owned
 // by the hub, in their rows of the game windows), what they read of the
-// inventory and the status, their messages' reach and the popups' confirms.
+// inventory and the status, their messages' reach, the popups' confirms and
+// their drawing.
 class StoreScreen {
  public:
   struct Parts {
@@ -65,6 +70,8 @@ class StoreScreen {
   // what the map change already hid.
   void ConnectMessages(dispatch::DispatchServices& services);
   void ConnectConfirms(input::PopupConfirms& confirms);
+  void ConnectDrawing(ui::FrameCanvas& canvas, const themes::FileThemes& theme,
+                      ui::GameWindows& windows);
   // Leaving the game: the bank and the chest close (the chest back at its
   // place), the locker is hidden so that no holderless locker takes the
   // next entry's presses.
@@ -82,6 +89,9 @@ class StoreScreen {
   windows::BankController* bank_ = nullptr;      // owned by the hub
   windows::LockerController* locker_ = nullptr;  // owned by the hub
   windows::ChestController* chest_ = nullptr;    // owned by the hub
+  std::unique_ptr<windows::BankWindowGraphics> bankDrawing_;
+  std::unique_ptr<windows::LockerWindowGraphics> lockerDrawing_;
+  std::unique_ptr<windows::ChestWindowGraphics> chestDrawing_;
 };
 
 }  // namespace app

@@ -117,6 +117,8 @@ class BankController final : public WindowController {
   std::int32_t UpgradeLevel() const { return upgradeLevel_; }
   std::int32_t HoverRow() const { return hoverRow_; }
   bool CloseHover() const { return frame_.closeHover != 0; }
+  // The name of gold in lower case, as the rows and questions say it.
+  std::string GoldName() const;
   // The upgrade's price at the current level.
   std::int32_t UpgradePrice() const { return upgradeLevel_ * kLevelPrice + kLevelPrice; }
 
@@ -132,7 +134,6 @@ class BankController final : public WindowController {
   // The first line as the caption, the second as the text.
   void NoticePaired(std::int32_t paired);
   void Notice(const std::string& caption, const std::string& text);
-  std::string GoldName() const;
   std::string PairedText(std::int32_t n, bool second) const {
     return s_.pairedText ? s_.pairedText(n, second) : std::string();
   }
