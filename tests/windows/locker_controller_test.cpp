@@ -10,6 +10,7 @@
 #include "store_fixtures.h"
 #include "shop_fakes.h"
 #include "ui/game_popups.h"
+#include "windows/game_window_set.h"
 #include "windows/shared_graphics.h"
 
 namespace windows {
@@ -138,6 +139,31 @@ TEST_F(LockerTest, TheThumbMovesTheRowsOnlyAboveTwentyItems) {
     EXPECT_EQ(locker_->GetScrollTop(), c.firstLine);
     EXPECT_EQ(locker_->Corner(), (platform::Point{kX, kY}));
   }
+}
+
+TEST_F(LockerTest, TheGamesWheelScrollsAnOpenLockerAndItsReleaseEndsTheThumbDrag) {
+  GameWindowSet set(popups_);
+  set.Attach(kLocker, locker_.get());
+  const auto noInventoryTooltip = [](bool) { return false; };
+  OpenWith(0);
+  for (std::int32_t i = 0; i < 30; ++i) locker_->AddItem(kPlain + i % 2, 1);
+  // A short tooltip does not scroll: the rows take the notch.
+  locker_->MouseMove(kX + 20, kY + 55);
+  ASSERT_TRUE(locker_->GetTooltip().IsVisible());
+  EXPECT_TRUE(set.Wheel(false, noInventoryTooltip, {}));
+  EXPECT_TRUE(set.Wheel(false, noInventoryTooltip, {}));
+  EXPECT_TRUE(set.Wheel(true, noInventoryTooltip, {}));
+  EXPECT_EQ(locker_->GetScrollTop(), 1);
+  EXPECT_FALSE(locker_->GetTooltip().IsVisible());
+
+  locker_->MouseDown(kX + 260, kY + 60 + locker_->GetThumbOffset(), false);
+  set.ReleaseAll();
+  const std::int32_t thumb = locker_->GetThumbOffset();
+  locker_->MouseMove(kX + 260, kY + 200);
+  EXPECT_EQ(locker_->GetThumbOffset(), thumb);
+
+  locker_->Close();
+  EXPECT_FALSE(set.Wheel(false, noInventoryTooltip, {}));
 }
 
 TEST_F(LockerTest, APutInLightsChangedAmountsDropsUnlistedItemsAndScrollsToTheItem) {
