@@ -37,6 +37,10 @@ CHEST = (35, 23, 305, 293)
 CHEST_FIRST_ROW = (CHEST[0] + 100, CHEST[1] + 35)
 LOCKER = (49, 13, 333, 303)
 LOCKER_FIRST_CELL = (LOCKER[0] + 35, LOCKER[1] + 65)
+# The first cell's amount, a single digit 61 right and 73 below the corner.
+LOCKER_FIRST_AMOUNT = (LOCKER[0] + 50, LOCKER[1] + 68, LOCKER[0] + 75, LOCKER[1] + 88)
+# Away from every window and the map's objects.
+AWAY = (600, 250)
 # The game's message box opens at 190, 100, its confirm button at 90 to 178,
 # 83 to 109 of it; the amount box opens at 190, 70, its confirm button at 60
 # to 148, 125 to 151 of it.
@@ -129,8 +133,10 @@ class StoresTest(WorldCase):
         self.click(*LOCKER_FIRST_CELL, button=3)
         self.server.expect(r"stores heard SendLocker9 item=%d x=2 y=10\n" % shops.RED_TONIC)
         self.server.expect(r"stores sent 37 27\n")
-        # Five tonics become four: the cell's number changes.
-        self.wait_for_change("tonic-taken", opened, LOCKER)
+        # Five tonics become four: with the pointer away (no tooltip), the
+        # cell's number changes.
+        self.move(*AWAY)
+        self.wait_for_change("tonic-taken", opened, LOCKER_FIRST_AMOUNT)
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 
