@@ -1,17 +1,13 @@
-#include "dispatch/bank_messages.h"
+#include "../windows/shop_fakes.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "../windows/item_fixtures.h"
-#include "../windows/shop_fakes.h"
-#include "dispatch_fixture.h"
-#include "game_fakes.h"
-#include "support/recording_own_values.h"
+#include "dispatch/bank_messages.h"
+#include "store_messages_fixture.h"
 #include "windows/bank_controller.h"
-#include "windows/inventory_controller.h"
 
 namespace dispatch::test {
 namespace {
@@ -21,33 +17,16 @@ using namespace windows::fixtures;
 constexpr std::uint8_t kBankFamily = 36;
 constexpr std::uint8_t kLockerFamily = 37;
 
-class BankMessagesTest : public ::testing::Test {
+class BankMessagesTest : public StoreMessagesFixture {
  protected:
   BankMessagesTest() {
     DispatchServices& s = f_.services;
-    recorder_.Connect(s);
-    s.text = [](std::int32_t n) { return Text(n); };
-    s.inventory = &inventory_;
-    s.raiseViewportRedraw = [this] { f_.log.push_back("viewport redraw"); };
-    s.itemMessages.items = &items_;
-    s.itemMessages.own = &own_;
     s.stores.bank = &bank_;
     s.shopMessages.quietSystemLine = [this](std::int32_t icon, const std::string& text) {
       f_.log.push_back("quiet line " + std::to_string(icon) + " '" + text + "'");
     };
-    // The purse is always listed, even when empty.
-    inventory_.AddAmount(kGold, 0);
-  }
-  void Dispatch(std::uint8_t family, std::uint8_t action, const std::string& fields) {
-    f_.log.clear();
-    f_.Dispatch(family, action, fields);
   }
 
-  DispatchFixture f_;
-  RecordingGame recorder_{f_.log};
-  world::ItemValues items_ = Items();
-  test_support::RecordingOwnValues own_{f_.log};
-  windows::InventoryController inventory_{{&items_, nullptr, nullptr, {}}};
   windows::BankController bank_;
 };
 

@@ -1,17 +1,13 @@
-#include "dispatch/chest_messages.h"
+#include "../windows/store_fixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "../windows/item_fixtures.h"
-#include "../windows/store_fixtures.h"
-#include "dispatch_fixture.h"
-#include "game_fakes.h"
-#include "support/recording_own_values.h"
+#include "dispatch/chest_messages.h"
+#include "store_messages_fixture.h"
 #include "windows/chest_controller.h"
-#include "windows/inventory_controller.h"
 
 namespace dispatch::test {
 namespace {
@@ -20,28 +16,16 @@ using namespace windows::fixtures;
 
 constexpr std::uint8_t kChestFamily = 33;
 
-class ChestMessagesTest : public ::testing::Test {
+class ChestMessagesTest : public StoreMessagesFixture {
  protected:
   ChestMessagesTest() {
     DispatchServices& s = f_.services;
-    recorder_.Connect(s);
-    s.text = [](std::int32_t n) { return Text(n); };
-    s.inventory = &inventory_;
-    s.raiseViewportRedraw = [this] { f_.log.push_back("viewport redraw"); };
-    s.itemMessages.items = &items_;
-    s.itemMessages.own = &own_;
     s.stores.chest = &chest_;
   }
   void Dispatch(std::uint8_t action, const std::string& fields) {
-    f_.log.clear();
-    f_.Dispatch(kChestFamily, action, fields);
+    StoreMessagesFixture::Dispatch(kChestFamily, action, fields);
   }
 
-  DispatchFixture f_;
-  RecordingGame recorder_{f_.log};
-  world::ItemValues items_ = Items();
-  test_support::RecordingOwnValues own_{f_.log};
-  windows::InventoryController inventory_{{&items_, nullptr, nullptr, {}}};
   windows::ChestController chest_;
 };
 
@@ -95,7 +79,6 @@ TEST_F(ChestMessagesTest, APutInSetsTheHeldAmountAndRebuildsTheList) {
   EXPECT_EQ(f_.log, (Log{"weight 20", "max weight 90", "invalidate", "viewport redraw"}));
 
   // Gold held is set on the status page too; past 32 bits it is held at the top.
-  inventory_.AddAmount(kGold, 0);
   Dispatch(3, Num(kGold, 2) + Num(3000000000u, 4) + Num(20, 1) + Num(90, 1));
   EXPECT_EQ(inventory_.GetAmount(kGold), 2147483647);
   EXPECT_EQ(Listed(chest_.Items()), "");

@@ -1,16 +1,12 @@
-#include "dispatch/locker_messages.h"
+#include "../windows/store_fixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "../windows/item_fixtures.h"
-#include "../windows/store_fixtures.h"
-#include "dispatch_fixture.h"
-#include "game_fakes.h"
-#include "support/recording_own_values.h"
-#include "windows/inventory_controller.h"
+#include "dispatch/locker_messages.h"
+#include "store_messages_fixture.h"
 #include "windows/locker_controller.h"
 
 namespace dispatch::test {
@@ -21,16 +17,10 @@ using namespace windows::fixtures;
 constexpr std::uint8_t kLockerFamily = 37;
 constexpr std::int32_t kOwnId = 40;
 
-class LockerMessagesTest : public ::testing::Test {
+class LockerMessagesTest : public StoreMessagesFixture {
  protected:
   LockerMessagesTest() {
     DispatchServices& s = f_.services;
-    recorder_.Connect(s);
-    s.text = [](std::int32_t n) { return Text(n); };
-    s.inventory = &inventory_;
-    s.raiseViewportRedraw = [this] { f_.log.push_back("viewport redraw"); };
-    s.itemMessages.items = &items_;
-    s.itemMessages.own = &own_;
     s.stores.locker = &locker_;
     f_.client.ownId = kOwnId;
     world::CharacterEntry own;
@@ -39,15 +29,9 @@ class LockerMessagesTest : public ::testing::Test {
     f_.players.Add(own);
   }
   void Dispatch(std::uint8_t action, const std::string& fields) {
-    f_.log.clear();
-    f_.Dispatch(kLockerFamily, action, fields);
+    StoreMessagesFixture::Dispatch(kLockerFamily, action, fields);
   }
 
-  DispatchFixture f_;
-  RecordingGame recorder_{f_.log};
-  world::ItemValues items_ = Items();
-  test_support::RecordingOwnValues own_{f_.log};
-  windows::InventoryController inventory_{{&items_, nullptr, nullptr, {}}};
   windows::LockerController locker_;
 };
 

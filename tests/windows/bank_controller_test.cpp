@@ -166,16 +166,6 @@ TEST_F(BankTest, TheCloseButtonLightsFromOnePixelLeftOfWhereItCloses) {
   }
 }
 
-struct DropCase {
-  std::string name;
-  std::int32_t item;
-  std::int32_t held;
-  platform::Point at;
-  std::vector<std::string> sent;
-  std::string box;
-  std::vector<std::string> log;
-};
-
 class BankDropTest : public BankTest, public ::testing::WithParamInterface<DropCase> {};
 
 TEST_P(BankDropTest, OnlyGoldDroppedStrictlyInsideTheListDeposits) {

@@ -28,14 +28,7 @@ class ChestTest : public ::testing::Test {
  protected:
   ChestTest() {
     ChestServices s;
-    s.take.items = &items_;
-    s.take.inventory = &inventory_;
-    s.take.purse = &inventory_;
-    s.take.popups = &popups_;
-    s.take.statusMessage = [this](std::int32_t kind, const std::string& text) {
-      log_.push_back("status " + std::to_string(kind) + " " + text);
-    };
-    s.take.text = Text;
+    s.take = TakeServices(items_, inventory_, popups_, log_);
     s.requests = &recorder_.requests;
     s.graphics = {[this] { log_.push_back("create"); }, [this] { log_.push_back("load"); },
                   [this] { log_.push_back("free"); }};
@@ -147,16 +140,6 @@ INSTANTIATE_TEST_SUITE_P(
                                false},
                       TakeCase{"JustFits", true, 47, {}, "none", true}),
     [](const ::testing::TestParamInfo<TakeCase>& info) { return info.param.name; });
-
-struct DropCase {
-  std::string name;
-  std::int32_t item;
-  std::int32_t held;
-  platform::Point at;
-  std::vector<std::string> sent;
-  std::string box;
-  std::vector<std::string> log;
-};
 
 class ChestDropTest : public ChestTest, public ::testing::WithParamInterface<DropCase> {};
 

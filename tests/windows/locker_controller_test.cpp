@@ -27,14 +27,7 @@ class LockerTest : public ::testing::Test {
  protected:
   LockerTest() {
     LockerServices s;
-    s.take.items = &items_;
-    s.take.inventory = &inventory_;
-    s.take.purse = &inventory_;
-    s.take.popups = &popups_;
-    s.take.statusMessage = [this](std::int32_t kind, const std::string& text) {
-      log_.push_back("status " + std::to_string(kind) + " " + text);
-    };
-    s.take.text = Text;
+    s.take = TakeServices(items_, inventory_, popups_, log_);
     s.tooltipSources = &tooltipSources_;
     s.requests = &recorder_.requests;
     s.graphics = &graphics_;
@@ -225,7 +218,7 @@ TEST_F(LockerTest, HoverShowsTheItemsWeightLineAndTheDragStopsAt346And19) {
   EXPECT_EQ(locker_->Corner(), (platform::Point{346, 19}));
 }
 
-struct DropCase {
+struct LockerDropCase {
   std::string name;
   std::int32_t item;
   std::int32_t held;
@@ -236,10 +229,10 @@ struct DropCase {
   std::vector<std::string> log;
 };
 
-class LockerDropTest : public LockerTest, public ::testing::WithParamInterface<DropCase> {};
+class LockerDropTest : public LockerTest, public ::testing::WithParamInterface<LockerDropCase> {};
 
 TEST_P(LockerDropTest, ADropInsideTheAreaStoresTheItem) {
-  const DropCase& c = GetParam();
+  const LockerDropCase& c = GetParam();
   OpenWith(0);
   if (c.stored > 0) locker_->AddItem(c.item, c.stored);
   inventory_.held[c.item] = c.held;
@@ -252,8 +245,8 @@ TEST_P(LockerDropTest, ADropInsideTheAreaStoresTheItem) {
 INSTANTIATE_TEST_SUITE_P(
     Drops, LockerDropTest,
     ::testing::Values(
-        DropCase{"OnTheEdge", kHat, 1, 0, {kX + 17, kY + 100}, {}, "none", {}},
-        DropCase{"One",
+        LockerDropCase{"OnTheEdge", kHat, 1, 0, {kX + 17, kY + 100}, {}, "none", {}},
+        LockerDropCase{"One",
                  kHat,
                  1,
                  199,
@@ -261,13 +254,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {Request(37, 7, {{1, kCellX}, {1, kCellY}, {2, kHat}, {3, 1}})},
                  "none",
                  {"list ready"}},
-        DropCase{"OneWith200Stored", kHat, 1, 200, {kX + 18, kY + 100}, {},
+        LockerDropCase{"OneWith200Stored", kHat, 1, 200, {kX + 18, kY + 100}, {},
                  "message 1 0 P58a | P58b", {"typing off"}},
-        DropCase{"Gold", kGold, 50, 0, {kX + 100, kY + 100}, {}, "message 1 0 P60a | P60b",
+        LockerDropCase{"Gold", kGold, 50, 0, {kX + 100, kY + 100}, {}, "message 1 0 P60a | P60b",
                  {"typing off"}},
-        DropCase{"Stack", kHat, 9, 0, {kX + 100, kY + 100}, {}, "amount 10 max 9 item 8",
+        LockerDropCase{"Stack", kHat, 9, 0, {kX + 100, kY + 100}, {}, "amount 10 max 9 item 8",
                  {"list ready"}}),
-    [](const ::testing::TestParamInfo<DropCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<LockerDropCase>& info) { return info.param.name; });
 
 TEST_F(LockerTest, TheAmountTypedIsStoredUpToTheMostALockerHolds) {
   struct Case {

@@ -1,13 +1,18 @@
 #pragma once
 
-// What the bank, locker and chest tests read back: the popup a press left
-// open, and a stored list in short words.
+// What the bank, locker and chest tests share: the popup a press left open
+// and a stored list in short words, read back; the take's checks over the
+// fixtures; a drop's case.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "item_fixtures.h"
+#include "platform/geometry.h"
+#include "shop_fakes.h"
 #include "ui/game_popups.h"
+#include "windows/take_check.h"
 #include "windows/stored_item.h"
 
 namespace windows::fixtures {
@@ -33,5 +38,34 @@ inline std::string Listed(const std::vector<StoredItem>& items) {
              std::to_string(stored.amount) + (stored.highlight > 0 ? "*" : "");
   return words;
 }
+
+// The take's checks over the fixtures' items, inventory and popups; each
+// status line logged as "status KIND TEXT".
+inline TakeCheck::Services TakeServices(const world::ItemValues& items,
+                                        FakeShopInventory& inventory, ui::GamePopups& popups,
+                                        std::vector<std::string>& log) {
+  TakeCheck::Services s;
+  s.items = &items;
+  s.inventory = &inventory;
+  s.purse = &inventory;
+  s.popups = &popups;
+  s.statusMessage = [&log](std::int32_t kind, const std::string& text) {
+    log.push_back("status " + std::to_string(kind) + " " + text);
+  };
+  s.text = Text;
+  return s;
+}
+
+// An item dropped at a point with an amount held: the requests sent, the
+// popup left open and what else was logged.
+struct DropCase {
+  std::string name;
+  std::int32_t item;
+  std::int32_t held;
+  platform::Point at;
+  std::vector<std::string> sent;
+  std::string box;
+  std::vector<std::string> log;
+};
 
 }  // namespace windows::fixtures
