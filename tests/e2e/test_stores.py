@@ -4,7 +4,8 @@ amount, and the 40 typed go into the bank, whose gold shows it; the withdraw
 row takes 1000 out, and the upgrade row, confirmed, buys a larger locker.
 Closed again, the chest beside the character opens on a click, and the
 other button takes its gold out. The locker, on a click beside it, opens
-and gives back a tonic."""
+and gives back a tonic, and takes two wooden tokens dropped on it from the
+inventory through the amount box."""
 
 import json
 import os
@@ -41,6 +42,15 @@ LOCKER_FIRST_CELL = (LOCKER[0] + 35, LOCKER[1] + 65)
 LOCKER_FIRST_AMOUNT = (LOCKER[0] + 50, LOCKER[1] + 68, LOCKER[0] + 75, LOCKER[1] + 88)
 # Away from every window and the map's objects.
 AWAY = (600, 250)
+# The locker's third cell, where a new kind of item goes; a point of its
+# drop zone.
+LOCKER_THIRD_CELL = (LOCKER[0] + 16 + 57 * 2, LOCKER[1] + 50, LOCKER[0] + 70 + 57 * 2, LOCKER[1] + 86)
+LOCKER_DROP = (LOCKER[0] + 150, LOCKER[1] + 150)
+# The bottom panel's inventory button and the grid's cell of the wooden
+# tokens the entering record gives (the gold is on the first cell).
+INVENTORY_BUTTON = (80, 359)
+TOKENS_CELL = (114 + 26 + 8, 339 + 8)
+AMOUNT_EDIT = (190 + 170, 70 + 104)
 # The game's message box opens at 190, 100, its confirm button at 90 to 178,
 # 83 to 109 of it; the amount box opens at 190, 70, its confirm button at 60
 # to 148, 125 to 151 of it.
@@ -122,7 +132,7 @@ class StoresTest(WorldCase):
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 
-    def test_the_locker_opens_beside_it_and_gives_back_a_tonic(self):
+    def test_the_locker_opens_beside_it_gives_back_a_tonic_and_takes_two_tokens(self):
         client = self.enter_at(BESIDE_THE_LOCKER)
         before = self.step("beside-the-locker")
         lx, ly = on_cell(stores.LOCKER_CELL, BESIDE_THE_LOCKER)
@@ -136,7 +146,24 @@ class StoresTest(WorldCase):
         # Five tonics become four: with the pointer away (no tooltip), the
         # cell's number changes.
         self.move(*AWAY)
-        self.wait_for_change("tonic-taken", opened, LOCKER_FIRST_AMOUNT)
+        taken = self.wait_for_change("tonic-taken", opened, LOCKER_FIRST_AMOUNT)
+
+        # Two of the three wooden tokens, picked up on the inventory tab and
+        # let go on the locker, go in through the amount box.
+        self.click(*INVENTORY_BUTTON)
+        client.expect(r"trace: screen 6\b")
+        self.click(*TOKENS_CELL)
+        self.move(*LOCKER_DROP)
+        self.click(*LOCKER_DROP)
+        client.expect(r"trace: popup amount 10\n")
+        self.click(*AMOUNT_EDIT)
+        self.display.tap("BackSpace")
+        self.display.type_text("2")
+        self.click(*AMOUNT_CONFIRM)
+        self.server.expect(r"stores heard SendLocker7 amount=2 item=%d x=2 y=10\n"
+                           % shops.WOODEN_TOKEN)
+        self.server.expect(r"stores sent 37 3\n")
+        self.wait_for_change("tokens-stored", taken, LOCKER_THIRD_CELL)
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 
