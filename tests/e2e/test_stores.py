@@ -3,7 +3,8 @@ banker beside the own character opens the bank; the deposit row asks the
 amount, and the 40 typed go into the bank, whose gold shows it; the withdraw
 row takes 1000 out, and the upgrade row, confirmed, buys a larger locker.
 Closed again, the chest beside the character opens on a click, and the
-other button takes its gold out. The locker, on a click beside it, opens
+other button takes its gold out; the server's locked chest, refused chest
+and full locker show on the status line. The locker, on a click beside it, opens
 and gives back a tonic, and takes two wooden tokens dropped on it from the
 inventory through the amount box."""
 
@@ -86,7 +87,7 @@ class StoresTest(WorldCase):
         with open(script, "w") as out:
             json.dump([{"on": "entered", "action": 5,
                         "npcs": [[BANK_INDEX, BANK_RECORD, *BANK_CELL, 0]]}], out)
-        client = self.enter_at(BESIDE_THE_CHEST, "--npcs", script)
+        client = self.enter_at(BESIDE_THE_CHEST, "--npcs", script, "--cues")
         self.server.expect(r"npc update 5\n")
         x, y = on_cell(BANK_CELL, BESIDE_THE_CHEST)
         before = self.step("banker")
@@ -129,6 +130,18 @@ class StoresTest(WorldCase):
         self.server.expect(r"stores heard SendChest9 item=%d x=3 y=3\n" % stores.GOLD)
         self.server.expect(r"stores sent 33 27\n")
         self.wait_for_change("gold-taken", chest, CHEST)
+
+        # The server's refusals: a locked chest names its key, a refused
+        # chest says so, and a full locker tells its room at the level just
+        # bought, 25 + 5.
+        self.server.write_line("chest locked 1")
+        self.server.expect(r"stores sent 33 14\n")
+        client.expect(r"trace: status \[ [^\]]* \] Sample text 114 - \S")
+        self.server.write_line("chest refused")
+        client.expect(r"trace: status \[ [^\]]* \] Sample text 117\n")
+        self.server.write_line("locker full")
+        client.expect(r"trace: status \[ [^\]]* \] This is sample message 59: 30\.\n")
+        self.step("locker-full")
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 
