@@ -337,6 +337,7 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   CreateShop(form, services);
   CreateTrade(form, services);
   CreateGuild(form, services);
+  CreateStores(form, services);
   dispatcher_ = std::make_unique<dispatch::PacketProcessor>(std::move(services));
   client_->SetDispatcher(dispatcher_.get());
 }
@@ -566,6 +567,31 @@ void QuarvelAssembly::CreateTrade(core::TMainForm& form, dispatch::DispatchServi
     leavingWindows_->OnHide([trade] { trade->Hide(); });
     leavingWindows_->OnResetPosition([trade] { trade->ResetPosition(); });
   }
+}
+
+void QuarvelAssembly::CreateStores(core::TMainForm& form, dispatch::DispatchServices& services) {
+  if (!hub_ || !game_) return;
+  StoreScreen::Parts parts{*hub_};
+  parts.items = itemValues_.get();
+  parts.inventory = inventory_;
+  parts.status = status_;
+  parts.requests = &client_->GetPacketOperator();
+  parts.popups = &game_->Popups();
+  parts.tooltipSources = &tooltipSources_;
+  parts.shopGraphics = shopGraphics_.get();
+  parts.exclusions = &serviceWindows_;
+  parts.gfx = gfx_.get();
+  parts.windows = windowSet_.get();
+  ReachInterface(parts, form, interface_, edits_.get(), services);
+  storeScreen_ = std::make_unique<StoreScreen>(std::move(parts));
+  storeScreen_->ConnectMessages(services);
+  storeScreen_->ConnectConfirms(popupConfirms_);
+  if (leavingWindows_) leavingWindows_->OnHide([screen = storeScreen_.get()] { screen->Leave(); });
+}
+
+void QuarvelAssembly::AttachStoreDrawing(core::TMainForm& form) {
+  if (storeScreen_ && gameCanvas_ && gameWindows_)
+    storeScreen_->ConnectDrawing(*gameCanvas_, form.GetThemes(), *gameWindows_);
 }
 
 void QuarvelAssembly::AttachShopDrawing(core::TMainForm& form) {
@@ -1415,6 +1441,7 @@ void QuarvelAssembly::CreateGameRenderer(core::TMainForm& form) {
   AttachSpellDrawing(form);
   AttachStatSkillDrawing(form);
   AttachShopDrawing(form);
+  AttachStoreDrawing(form);
   gameRenderer_ = std::make_unique<ui::GameRenderer>(std::move(services));
 }
 

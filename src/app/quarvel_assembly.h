@@ -19,6 +19,7 @@
 #include "app/guild_screen.h"
 #include "app/shop_screen.h"
 #include "app/trade_screen.h"
+#include "app/store_screen.h"
 #include "app/social_link.h"
 #include "app/leaving_windows_link.h"
 #include "app/stat_figures_link.h"
@@ -225,6 +226,9 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void CreateTrade(core::TMainForm& form, dispatch::DispatchServices& services);
   // The guild window, its messages, confirms and drawing.
   void CreateGuild(core::TMainForm& form, dispatch::DispatchServices& services);
+  // The bank, the locker and the chest, their messages, confirms and drawing.
+  void CreateStores(core::TMainForm& form, dispatch::DispatchServices& services);
+  void AttachStoreDrawing(core::TMainForm& form);
   void CreateItems(core::TMainForm& form, dispatch::DispatchServices& services);
   void AddWalkingWork(core::LoopWork& work);
   // The game state's renderer, once everything it reads exists.
@@ -461,6 +465,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // The guild window and the measurer of its wrapped lines.
   std::unique_ptr<ui::FontsChatMeasurer> guildMeasurer_;
   std::unique_ptr<GuildScreen> guildScreen_;
+  std::unique_ptr<StoreScreen> storeScreen_;
 };
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "dispatch/store_message_services.h"
 #include "dispatch/fight_services.h"
 #include "dispatch/game_services.h"
 #include "dispatch/guild_message_services.h"
@@ -248,6 +249,8 @@ struct DispatchServices {
   TradeMessageServices tradeMessages;
   // The guild window and the own guild membership.
   GuildMessageServices guildMessages;
+  // The bank, locker and chest messages.
+  StoreMessageServices stores;
 };
 
 }  // namespace dispatch

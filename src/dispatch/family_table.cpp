@@ -1,14 +1,17 @@
 #include "dispatch/family_table.h"
 
 #include "dispatch/account_replies.h"
+#include "dispatch/bank_messages.h"
 #include "dispatch/character_moves.h"
 #include "dispatch/character_replies.h"
 #include "dispatch/chat_messages.h"
+#include "dispatch/chest_messages.h"
 #include "dispatch/connection_upkeep.h"
 #include "dispatch/door_messages.h"
 #include "dispatch/guild_membership_messages.h"
 #include "dispatch/guild_page_messages.h"
 #include "dispatch/item_messages.h"
+#include "dispatch/locker_messages.h"
 #include "dispatch/login_replies.h"
 #include "dispatch/nearby_lists.h"
 #include "dispatch/npc_fights.h"
@@ -76,7 +79,7 @@ constexpr ActionRow kEmote[] = {{8, &Seating::Emote8}};
 constexpr ActionRow kConnection[] = {{8, &ConnectionUpkeep::Connection8}};
 constexpr ActionRow kRefresh[] = {{3, &NearbyLists::Refresh3}};
 constexpr ActionRow kInn[] = {{1, nullptr}, {2, nullptr}, {4, nullptr}, {3, nullptr}, {13, nullptr}};
-constexpr ActionRow kBank[] = {{3, nullptr}, {13, nullptr}};
+constexpr ActionRow kBank[] = {{3, &BankMessages::Bank3}, {13, &BankMessages::Bank13}};
 constexpr ActionRow kBarber[] = {{13, nullptr}, {5, nullptr}};
 constexpr ActionRow kLaw[] = {{3, nullptr}, {13, nullptr}};
 constexpr ActionRow kPriest[] = {{3, nullptr}, {13, nullptr}, {1, nullptr}};
@@ -86,8 +89,8 @@ constexpr ActionRow kShop[] = {{6, &ShopMessages::Shop6}, {12, &ShopMessages::Sh
 constexpr ActionRow kTrade[] = {{10, &TradeMessages::Trade10}, {3, &TradeMessages::Trade3}, {17, &TradeMessages::Trade3}, {5, &TradeMessages::Trade5}, {16, &TradeMessages::Trade16}, {14, &TradeMessages::Trade14}, {13, &TradeMessages::Trade13}, {1, &TradeMessages::Trade1}};
 constexpr ActionRow kParty[] = {{33, &PartyMessages::Party33}, {4, &PartyMessages::Party4}, {7, &PartyMessages::Party7}, {18, &PartyMessages::Party18}, {14, &PartyMessages::Party14}, {6, &PartyMessages::Party6}, {1, &PartyMessages::Party1}, {3, &PartyMessages::Party3}, {5, &PartyMessages::Party5}};
 constexpr ActionRow kDoor[] = {{13, &DoorMessages::Door13}, {14, &DoorMessages::Door14}};
-constexpr ActionRow kLocker[] = {{16, nullptr}, {11, nullptr}, {13, nullptr}, {3, nullptr}, {27, nullptr}};
-constexpr ActionRow kChest[] = {{16, nullptr}, {13, nullptr}, {5, nullptr}, {3, nullptr}, {27, nullptr}, {14, nullptr}};
+constexpr ActionRow kLocker[] = {{16, &BankMessages::Locker16}, {11, &BankMessages::Locker11}, {13, &LockerMessages::Locker13}, {3, &LockerMessages::Locker3}, {27, &LockerMessages::Locker27}};
+constexpr ActionRow kChest[] = {{16, &ChestMessages::Chest16}, {13, &ChestMessages::Chest13}, {5, &ChestMessages::Chest5}, {3, &ChestMessages::Chest3}, {27, &ChestMessages::Chest27}, {14, &ChestMessages::Chest14}};
 constexpr ActionRow kStatSkill[] = {{3, &StatSkillMessages::StatSkill3}, {25, &StatSkillMessages::StatSkill25}, {9, &StatSkillMessages::StatSkill9}, {4, &StatSkillMessages::StatSkill4}, {2, &StatSkillMessages::StatSkill2}, {8, &StatSkillMessages::StatSkill8}, {13, &StatSkillMessages::StatSkill13}};
 constexpr ActionRow kInfo[] = {{2, nullptr}, {3, nullptr}, {20, nullptr}, {18, nullptr}, {4, nullptr}, {5, nullptr}};
 constexpr ActionRow kCommand[] = {{2, nullptr}, {13, nullptr}, {14, nullptr}, {241, nullptr}};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 
 #include "core/sound_service.h"
 #include "core/win_register.h"
@@ -105,7 +106,13 @@ bool InventoryController::AddOrSetIn(Target target, std::int32_t id, std::int32_
                                      bool set) {
   const auto held = FindId(target.list, id);
   if (held != target.list.end()) {
-    held->amount = set ? amount : held->amount + amount;
+    // Summed in 64 bits: gold taken out of a store onto a full purse must
+    // not wrap to a negative amount.
+    held->amount =
+        set ? amount
+            : static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                  static_cast<std::int64_t>(held->amount) + amount,
+                  std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     if (target.record) buttonsRedraw_ = contentRedraw_ = true;
     return true;
   }

@@ -179,6 +179,11 @@ class InventoryController final : public ui::InventoryTab {
   void Connect(InventoryInputServices input) { input_ = std::move(input); }
   // The windows made after the tab's input hear of the moves that stand.
   void ConnectMoved(std::function<void()> moved) { input_.moved = std::move(moved); }
+  // The locker window, built after the inventory's other services.
+  void ConnectLocker(std::function<bool()> open, std::function<void(std::int32_t)> store) {
+    input_.lockerOpen = std::move(open);
+    input_.storeInLocker = std::move(store);
+  }
 
   // The tab's input: every 120 ms, the pointer over the tab, a press while
   // the tab is shown, and every release.

@@ -74,4 +74,13 @@ void ScrollBar::Reset() {
   repeatDelay = 0;
 }
 
+void ScrollBar::Fit(std::int32_t n) {
+  firstLine = std::clamp(firstLine, 0, std::max(0, n - visible_));
+  if (n > visible_) {
+    PlaceThumb(n);
+  } else {
+    thumbPos = 0;
+  }
+}
+
 }  // namespace windows

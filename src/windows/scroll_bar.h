@@ -56,6 +56,9 @@ class ScrollBar {
   }
   // Back to the top, as a window's opening does.
   void Reset();
+  // After the list changed to n lines: the first line is brought back into
+  // 0..n - v and the thumb placed for it (at the top when all lines show).
+  void Fit(std::int32_t n);
 
   std::int32_t firstLine = 0;
   std::int32_t thumbPos = 0;

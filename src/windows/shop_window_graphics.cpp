@@ -131,14 +131,18 @@ void ShopWindowGraphics::DrawTexts() {
     const bool craft = shop_.GetMode() == SC::kCraft;
     std::string line = Text(craft ? SC::kIngredientsLabel : SC::kPriceLabel) + ": " +
                        std::to_string(row.price);
-    if ((craft || shop_.GetMode() == SC::kBuy) && sources_.items &&
-        sources_.items->GetType(row.itemId) == kArmourType)
-      line += "  (" +
-              Text(sources_.items->GetGenderValue(row.itemId) != 0 ? SC::kMaleText
-                                                                   : SC::kFemaleText) +
-              ")";
+    if (craft || shop_.GetMode() == SC::kBuy) line += ArmourNote(sources_, row.itemId);
     canvas_.Text(at.x + 86, top + 14, line);
   }
+}
+
+std::string ShopWindowGraphics::ArmourNote(const ServiceDrawingSources& sources,
+                                           std::int32_t item) {
+  if (sources.items == nullptr || sources.items->GetType(item) != kArmourType || !sources.text)
+    return "";
+  return "  (" +
+         sources.text(sources.items->GetGenderValue(item) != 0 ? SC::kMaleText : SC::kFemaleText) +
+         ")";
 }
 
 void ShopWindowGraphics::DrawTooltipFrame() {

@@ -60,6 +60,10 @@ class ShopWindowGraphics final : public ui::GameWindow {
   static void DrawGroundPicture(graphics::GfxController& gfx, ui::FrameCanvas& canvas, int g,
                                 platform::Point centre, const std::function<void()>& redraw);
 
+  // "  (male)" or "  (female)" after an armour's line; empty for any other
+  // item.
+  static std::string ArmourNote(const ServiceDrawingSources& sources, std::int32_t item);
+
   bool IsOpen() const override;
   void DrawWindow() override;
   void DrawButtons() override;

@@ -38,6 +38,12 @@ using Log = std::vector<std::string>;
 inline std::string Num(std::uint32_t value, int width) {
   return protocol::NumberCode::EncodeNumber(value, width);
 }
+
+// A stored item record of the locker and chest messages: item id (2 bytes),
+// amount (3).
+inline std::string StoredRecord(std::int32_t item, std::int32_t amount) {
+  return Num(static_cast<std::uint32_t>(item), 2) + Num(static_cast<std::uint32_t>(amount), 3);
+}
 inline const std::string kSep(1, static_cast<char>(255));
 inline std::string Raw(std::initializer_list<int> bytes) {
   std::string out;

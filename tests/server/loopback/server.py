@@ -50,6 +50,8 @@ test can follow it. Lines that report a broken rule begin with "bad".
 --guild     with --menu and --data, the guild NPC answers the guild requests
             and, with --cues, sends the guild cues (loopback.guilds); the
             character enters without a guild and with guilds.START_GOLD gold
+--stores    with --menu, the banker, the locker and the chest answer their
+            requests, and with --cues the cued ones (loopback.stores)
 --request-log with --menu, a line with the fields of every request
             (loopback.request_log)
 --players   with --menu, the players online answer PlayerLookup 1 and the
@@ -71,8 +73,8 @@ import socket
 import sys
 
 from loopback import (codec, cues, entering, guilds, items, menu_replies, menu_session, npc_updates,
-                      party, players, quests, request_log, shops, skills, spells, talk,
-                      trades, walking, warps)
+                      party, players, quests, request_log, shops, skills, spells, stores,
+                      talk, trades, walking, warps)
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -235,7 +237,7 @@ def serve(peer, args):
         if args.data:
             script = entering.Entering(send, peer.send, session_log, args.data, OWN_ID,
                                        args.enter_fault, tuple(args.own_cell),
-                                       keep_items=bool(args.items or args.shop))
+                                       keep_items=bool(args.items or args.shop or args.stores))
         cue_actors = []
         if args.warps and script is not None:
             warp_script = warps.Warps(send, peer.send, log, args.data, OWN_ID,
@@ -260,6 +262,10 @@ def serve(peer, args):
             guild_script = guilds.Guilds(send, log, OWN_ID)
             observers.append(guild_script.observe)
             cue_actors.append(guild_script.act)
+        if args.stores:
+            store_script = stores.Stores(send, log)
+            observers.append(store_script.observe)
+            cue_actors.append(store_script.act)
         if args.cues:
             peer.cues = cues.Cues(sys.stdin.fileno(), send, session_log, cue_actors)
         if args.walk_script:
@@ -323,6 +329,7 @@ def main():
     parser.add_argument("--skills", action="store_true")
     parser.add_argument("--shop", action="store_true")
     parser.add_argument("--guild", action="store_true")
+    parser.add_argument("--stores", action="store_true")
     parser.add_argument("--own-cell", type=int, nargs=2, default=entering.OWN_CELL)
     parser.add_argument("--warps", action="store_true")
     parser.add_argument("--request-log", action="store_true",
