@@ -1,10 +1,8 @@
 #include "windows/window_notices.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "ui/game_popups.h"
 #include "world/item_values.h"
+#include "world/name_search.h"
 
 namespace windows {
 
@@ -37,10 +35,7 @@ void WindowNotices::Ask(std::int32_t purpose, const std::string& caption,
 }
 
 std::string WindowNotices::GoldName() const {
-  std::string name = s_.items ? s_.items->GetName(kGold) : std::string();
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return name;
+  return s_.items ? world::NameSearch::Lower(s_.items->GetName(kGold)) : std::string();
 }
 
 }  // namespace windows
