@@ -1,12 +1,15 @@
 #include "dispatch/family_table.h"
 
 #include "dispatch/account_replies.h"
+#include "dispatch/barber_messages.h"
+#include "dispatch/board_messages.h"
 #include "dispatch/character_moves.h"
 #include "dispatch/character_replies.h"
 #include "dispatch/chat_messages.h"
 #include "dispatch/connection_upkeep.h"
 #include "dispatch/door_messages.h"
 #include "dispatch/item_messages.h"
+#include "dispatch/jukebox_messages.h"
 #include "dispatch/login_replies.h"
 #include "dispatch/nearby_lists.h"
 #include "dispatch/npc_fights.h"
@@ -42,7 +45,7 @@ constexpr ActionRow kCharacter[] = {{8, &CharacterReplies::Character8}, {3, &Cha
 constexpr ActionRow kAttack[] = {{250, &CharacterMoves::Attack250}, {8, &CharacterMoves::Attack8}};
 constexpr ActionRow kStatusEvent[] = {{33, &StatusEvents::StatusEvent33}, {18, &StatusEvents::StatusEvent18}, {8, &StatusEvents::StatusEvent8}, {5, &StatusEvents::StatusEvent5}, {3, &StatusEvents::StatusEvent3}};
 constexpr ActionRow kSpellEvent[] = {{5, &SpellEvents::SpellEvent5}, {8, &SpellEvents::SpellEvent8}, {10, &SpellEvents::SpellEvent10}, {16, &SpellEvents::SpellEvent16}, {21, &SpellEvents::SpellEvent21}, {17, &SpellEvents::SpellEvent17}, {31, &SpellEvents::SpellEvent31}};
-constexpr ActionRow kJukebox[] = {{8, nullptr}, {10, nullptr}, {3, nullptr}, {5, nullptr}, {13, nullptr}, {15, nullptr}};
+constexpr ActionRow kJukebox[] = {{8, &JukeboxMessages::Jukebox8}, {10, &JukeboxMessages::Jukebox10}, {3, &JukeboxMessages::Jukebox3}, {5, &JukeboxMessages::Jukebox5}, {13, &JukeboxMessages::Jukebox13}, {15, &JukeboxMessages::Jukebox15}};
 constexpr ActionRow kSoundCue[] = {{8, &StatusEvents::SoundCue8}};
 constexpr ActionRow kSpell[] = {{250, &SpellMessages::Spell250}, {1, &SpellMessages::Spell1}, {33, &SpellMessages::Spell33}, {31, &SpellMessages::Spell31}, {30, &SpellMessages::Spell30}, {3, &SpellMessages::Spell3}, {8, &SpellMessages::Spell8}};
 constexpr ActionRow kFace[] = {{8, &CharacterMoves::Face8}};
@@ -74,11 +77,11 @@ constexpr ActionRow kConnection[] = {{8, &ConnectionUpkeep::Connection8}};
 constexpr ActionRow kRefresh[] = {{3, &NearbyLists::Refresh3}};
 constexpr ActionRow kInn[] = {{1, nullptr}, {2, nullptr}, {4, nullptr}, {3, nullptr}, {13, nullptr}};
 constexpr ActionRow kBank[] = {{3, nullptr}, {13, nullptr}};
-constexpr ActionRow kBarber[] = {{13, nullptr}, {5, nullptr}};
+constexpr ActionRow kBarber[] = {{13, &BarberMessages::Barber13}, {5, &BarberMessages::Barber5}};
 constexpr ActionRow kLaw[] = {{3, nullptr}, {13, nullptr}};
 constexpr ActionRow kPriest[] = {{3, nullptr}, {13, nullptr}, {1, nullptr}};
 constexpr ActionRow kGuild[] = {{28, nullptr}, {12, nullptr}, {11, nullptr}, {9, nullptr}, {29, nullptr}, {20, nullptr}, {21, nullptr}, {3, nullptr}, {2, nullptr}, {5, nullptr}, {6, nullptr}, {1, nullptr}, {13, nullptr}};
-constexpr ActionRow kBoard[] = {{13, nullptr}, {8, nullptr}};
+constexpr ActionRow kBoard[] = {{13, &BoardMessages::Board13}, {8, &BoardMessages::Board8}};
 constexpr ActionRow kShop[] = {{6, &ShopMessages::Shop6}, {12, &ShopMessages::Shop12}, {11, &ShopMessages::Shop11}, {13, &ShopMessages::Shop13}};
 constexpr ActionRow kTrade[] = {{10, nullptr}, {3, nullptr}, {17, nullptr}, {5, nullptr}, {16, nullptr}, {14, nullptr}, {13, nullptr}, {1, nullptr}};
 constexpr ActionRow kParty[] = {{33, &PartyMessages::Party33}, {4, &PartyMessages::Party4}, {7, &PartyMessages::Party7}, {18, &PartyMessages::Party18}, {14, &PartyMessages::Party14}, {6, &PartyMessages::Party6}, {1, &PartyMessages::Party1}, {3, &PartyMessages::Party3}, {5, &PartyMessages::Party5}};
