@@ -335,6 +335,7 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   CreateStatSkills(form, services);
   CreateInfoPages(form, services);
   CreateShop(form, services);
+  CreateServiceNpcs(form, services);
   dispatcher_ = std::make_unique<dispatch::PacketProcessor>(std::move(services));
   client_->SetDispatcher(dispatcher_.get());
 }
@@ -524,6 +525,41 @@ void QuarvelAssembly::CreateShop(core::TMainForm& form, dispatch::DispatchServic
   if (leavingWindows_) leavingWindows_->OnHide([screen = shopScreen_.get()] { screen->Leave(); });
 }
 
+void QuarvelAssembly::CreateServiceNpcs(core::TMainForm& form,
+                                        dispatch::DispatchServices& services) {
+  if (!hub_ || !players_ || !client_) return;
+  ServiceNpcScreen::Parts parts{*hub_, *players_, *client_};
+  parts.items = itemValues_.get();
+  parts.status = status_;
+  parts.popups = game_ ? &game_->Popups() : nullptr;
+  parts.game = game_.get();
+  parts.edits = edits_.get();
+  parts.sfx = sfx_.get();
+  parts.windows = windowSet_.get();
+  parts.text = services.text;
+  parts.pairedText = services.pairedText;
+  parts.boxColour = [&form] { return form.GetThemes().GetColor(themes::ThemeColorSlot::PopupEdits); };
+  // The board and the quest book share the board's picture: each opening
+  // hides the other.
+  parts.hideQuests = [this] {
+    if (questBook_) questBook_->Hide();
+  };
+  parts.loadBoardGraphics = [this] {
+    if (msgBoardGraphics_) msgBoardGraphics_->Load();
+  };
+  parts.freeBoardGraphics = [this] {
+    if (msgBoardGraphics_) msgBoardGraphics_->Free();
+  };
+  parts.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
+  serviceNpcScreen_ = std::make_unique<ServiceNpcScreen>(std::move(parts));
+  serviceNpcScreen_->ConnectMessages(services);
+  serviceNpcScreen_->ConnectConfirms(popupConfirms_);
+  if (leavingWindows_) {
+    leavingWindows_->OnHide([screen = serviceNpcScreen_.get()] { screen->Leave(); });
+    leavingWindows_->OnResetPosition([screen = serviceNpcScreen_.get()] { screen->ResetPositions(); });
+  }
+}
+
 void QuarvelAssembly::AttachShopDrawing(core::TMainForm& form) {
   if (shopScreen_ && gameCanvas_ && gameWindows_)
     shopScreen_->ConnectDrawing(*gameCanvas_, form.GetThemes(), *gameWindows_);
@@ -701,6 +737,9 @@ void QuarvelAssembly::CreateQuests(core::TMainForm& form, dispatch::DispatchServ
   book.freeGraphics = [this] {
     if (msgBoardGraphics_) msgBoardGraphics_->Free();
   };
+  book.excludeBoard = [this] {
+    if (serviceNpcScreen_) serviceNpcScreen_->Board().HideForQuests();
+  };
   auto quests = std::make_unique<windows::QuestController>(std::move(book));
   dialog_ = dialog.get();
   questBook_ = quests.get();
@@ -807,6 +846,9 @@ void QuarvelAssembly::CreateSpellBook(core::TMainForm& form,
   if (edits_) s.disableTyping = [edits = edits_.get()] { edits->SetInputEnabled(false); };
   s.raiseViewportRedraw = raiseViewportRedraw;
   s.setDragImage = [&form](bool on) { form.SetDragImage(on); };
+  s.openMusician = [this] {
+    if (serviceNpcScreen_) serviceNpcScreen_->Musician().Open();
+  };
   auto spells = std::make_unique<ui::SpellController>(std::move(s));
   spells_ = spells.get();
   interface_->Tabs().spells = std::move(spells);

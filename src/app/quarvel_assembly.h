@@ -16,6 +16,7 @@
 #include "app/panel_pictures.h"
 #include "app/path_walk_link.h"
 #include "app/quest_windows.h"
+#include "app/service_npc_screen.h"
 #include "app/shop_screen.h"
 #include "app/social_link.h"
 #include "app/leaving_windows_link.h"
@@ -218,6 +219,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // drops and the item and equipment messages' reach.
   // The shop and the crafter, their messages and their drawing.
   void CreateShop(core::TMainForm& form, dispatch::DispatchServices& services);
+  // The barber, the jukebox, the musician's keyboard and the message board.
+  void CreateServiceNpcs(core::TMainForm& form, dispatch::DispatchServices& services);
   void AttachShopDrawing(core::TMainForm& form);
   void CreateItems(core::TMainForm& form, dispatch::DispatchServices& services);
   void AddWalkingWork(core::LoopWork& work);
@@ -446,6 +449,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // The service windows: which openings clear which open bytes; the shop
   // and the crafter.
   windows::ServiceWindows serviceWindows_;
+  std::unique_ptr<ServiceNpcScreen> serviceNpcScreen_;
   std::unique_ptr<ShopScreen> shopScreen_;
 };
 
