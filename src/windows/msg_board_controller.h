@@ -140,8 +140,12 @@ class MsgBoardController final : public WindowController {
   std::optional<platform::Rect> CloseZone() const override { return kCloseButton; }
   void DrawWindow() override { WindowDrawing::Run(drawing_.window); }
   void DrawButtons() override { WindowDrawing::Run(drawing_.buttons); }
-  // The texts are drawn inside the board's text-box group.
-  void SetDrawing(WindowDrawing drawing) { drawing_ = std::move(drawing); }
+  // The board's text boxes, whose pass also draws the board's texts.
+  void DrawEdits() override { WindowDrawing::Run(drawEdits_); }
+  void SetDrawing(WindowDrawing drawing, std::function<void()> edits) {
+    drawing_ = std::move(drawing);
+    drawEdits_ = std::move(edits);
+  }
 
   // What the drawing and the messages read.
   Mode GetMode() const { return mode_; }
@@ -189,6 +193,7 @@ class MsgBoardController final : public WindowController {
   MsgBoardServices s_;
   WindowNotices notices_;
   WindowDrawing drawing_;
+  std::function<void()> drawEdits_;
   std::uint8_t actionHover_ = 0;
   WindowFrame frame_{kHome.x, kHome.y};
   std::int32_t hoverRow_ = -1;
