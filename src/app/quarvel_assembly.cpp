@@ -161,7 +161,7 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       if (edits_ && fonts_ && blender_ && moduleStore_ && bitmapCopier_)
         editCanvas_ = std::make_unique<ui::EditCanvas>(*edits_, *fonts_, form.OffscreenSurface(),
                                                        *blender_, *moduleStore_, *bitmapCopier_,
-                                                       nullptr);
+                                                       &boardTexts_);
       break;
     case core::Singleton::PrepareGraphics:
       if (gfx_) {
@@ -558,6 +558,31 @@ void QuarvelAssembly::CreateServiceNpcs(core::TMainForm& form,
     leavingWindows_->OnHide([screen = serviceNpcScreen_.get()] { screen->Leave(); });
     leavingWindows_->OnResetPosition([screen = serviceNpcScreen_.get()] { screen->ResetPositions(); });
   }
+}
+
+void QuarvelAssembly::AttachServiceNpcDrawing(core::TMainForm& form) {
+  if (!serviceNpcScreen_ || !questLoader_ || !gameCanvas_ || !gameWindows_) return;
+  const windows::WindowGraphicsServices pictures{
+      *gameCanvas_,
+      form.GetThemes(),
+      *questLoader_,
+      [gfx = gfx_.get()]() -> const graphics::InterfaceGraphics* { return gfx->Interface(); },
+      [gfx = gfx_.get()]() -> const graphics::GameGraphics* { return gfx->Game(); },
+      [&form](std::int32_t n) { return form.GetTexts().GetText(n); }};
+  ServiceNpcScreen::Drawing drawing;
+  drawing.sheets = [gfx = gfx_.get()]() -> const graphics::CharacterSheets* {
+    return &gfx->Sprites();
+  };
+  drawing.drawPreview = [gfx = gfx_.get(), players = players_.get()](int x, int y) {
+    if (players->Exists(world::Players::kTemplateId))
+      gfx->Sprites().DrawPlayerInPanel(
+          world::Players::ViewOf(players->GetById(world::Players::kTemplateId)), x, y);
+  };
+  drawing.songName = [&form](std::int32_t n) { return form.GetTexts().GetCommonText(n); };
+  drawing.boardPicture = msgBoardGraphics_.get();
+  if (editCanvas_)
+    drawing.boardEdits = [canvas = editCanvas_.get()] { canvas->DrawGroup(ui::kGroupBoard); };
+  boardTexts_.Attach(serviceNpcScreen_->ConnectDrawing(pictures, std::move(drawing), *gameWindows_));
 }
 
 void QuarvelAssembly::AttachShopDrawing(core::TMainForm& form) {
@@ -1395,6 +1420,7 @@ void QuarvelAssembly::CreateBottomPanel(core::TMainForm& form,
   if (chatTab_) bottomPanel_->Attach(ui::BottomPanelRenderer::kChatTab, chatTab_.get());
   AttachSocialDrawing(form);
   AttachQuestDrawing(form);
+  AttachServiceNpcDrawing(form);
   AttachGroupDrawing(form);
   AttachInfoPageDrawing(form);
   if (itemScreen_ && fonts_ && blender_)

@@ -16,6 +16,7 @@
 #include "app/panel_pictures.h"
 #include "app/path_walk_link.h"
 #include "app/quest_windows.h"
+#include "app/board_texts_link.h"
 #include "app/service_npc_screen.h"
 #include "app/shop_screen.h"
 #include "app/social_link.h"
@@ -221,6 +222,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void CreateShop(core::TMainForm& form, dispatch::DispatchServices& services);
   // The barber, the jukebox, the musician's keyboard and the message board.
   void CreateServiceNpcs(core::TMainForm& form, dispatch::DispatchServices& services);
+  void AttachServiceNpcDrawing(core::TMainForm& form);
   void AttachShopDrawing(core::TMainForm& form);
   void CreateItems(core::TMainForm& form, dispatch::DispatchServices& services);
   void AddWalkingWork(core::LoopWork& work);
@@ -450,6 +452,8 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // and the crafter.
   windows::ServiceWindows serviceWindows_;
   std::unique_ptr<ServiceNpcScreen> serviceNpcScreen_;
+  // The board's texts, drawn in the text boxes' pass.
+  BoardTextsLink boardTexts_;
   std::unique_ptr<ShopScreen> shopScreen_;
 };
 

@@ -6,6 +6,7 @@
 #include "protocol/client.h"
 #include "ui/edits.h"
 #include "ui/game_controller.h"
+#include "ui/game_windows.h"
 #include "ui/status_controller.h"
 #include "windows/game_window_set.h"
 
@@ -45,6 +46,15 @@ ServiceNpcScreen::ServiceNpcScreen(Parts parts)
   b.gold = gold;
   b.level = [status] { return status ? status->Level() : 0; };
   if (ui::GameController* game = p_.game) b.emote = [game](std::int32_t n) { game->Emote(n); };
+  b.drawStyles = [this](const windows::BarberStyleKey& key, std::int32_t count) -> std::uint16_t {
+    return barberDrawing_ ? barberDrawing_->DrawStyles(key, count) : 0;
+  };
+  b.loadGraphics = [this] {
+    if (barberDrawing_) barberDrawing_->LoadBackground();
+  };
+  b.freeGraphics = [this] {
+    if (barberDrawing_) barberDrawing_->FreeBackground();
+  };
   b.raiseViewportRedraw = p_.raiseViewportRedraw;
   auto barber = std::make_unique<windows::BarberController>(std::move(b));
   barber_ = barber.get();
@@ -53,6 +63,12 @@ ServiceNpcScreen::ServiceNpcScreen(Parts parts)
   j.notices = Notices();
   j.requests = requests;
   j.gold = gold;
+  j.loadGraphics = [this] {
+    if (jukeboxDrawing_) jukeboxDrawing_->LoadBackground();
+  };
+  j.freeGraphics = [this] {
+    if (jukeboxDrawing_) jukeboxDrawing_->FreeBackground();
+  };
   j.raiseViewportRedraw = p_.raiseViewportRedraw;
   auto jukebox = std::make_unique<windows::JukeboxController>(std::move(j));
   jukebox_ = jukebox.get();
@@ -66,6 +82,12 @@ ServiceNpcScreen::ServiceNpcScreen(Parts parts)
     return players->GetWeaponGraphic(client->GetOwnId());
   };
   if (ui::GameController* game = p_.game) m.attack = [game] { game->Attack(true); };
+  m.loadGraphics = [this] {
+    if (musicianDrawing_) musicianDrawing_->Load();
+  };
+  m.freeGraphics = [this] {
+    if (musicianDrawing_) musicianDrawing_->Free();
+  };
   m.raiseViewportRedraw = p_.raiseViewportRedraw;
   auto musician = std::make_unique<windows::MusicianController>(std::move(m));
   musician_ = musician.get();
@@ -115,6 +137,36 @@ void ServiceNpcScreen::ConnectMessages(dispatch::DispatchServices& services) {
 
 void ServiceNpcScreen::ConnectConfirms(input::PopupConfirms& confirms) {
   input::ServiceNpcConfirms::Register(confirms, *barber_, *jukebox_);
+}
+
+ui::MsgBoardTextsService* ServiceNpcScreen::ConnectDrawing(
+    const windows::WindowGraphicsServices& pictures, Drawing drawing, ui::GameWindows& windows) {
+  barberDrawing_ = std::make_unique<windows::BarberGraphics>(*barber_, pictures, drawing.sheets,
+                                                             drawing.drawPreview);
+  jukeboxDrawing_ =
+      std::make_unique<windows::JukeboxGraphics>(*jukebox_, pictures, drawing.songName);
+  musicianDrawing_ = std::make_unique<windows::MusicianGraphics>(*musician_, pictures);
+  barber_->SetDrawing({[g = barberDrawing_.get()] { g->DrawBarberWindow(); },
+                       [g = barberDrawing_.get()] { g->DrawBarberButtons(); },
+                       [g = barberDrawing_.get()] { g->DrawBarberTexts(); }});
+  jukebox_->SetDrawing({[g = jukeboxDrawing_.get()] { g->DrawJukeboxWindow(); },
+                        [g = jukeboxDrawing_.get()] { g->DrawJukeboxButtons(); },
+                        [g = jukeboxDrawing_.get()] { g->DrawJukeboxTexts(); }});
+  musician_->SetDrawing({[g = musicianDrawing_.get()] { g->DrawMusicianWindow(); },
+                         [g = musicianDrawing_.get()] { g->DrawMusicianButtons(); },
+                         {}});
+  windows.Attach(ui::GameWindows::kBarber, barber_);
+  windows.Attach(ui::GameWindows::kJukebox, jukebox_);
+  windows.Attach(ui::GameWindows::kMusician, musician_);
+  if (drawing.boardPicture == nullptr) return nullptr;
+  boardDrawing_ =
+      std::make_unique<windows::MsgBoardWindowGraphics>(*board_, *drawing.boardPicture, pictures);
+  board_->SetDrawing({[g = boardDrawing_.get()] { g->DrawMsgBoardWindow(); },
+                      [g = boardDrawing_.get()] { g->DrawMsgBoardButtons(); },
+                      {}},
+                     drawing.boardEdits);
+  windows.Attach(ui::GameWindows::kMsgBoard, board_);
+  return boardDrawing_.get();
 }
 
 void ServiceNpcScreen::Leave() {

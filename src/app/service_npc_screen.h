@@ -9,6 +9,10 @@
 #include "dispatch/dispatch_services.h"
 #include "platform/colour.h"
 #include "windows/barber_controller.h"
+#include "windows/barber_graphics.h"
+#include "windows/jukebox_graphics.h"
+#include "windows/msg_board_window_graphics.h"
+#include "windows/musician_graphics.h"
 #include "windows/jukebox_controller.h"
 #include "windows/msg_board_controller.h"
 #include "windows/musician_controller.h"
@@ -23,14 +27,19 @@ class PopupConfirms;
 namespace protocol {
 class Client;
 }
+namespace graphics {
+class CharacterSheets;
+}
 namespace ui {
 class Edits;
+class GameWindows;
 class GameController;
 class GamePopups;
 class StatusController;
 }  // namespace ui
 namespace windows {
 class GameWindowSet;
+class MsgBoardGraphics;
 }
 
 namespace app {
@@ -67,6 +76,19 @@ class ServiceNpcScreen {
 
   void ConnectMessages(dispatch::DispatchServices& services);
   void ConnectConfirms(input::PopupConfirms& confirms);
+  // What the drawing needs besides the pictures: the character sheets, the
+  // preview character standing at a point, the songs' names, the board's
+  // picture and its text boxes.
+  struct Drawing {
+    std::function<const graphics::CharacterSheets*()> sheets;
+    std::function<void(int x, int y)> drawPreview;
+    std::function<std::string(std::int32_t)> songName;
+    const windows::MsgBoardGraphics* boardPicture = nullptr;
+    std::function<void()> boardEdits;
+  };
+  // Gives the board's texts to the text-box drawing.
+  ui::MsgBoardTextsService* ConnectDrawing(const windows::WindowGraphicsServices& pictures,
+                                           Drawing drawing, ui::GameWindows& windows);
   // Leaving the game: all four hidden without Close, the barber and the
   // board back at their places.
   void Leave();
@@ -86,6 +108,10 @@ class ServiceNpcScreen {
   windows::JukeboxController* jukebox_ = nullptr;    // owned by the hub
   windows::MusicianController* musician_ = nullptr;  // owned by the hub
   windows::MsgBoardController* board_ = nullptr;     // owned by the hub
+  std::unique_ptr<windows::BarberGraphics> barberDrawing_;
+  std::unique_ptr<windows::JukeboxGraphics> jukeboxDrawing_;
+  std::unique_ptr<windows::MusicianGraphics> musicianDrawing_;
+  std::unique_ptr<windows::MsgBoardWindowGraphics> boardDrawing_;
 };
 
 }  // namespace app
