@@ -47,6 +47,8 @@ test can follow it. Lines that report a broken rule begin with "bad".
             (loopback.npc_updates), each sent on the event it waits for
 --shop      with --menu, the shop NPC answers its open, buy, sell and craft
             requests (loopback.shops) and the client's item table is kept
+--service-npcs with --menu, the barber, the jukebox and the message board
+            answer their requests (loopback.service_npcs)
 --request-log with --menu, a line with the fields of every request
             (loopback.request_log)
 --players   with --menu, the players online answer PlayerLookup 1 and the
@@ -65,8 +67,8 @@ import socket
 import sys
 
 from loopback import (codec, cues, entering, items, menu_replies, menu_session, npc_updates,
-                      party, players, quests, request_log, shops, skills, spells, talk,
-                      walking, warps)
+                      party, players, quests, request_log, service_npcs, shops, skills,
+                      spells, talk, walking, warps)
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -263,6 +265,8 @@ def serve(peer, args):
             observers.append(skills.SkillMaster(send, log).observe)
         if args.shop:
             observers.append(shops.Shop(send, log).observe)
+        if args.service_npcs:
+            observers.append(service_npcs.ServiceNpcs(send, log, OWN_ID).observe)
         session = menu_session.MenuSession(send, session_log, args.account_reply,
                                            args.character_reply, script, observers)
         while (message := next_message()) is not None:
@@ -306,6 +310,7 @@ def main():
     parser.add_argument("--npcs")
     parser.add_argument("--skills", action="store_true")
     parser.add_argument("--shop", action="store_true")
+    parser.add_argument("--service-npcs", action="store_true")
     parser.add_argument("--own-cell", type=int, nargs=2, default=entering.OWN_CELL)
     parser.add_argument("--warps", action="store_true")
     parser.add_argument("--request-log", action="store_true",
