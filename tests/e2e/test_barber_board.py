@@ -2,7 +2,9 @@
 barber beside the own character opens its window; colour 3 and style 5 are
 chosen and bought through the confirm box, the answer closes the window and
 the own character's hair changes. A click on the board by the harbour lists
-its two posts; opening one asks for its text, which then shows."""
+its two posts; opening one asks for its text, which then shows. The
+jukebox's song row pressed three times, then its play row and the confirm,
+pays for song 3."""
 
 import json
 import os
@@ -42,6 +44,12 @@ MESSAGE_CONFIRM = (190 + 134, 100 + 96)
 # its top.
 BOARD = (77, 16, 561, 306)
 BOARD_CELL = (8, 10)
+# The jukebox window at its corner, its song row and its play row; the
+# jukebox stands right of the board.
+JUKEBOX = (185, 53, 456, 256)
+SONG_ROW = (JUKEBOX[0] + 100, JUKEBOX[1] + 60)
+PLAY_ROW = (JUKEBOX[0] + 100, JUKEBOX[1] + 100)
+JUKEBOX_CELL = (9, 10)
 
 
 class BarberBoardTest(WorldCase):
@@ -97,6 +105,28 @@ class BarberBoardTest(WorldCase):
         self.expect_request(43, 9)
         self.server.expect(r"service sent 43 8\n")
         self.wait_for_change("board-post", listed, BOARD)
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+
+    def test_the_jukebox_plays_the_fourth_song(self):
+        client = self.enter()
+        self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
+        before = self.step("harbour")
+        x, y = cell_point(*JUKEBOX_CELL)
+        self.click(x, y - 10)
+        self.expect_request(21, 13)
+        self.server.expect(r"service sent 21 13\n")
+        opened = self.wait_for_change("jukebox-open", before, JUKEBOX)
+        for _ in range(3):
+            self.click(*SONG_ROW)
+        self.wait_for_change("jukebox-song", opened, JUKEBOX)
+        self.click(*PLAY_ROW)
+        client.expect(r"trace: popup message 16\n")
+        self.click(*MESSAGE_CONFIRM)
+        self.expect_request(21, 15)
+        self.server.expect(r"service sent 21 10\n")
+        self.assertEqual([(f["first"], f["second"], f["song"])
+                          for f in self.sent_fields("SendJukebox15")], [("0", "0", "3")])
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 
