@@ -42,7 +42,7 @@ void JukeboxMessages::Jukebox5(const DispatchServices& s, const Message& m) {
 void JukeboxMessages::Jukebox13(const DispatchServices& s, const Message& m) {
   if (m.fields.Size() < 2) return;
   const std::string_view rest = m.fields.From(3);
-  const bool busy = rest.size() >= kShortestName;
+  const bool busy = rest.size() >= windows::JukeboxController::kShortestName;
   if (windows::JukeboxController* jukebox = s.serviceNpcs.jukebox)
     jukebox->Open(busy, busy ? std::string(rest) : std::string());
   if (s.interfaceController)

@@ -15,8 +15,6 @@ class JukeboxMessages {
   static constexpr std::int32_t kPaidSound = 26;
   static constexpr std::int32_t kStatusKind = 4;
   static constexpr std::int32_t kOpenedText = 280;
-  // A requester's name of fewer bytes is no name.
-  static constexpr std::size_t kShortestName = 4;
   static constexpr std::int32_t kDirections = 4;
 
   // A map music track.

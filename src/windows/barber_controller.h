@@ -72,8 +72,6 @@ class BarberController final : public WindowController {
   // A haircut to no hair shows on the own character.
   static constexpr std::int32_t kNoHairEmote = 6;
   enum Text : std::int32_t { kBuyCaption = 163, kBuyQuestion = 165 };
-  // The price of a short opening message.
-  static constexpr std::int32_t kDefaultLevelPrice = 20;
 
   explicit BarberController(BarberServices services = {});
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "item_fixtures.h"
+#include "message_box_text.h"
 
 namespace windows {
 namespace {
@@ -80,12 +81,7 @@ class BarberTest : public ::testing::Test {
     barber_->MouseDown(at.x, at.y, false);
     barber_->MouseUp();
   }
-  std::string Box() const {
-    if (!popups_.message.open) return "none";
-    return std::to_string(popups_.message.buttons) + " " +
-           std::to_string(popups_.message.purpose) + " " + popups_.message.caption + " | " +
-           popups_.message.text;
-  }
+  std::string Box() const { return MessageBoxText(popups_); }
 
   world::ItemValues items_ = Items();
   test_support::RequestRecorder recorder_;
