@@ -2,7 +2,8 @@
 barber beside the own character opens its window; colour 3 and style 5 are
 chosen and bought through the confirm box, the answer closes the window and
 the own character's hair changes. A click on the board by the harbour lists
-its two posts; opening one asks for its text, which then shows. The
+its two posts; opening one asks for its text, which then shows, and a new
+post written in its two boxes is sent. The
 jukebox's song row pressed three times, then its play row and the confirm,
 pays for song 3."""
 
@@ -104,7 +105,24 @@ class BarberBoardTest(WorldCase):
         self.click(BOARD[0] + 100, BOARD[1] + 47 + 16 + 8)
         self.expect_request(43, 9)
         self.server.expect(r"service sent 43 8\n")
-        self.wait_for_change("board-post", listed, BOARD)
+        post = self.wait_for_change("board-post", listed, BOARD)
+        # Back to the list, then a new post: the subject box has the focus,
+        # a click puts it on the text box.
+        self.click(BOARD[0] + 425, BOARD[1] + 266)
+        self.wait_for_change("board-back", post, BOARD)
+        back = self.step("board-list-again")
+        self.click(BOARD[0] + 329, BOARD[1] + 266)
+        self.wait_for_change("board-writer-open", back, BOARD)
+        self.display.type_text("Fish")
+        self.click(BOARD[0] + 100, BOARD[1] + 120)
+        self.display.type_text("Codfish")
+        self.step("board-writer")
+        self.click(BOARD[0] + 329, BOARD[1] + 266)
+        self.expect_request(43, 6)
+        self.assertEqual([(f["board"], f["subject"], f["text"])
+                          for f in self.sent_fields("SendBoard6")][:1],
+                         [(str(service_npcs.BOARD_NUMBER), "Fish", "Codfish")])
+        self.step("board-sent")
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 
