@@ -161,7 +161,7 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       if (edits_ && fonts_ && blender_ && moduleStore_ && bitmapCopier_)
         editCanvas_ = std::make_unique<ui::EditCanvas>(*edits_, *fonts_, form.OffscreenSurface(),
                                                        *blender_, *moduleStore_, *bitmapCopier_,
-                                                       nullptr);
+                                                       &boardTexts_);
       break;
     case core::Singleton::PrepareGraphics:
       if (gfx_) {
@@ -338,6 +338,7 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   CreateTrade(form, services);
   CreateGuild(form, services);
   CreateStores(form, services);
+  CreateServiceNpcs(form, services);
   dispatcher_ = std::make_unique<dispatch::PacketProcessor>(std::move(services));
   client_->SetDispatcher(dispatcher_.get());
 }
@@ -594,6 +595,66 @@ void QuarvelAssembly::AttachStoreDrawing(core::TMainForm& form) {
     storeScreen_->ConnectDrawing(*gameCanvas_, form.GetThemes(), *gameWindows_);
 }
 
+void QuarvelAssembly::CreateServiceNpcs(core::TMainForm& form,
+                                        dispatch::DispatchServices& services) {
+  if (!hub_ || !players_ || !client_) return;
+  ServiceNpcScreen::Parts parts{*hub_, *players_, *client_};
+  parts.items = itemValues_.get();
+  parts.status = status_;
+  parts.popups = game_ ? &game_->Popups() : nullptr;
+  parts.game = game_.get();
+  parts.edits = edits_.get();
+  parts.sfx = sfx_.get();
+  parts.windows = windowSet_.get();
+  parts.text = services.text;
+  parts.pairedText = services.pairedText;
+  parts.boxColour = [&form] { return form.GetThemes().GetColor(themes::ThemeColorSlot::PopupEdits); };
+  // The board and the quest book share the board's picture: each opening
+  // hides the other.
+  parts.hideQuests = [this] {
+    if (questBook_) questBook_->Hide();
+  };
+  parts.loadBoardGraphics = [this] {
+    if (msgBoardGraphics_) msgBoardGraphics_->Load();
+  };
+  parts.freeBoardGraphics = [this] {
+    if (msgBoardGraphics_) msgBoardGraphics_->Free();
+  };
+  parts.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
+  serviceNpcScreen_ = std::make_unique<ServiceNpcScreen>(std::move(parts));
+  serviceNpcScreen_->ConnectMessages(services);
+  serviceNpcScreen_->ConnectConfirms(popupConfirms_);
+  if (leavingWindows_) {
+    leavingWindows_->OnHide([screen = serviceNpcScreen_.get()] { screen->Leave(); });
+    leavingWindows_->OnResetPosition([screen = serviceNpcScreen_.get()] { screen->ResetPositions(); });
+  }
+}
+
+void QuarvelAssembly::AttachServiceNpcDrawing(core::TMainForm& form) {
+  if (!serviceNpcScreen_ || !questLoader_ || !gameCanvas_ || !gameWindows_) return;
+  const windows::WindowGraphicsServices pictures{
+      *gameCanvas_,
+      form.GetThemes(),
+      *questLoader_,
+      [gfx = gfx_.get()]() -> const graphics::InterfaceGraphics* { return gfx->Interface(); },
+      [gfx = gfx_.get()]() -> const graphics::GameGraphics* { return gfx->Game(); },
+      [&form](std::int32_t n) { return form.GetTexts().GetText(n); }};
+  ServiceNpcScreen::Drawing drawing;
+  drawing.sheets = [gfx = gfx_.get()]() -> const graphics::CharacterSheets* {
+    return &gfx->Sprites();
+  };
+  drawing.drawPreview = [gfx = gfx_.get(), players = players_.get()](int x, int y) {
+    if (players->Exists(world::Players::kTemplateId))
+      gfx->Sprites().DrawPlayerInPanel(
+          world::Players::ViewOf(players->GetById(world::Players::kTemplateId)), x, y);
+  };
+  drawing.songName = [&form](std::int32_t n) { return form.GetTexts().GetCommonText(n); };
+  drawing.boardPicture = msgBoardGraphics_.get();
+  if (editCanvas_)
+    drawing.boardEdits = [canvas = editCanvas_.get()] { canvas->DrawGroup(ui::kGroupBoard); };
+  boardTexts_.Attach(serviceNpcScreen_->ConnectDrawing(pictures, std::move(drawing), *gameWindows_));
+}
+
 void QuarvelAssembly::AttachShopDrawing(core::TMainForm& form) {
   if (shopScreen_ && gameCanvas_ && gameWindows_)
     shopScreen_->ConnectDrawing(*gameCanvas_, form.GetThemes(), *gameWindows_);
@@ -801,6 +862,9 @@ void QuarvelAssembly::CreateQuests(core::TMainForm& form, dispatch::DispatchServ
   book.freeGraphics = [this] {
     if (msgBoardGraphics_) msgBoardGraphics_->Free();
   };
+  book.excludeBoard = [this] {
+    if (serviceNpcScreen_) serviceNpcScreen_->Board().HideForQuests();
+  };
   auto quests = std::make_unique<windows::QuestController>(std::move(book));
   dialog_ = dialog.get();
   questBook_ = quests.get();
@@ -907,6 +971,9 @@ void QuarvelAssembly::CreateSpellBook(core::TMainForm& form,
   if (edits_) s.disableTyping = [edits = edits_.get()] { edits->SetInputEnabled(false); };
   s.raiseViewportRedraw = raiseViewportRedraw;
   s.setDragImage = [&form](bool on) { form.SetDragImage(on); };
+  s.openMusician = [this] {
+    if (serviceNpcScreen_) serviceNpcScreen_->Musician().Open();
+  };
   auto spells = std::make_unique<ui::SpellController>(std::move(s));
   spells_ = spells.get();
   interface_->Tabs().spells = std::move(spells);
@@ -1487,6 +1554,7 @@ void QuarvelAssembly::CreateBottomPanel(core::TMainForm& form,
   if (chatTab_) bottomPanel_->Attach(ui::BottomPanelRenderer::kChatTab, chatTab_.get());
   AttachSocialDrawing(form);
   AttachQuestDrawing(form);
+  AttachServiceNpcDrawing(form);
   AttachGroupDrawing(form);
   AttachInfoPageDrawing(form);
   if (itemScreen_ && fonts_ && blender_)

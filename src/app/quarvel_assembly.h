@@ -17,6 +17,8 @@
 #include "app/path_walk_link.h"
 #include "app/quest_windows.h"
 #include "app/guild_screen.h"
+#include "app/board_texts_link.h"
+#include "app/service_npc_screen.h"
 #include "app/shop_screen.h"
 #include "app/trade_screen.h"
 #include "app/store_screen.h"
@@ -222,6 +224,9 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // drops and the item and equipment messages' reach.
   // The shop and the crafter, their messages and their drawing.
   void CreateShop(core::TMainForm& form, dispatch::DispatchServices& services);
+  // The barber, the jukebox, the musician's keyboard and the message board.
+  void CreateServiceNpcs(core::TMainForm& form, dispatch::DispatchServices& services);
+  void AttachServiceNpcDrawing(core::TMainForm& form);
   void AttachShopDrawing(core::TMainForm& form);
   void CreateTrade(core::TMainForm& form, dispatch::DispatchServices& services);
   // The guild window, its messages, confirms and drawing.
@@ -460,6 +465,9 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // The service windows: which openings clear which open bytes; the shop
   // and the crafter.
   windows::ServiceWindows serviceWindows_;
+  std::unique_ptr<ServiceNpcScreen> serviceNpcScreen_;
+  // The board's texts, drawn in the text boxes' pass.
+  BoardTextsLink boardTexts_;
   std::unique_ptr<ShopScreen> shopScreen_;
   std::unique_ptr<TradeScreen> tradeScreen_;
   // The guild window and the measurer of its wrapped lines.

@@ -17,6 +17,7 @@
 #include "dispatch/map_change_services.h"
 #include "dispatch/npc_report_services.h"
 #include "dispatch/quest_services.h"
+#include "dispatch/service_npc_services.h"
 #include "dispatch/shop_message_services.h"
 #include "dispatch/spell_report_services.h"
 #include "dispatch/stat_skill_services.h"
@@ -251,6 +252,8 @@ struct DispatchServices {
   GuildMessageServices guildMessages;
   // The bank, locker and chest messages.
   StoreMessageServices stores;
+  // The barber, the jukebox and the message board.
+  ServiceNpcServices serviceNpcs;
 };
 
 }  // namespace dispatch

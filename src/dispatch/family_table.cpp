@@ -2,6 +2,8 @@
 
 #include "dispatch/account_replies.h"
 #include "dispatch/bank_messages.h"
+#include "dispatch/barber_messages.h"
+#include "dispatch/board_messages.h"
 #include "dispatch/character_moves.h"
 #include "dispatch/character_replies.h"
 #include "dispatch/chat_messages.h"
@@ -11,6 +13,7 @@
 #include "dispatch/guild_membership_messages.h"
 #include "dispatch/guild_page_messages.h"
 #include "dispatch/item_messages.h"
+#include "dispatch/jukebox_messages.h"
 #include "dispatch/locker_messages.h"
 #include "dispatch/login_replies.h"
 #include "dispatch/nearby_lists.h"
@@ -23,11 +26,11 @@
 #include "dispatch/quest_messages.h"
 #include "dispatch/seating.h"
 #include "dispatch/shop_messages.h"
-#include "dispatch/trade_messages.h"
 #include "dispatch/spell_events.h"
 #include "dispatch/spell_messages.h"
 #include "dispatch/stat_skill_messages.h"
 #include "dispatch/status_events.h"
+#include "dispatch/trade_messages.h"
 #include "dispatch/warp_messages.h"
 #include "dispatch/welcome_replies.h"
 
@@ -48,7 +51,7 @@ constexpr ActionRow kCharacter[] = {{8, &CharacterReplies::Character8}, {3, &Cha
 constexpr ActionRow kAttack[] = {{250, &CharacterMoves::Attack250}, {8, &CharacterMoves::Attack8}};
 constexpr ActionRow kStatusEvent[] = {{33, &StatusEvents::StatusEvent33}, {18, &StatusEvents::StatusEvent18}, {8, &StatusEvents::StatusEvent8}, {5, &StatusEvents::StatusEvent5}, {3, &StatusEvents::StatusEvent3}};
 constexpr ActionRow kSpellEvent[] = {{5, &SpellEvents::SpellEvent5}, {8, &SpellEvents::SpellEvent8}, {10, &SpellEvents::SpellEvent10}, {16, &SpellEvents::SpellEvent16}, {21, &SpellEvents::SpellEvent21}, {17, &SpellEvents::SpellEvent17}, {31, &SpellEvents::SpellEvent31}};
-constexpr ActionRow kJukebox[] = {{8, nullptr}, {10, nullptr}, {3, nullptr}, {5, nullptr}, {13, nullptr}, {15, nullptr}};
+constexpr ActionRow kJukebox[] = {{8, &JukeboxMessages::Jukebox8}, {10, &JukeboxMessages::Jukebox10}, {3, &JukeboxMessages::Jukebox3}, {5, &JukeboxMessages::Jukebox5}, {13, &JukeboxMessages::Jukebox13}, {15, &JukeboxMessages::Jukebox15}};
 constexpr ActionRow kSoundCue[] = {{8, &StatusEvents::SoundCue8}};
 constexpr ActionRow kSpell[] = {{250, &SpellMessages::Spell250}, {1, &SpellMessages::Spell1}, {33, &SpellMessages::Spell33}, {31, &SpellMessages::Spell31}, {30, &SpellMessages::Spell30}, {3, &SpellMessages::Spell3}, {8, &SpellMessages::Spell8}};
 constexpr ActionRow kFace[] = {{8, &CharacterMoves::Face8}};
@@ -80,11 +83,11 @@ constexpr ActionRow kConnection[] = {{8, &ConnectionUpkeep::Connection8}};
 constexpr ActionRow kRefresh[] = {{3, &NearbyLists::Refresh3}};
 constexpr ActionRow kInn[] = {{1, nullptr}, {2, nullptr}, {4, nullptr}, {3, nullptr}, {13, nullptr}};
 constexpr ActionRow kBank[] = {{3, &BankMessages::Bank3}, {13, &BankMessages::Bank13}};
-constexpr ActionRow kBarber[] = {{13, nullptr}, {5, nullptr}};
+constexpr ActionRow kBarber[] = {{13, &BarberMessages::Barber13}, {5, &BarberMessages::Barber5}};
 constexpr ActionRow kLaw[] = {{3, nullptr}, {13, nullptr}};
 constexpr ActionRow kPriest[] = {{3, nullptr}, {13, nullptr}, {1, nullptr}};
 constexpr ActionRow kGuild[] = {{28, &GuildMembershipMessages::Guild28}, {12, &GuildPageMessages::Guild12}, {11, &GuildPageMessages::Guild11}, {9, &GuildPageMessages::Guild9}, {29, &GuildPageMessages::Guild29}, {20, &GuildPageMessages::Guild20}, {21, &GuildPageMessages::Guild21}, {3, &GuildMembershipMessages::Guild3}, {2, &GuildMembershipMessages::Guild2}, {5, &GuildMembershipMessages::Guild5}, {6, &GuildMembershipMessages::Guild6}, {1, &GuildMembershipMessages::Guild1}, {13, &GuildMembershipMessages::Guild13}};
-constexpr ActionRow kBoard[] = {{13, nullptr}, {8, nullptr}};
+constexpr ActionRow kBoard[] = {{13, &BoardMessages::Board13}, {8, &BoardMessages::Board8}};
 constexpr ActionRow kShop[] = {{6, &ShopMessages::Shop6}, {12, &ShopMessages::Shop12}, {11, &ShopMessages::Shop11}, {13, &ShopMessages::Shop13}};
 constexpr ActionRow kTrade[] = {{10, &TradeMessages::Trade10}, {3, &TradeMessages::Trade3}, {17, &TradeMessages::Trade3}, {5, &TradeMessages::Trade5}, {16, &TradeMessages::Trade16}, {14, &TradeMessages::Trade14}, {13, &TradeMessages::Trade13}, {1, &TradeMessages::Trade1}};
 constexpr ActionRow kParty[] = {{33, &PartyMessages::Party33}, {4, &PartyMessages::Party4}, {7, &PartyMessages::Party7}, {18, &PartyMessages::Party18}, {14, &PartyMessages::Party14}, {6, &PartyMessages::Party6}, {1, &PartyMessages::Party1}, {3, &PartyMessages::Party3}, {5, &PartyMessages::Party5}};

@@ -78,6 +78,7 @@ std::string QuestController::TitleOf(std::int32_t text) const {
 }
 
 void QuestController::Open() {
+  if (s_.excludeBoard) s_.excludeBoard();
   title_ = TitleOf(kProgressTitle);
   if (s_.loadGraphics) s_.loadGraphics();
   names_.clear();

@@ -39,6 +39,9 @@ struct QuestServices {
   // opening, freed on closing.
   std::function<void()> loadGraphics;
   std::function<void()> freeGraphics;
+  // Hides the message board, which shares the picture, and takes its text
+  // boxes away.
+  std::function<void()> excludeBoard;
 };
 
 // The quest book: the own quests in progress (name, step, a step-kind icon

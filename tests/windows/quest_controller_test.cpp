@@ -53,6 +53,7 @@ class QuestTest : public ::testing::Test {
     s.ownName = [] { return std::string("Aria"); };
     s.loadGraphics = [this] { log_.push_back("load"); };
     s.freeGraphics = [this] { log_.push_back("free"); };
+    s.excludeBoard = [this] { log_.push_back("board hidden"); };
     book_ = std::make_unique<QuestController>(std::move(s));
   }
   std::vector<Row> Rows() const {
@@ -122,7 +123,7 @@ TEST_F(QuestTest, OpeningStartsOverOnTheProgressPage) {
   book_->Open();
   EXPECT_TRUE(book_->IsOpen());
   EXPECT_EQ(book_->Title(), "Aria's T406");
-  EXPECT_EQ(log_, (std::vector<std::string>{"load"}));
+  EXPECT_EQ(log_, (std::vector<std::string>{"board hidden", "load"}));
   book_->SetProgress(Record("A", "B", Info(1, 1, 1)), kSep[0]);
   book_->SetHistory("Old" + kSep, kSep[0]);
   book_->Open();
@@ -193,7 +194,7 @@ TEST_F(QuestTest, TheCloseButtonIsTheClickChainsZone) {
   book_->Open();
   book_->Close();
   EXPECT_FALSE(book_->IsOpen());
-  EXPECT_EQ(log_, (std::vector<std::string>{"load", "free"}));
+  EXPECT_EQ(log_, (std::vector<std::string>{"board hidden", "load", "free"}));
 }
 
 }  // namespace

@@ -20,8 +20,11 @@
 #include "sampledata/npc_pictures.h"
 #include "sampledata/pixel_font.h"
 #include "sampledata/table_writer.h"
+#include "windows/barber_graphics.h"
 #include "windows/dialog_graphics.h"
+#include "windows/jukebox_graphics.h"
 #include "windows/msg_board_graphics.h"
+#include "windows/musician_graphics.h"
 #include "windows/social_graphics.h"
 #include "windows/stat_graphics.h"
 
@@ -173,6 +176,16 @@ std::vector<SampleBitmap> ListSampleBitmaps() {
   add({GfxController::kShopBackgroundFile, GfxController::kChestBackground, 271, 271});
   add({GfxController::kShopBackgroundFile, GfxController::kBankBackground, 271, 236});
   add({GfxController::kShopBackgroundFile, GfxController::kCrafterSheet, 367, 290});
+  // The barber's window with its page arrows and no-hair icons in the
+  // margin, the jukebox, and the musician's keyboard with its lit keys.
+  add({windows::BarberGraphics::kFile, static_cast<std::uint32_t>(windows::BarberGraphics::kBitmap),
+       442, 193});
+  add({windows::JukeboxGraphics::kFile,
+       static_cast<std::uint32_t>(windows::JukeboxGraphics::kBitmap), 271, 203});
+  add({windows::MusicianGraphics::kFile,
+       static_cast<std::uint32_t>(windows::MusicianGraphics::kPanelBitmap), 271, 126});
+  add({windows::MusicianGraphics::kFile,
+       static_cast<std::uint32_t>(windows::MusicianGraphics::kNotesBitmap), 240, 60});
   // The spell icons: the plain and the lit state side by side.
   for (const world::SkillValue& spell : SampleSkills())
     if (spell.icon != kIconWithoutPicture)
@@ -567,6 +580,26 @@ std::vector<SampleBitmapWords> ListSampleWords() {
         {{449, 44, 464, 243}, "", Word::kBlock},
         {{4, 292, 480, 304}, "Message board, page 2", Word::kBlock}}},
       {3, 100, {Name("Slot", 1)}},
+      // The barber: its title, the styles' grid, the preview's place, and in
+      // the margin the arrow bar, the marks and the two no-hair icons.
+      {windows::BarberGraphics::kFile,
+       windows::BarberGraphics::kBitmap,
+       {{{4, 2, 420, 14}, "Barber", Word::kBlock},
+        {{26, 32, 274, 140}, "", Word::kBlock},
+        {{308, 14, 412, 137}, "Preview", Word::kBlock},
+        {{426, 0, 441, 91}, "", Word::kLitBlock},
+        {{426, 96, 436, 101}, "", Word::kLitBlock},
+        {{426, 103, 436, 119}, "X", Word::kBlock},
+        {{426, 120, 436, 136}, "X", Word::kLitBlock}}},
+      {windows::JukeboxGraphics::kFile,
+       windows::JukeboxGraphics::kBitmap,
+       {{{4, 2, 266, 14}, "Jukebox", Word::kBlock}}},
+      {windows::MusicianGraphics::kFile,
+       windows::MusicianGraphics::kPanelBitmap,
+       {{{4, 2, 266, 12}, "Musician", Word::kBlock}, {{15, 15, 255, 75}, "", Word::kBlock}}},
+      {windows::MusicianGraphics::kFile,
+       windows::MusicianGraphics::kNotesBitmap,
+       {{{0, 0, 240, 60}, "Keys", Word::kLitBlock}}},
       {2, 164, {Name("Report", 1)}},
       // The trade: both lists and their scroll columns, where the window
       // draws them.

@@ -52,6 +52,8 @@ test can follow it. Lines that report a broken rule begin with "bad".
             character enters without a guild and with guilds.START_GOLD gold
 --stores    with --menu, the banker, the locker and the chest answer their
             requests, and with --cues the cued ones (loopback.stores)
+--service-npcs with --menu, the barber, the jukebox and the message board
+            answer their requests (loopback.service_npcs)
 --request-log with --menu, a line with the fields of every request
             (loopback.request_log)
 --players   with --menu, the players online answer PlayerLookup 1 and the
@@ -73,8 +75,8 @@ import socket
 import sys
 
 from loopback import (codec, cues, entering, guilds, items, menu_replies, menu_session, npc_updates,
-                      party, players, quests, request_log, shops, skills, spells, stores,
-                      talk, trades, walking, warps)
+                      party, players, quests, request_log, service_npcs, shops, skills,
+                      spells, stores, talk, trades, walking, warps)
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -285,6 +287,8 @@ def serve(peer, args):
             observers.append(skills.SkillMaster(send, log).observe)
         if args.shop:
             observers.append(shops.Shop(send, log).observe)
+        if args.service_npcs:
+            observers.append(service_npcs.ServiceNpcs(send, log, OWN_ID).observe)
         session = menu_session.MenuSession(send, session_log, args.account_reply,
                                            args.character_reply, script, observers)
         while (message := next_message()) is not None:
@@ -330,6 +334,7 @@ def main():
     parser.add_argument("--shop", action="store_true")
     parser.add_argument("--guild", action="store_true")
     parser.add_argument("--stores", action="store_true")
+    parser.add_argument("--service-npcs", action="store_true")
     parser.add_argument("--own-cell", type=int, nargs=2, default=entering.OWN_CELL)
     parser.add_argument("--warps", action="store_true")
     parser.add_argument("--request-log", action="store_true",

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/msg_board_texts_service.h"
+
+namespace app {
+
+// The board's texts for the text-box drawing, which is made long before the
+// game's windows: it forwards to the board's drawing once that exists.
+class BoardTextsLink final : public ui::MsgBoardTextsService {
+ public:
+  void Attach(ui::MsgBoardTextsService* texts) { texts_ = texts; }
+  void DrawMsgBoardTexts() override {
+    if (texts_) texts_->DrawMsgBoardTexts();
+  }
+
+ private:
+  ui::MsgBoardTextsService* texts_ = nullptr;
+};
+
+}  // namespace app

@@ -1,0 +1,92 @@
+"""The barber (family 38), the jukebox (21) and the message board (43) as
+the server sends them: the barber opens at a fixed price and answers a
+haircut with the gold left and the own character's new hair; the jukebox
+opens idle and answers a paid song with the gold left, then the song; a
+played note comes back as another character's; the board lists two posts
+and answers a post's text request.
+
+Every request of the three families is logged as
+"service heard <request> <field>=<value> ..." (the fields in name order) and
+every message sent as "service sent <family> <action>".
+"""
+
+from . import codec
+
+JUKEBOX = 21
+BARBER = 38
+BOARD = 43
+BARBER_NUMBER = 70000
+STYLES = 20
+BASE_PRICE = 10
+LEVEL_PRICE = 0
+SONG_PRICE = 25
+# What the entering record gives (loopback.entering).
+START_GOLD = 120
+# The appearance record's hair kind, with its sound flag off.
+HAIR_KIND = 2
+# The board's posts: id, author, subject, text.
+POSTS = [
+    (40001, "ansel", "Fresh bread", "The bakery opens at dawn."),
+    (7, "mira", "Lost ring", "A silver ring near the well."),
+]
+BOARD_NUMBER = 2
+
+
+def _num(value, width):
+    return codec.encode_number(value, width)
+
+
+def _text(value):
+    return value.encode("latin-1")
+
+
+def board_fields():
+    """Board 13: the board number, the post count and the posts' tokens."""
+    sep = bytes([codec.SEP])
+    fields = _num(BOARD_NUMBER, 1) + _num(len(POSTS), 1)
+    for post_id, author, subject, _ in POSTS:
+        fields += _num(post_id, 2) + sep + _text(author) + sep + _text(subject) + sep
+    return fields
+
+
+class ServiceNpcs:
+    """observe(request_name, values) answers the three families' requests
+    through send(action, family, fields); own_id is the own character's."""
+
+    def __init__(self, send, log, own_id):
+        self.send = send
+        self.log = log
+        self.own_id = own_id
+        self.gold = START_GOLD
+
+    def observe(self, request_name, values):
+        if not request_name.startswith(("SendBarber", "SendJukebox", "SendBoard")):
+            return
+        shown = " ".join("%s=%s" % (key, values[key]) for key in sorted(values))
+        self.log("service heard", request_name, shown)
+        if request_name == "SendBarber13":
+            self.reply(BARBER, 13, _num(BARBER_NUMBER, 4) + _num(STYLES, 2)
+                       + _num(BASE_PRICE, 2) + _num(LEVEL_PRICE, 2))
+        elif request_name == "SendBarber11":
+            self.gold -= BASE_PRICE
+            self.reply(BARBER, 5, _num(self.gold, 4) + _num(self.own_id, 2) + _num(HAIR_KIND, 1)
+                       + _num(0, 1) + _num(values["first"], 1) + _num(values["second"], 1))
+        elif request_name == "SendJukebox13":
+            self.reply(JUKEBOX, 13, _num(1, 2))
+        elif request_name == "SendJukebox15":
+            self.gold -= SONG_PRICE
+            self.reply(JUKEBOX, 5, _num(self.gold, 4))
+            self.reply(JUKEBOX, 10, _num(values["song"], 2))
+        elif request_name == "SendJukebox10":
+            self.reply(JUKEBOX, 15, _num(self.own_id, 2) + _num(0, 1)
+                       + _num(values["instrument"], 1) + _num(values["note"], 1))
+        elif request_name == "SendBoard13":
+            self.reply(BOARD, 13, board_fields())
+        elif request_name == "SendBoard9":
+            for post_id, _, _, text in POSTS:
+                if post_id == values["second"]:
+                    self.reply(BOARD, 8, _num(post_id, 2) + _text(text))
+
+    def reply(self, family, action, fields):
+        self.send(action, family, fields)
+        self.log("service sent", family, action)

@@ -1,0 +1,64 @@
+"""The loopback barber, jukebox and message board: their messages read back
+with the server's codec."""
+
+import unittest
+
+from loopback import codec, service_npcs as s
+
+
+def number(data, at, width):
+    return codec.decode_number(data[at:at + width])
+
+
+class ServiceNpcs(unittest.TestCase):
+    def setUp(self):
+        self.sent, self.logged = [], []
+        self.npcs = s.ServiceNpcs(lambda *message: self.sent.append(message),
+                                  lambda *words: self.logged.append(words), 1)
+
+    def test_the_barber_opens_and_cuts_the_own_hair(self):
+        self.npcs.observe("SendBarber13", {"npc": 4})
+        action, family, opened = self.sent[-1]
+        self.assertEqual((family, action), (s.BARBER, 13))
+        self.assertEqual([number(opened, 0, 4), number(opened, 4, 2), number(opened, 6, 2)],
+                         [s.BARBER_NUMBER, s.STYLES, s.BASE_PRICE])
+        self.npcs.observe("SendBarber11", {"first": 5, "second": 3, "window": s.BARBER_NUMBER})
+        action, _, cut = self.sent[-1]
+        self.assertEqual(action, 5)
+        self.assertEqual(number(cut, 0, 4), s.START_GOLD - s.BASE_PRICE)
+        self.assertEqual([number(cut, 4, 2), number(cut, 6, 1), number(cut, 8, 1),
+                          number(cut, 9, 1)], [1, s.HAIR_KIND, 5, 3])
+        self.assertIn(("service heard", "SendBarber11", "first=5 second=3 window=70000"),
+                      self.logged)
+
+    def test_a_paid_song_leaves_the_gold_then_plays(self):
+        self.npcs.observe("SendJukebox13", {"x": 3, "y": 4})
+        self.assertEqual(self.sent[-1][:2], (13, s.JUKEBOX))
+        self.npcs.observe("SendJukebox15", {"first": 0, "second": 0, "song": 3})
+        (paid_action, _, paid), (song_action, _, song) = self.sent[-2:]
+        self.assertEqual((paid_action, number(paid, 0, 4)), (5, s.START_GOLD - s.SONG_PRICE))
+        self.assertEqual((song_action, number(song, 0, 2)), (10, 3))
+        self.npcs.observe("SendJukebox10", {"instrument": 49, "note": 12})
+        action, _, note = self.sent[-1]
+        self.assertEqual((action, number(note, 3, 1), number(note, 4, 1)), (15, 49, 12))
+
+    def test_the_board_lists_its_posts_and_sends_a_text(self):
+        self.npcs.observe("SendBoard13", {"board": 2})
+        action, family, listed = self.sent[-1]
+        self.assertEqual((family, action), (s.BOARD, 13))
+        self.assertEqual([number(listed, 0, 1), number(listed, 1, 1)], [s.BOARD_NUMBER, 2])
+        tokens = listed[2:].split(bytes([codec.SEP]))
+        self.assertEqual([number(tokens[0], 0, 2), tokens[1], tokens[2]],
+                         [40001, b"ansel", b"Fresh bread"])
+        self.npcs.observe("SendBoard9", {"first": 2, "second": 7})
+        action, _, text = self.sent[-1]
+        self.assertEqual((action, number(text, 0, 2), text[2:]), (8, 7, b"A silver ring near the well."))
+        # An unknown post has no text; the writes are only heard.
+        count = len(self.sent)
+        self.npcs.observe("SendBoard9", {"first": 2, "second": 99})
+        self.npcs.observe("SendBoard6", {"board": 2, "subject": "Hi", "text": "There"})
+        self.assertEqual(len(self.sent), count)
+
+
+if __name__ == "__main__":
+    unittest.main()
