@@ -8,6 +8,7 @@
 #include "ui/frame_canvas.h"
 #include "ui/tooltip_drawing.h"
 #include "windows/learn_controller.h"
+#include "windows/link_lines_drawing.h"
 #include "world/skill_values.h"
 
 namespace windows {
@@ -120,7 +121,8 @@ void LearnGraphics::DrawTexts() {
       break;
     case LC::kRequirements:
     case LC::kInformation:
-      DrawLines(at.x, at.y);
+      LinkLinesDrawing::Draw(canvas_, theme_, learn_.Lines(), learn_.GetScrollTop(),
+                             learn_.HoverRow(), at.x, at.y);
       break;
   }
 }
@@ -144,27 +146,6 @@ void LearnGraphics::DrawOfferTexts(int x, int y) {
                  protocol::TextServices::Capitalize(learn_.SkillName(offers[i].skillId)));
     canvas_.UnderlineNext();
     canvas_.Text(x + 78, top + 68, Text(kLinkText));
-  }
-}
-
-void LearnGraphics::DrawLines(int x, int y) {
-  const auto& lines = learn_.Lines();
-  const std::size_t first = static_cast<std::size_t>(std::max(learn_.GetScrollTop(), 0));
-  for (std::size_t i = first; i < lines.size() && i < first + LC::kShownLines; ++i) {
-    const std::string& line = lines[i];
-    if (line.empty()) continue;
-    const int shown = static_cast<int>(i - first);
-    const int top = y + LC::kLineTop + LC::kLineHeight * shown;
-    if (line.front() == '*') {
-      canvas_.SetFont(kFace, kSize,
-                      theme_.GetColor(shown == learn_.HoverRow() ? ThemeColorSlot::DialogLinkOver
-                                                                 : ThemeColorSlot::DialogLink));
-      canvas_.UnderlineNext();
-      canvas_.Text(x + 22, top, line.substr(1));
-    } else {
-      canvas_.SetFont(kFace, kSize, theme_.GetColor(ThemeColorSlot::Dialog));
-      canvas_.Text(x + 22, top, line);
-    }
   }
 }
 
