@@ -14,6 +14,7 @@
 #include "dispatch/item_services.h"
 #include "dispatch/map_change_services.h"
 #include "dispatch/npc_report_services.h"
+#include "dispatch/npc_service_message_services.h"
 #include "dispatch/quest_services.h"
 #include "dispatch/shop_message_services.h"
 #include "dispatch/spell_report_services.h"
@@ -242,6 +243,8 @@ struct DispatchServices {
   QuestServices quests;
   // The shop and crafting messages.
   ShopMessageServices shopMessages;
+  // The priest, law office and inn messages.
+  NpcServiceMessageServices npcServices;
 };
 
 }  // namespace dispatch

@@ -11,6 +11,7 @@
 #include "dispatch/nearby_lists.h"
 #include "dispatch/npc_fights.h"
 #include "dispatch/npc_presence.h"
+#include "dispatch/npc_service_messages.h"
 #include "dispatch/paperdoll_messages.h"
 #include "dispatch/party_messages.h"
 #include "dispatch/player_events.h"
@@ -72,11 +73,11 @@ constexpr ActionRow kTalk[] = {{16, &ChatMessages::Talk16}, {3, &ChatMessages::T
 constexpr ActionRow kEmote[] = {{8, &Seating::Emote8}};
 constexpr ActionRow kConnection[] = {{8, &ConnectionUpkeep::Connection8}};
 constexpr ActionRow kRefresh[] = {{3, &NearbyLists::Refresh3}};
-constexpr ActionRow kInn[] = {{1, nullptr}, {2, nullptr}, {4, nullptr}, {3, nullptr}, {13, nullptr}};
+constexpr ActionRow kInn[] = {{1, &NpcServiceMessages::Inn1}, {2, &NpcServiceMessages::Inn2}, {4, &NpcServiceMessages::Inn4}, {3, &NpcServiceMessages::Inn3}, {13, &NpcServiceMessages::Inn13}};
 constexpr ActionRow kBank[] = {{3, nullptr}, {13, nullptr}};
 constexpr ActionRow kBarber[] = {{13, nullptr}, {5, nullptr}};
-constexpr ActionRow kLaw[] = {{3, nullptr}, {13, nullptr}};
-constexpr ActionRow kPriest[] = {{3, nullptr}, {13, nullptr}, {1, nullptr}};
+constexpr ActionRow kLaw[] = {{3, &NpcServiceMessages::Law3}, {13, &NpcServiceMessages::Law13}};
+constexpr ActionRow kPriest[] = {{3, &NpcServiceMessages::Priest3}, {13, &NpcServiceMessages::Priest13}, {1, &NpcServiceMessages::Priest1}};
 constexpr ActionRow kGuild[] = {{28, nullptr}, {12, nullptr}, {11, nullptr}, {9, nullptr}, {29, nullptr}, {20, nullptr}, {21, nullptr}, {3, nullptr}, {2, nullptr}, {5, nullptr}, {6, nullptr}, {1, nullptr}, {13, nullptr}};
 constexpr ActionRow kBoard[] = {{13, nullptr}, {8, nullptr}};
 constexpr ActionRow kShop[] = {{6, &ShopMessages::Shop6}, {12, &ShopMessages::Shop12}, {11, &ShopMessages::Shop11}, {13, &ShopMessages::Shop13}};
