@@ -16,6 +16,7 @@
 #include "app/panel_pictures.h"
 #include "app/path_walk_link.h"
 #include "app/quest_windows.h"
+#include "app/npc_service_screen.h"
 #include "app/shop_screen.h"
 #include "app/social_link.h"
 #include "app/leaving_windows_link.h"
@@ -219,6 +220,10 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // The shop and the crafter, their messages and their drawing.
   void CreateShop(core::TMainForm& form, dispatch::DispatchServices& services);
   void AttachShopDrawing(core::TMainForm& form);
+  // The priest, the inn and the law office, their messages, confirms and
+  // NPC presses; then their drawing.
+  void CreateNpcServices(core::TMainForm& form, dispatch::DispatchServices& services);
+  void AttachNpcServiceDrawing(core::TMainForm& form);
   void CreateItems(core::TMainForm& form, dispatch::DispatchServices& services);
   void AddWalkingWork(core::LoopWork& work);
   // The game state's renderer, once everything it reads exists.
@@ -447,6 +452,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // and the crafter.
   windows::ServiceWindows serviceWindows_;
   std::unique_ptr<ShopScreen> shopScreen_;
+  std::unique_ptr<NpcServiceScreen> npcServiceScreen_;
 };
 
 }  // namespace app

@@ -3,22 +3,19 @@
 #include <optional>
 
 #include "windows/service_pages.h"
-#include "windows/service_pages_graphics.h"
 #include "windows/window_controller.h"
 
 namespace windows {
 
 // The inn's or the law office's window in its row of the game windows: the
-// pages take the input, the graphics draw them. The back button of the
+// pages take the input; their drawing has its own row. The back button of the
 // pages after the first is tested here, after the window's own press, at
 // the press's point. The click chain tests the close button after the
 // press, against the page the press came on: the first page's close button
 // overlaps the back button of the others, and going back must not close.
 class ServicePagesWindow final : public WindowController {
  public:
-  // Without graphics the window takes input and draws nothing.
-  ServicePagesWindow(ServicePages& pages, ServicePagesGraphics* graphics)
-      : pages_(pages), graphics_(graphics) {}
+  explicit ServicePagesWindow(ServicePages& pages) : pages_(pages) {}
 
   bool IsOpen() const override { return pages_.IsOpen(); }
   void Close() override { pages_.Close(); }
@@ -39,19 +36,10 @@ class ServicePagesWindow final : public WindowController {
   platform::Point Corner() const override { return pages_.Corner(); }
   std::optional<platform::Rect> CloseZone() const override { return pressedClose_; }
 
-  void DrawWindow() override {
-    if (graphics_) graphics_->DrawWindow();
-  }
-  void DrawButtons() override {
-    if (graphics_) graphics_->DrawButtons();
-  }
-  void DrawTexts() override {
-    if (graphics_) graphics_->DrawTexts();
-  }
+  void DrawWindow() override {}
 
  private:
   ServicePages& pages_;
-  ServicePagesGraphics* graphics_;
   platform::Rect pressedClose_ = ServicePages::kFirstCloseButton;
 };
 

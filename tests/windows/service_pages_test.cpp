@@ -164,7 +164,7 @@ TEST_F(ServicePagesTest, BackClearsTheTextAndStepsTowardTheFirstPage) {
 
 TEST_F(ServicePagesTest, TheWindowTestsItsBackButtonAndLeavesTheCloseZoneOfThePagePressed) {
   InnOn(ServicePages::kChoices);
-  ServicePagesWindow window(inn_, nullptr);
+  ServicePagesWindow window(inn_);
   // x 100 lies on the back button and on the first page's close button.
   window.MouseDown(kAt.x + 100, kAt.y + 260, false);
   EXPECT_EQ(inn_.GetPage(), ServicePages::kFirst);
@@ -335,8 +335,8 @@ TEST_F(ServicePagesTest, TheInnAndTheLawOfficeShareTheSurfacesOpenTogether) {
   std::vector<std::string> made;
   SharedGraphics shared({[&] { made.push_back("create"); }, [&] { made.push_back("load"); },
                          [&] { made.push_back("free"); }});
-  ServicePagesWindow innWindow(inn_, nullptr);
-  ServicePagesWindow lawWindow(law_, nullptr);
+  ServicePagesWindow innWindow(inn_);
+  ServicePagesWindow lawWindow(law_);
   shared.AddUser(innWindow);
   shared.AddUser(lawWindow);
   ServiceWindows exclusions;
