@@ -19,10 +19,17 @@ constexpr Wording kWordings[kLanguageCount] = {
     {"Texto de exemplo ", "Aviso de exemplo ", "Esta \xE9 a mensagem de exemplo "},
 };
 
+// Texts that the windows' text pages show as their link line: the inn's
+// question and confirmation pages, the law office's two pages.
+constexpr int kLinkTexts[] = {329, 332, 393, 395};
+
 }  // namespace
 
 std::string SampleText(int language, int n) {
-  return kWordings[language].text + std::to_string(n);
+  std::string text = kWordings[language].text + std::to_string(n);
+  for (const int link : kLinkTexts)
+    if (n == link) return "*" + text;
+  return text;
 }
 
 std::string SampleCaption(int language, int n) {

@@ -47,6 +47,9 @@ test can follow it. Lines that report a broken rule begin with "bad".
             (loopback.npc_updates), each sent on the event it waits for
 --shop      with --menu, the shop NPC answers its open, buy, sell and craft
             requests (loopback.shops) and the client's item table is kept
+--npc-services with --menu, the priest, the law office and the inn answer
+            their requests, and with --cues the priest's cued messages
+            (loopback.npc_services)
 --request-log with --menu, a line with the fields of every request
             (loopback.request_log)
 --players   with --menu, the players online answer PlayerLookup 1 and the
@@ -64,8 +67,8 @@ import random
 import socket
 import sys
 
-from loopback import (codec, cues, entering, items, menu_replies, menu_session, npc_updates,
-                      party, players, quests, request_log, shops, skills, spells, talk,
+from loopback import (codec, cues, entering, items, menu_replies, menu_session, npc_services,
+                      npc_updates, party, players, quests, request_log, shops, skills, spells, talk,
                       walking, warps)
 
 # What an accepted connection gets: the two inputs of the sequence start,
@@ -244,6 +247,10 @@ def serve(peer, args):
             party_script = party.Party(send, log, OWN_ID, lambda: script.name)
             observers.append(party_script.observe)
             cue_actors.append(party_script.act)
+        if args.npc_services:
+            services = npc_services.NpcServices(send, log)
+            observers.append(services.observe)
+            cue_actors.append(services.act)
         if args.cues:
             peer.cues = cues.Cues(sys.stdin.fileno(), send, session_log, cue_actors)
         if args.walk_script:
@@ -306,6 +313,7 @@ def main():
     parser.add_argument("--npcs")
     parser.add_argument("--skills", action="store_true")
     parser.add_argument("--shop", action="store_true")
+    parser.add_argument("--npc-services", action="store_true")
     parser.add_argument("--own-cell", type=int, nargs=2, default=entering.OWN_CELL)
     parser.add_argument("--warps", action="store_true")
     parser.add_argument("--request-log", action="store_true",
