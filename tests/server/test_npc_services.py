@@ -34,8 +34,8 @@ class NpcServices(unittest.TestCase):
         self.assertEqual((action, number(gold, 0, 4)),
                          (2, npc_services.START_GOLD - npc_services.REST_PRICE))
         self.assertEqual([(a, number(f, 0, 1)) for a, _, f in
-                          self.answer("SendInn3", {"session": 1357, "window": 4, "first": "a",
-                                                   "second": "b", "third": "c"})
+                          self.answer("SendInn3", {"session": 1357, "window": 4, "first": b"a",
+                                                   "second": b"b", "third": b"c"})
                           + self.answer("SendInn4", {"number": 4})],
                          [(3, npc_services.ANSWERS_RESULT), (4, npc_services.CONFIRM_RESULT)])
         self.assertIn(("npc service heard", "SendInn3",
@@ -59,7 +59,8 @@ class NpcServices(unittest.TestCase):
         self.services.act(["priest", "offer", "anna"])
         self.services.act(["priest", "answer", "6"])
         self.services.act(["party", "gone"])
-        self.assertEqual([(a, f) for a, f, _ in self.sent], [(1, 46), (3, 46)])
+        self.services.act(["law", "open"])
+        self.assertEqual([(a, f) for a, f, _ in self.sent], [(1, 46), (3, 46), (13, 47)])
         self.assertEqual(self.sent[0][2][2:], b"anna")
         self.assertEqual(number(self.sent[1][2], 0, 2), 6)
 

@@ -2,10 +2,12 @@
 the innkeeper "Innkeeper Bree" opens the inn with its three questions and
 answers the rest, the answers and the confirmation; the law office "Notary
 Quill" opens and answers a name; the priest "Sister Wren" asks its question.
-Cues send the priest's other two messages:
+Cues send the priest's other two messages, and the law office's opening
+while another window takes the clicks:
 
     priest offer NAME   Priest 1: another character, NAME, asks
     priest answer CODE  Priest 3: the priest's answer of that code
+    law open            Law 13, as the law office's open request has it
 
 Every request of the three families is logged as
 "npc service heard <request> <field>=<value> ..." (the fields in name
@@ -39,6 +41,11 @@ def _num(value, width):
     return codec.encode_number(value, width)
 
 
+def _shown(value):
+    """Texts as the player typed them, numbers as they are."""
+    return value.decode("latin-1") if isinstance(value, bytes) else value
+
+
 def inn_open_fields(refusal=0):
     """Inn 13: the inn's number, the refusal byte and the session id, then
     the three questions."""
@@ -58,7 +65,7 @@ class NpcServices:
     def observe(self, request_name, values):
         if not request_name.startswith(("SendPriest", "SendLaw", "SendInn")):
             return
-        shown = " ".join("%s=%s" % (key, values[key]) for key in sorted(values))
+        shown = " ".join("%s=%s" % (key, _shown(values[key])) for key in sorted(values))
         self.log("npc service heard", request_name, shown)
         if request_name == "SendInn13":
             self.reply(INN, 13, inn_open_fields())
@@ -79,6 +86,8 @@ class NpcServices:
             self.reply(PRIEST, 13, _num(PRIEST_NUMBER, 4))
 
     def act(self, words):
+        if words == ["law", "open"]:
+            self.reply(LAW, 13, _num(OFFICE_ID, 3))
         if words[:1] != ["priest"] or len(words) != 3:
             return
         if words[1] == "offer":
