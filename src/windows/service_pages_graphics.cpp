@@ -4,6 +4,7 @@
 #include "themes/file_themes.h"
 #include "ui/frame_canvas.h"
 #include "windows/link_lines_drawing.h"
+#include "windows/scroll_column_graphics.h"
 #include "windows/service_pages.h"
 
 namespace windows {
@@ -40,16 +41,10 @@ void ServicePagesGraphics::DrawWindow() {
         canvas_.ScreenBlit(at.x + 22, at.y + SP::kRowTop + SP::kRowHeight * static_cast<int>(r),
                            parts, GameGraphics::IconCell(rows[r].icon), false);
   }
-  const platform::Surface& strip = ui->Surface(InterfaceGraphics::kScrollParts);
-  const int column = at.x + SP::kScrollLeft;
-  canvas_.ScreenBlit(column, at.y + SP::kUpArrow.top, strip,
-                     InterfaceGraphics::IconCellRect(pages_.UpHover() ? kUpLitCell : kUpCell),
-                     false);
-  canvas_.ScreenBlit(column, at.y + SP::kDownArrow.top, strip,
-                     InterfaceGraphics::IconCellRect(pages_.DownHover() ? kDownLitCell : kDownCell),
-                     false);
-  canvas_.ScreenBlit(column, at.y + 60 + pages_.GetThumbPos(), strip,
-                     InterfaceGraphics::IconCellRect(kThumbCell), false);
+  ScrollColumnGraphics::Draw(canvas_, *ui,
+                             {at.x + SP::kScrollLeft, at.y + SP::kUpArrow.top,
+                              at.y + SP::kDownArrow.top, at.y + 60 + pages_.GetThumbPos(),
+                              pages_.UpHover(), pages_.DownHover()});
 }
 
 void ServicePagesGraphics::DrawButtons() {

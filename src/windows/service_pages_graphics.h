@@ -46,12 +46,6 @@ class ServicePagesGraphics final : public ui::GameWindow {
   static constexpr platform::Rect kLineHighlight{0, 405, 232, 421};
   static constexpr int kHighlightLevel = 12;
   static constexpr int kHighlightedRows = 5;
-  // Cells of the scroll strip.
-  static constexpr int kThumbCell = 7;
-  static constexpr int kDownCell = 8;
-  static constexpr int kDownLitCell = 9;
-  static constexpr int kUpCell = 10;
-  static constexpr int kUpLitCell = 11;
   // Rows of the button sheet.
   static constexpr int kCloseButtonRow = 1;
   static constexpr int kBackButtonRow = 5;
