@@ -12,6 +12,8 @@
 #include "item_fixtures.h"
 #include "support/logging_sfx.h"
 #include "support/request_recorder.h"
+#include "ui/game_popups.h"
+#include "windows/game_window_set.h"
 #include "windows/inn_controller.h"
 #include "windows/law_controller.h"
 #include "windows/service_windows.h"
@@ -293,6 +295,19 @@ TEST_F(ServicePagesTest, OnlyTheTextPagesScroll) {
   inn_.MouseUp();
   inn_.Tick();
   EXPECT_EQ(inn_.GetFirstLine(), 5);
+}
+
+TEST_F(ServicePagesTest, TheWheelScrollsTheOpenInnsTextPage) {
+  longTexts_ = true;
+  ui::GamePopups popups;
+  GameWindowSet set(popups);
+  ServicePagesWindow window(inn_);
+  set.Attach(kInn, &window);
+  InnOn(ServicePages::kQuestions);
+  EXPECT_TRUE(set.Wheel(false, {}, {}));
+  EXPECT_EQ(inn_.GetFirstLine(), 1);
+  EXPECT_TRUE(set.Wheel(true, {}, {}));
+  EXPECT_EQ(inn_.GetFirstLine(), 0);
 }
 
 TEST_F(ServicePagesTest, TheHoverCountsTheRowsOfEachPage) {
