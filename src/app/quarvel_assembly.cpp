@@ -339,6 +339,7 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   CreateGuild(form, services);
   CreateStores(form, services);
   CreateServiceNpcs(form, services);
+  CreateNpcServices(form, services);
   dispatcher_ = std::make_unique<dispatch::PacketProcessor>(std::move(services));
   client_->SetDispatcher(dispatcher_.get());
 }
@@ -688,6 +689,38 @@ void QuarvelAssembly::CreateGuild(core::TMainForm& form, dispatch::DispatchServi
   guildScreen_->ConnectMessages(services);
   guildScreen_->ConnectConfirms(popupConfirms_);
   if (leavingWindows_) leavingWindows_->OnHide([screen = guildScreen_.get()] { screen->Leave(); });
+}
+
+void QuarvelAssembly::CreateNpcServices(core::TMainForm& form,
+                                        dispatch::DispatchServices& services) {
+  if (!hub_ || !game_) return;
+  NpcServiceScreen::Parts parts{*hub_};
+  parts.requests = &client_->GetPacketOperator();
+  parts.popups = &game_->Popups();
+  parts.sfx = sfx_.get();
+  parts.measurer = chatMeasurer_.get();
+  parts.shopGraphics = shopGraphics_.get();
+  parts.exclusions = &serviceWindows_;
+  parts.windows = windowSet_.get();
+  parts.leaving = leavingWindows_.get();
+  parts.text = services.text;
+  parts.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
+  if (interface_)
+    parts.showCenterMessage = [ui = interface_](const std::string& text, std::int32_t steps) {
+      ui->ShowCenterMessage(text, steps);
+    };
+  if (status_)
+    parts.maxima = [status = status_] {
+      return std::array<std::int32_t, 3>{status->MaxHP(), status->MaxTP(), status->MaxSP()};
+    };
+  npcServiceScreen_ = std::make_unique<NpcServiceScreen>(std::move(parts));
+  npcServiceScreen_->ConnectMessages(services);
+  npcServiceScreen_->ConnectConfirms(popupConfirms_);
+}
+
+void QuarvelAssembly::AttachNpcServiceDrawing(core::TMainForm& form) {
+  if (npcServiceScreen_ && gfx_ && gameCanvas_ && gameWindows_)
+    npcServiceScreen_->ConnectDrawing(*gfx_, *gameCanvas_, form.GetThemes(), *gameWindows_);
 }
 
 void QuarvelAssembly::ConnectPopups(core::TMainForm& form) {
@@ -1221,6 +1254,7 @@ void QuarvelAssembly::ConnectGameMouse(core::TMainForm& form) {
     };
   }
   onMap.dialog = questWindows_.get();
+  if (npcServiceScreen_) npcServiceScreen_->ConnectMapClicks(onMap);
   mapClicks_ = std::make_unique<input::MapClicks>(std::move(onMap));
 
   input::StripClickServices strips;
@@ -1509,6 +1543,7 @@ void QuarvelAssembly::CreateGameRenderer(core::TMainForm& form) {
   AttachStatSkillDrawing(form);
   AttachShopDrawing(form);
   AttachStoreDrawing(form);
+  AttachNpcServiceDrawing(form);
   gameRenderer_ = std::make_unique<ui::GameRenderer>(std::move(services));
 }
 

@@ -19,6 +19,7 @@
 #include "app/guild_screen.h"
 #include "app/board_texts_link.h"
 #include "app/service_npc_screen.h"
+#include "app/npc_service_screen.h"
 #include "app/shop_screen.h"
 #include "app/trade_screen.h"
 #include "app/store_screen.h"
@@ -234,6 +235,10 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // The bank, the locker and the chest, their messages, confirms and drawing.
   void CreateStores(core::TMainForm& form, dispatch::DispatchServices& services);
   void AttachStoreDrawing(core::TMainForm& form);
+  // The priest, the inn and the law office, their messages, confirms and
+  // NPC presses; then their drawing.
+  void CreateNpcServices(core::TMainForm& form, dispatch::DispatchServices& services);
+  void AttachNpcServiceDrawing(core::TMainForm& form);
   void CreateItems(core::TMainForm& form, dispatch::DispatchServices& services);
   void AddWalkingWork(core::LoopWork& work);
   // The game state's renderer, once everything it reads exists.
@@ -474,6 +479,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<ui::FontsChatMeasurer> guildMeasurer_;
   std::unique_ptr<GuildScreen> guildScreen_;
   std::unique_ptr<StoreScreen> storeScreen_;
+  std::unique_ptr<NpcServiceScreen> npcServiceScreen_;
 };
 
 }  // namespace app

@@ -16,6 +16,7 @@
 #include "dispatch/item_services.h"
 #include "dispatch/map_change_services.h"
 #include "dispatch/npc_report_services.h"
+#include "dispatch/npc_service_message_services.h"
 #include "dispatch/quest_services.h"
 #include "dispatch/service_npc_services.h"
 #include "dispatch/shop_message_services.h"
@@ -254,6 +255,8 @@ struct DispatchServices {
   StoreMessageServices stores;
   // The barber, the jukebox and the message board.
   ServiceNpcServices serviceNpcs;
+  // The priest, law office and inn messages.
+  NpcServiceMessageServices npcServices;
 };
 
 }  // namespace dispatch

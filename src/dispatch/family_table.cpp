@@ -19,6 +19,7 @@
 #include "dispatch/nearby_lists.h"
 #include "dispatch/npc_fights.h"
 #include "dispatch/npc_presence.h"
+#include "dispatch/npc_service_messages.h"
 #include "dispatch/paperdoll_messages.h"
 #include "dispatch/party_messages.h"
 #include "dispatch/player_events.h"
@@ -81,11 +82,11 @@ constexpr ActionRow kTalk[] = {{16, &ChatMessages::Talk16}, {3, &ChatMessages::T
 constexpr ActionRow kEmote[] = {{8, &Seating::Emote8}};
 constexpr ActionRow kConnection[] = {{8, &ConnectionUpkeep::Connection8}};
 constexpr ActionRow kRefresh[] = {{3, &NearbyLists::Refresh3}};
-constexpr ActionRow kInn[] = {{1, nullptr}, {2, nullptr}, {4, nullptr}, {3, nullptr}, {13, nullptr}};
+constexpr ActionRow kInn[] = {{1, &NpcServiceMessages::Inn1}, {2, &NpcServiceMessages::Inn2}, {4, &NpcServiceMessages::Inn4}, {3, &NpcServiceMessages::Inn3}, {13, &NpcServiceMessages::Inn13}};
 constexpr ActionRow kBank[] = {{3, &BankMessages::Bank3}, {13, &BankMessages::Bank13}};
 constexpr ActionRow kBarber[] = {{13, &BarberMessages::Barber13}, {5, &BarberMessages::Barber5}};
-constexpr ActionRow kLaw[] = {{3, nullptr}, {13, nullptr}};
-constexpr ActionRow kPriest[] = {{3, nullptr}, {13, nullptr}, {1, nullptr}};
+constexpr ActionRow kLaw[] = {{3, &NpcServiceMessages::Law3}, {13, &NpcServiceMessages::Law13}};
+constexpr ActionRow kPriest[] = {{3, &NpcServiceMessages::Priest3}, {13, &NpcServiceMessages::Priest13}, {1, &NpcServiceMessages::Priest1}};
 constexpr ActionRow kGuild[] = {{28, &GuildMembershipMessages::Guild28}, {12, &GuildPageMessages::Guild12}, {11, &GuildPageMessages::Guild11}, {9, &GuildPageMessages::Guild9}, {29, &GuildPageMessages::Guild29}, {20, &GuildPageMessages::Guild20}, {21, &GuildPageMessages::Guild21}, {3, &GuildMembershipMessages::Guild3}, {2, &GuildMembershipMessages::Guild2}, {5, &GuildMembershipMessages::Guild5}, {6, &GuildMembershipMessages::Guild6}, {1, &GuildMembershipMessages::Guild1}, {13, &GuildMembershipMessages::Guild13}};
 constexpr ActionRow kBoard[] = {{13, &BoardMessages::Board13}, {8, &BoardMessages::Board8}};
 constexpr ActionRow kShop[] = {{6, &ShopMessages::Shop6}, {12, &ShopMessages::Shop12}, {11, &ShopMessages::Shop11}, {13, &ShopMessages::Shop13}};

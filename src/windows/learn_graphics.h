@@ -63,7 +63,6 @@ class LearnGraphics final : public ui::GameWindow {
   void DrawOfferIcons(int x, int y);
   void DrawMenuTexts(int x, int y);
   void DrawOfferTexts(int x, int y);
-  void DrawLines(int x, int y);
   std::string Text(std::int32_t n) const { return sources_.text ? sources_.text(n) : ""; }
   void RaiseViewportRedraw() const {
     if (sources_.raiseViewportRedraw) sources_.raiseViewportRedraw();

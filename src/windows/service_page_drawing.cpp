@@ -6,6 +6,7 @@
 #include "themes/file_themes.h"
 #include "ui/frame_canvas.h"
 #include "windows/scroll_bar.h"
+#include "windows/scroll_column_graphics.h"
 
 namespace windows {
 namespace {
@@ -14,11 +15,6 @@ using graphics::GameGraphics;
 using graphics::InterfaceGraphics;
 using themes::ThemeColorSlot;
 
-constexpr int kThumbCell = 7;
-constexpr int kDownCell = 8;
-constexpr int kDownLitCell = 9;
-constexpr int kUpCell = 10;
-constexpr int kUpLitCell = 11;
 constexpr int kCloseButtonRow = 1;
 constexpr int kBackButtonRow = 5;
 constexpr int kShownLines = 12;
@@ -44,14 +40,10 @@ void ServicePageDrawing::DrawHighlight(ui::FrameCanvas& canvas,
 void ServicePageDrawing::DrawScrollColumn(ui::FrameCanvas& canvas,
                                           const graphics::InterfaceGraphics& ui, platform::Point at,
                                           bool upHover, bool downHover, std::int32_t thumbOffset) {
-  const platform::Surface& strip = ui.Surface(InterfaceGraphics::kScrollParts);
-  const int column = at.x + ScrollBar::kColumnLeft;
-  canvas.ScreenBlit(column, at.y + ScrollBar::kUpArrow.top, strip,
-                    InterfaceGraphics::IconCellRect(upHover ? kUpLitCell : kUpCell), false);
-  canvas.ScreenBlit(column, at.y + ScrollBar::kDownArrow.top, strip,
-                    InterfaceGraphics::IconCellRect(downHover ? kDownLitCell : kDownCell), false);
-  canvas.ScreenBlit(column, at.y + 60 + thumbOffset, strip,
-                    InterfaceGraphics::IconCellRect(kThumbCell), false);
+  ScrollColumnGraphics::Draw(canvas, ui,
+                             {at.x + ScrollBar::kColumnLeft, at.y + ScrollBar::kUpArrow.top,
+                              at.y + ScrollBar::kDownArrow.top, at.y + 60 + thumbOffset, upHover,
+                              downHover});
 }
 
 void ServicePageDrawing::DrawButtons(ui::FrameCanvas& canvas, const graphics::GameGraphics& game,

@@ -15,9 +15,10 @@ inline constexpr int kTextCount = 434;
 inline constexpr int kPairCount = 140;
 inline constexpr int kCommonTextCount = 20;
 
-// The texts whose line acts, as the guild window's text pages mark theirs,
-// begin with "*".
-inline constexpr int kMarkedTexts[] = {209, 212, 216, 236, 240, 243, 248, 251};
+// The texts whose line acts begin with "*", as the windows' text pages mark
+// their link lines: the guild's, the law office's two pages and the inn's
+// question and confirmation pages.
+inline constexpr int kMarkedTexts[] = {209, 212, 216, 236, 240, 243, 248, 251, 329, 332, 393, 395};
 
 std::string SampleText(int language, int n);
 std::string SampleCaption(int language, int n);

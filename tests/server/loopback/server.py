@@ -54,6 +54,9 @@ test can follow it. Lines that report a broken rule begin with "bad".
             requests, and with --cues the cued ones (loopback.stores)
 --service-npcs with --menu, the barber, the jukebox and the message board
             answer their requests (loopback.service_npcs)
+--npc-services with --menu, the priest, the law office and the inn answer
+            their requests, and with --cues the priest's cued messages
+            (loopback.npc_services)
 --request-log with --menu, a line with the fields of every request
             (loopback.request_log)
 --players   with --menu, the players online answer PlayerLookup 1 and the
@@ -74,9 +77,9 @@ import random
 import socket
 import sys
 
-from loopback import (codec, cues, entering, guilds, items, menu_replies, menu_session, npc_updates,
-                      party, players, quests, request_log, service_npcs, shops, skills,
-                      spells, stores, talk, trades, walking, warps)
+from loopback import (codec, cues, entering, guilds, items, menu_replies, menu_session, npc_services,
+                      npc_updates, party, players, quests, request_log, service_npcs, shops,
+                      skills, spells, stores, talk, trades, walking, warps)
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -268,6 +271,10 @@ def serve(peer, args):
             store_script = stores.Stores(send, log)
             observers.append(store_script.observe)
             cue_actors.append(store_script.act)
+        if args.npc_services:
+            services = npc_services.NpcServices(send, log)
+            observers.append(services.observe)
+            cue_actors.append(services.act)
         if args.cues:
             peer.cues = cues.Cues(sys.stdin.fileno(), send, session_log, cue_actors)
         if args.walk_script:
@@ -335,6 +342,7 @@ def main():
     parser.add_argument("--guild", action="store_true")
     parser.add_argument("--stores", action="store_true")
     parser.add_argument("--service-npcs", action="store_true")
+    parser.add_argument("--npc-services", action="store_true")
     parser.add_argument("--own-cell", type=int, nargs=2, default=entering.OWN_CELL)
     parser.add_argument("--warps", action="store_true")
     parser.add_argument("--request-log", action="store_true",
