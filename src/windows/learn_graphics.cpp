@@ -93,7 +93,8 @@ void LearnGraphics::DrawTexts() {
       break;
     case LC::kRequirements:
     case LC::kInformation:
-      DrawLines(at.x, at.y);
+      ServicePageDrawing::DrawLines(canvas_, theme_, learn_.Lines(), learn_.GetScrollTop(),
+                                    learn_.HoverRow(), at);
       break;
   }
 }
@@ -118,11 +119,6 @@ void LearnGraphics::DrawOfferTexts(int x, int y) {
     canvas_.UnderlineNext();
     canvas_.Text(x + 78, top + 68, Text(kLinkText));
   }
-}
-
-void LearnGraphics::DrawLines(int x, int y) {
-  ServicePageDrawing::DrawLines(canvas_, theme_, learn_.Lines(), learn_.GetScrollTop(),
-                                learn_.HoverRow(), {x, y});
 }
 
 void LearnGraphics::DrawTooltipFrame() {
