@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "dispatch/book_captcha_services.h"
 #include "dispatch/fight_services.h"
 #include "dispatch/game_services.h"
 #include "dispatch/item_services.h"
@@ -242,6 +243,8 @@ struct DispatchServices {
   QuestServices quests;
   // The shop and crafting messages.
   ShopMessageServices shopMessages;
+  // The book view and the captcha challenge.
+  BookCaptchaServices bookCaptcha;
 };
 
 }  // namespace dispatch
