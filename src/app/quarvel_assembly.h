@@ -3,6 +3,8 @@
 #include <ctime>
 #include <memory>
 
+#include "app/book_screen.h"
+#include "app/captcha_commands.h"
 #include "app/game_shortcuts.h"
 #include "app/group_link.h"
 #include "app/info_pages.h"
@@ -219,6 +221,9 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // The shop and the crafter, their messages and their drawing.
   void CreateShop(core::TMainForm& form, dispatch::DispatchServices& services);
   void AttachShopDrawing(core::TMainForm& form);
+  // The book, the document viewer and the captcha.
+  void CreateBookScreen(core::TMainForm& form, dispatch::DispatchServices& services);
+  void AttachBookDrawing(core::TMainForm& form);
   void CreateItems(core::TMainForm& form, dispatch::DispatchServices& services);
   void AddWalkingWork(core::LoopWork& work);
   // The game state's renderer, once everything it reads exists.
@@ -447,6 +452,9 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // and the crafter.
   windows::ServiceWindows serviceWindows_;
   std::unique_ptr<ShopScreen> shopScreen_;
+  // Made with the chat line, connected to the captcha window once it exists.
+  CaptchaCommands captchaCommands_;
+  std::unique_ptr<BookScreen> bookScreen_;
 };
 
 }  // namespace app
