@@ -53,6 +53,8 @@ test can follow it. Lines that report a broken rule begin with "bad".
             names online PlayerLookup 18 (loopback.players)
 --party     with --menu and --data, the own party's messages: answers to the
             party requests, and with --cues the cued ones (loopback.party)
+--book      with --menu, the book view answers Book 1 and the captcha's
+            messages answer its requests and cues (loopback.book_captcha)
 --cues      with --menu, cues read from standard input, one per line, acted
             on between the client's messages (loopback.cues)
 --requests  then reads N more frames and checks their sequence numbers
@@ -64,7 +66,8 @@ import random
 import socket
 import sys
 
-from loopback import (codec, cues, entering, items, menu_replies, menu_session, npc_updates,
+from loopback import (book_captcha, codec, cues, entering, items, menu_replies, menu_session,
+                      npc_updates,
                       party, players, quests, request_log, shops, skills, spells, talk,
                       walking, warps)
 
@@ -244,6 +247,10 @@ def serve(peer, args):
             party_script = party.Party(send, log, OWN_ID, lambda: script.name)
             observers.append(party_script.observe)
             cue_actors.append(party_script.act)
+        if args.book:
+            book_script = book_captcha.BookCaptcha(send, log)
+            observers.append(book_script.observe)
+            cue_actors.append(book_script.act)
         if args.cues:
             peer.cues = cues.Cues(sys.stdin.fileno(), send, session_log, cue_actors)
         if args.walk_script:
@@ -313,6 +320,7 @@ def main():
     parser.add_argument("--cues", action="store_true")
     parser.add_argument("--players", action="store_true")
     parser.add_argument("--party", action="store_true")
+    parser.add_argument("--book", action="store_true")
     parser.add_argument("--requests", type=int, default=0)
     parser.add_argument("--then", default="close", choices=["close", "wait"])
     parser.add_argument("--timeout", type=float, default=20.0)
