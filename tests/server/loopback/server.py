@@ -67,9 +67,8 @@ import socket
 import sys
 
 from loopback import (book_captcha, codec, cues, entering, items, menu_replies, menu_session,
-                      npc_updates,
-                      party, players, quests, request_log, shops, skills, spells, talk,
-                      walking, warps)
+                      npc_updates, party, players, quests, request_log, shops, skills, spells,
+                      talk, walking, warps)
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
