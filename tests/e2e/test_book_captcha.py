@@ -12,6 +12,7 @@ import unittest
 from harness import SERVER_FOLDER
 from picture import close_to
 from test_clicks import MENU_SHIFT, character_box
+from test_interface import THEME_FILE_2
 from test_world import GROUND, VIEW, WorldCase, bitmap_colour
 
 sys.path.insert(0, SERVER_FOLDER)
@@ -19,17 +20,17 @@ from loopback import entering, request_log  # noqa: E402
 
 BROM = entering.ARRIVING_ID
 BOOK_ENTRY = 1
-# The book opens at 120, 16; its plain background below the list, its down
+# The game's file 2 is the theme's module. The book opens at 120, 16; its plain background below the list, its down
 # arrow and the thumb's column, and its close button.
 BOOK = (120, 16)
-BOOK_COLOUR = bitmap_colour(2, 169)
+BOOK_COLOUR = bitmap_colour(2, 169, THEME_FILE_2)
 IN_BOOK = (BOOK[0] + 10, BOOK[1] + 270, BOOK[0] + 60, BOOK[1] + 285)
 DOWN_ARROW = (BOOK[0] + 197, BOOK[1] + 262)
 THUMB_COLUMN = (BOOK[0] + 192, BOOK[1] + 52, BOOK[0] + 203, BOOK[1] + 250)
 BOOK_CLOSE = (BOOK[0] + 320, BOOK[1] + 266)
 # The captcha opens at 200..219, 60..75: this box lies on its background
 # wherever it opens, left of its button.
-CAPTCHA_COLOUR = bitmap_colour(2, 177)
+CAPTCHA_COLOUR = bitmap_colour(2, 177, THEME_FILE_2)
 IN_CAPTCHA = (230, 226, 290, 234)
 # Enter acts once per held press and after the key's cool-down.
 BETWEEN_ANSWERS = 1.0
