@@ -62,11 +62,13 @@ void BookScreen::ConnectMessages(dispatch::DispatchServices& services) {
 
 void BookScreen::ConnectDrawing(const windows::SheetDrawingSources& sources,
                                 graphics::GfxVault& modules, graphics::GfxTransfers& transfers,
-                                ui::GameWindows& windows) {
+                                ui::GameWindows& windows,
+                                std::function<void()> drawAnswerBox) {
   loader_ = std::make_unique<graphics::ModuleCacheLoader>(modules, transfers);
   bookDrawing_ = std::make_unique<windows::BookGraphics>(*book_, sources);
   docDrawing_ = std::make_unique<windows::VisualDocGraphics>(*doc_, sources, *loader_);
-  captchaDrawing_ = std::make_unique<windows::CaptchaGraphics>(*captcha_, sources);
+  captchaDrawing_ =
+      std::make_unique<windows::CaptchaGraphics>(*captcha_, sources, std::move(drawAnswerBox));
   windows.Attach(ui::GameWindows::kBook, bookDrawing_.get());
   windows.Attach(ui::GameWindows::kVisualDoc, docDrawing_.get());
   windows.Attach(ui::GameWindows::kCaptcha, captchaDrawing_.get());

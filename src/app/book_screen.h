@@ -68,7 +68,8 @@ class BookScreen {
 
   void ConnectMessages(dispatch::DispatchServices& services);
   void ConnectDrawing(const windows::SheetDrawingSources& sources, graphics::GfxVault& modules,
-                      graphics::GfxTransfers& transfers, ui::GameWindows& windows);
+                      graphics::GfxTransfers& transfers, ui::GameWindows& windows,
+                      std::function<void()> drawAnswerBox);
   // A document item's use.
   void OpenDocument(std::int32_t document) { doc_->Open(document); }
   // Leaving the game: all three hidden without Close.

@@ -567,7 +567,9 @@ void QuarvelAssembly::AttachBookDrawing(core::TMainForm& form) {
           *gameCanvas_, form.GetThemes(),
           [gfx = gfx_.get()]() -> const graphics::InterfaceGraphics* { return gfx->Interface(); },
           [gfx = gfx_.get()]() -> const graphics::GameGraphics* { return gfx->Game(); }},
-      *moduleStore_, *bitmapCopier_, *gameWindows_);
+      *moduleStore_, *bitmapCopier_, *gameWindows_, [canvas = editCanvas_.get()] {
+        if (canvas) canvas->DrawGroup(ui::BottomPanelRenderer::kPanelEditGroup);
+      });
 }
 
 void QuarvelAssembly::ConnectPopups(core::TMainForm& form) {

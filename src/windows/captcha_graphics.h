@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/geometry.h"
@@ -32,8 +33,11 @@ class CaptchaGraphics final : public ui::GameWindow {
   static constexpr const char* kAnswerLabel = "Answer:";
   static constexpr const char* kMissingNotice = "The captcha letters could not be read.";
 
-  CaptchaGraphics(CaptchaController& captcha, SheetDrawingSources sources)
-      : captcha_(captcha), s_(std::move(sources)) {}
+  // drawAnswerBox draws the text boxes of the answer box's group: the
+  // window's animation draws the view again every tick, over the box.
+  CaptchaGraphics(CaptchaController& captcha, SheetDrawingSources sources,
+                  std::function<void()> drawAnswerBox = {})
+      : captcha_(captcha), s_(std::move(sources)), drawAnswerBox_(std::move(drawAnswerBox)) {}
 
   void Create() { created_ = true; }
   void Free();
@@ -53,10 +57,14 @@ class CaptchaGraphics final : public ui::GameWindow {
   void DrawContent() override;
   void DrawButtons() override;
   void DrawTexts() override;
+  void DrawEdits() override {
+    if (drawAnswerBox_) drawAnswerBox_();
+  }
 
  private:
   CaptchaController& captcha_;
   SheetDrawingSources s_;
+  std::function<void()> drawAnswerBox_;
   bool created_ = false;
   platform::Surface background_;
   platform::Surface glyphs_;
