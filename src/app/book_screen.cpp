@@ -60,15 +60,16 @@ void BookScreen::ConnectMessages(dispatch::DispatchServices& services) {
   services.bookCaptcha.captcha = captcha_;
 }
 
-void BookScreen::ConnectDrawing(const windows::SheetDrawingSources& sources,
-                                graphics::GfxVault& modules, graphics::GfxTransfers& transfers,
-                                ui::GameWindows& windows,
-                                std::function<void()> drawAnswerBox) {
+void BookScreen::ConnectDrawing(const Drawing& drawing, graphics::GfxVault& modules,
+                                graphics::GfxTransfers& transfers, ui::GameWindows& windows) {
   loader_ = std::make_unique<graphics::ModuleCacheLoader>(modules, transfers);
+  const windows::WindowGraphicsServices sources{drawing.canvas, drawing.theme, *loader_,
+                                                drawing.interfacePictures, drawing.gamePictures,
+                                                {}};
   bookDrawing_ = std::make_unique<windows::BookGraphics>(*book_, sources);
-  docDrawing_ = std::make_unique<windows::VisualDocGraphics>(*doc_, sources, *loader_);
+  docDrawing_ = std::make_unique<windows::VisualDocGraphics>(*doc_, sources);
   captchaDrawing_ =
-      std::make_unique<windows::CaptchaGraphics>(*captcha_, sources, std::move(drawAnswerBox));
+      std::make_unique<windows::CaptchaGraphics>(*captcha_, sources, drawing.drawAnswerBox);
   windows.Attach(ui::GameWindows::kBook, bookDrawing_.get());
   windows.Attach(ui::GameWindows::kVisualDoc, docDrawing_.get());
   windows.Attach(ui::GameWindows::kCaptcha, captchaDrawing_.get());

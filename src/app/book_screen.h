@@ -21,9 +21,14 @@ class AnimationController;
 class SfxControllerService;
 }  // namespace core
 namespace graphics {
+class GameGraphics;
 class GfxTransfers;
 class GfxVault;
+class InterfaceGraphics;
 }  // namespace graphics
+namespace themes {
+class FileThemes;
+}
 namespace platform {
 class RandomSource;
 }
@@ -32,6 +37,7 @@ class PacketOperator;
 }
 namespace ui {
 class Edits;
+class FrameCanvas;
 class GameWindows;
 }  // namespace ui
 namespace windows {
@@ -67,9 +73,17 @@ class BookScreen {
   explicit BookScreen(Parts parts);
 
   void ConnectMessages(dispatch::DispatchServices& services);
-  void ConnectDrawing(const windows::SheetDrawingSources& sources, graphics::GfxVault& modules,
-                      graphics::GfxTransfers& transfers, ui::GameWindows& windows,
-                      std::function<void()> drawAnswerBox);
+  // What the three drawings draw with; the pictures while the game screen
+  // has them, and the answer box's group of text boxes.
+  struct Drawing {
+    ui::FrameCanvas& canvas;
+    const themes::FileThemes& theme;
+    std::function<const graphics::InterfaceGraphics*()> interfacePictures;
+    std::function<const graphics::GameGraphics*()> gamePictures;
+    std::function<void()> drawAnswerBox;
+  };
+  void ConnectDrawing(const Drawing& drawing, graphics::GfxVault& modules,
+                      graphics::GfxTransfers& transfers, ui::GameWindows& windows);
   // A document item's use.
   void OpenDocument(std::int32_t document) { doc_->Open(document); }
   // Leaving the game: all three hidden without Close.

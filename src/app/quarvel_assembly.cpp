@@ -563,13 +563,14 @@ void QuarvelAssembly::AttachBookDrawing(core::TMainForm& form) {
   if (!bookScreen_ || !gameCanvas_ || !gameWindows_ || !gfx_ || !moduleStore_ || !bitmapCopier_)
     return;
   bookScreen_->ConnectDrawing(
-      windows::SheetDrawingSources{
+      BookScreen::Drawing{
           *gameCanvas_, form.GetThemes(),
           [gfx = gfx_.get()]() -> const graphics::InterfaceGraphics* { return gfx->Interface(); },
-          [gfx = gfx_.get()]() -> const graphics::GameGraphics* { return gfx->Game(); }},
-      *moduleStore_, *bitmapCopier_, *gameWindows_, [canvas = editCanvas_.get()] {
-        if (canvas) canvas->DrawGroup(ui::BottomPanelRenderer::kPanelEditGroup);
-      });
+          [gfx = gfx_.get()]() -> const graphics::GameGraphics* { return gfx->Game(); },
+          [canvas = editCanvas_.get()] {
+            if (canvas) canvas->DrawGroup(ui::BottomPanelRenderer::kPanelEditGroup);
+          }},
+      *moduleStore_, *bitmapCopier_, *gameWindows_);
 }
 
 void QuarvelAssembly::ConnectPopups(core::TMainForm& form) {

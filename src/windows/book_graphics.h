@@ -6,32 +6,11 @@
 
 #include "platform/geometry.h"
 #include "ui/game_windows.h"
-
-namespace graphics {
-class GameGraphics;
-class InterfaceGraphics;
-}  // namespace graphics
-namespace themes {
-class FileThemes;
-}
-namespace ui {
-class FrameCanvas;
-}
+#include "windows/window_graphics_services.h"
 
 namespace windows {
 
 class BookController;
-class VisualDocController;
-class CaptchaController;
-
-// What the three windows drawn from the game screen's sheets read: the
-// canvas, the theme's colours and the sheets while they exist.
-struct SheetDrawingSources {
-  ui::FrameCanvas& canvas;
-  const themes::FileThemes& theme;
-  std::function<const graphics::InterfaceGraphics*()> interfacePictures;
-  std::function<const graphics::GameGraphics*()> gamePictures;
-};
 
 // The book window: its background with the icon, a bullet before each shown
 // line and the scroll column; the close button; the detail texts
@@ -52,7 +31,7 @@ class BookGraphics final : public ui::GameWindow {
   static constexpr std::uint8_t kFace = 1;
   static constexpr int kSize = 8;
 
-  BookGraphics(const BookController& book, SheetDrawingSources sources)
+  BookGraphics(const BookController& book, WindowGraphicsServices sources)
       : book_(book), s_(std::move(sources)) {}
 
   // The small icon's cell for the book's icon number.
@@ -68,7 +47,7 @@ class BookGraphics final : public ui::GameWindow {
   void ShownLines(const std::function<void(int row, const std::string& line)>& draw) const;
 
   const BookController& book_;
-  SheetDrawingSources s_;
+  WindowGraphicsServices s_;
 };
 
 }  // namespace windows

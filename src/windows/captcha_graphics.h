@@ -8,7 +8,7 @@
 #include "platform/geometry.h"
 #include "platform/surface.h"
 #include "ui/game_windows.h"
-#include "windows/book_graphics.h"
+#include "windows/window_graphics_services.h"
 
 namespace windows {
 
@@ -35,7 +35,7 @@ class CaptchaGraphics final : public ui::GameWindow {
 
   // drawAnswerBox draws the text boxes of the answer box's group: the
   // window's animation draws the view again every tick, over the box.
-  CaptchaGraphics(CaptchaController& captcha, SheetDrawingSources sources,
+  CaptchaGraphics(CaptchaController& captcha, WindowGraphicsServices sources,
                   std::function<void()> drawAnswerBox = {})
       : captcha_(captcha), s_(std::move(sources)), drawAnswerBox_(std::move(drawAnswerBox)) {}
 
@@ -63,7 +63,7 @@ class CaptchaGraphics final : public ui::GameWindow {
 
  private:
   CaptchaController& captcha_;
-  SheetDrawingSources s_;
+  WindowGraphicsServices s_;
   std::function<void()> drawAnswerBox_;
   bool created_ = false;
   platform::Surface background_;

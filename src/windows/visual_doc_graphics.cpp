@@ -17,9 +17,9 @@ void VisualDocGraphics::Free() {
 platform::Size VisualDocGraphics::LoadPicture(std::int32_t document) {
   if (!created_) return {-1, -1};
   // The file is taken only for the copy.
-  const graphics::ModuleHandle module = loader_.GetModule(kPictureFile);
+  const graphics::ModuleHandle module = s_.loader.GetModule(kPictureFile);
   if (!module) return {-1, -1};
-  return loader_.Load(module.get(), document, picture_);
+  return s_.loader.Load(module.get(), document, picture_);
 }
 
 int VisualDocGraphics::ArrowAlpha(std::int16_t timer) {

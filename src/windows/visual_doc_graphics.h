@@ -6,12 +6,8 @@
 #include "platform/geometry.h"
 #include "platform/surface.h"
 #include "ui/game_windows.h"
-#include "windows/book_graphics.h"
 #include "windows/visual_doc_controller.h"
-
-namespace graphics {
-class CacheLoader;
-}
+#include "windows/window_graphics_services.h"
 
 namespace windows {
 
@@ -35,9 +31,8 @@ class VisualDocGraphics final : public ui::GameWindow {
   static constexpr int kPulse = 6;
   static constexpr int kAlphaStep = 30;
 
-  VisualDocGraphics(const VisualDocController& doc, SheetDrawingSources sources,
-                    graphics::CacheLoader& loader)
-      : doc_(doc), s_(std::move(sources)), loader_(loader) {}
+  VisualDocGraphics(const VisualDocController& doc, WindowGraphicsServices services)
+      : doc_(doc), s_(std::move(services)) {}
 
   void Create() { created_ = true; }
   void Free();
@@ -55,8 +50,7 @@ class VisualDocGraphics final : public ui::GameWindow {
 
  private:
   const VisualDocController& doc_;
-  SheetDrawingSources s_;
-  graphics::CacheLoader& loader_;
+  WindowGraphicsServices s_;
   bool created_ = false;
   platform::Surface picture_;
 };

@@ -68,8 +68,8 @@ class BookCaptchaDrawingTest : public test_support::SampleDataSuite {
   graphics::ModuleCacheLoader loader_{stack_.modules, stack_.transfers};
   ui::GameFrameCanvas canvas_{gfx_, screen_, stack_.blender, stack_.fonts};
   ui::GameWindows windows_{canvas_};
-  SheetDrawingSources sources_{canvas_, theme_, [this] { return gfx_.Interface(); },
-                               [this] { return gfx_.Game(); }};
+  WindowGraphicsServices sources_{canvas_, theme_, loader_, [this] { return gfx_.Interface(); },
+                                  [this] { return gfx_.Game(); }, {}};
   platform::SeededRandom random_{7};
   core::FileController files_{random_};
   ui::Edits edits_{platform::Colour{0}};
@@ -80,7 +80,7 @@ class BookCaptchaDrawingTest : public test_support::SampleDataSuite {
   VisualDocController doc_{VisualDocServices{
       [this] { docGraphics_->Create(); }, [this] { docGraphics_->Free(); },
       [this](std::int32_t document) { return docGraphics_->LoadPicture(document); }, {}}};
-  VisualDocGraphics docDrawing_{doc_, sources_, loader_};
+  VisualDocGraphics docDrawing_{doc_, sources_};
   CaptchaGraphics* captchaGraphics_ = &captchaDrawing_;
   CaptchaController captcha_{[this] {
     CaptchaServices s;
