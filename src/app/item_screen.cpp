@@ -82,6 +82,7 @@ ItemScreen::ItemScreen(Parts parts) : p_(std::move(parts)) {
   use.pairedText = p_.pairedText;
   use.teleportBlocked = [map = p_.map] { return map && map->Type4ItemsRefused(); };
   use.emote = [game = &p_.game](std::int32_t emote) { game->Emote(emote); };
+  use.openDocument = p_.openDocument;
   use_ = std::make_unique<windows::ItemUse>(p_.inventory, std::move(use));
 
   windows::InventoryInputServices input;

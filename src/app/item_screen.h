@@ -74,6 +74,8 @@ class ItemScreen final : public core::DragImageService, public dispatch::Paperdo
     const windows::GameWindowSet* windows = nullptr;
     // The own values the item rules weigh and the item messages write.
     ui::StatusController* status = nullptr;
+    // A document item's use opens its picture.
+    std::function<void(std::int32_t document)> openDocument;
   };
 
   explicit ItemScreen(Parts parts);

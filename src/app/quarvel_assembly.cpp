@@ -340,6 +340,7 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   CreateStores(form, services);
   CreateServiceNpcs(form, services);
   CreateNpcServices(form, services);
+  CreateBookScreen(form, services);
   dispatcher_ = std::make_unique<dispatch::PacketProcessor>(std::move(services));
   client_->SetDispatcher(dispatcher_.get());
 }
@@ -378,9 +379,10 @@ void QuarvelAssembly::CreateChat(core::TMainForm& form) {
   const core::StartupDialogs::Version version = form.GetVersion();
   line.version = core::TMainForm::VersionString(version.major, version.minor, version.revision,
                                                 version.letter);
+  line.captcha = &captchaCommands_;
   chatLine_ = std::make_unique<input::ChatLine>(line);
   chatEnterKeys_ = std::make_unique<input::ChatEnterKeys>(*chatLine_, loginKeys_.get(), nullptr,
-                                                          nullptr);
+                                                          &captchaCommands_);
   if (keyBoard_) {
     input::KeyBoardLinks links = keyBoard_->Links();
     links.chatEnterKeys = chatEnterKeys_.get();
@@ -479,7 +481,10 @@ void QuarvelAssembly::CreateItems(core::TMainForm& form, dispatch::DispatchServi
         if (chat) chat->AddSystemLine(icon, colour, text, true);
       },
       windowSet_.get(),
-      status_});
+      status_,
+      [this](std::int32_t document) {
+        if (bookScreen_) bookScreen_->OpenDocument(document);
+      }});
   itemScreen_->ConnectMessages(services);
   dispatch::ItemMessageServices& m = services.itemMessages;
   if (hub_)
@@ -721,6 +726,45 @@ void QuarvelAssembly::CreateNpcServices(core::TMainForm& form,
 void QuarvelAssembly::AttachNpcServiceDrawing(core::TMainForm& form) {
   if (npcServiceScreen_ && gfx_ && gameCanvas_ && gameWindows_)
     npcServiceScreen_->ConnectDrawing(*gfx_, *gameCanvas_, form.GetThemes(), *gameWindows_);
+}
+
+void QuarvelAssembly::CreateBookScreen(core::TMainForm& form,
+                                       dispatch::DispatchServices& services) {
+  constexpr std::int32_t kCaptchaDataFile = 13;
+  if (!hub_) return;
+  BookScreen::Parts parts{*hub_};
+  parts.edits = edits_.get();
+  parts.popupEditsColour = [&form] {
+    return form.GetThemes().GetColor(themes::ThemeColorSlot::PopupEdits);
+  };
+  parts.sfx = sfx_.get();
+  parts.requests = &client_->GetPacketOperator();
+  parts.random = &random_;
+  parts.windows = windowSet_.get();
+  parts.captchaCommands = &captchaCommands_;
+  parts.captchaFile = form.GetFiles().DataFilePath(kCaptchaDataFile);
+  if (interface_)
+    parts.statusMessage = [ui = interface_](std::int32_t kind, const std::string& text) {
+      ui->SetStatusMessage(kind, text);
+    };
+  parts.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
+  bookScreen_ = std::make_unique<BookScreen>(std::move(parts));
+  bookScreen_->ConnectMessages(services);
+  if (leavingWindows_) leavingWindows_->OnHide([screen = bookScreen_.get()] { screen->Leave(); });
+}
+
+void QuarvelAssembly::AttachBookDrawing(core::TMainForm& form) {
+  if (!bookScreen_ || !gameCanvas_ || !gameWindows_ || !gfx_ || !moduleStore_ || !bitmapCopier_)
+    return;
+  bookScreen_->ConnectDrawing(
+      BookScreen::Drawing{
+          *gameCanvas_, form.GetThemes(),
+          [gfx = gfx_.get()]() -> const graphics::InterfaceGraphics* { return gfx->Interface(); },
+          [gfx = gfx_.get()]() -> const graphics::GameGraphics* { return gfx->Game(); },
+          [canvas = editCanvas_.get()] {
+            if (canvas) canvas->DrawGroup(ui::BottomPanelRenderer::kPanelEditGroup);
+          }},
+      *moduleStore_, *bitmapCopier_, *gameWindows_);
 }
 
 void QuarvelAssembly::ConnectPopups(core::TMainForm& form) {
@@ -1544,6 +1588,7 @@ void QuarvelAssembly::CreateGameRenderer(core::TMainForm& form) {
   AttachShopDrawing(form);
   AttachStoreDrawing(form);
   AttachNpcServiceDrawing(form);
+  AttachBookDrawing(form);
   gameRenderer_ = std::make_unique<ui::GameRenderer>(std::move(services));
 }
 

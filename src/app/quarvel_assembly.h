@@ -3,6 +3,8 @@
 #include <ctime>
 #include <memory>
 
+#include "app/book_screen.h"
+#include "app/captcha_commands.h"
 #include "app/game_shortcuts.h"
 #include "app/group_link.h"
 #include "app/info_pages.h"
@@ -239,6 +241,9 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // NPC presses; then their drawing.
   void CreateNpcServices(core::TMainForm& form, dispatch::DispatchServices& services);
   void AttachNpcServiceDrawing(core::TMainForm& form);
+  // The book, the document viewer and the captcha.
+  void CreateBookScreen(core::TMainForm& form, dispatch::DispatchServices& services);
+  void AttachBookDrawing(core::TMainForm& form);
   void CreateItems(core::TMainForm& form, dispatch::DispatchServices& services);
   void AddWalkingWork(core::LoopWork& work);
   // The game state's renderer, once everything it reads exists.
@@ -480,6 +485,9 @@ class QuarvelAssembly final : public core::ClientAssembly {
   std::unique_ptr<GuildScreen> guildScreen_;
   std::unique_ptr<StoreScreen> storeScreen_;
   std::unique_ptr<NpcServiceScreen> npcServiceScreen_;
+  // Made with the chat line, connected to the captcha window once it exists.
+  CaptchaCommands captchaCommands_;
+  std::unique_ptr<BookScreen> bookScreen_;
 };
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "dispatch/store_message_services.h"
+#include "dispatch/book_captcha_services.h"
 #include "dispatch/fight_services.h"
 #include "dispatch/game_services.h"
 #include "dispatch/guild_message_services.h"
@@ -257,6 +258,8 @@ struct DispatchServices {
   ServiceNpcServices serviceNpcs;
   // The priest, law office and inn messages.
   NpcServiceMessageServices npcServices;
+  // The book view and the captcha challenge.
+  BookCaptchaServices bookCaptcha;
 };
 
 }  // namespace dispatch

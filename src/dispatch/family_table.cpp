@@ -4,6 +4,8 @@
 #include "dispatch/bank_messages.h"
 #include "dispatch/barber_messages.h"
 #include "dispatch/board_messages.h"
+#include "dispatch/book_messages.h"
+#include "dispatch/captcha_messages.h"
 #include "dispatch/character_moves.h"
 #include "dispatch/character_replies.h"
 #include "dispatch/chat_messages.h"
@@ -44,8 +46,8 @@ namespace {
 constexpr ActionRow kWelcome[] = {{240, &WelcomeReplies::Welcome240}, {241, &WelcomeReplies::WelcomePiece}, {242, &WelcomeReplies::WelcomePiece}, {243, &WelcomeReplies::WelcomePiece}, {244, &WelcomeReplies::WelcomePiece}, {3, &WelcomeReplies::Welcome3}};
 constexpr ActionRow kLogin[] = {{220, &LoginReplies::Login220}, {3, &LoginReplies::Login3}, {9, &LoginReplies::Login9}, {6, &LoginReplies::Login6}, {2, &LoginReplies::Login2}, {5, &LoginReplies::Login5}};
 constexpr ActionRow kAccount[] = {{220, &AccountReplies::Account220}, {2, &AccountReplies::Account2}, {3, &AccountReplies::Account3}};
-constexpr ActionRow kCaptcha[] = {{13, nullptr}, {5, nullptr}, {14, nullptr}};
-constexpr ActionRow kBook[] = {{3, nullptr}};
+constexpr ActionRow kCaptcha[] = {{13, &CaptchaMessages::Captcha13}, {5, &CaptchaMessages::Captcha5}, {14, &CaptchaMessages::Captcha14}};
+constexpr ActionRow kBook[] = {{3, &BookMessages::Book3}};
 constexpr ActionRow kPaperdoll[] = {{3, &PaperdollMessages::Paperdoll3}, {240, &PaperdollMessages::Paperdoll240}, {5, &PaperdollMessages::Paperdoll5}, {35, &PaperdollMessages::Paperdoll5}, {4, &PaperdollMessages::Paperdoll4}};
 constexpr ActionRow kItem[] = {{7, &ItemMessages::Item7}, {4, &ItemMessages::Item4}, {26, &ItemMessages::Item26}, {28, &ItemMessages::Item28}, {27, &ItemMessages::Item27}, {24, &ItemMessages::Item24}, {25, &ItemMessages::Item25}, {5, &ItemMessages::Item5}, {3, &ItemMessages::Item3}, {16, &ItemMessages::Item16}, {2, &ItemMessages::Item2}};
 constexpr ActionRow kCharacter[] = {{8, &CharacterReplies::Character8}, {3, &CharacterReplies::Character3}};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "protocol/word_filter.h"
+#include "sampledata/captcha_writer.h"
 
 namespace sampledata {
 
@@ -10,8 +11,7 @@ void WriteDataFiles(const SampleFolder& folder, const core::FileController& file
   for (int n : {1, 2})
     folder.Write(files.DataFilePath(n), "Quarvel sample data file " + std::to_string(n) + "\r\n");
   folder.Write(files.DataFilePath(3), protocol::WordFilter::StoreWords(kSampleFilterWords));
-  // No captcha picture: its reader refuses a file of the wrong length.
-  folder.Write(files.DataFilePath(13), "");
+  folder.Write(files.DataFilePath(13), CaptchaDataFile());
 }
 
 }  // namespace sampledata

@@ -14,7 +14,7 @@ inline const std::vector<std::string> kSampleFilterWords = {"blorf", "snarkle", 
 
 // The data files that are not texts: 1 and 2 (checked at start-up, never
 // read), 3 (the word-filter list, stored as the client reads it) and 13 (the
-// captcha data). 1, 2 and 13 are placeholders until a writer of their own
+// captcha data). 1 and 2 are placeholders until a writer of their own
 // format replaces them here.
 void WriteDataFiles(const SampleFolder& folder, const core::FileController& files);
 

@@ -27,10 +27,14 @@
 #include "windows/musician_graphics.h"
 #include "windows/social_graphics.h"
 #include "windows/stat_graphics.h"
+#include "windows/visual_doc_graphics.h"
 
 namespace sampledata {
 
 namespace {
+
+// The documents' pictures.
+constexpr int kDocumentFile = windows::VisualDocGraphics::kPictureFile;
 
 // The friends and ignore window's picture.
 constexpr platform::Size kSocialWindowSize{285, 291};
@@ -186,6 +190,9 @@ std::vector<SampleBitmap> ListSampleBitmaps() {
        static_cast<std::uint32_t>(windows::MusicianGraphics::kPanelBitmap), 271, 126});
   add({windows::MusicianGraphics::kFile,
        static_cast<std::uint32_t>(windows::MusicianGraphics::kNotesBitmap), 240, 60});
+  // The documents' pictures: one smaller than the viewer, one wider.
+  add({kDocumentFile, 1, 300, 200});
+  add({kDocumentFile, 2, 600, 216});
   // The spell icons: the plain and the lit state side by side.
   for (const world::SkillValue& spell : SampleSkills())
     if (spell.icon != kIconWithoutPicture)
@@ -469,6 +476,19 @@ std::vector<Word> CrafterSheetWords() {
   };
 }
 
+// The document viewer's frame, and right of it the edge arrows the viewer
+// fades in (top, bottom, left, right), their dim looks 40 px lower.
+std::vector<Word> DocumentFrameWords() {
+  std::vector<Word> words = {{{0, 0, 405, 16}, "Document", Word::kOnPicture, 1}};
+  for (const int drop : {0, windows::VisualDocGraphics::kDimDrop})
+    for (Rect arrow : windows::VisualDocGraphics::kArrowSources) {
+      arrow.top += drop;
+      arrow.bottom += drop;
+      words.push_back({arrow, "", drop == 0 ? Word::kLitBlock : Word::kBlock, 1});
+    }
+  return words;
+}
+
 std::vector<SampleBitmapWords> ListSampleWords() {
   using graphics::MenuGraphics;
   std::vector<SampleBitmapWords> table = {
@@ -551,7 +571,14 @@ std::vector<SampleBitmapWords> ListSampleWords() {
       {2, 157, {Name("Form", 1)}},
       {2, 141, PlayerMenuWords()},
       {2, 177, {Name("Captcha", 1)}},
-      {2, 176, {Name("Document", 1)}},
+      {2, 176, DocumentFrameWords()},
+      {kDocumentFile, 1, {Name("Harbour chart"), {{100, 90, 200, 110}, "Document 1"}}},
+      {kDocumentFile,
+       2,
+       {Name("Coastal map"),
+        {{10, 100, 90, 116}, "West"},
+        {{260, 100, 340, 116}, "Middle"},
+        {{510, 100, 590, 116}, "East"}}},
       {2, 149, {{{4, 3, 401, 16}, "Paperdoll 1"}, {{4, 293, 401, 306}, "Paperdoll 2"}}},
       {2, 172, {Name("Hotkey bar", 1)}},
       {2, 169, {Name("Book", 1)}},

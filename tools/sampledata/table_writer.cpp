@@ -133,6 +133,8 @@ std::vector<world::ItemValue> SampleItems() {
   world::ItemValue relic = MakeItem({"Bound relic", ItemType::General, 37});
   relic.special = 4;
   items.push_back(relic);
+  // A second document, wider than the viewer, so that it pans.
+  items.push_back(MakeItem({"Coastal map", ItemType::VisualDocument, 38, 2, 2}));
   // Requirements of level and strength.
   items[static_cast<std::size_t>(ItemType::Hat)].levelRequirement = 2;
   items[static_cast<std::size_t>(ItemType::Gloves)].statRequirements[0] = 3;

@@ -66,6 +66,8 @@ test can follow it. Lines that report a broken rule begin with "bad".
 --trade     with --menu and --data, a trade with the other character:
             answers to the trade requests, and with --cues the cued ones
             (loopback.trades)
+--book      with --menu, the book view answers Book 1 and the captcha's
+            messages answer its requests and cues (loopback.book_captcha)
 --cues      with --menu, cues read from standard input, one per line, acted
             on between the client's messages (loopback.cues)
 --requests  then reads N more frames and checks their sequence numbers
@@ -77,9 +79,9 @@ import random
 import socket
 import sys
 
-from loopback import (codec, cues, entering, guilds, items, menu_replies, menu_session, npc_services,
-                      npc_updates, party, players, quests, request_log, service_npcs, shops,
-                      skills, spells, stores, talk, trades, walking, warps)
+from loopback import (book_captcha, codec, cues, entering, guilds, items, menu_replies,
+                      menu_session, npc_services, npc_updates, party, players, quests, request_log,
+                      service_npcs, shops, skills, spells, stores, talk, trades, walking, warps)
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -275,6 +277,10 @@ def serve(peer, args):
             services = npc_services.NpcServices(send, log)
             observers.append(services.observe)
             cue_actors.append(services.act)
+        if args.book:
+            book_script = book_captcha.BookCaptcha(send, log)
+            observers.append(book_script.observe)
+            cue_actors.append(book_script.act)
         if args.cues:
             peer.cues = cues.Cues(sys.stdin.fileno(), send, session_log, cue_actors)
         if args.walk_script:
@@ -351,6 +357,7 @@ def main():
     parser.add_argument("--players", action="store_true")
     parser.add_argument("--party", action="store_true")
     parser.add_argument("--trade", action="store_true")
+    parser.add_argument("--book", action="store_true")
     parser.add_argument("--requests", type=int, default=0)
     parser.add_argument("--then", default="close", choices=["close", "wait"])
     parser.add_argument("--timeout", type=float, default=20.0)

@@ -1,0 +1,110 @@
+"""The book and the captcha, played as a player: the other character's menu
+asks for its book, the server's answer shows it and its down arrow pages the
+list; a captcha posed by the server shows its letters, an answer typed in
+lower case and sent with Enter reaches the server in upper case and the
+server's confirmation closes the window with the reward on the status line;
+five wrong answers in a row ask for one new challenge."""
+
+import sys
+import time
+import unittest
+
+from harness import SERVER_FOLDER
+from picture import close_to
+from test_clicks import MENU_SHIFT, character_box
+from test_interface import THEME_FILE_2
+from test_world import GROUND, VIEW, WorldCase, bitmap_colour
+
+sys.path.insert(0, SERVER_FOLDER)
+from loopback import entering, request_log  # noqa: E402
+
+BROM = entering.ARRIVING_ID
+BOOK_ENTRY = 1
+# The game's file 2 is the theme's module. The book opens at 120, 16; its plain background below the list, its down
+# arrow and the thumb's column, and its close button.
+BOOK = (120, 16)
+BOOK_COLOUR = bitmap_colour(2, 169, THEME_FILE_2)
+IN_BOOK = (BOOK[0] + 10, BOOK[1] + 270, BOOK[0] + 60, BOOK[1] + 285)
+DOWN_ARROW = (BOOK[0] + 197, BOOK[1] + 262)
+THUMB_COLUMN = (BOOK[0] + 192, BOOK[1] + 52, BOOK[0] + 203, BOOK[1] + 250)
+BOOK_CLOSE = (BOOK[0] + 320, BOOK[1] + 266)
+# The captcha opens at 200..219, 60..75: this box lies on its background
+# wherever it opens, left of its button.
+CAPTCHA_COLOUR = bitmap_colour(2, 177, THEME_FILE_2)
+IN_CAPTCHA = (230, 226, 290, 234)
+# Enter acts once per held press and after the key's cool-down.
+BETWEEN_ANSWERS = 1.0
+
+
+class BookCaptchaTest(WorldCase):
+    def requests_of(self, name):
+        return [r for r in request_log.parse(self.server.text()) if r[0] == name]
+
+    def at(self, picture, point):
+        scale_x, scale_y = picture.width / 640, picture.height / 480
+        return picture.pixel(int((point[0] + 0.5) * scale_x), int((point[1] + 0.5) * scale_y))
+
+    def test_the_menus_book_entry_shows_the_book_and_its_arrow_pages_it(self):
+        client = self.enter_game("--book", "--request-log")
+        self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
+        left, top = character_box(*entering.ARRIVING_CELL)
+        on_brom = (left + 9, top + 30)
+        self.move(*on_brom)
+        self.step("before-menu")
+        self.click(*on_brom, button=3)
+        client.expect(r"trace: status .*Brom\n")
+        corner = (left + MENU_SHIFT[0], top + MENU_SHIFT[1])
+        entry = (corner[0] + 50, corner[1] + 17 + 15 * BOOK_ENTRY + 7)
+        self.move(*entry)
+        self.step("book-entry-lit")
+        self.click(*entry)
+        self.server.expect(r"book sent %d\n" % BROM)
+        self.server.expect(r"fields SendBook1 at \S+ player=%d\n" % BROM)
+        shown = self.wait_for_picture("book", lambda p: self.shows(p, BOOK_COLOUR, IN_BOOK))
+
+        self.click(*DOWN_ARROW)
+        self.wait_for_picture(
+            "book-paged", lambda p: any(
+                not close_to(self.at(p, (x, y)), self.at(shown, (x, y)), 6)
+                for x, y in ((THUMB_COLUMN[0] + 4, BOOK[1] + 60), (THUMB_COLUMN[0] + 4, BOOK[1] + 95))))
+        self.click(*BOOK_CLOSE)
+        self.wait_for_picture("book-closed", lambda p: not self.shows(p, BOOK_COLOUR, IN_BOOK))
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+
+    def pose(self):
+        self.server.write_line("captcha pose")
+        self.server.expect(r"captcha sent pose\n")
+        return self.wait_for_picture("captcha", lambda p: self.shows(p, CAPTCHA_COLOUR, IN_CAPTCHA))
+
+    def answer(self, text):
+        self.display.type_text(text)
+        self.display.tap("Return")
+        time.sleep(BETWEEN_ANSWERS)
+
+    def test_a_captcha_answered_with_enter_and_five_wrong_answers(self):
+        client = self.enter_game("--book", "--cues", "--request-log")
+        self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
+        self.pose()
+        self.step("captcha-letters")
+        self.answer("abcde")
+        self.server.expect(r"captcha answer ABCDE\n")
+        self.server.expect(r"fields SendCaptcha3 ")
+        client.expect(r"trace: status .*You earned 250 exp for solving the captcha challenge\.")
+        self.wait_for_picture("captcha-solved",
+                              lambda p: not self.shows(p, CAPTCHA_COLOUR, IN_CAPTCHA))
+
+        self.pose()
+        for _ in range(5):
+            self.answer("vvvvv")
+        self.server.expect(r"captcha renewal 300\n")
+        self.step("captcha-renewed")
+        self.assertEqual(len(self.requests_of("SendCaptcha1")), 1)
+        self.assertEqual(self.server.text().count("captcha answer"), 1,
+                         "wrong answers stay with the client")
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+
+
+if __name__ == "__main__":
+    unittest.main()
