@@ -11,6 +11,7 @@
 
 #include "dispatch/fight_services.h"
 #include "dispatch/game_services.h"
+#include "dispatch/info_message_services.h"
 #include "dispatch/item_services.h"
 #include "dispatch/map_change_services.h"
 #include "dispatch/npc_report_services.h"
@@ -242,6 +243,8 @@ struct DispatchServices {
   QuestServices quests;
   // The shop and crafting messages.
   ShopMessageServices shopMessages;
+  // The information window's messages, the server's commands and notices.
+  InfoMessageServices infoMessages;
 };
 
 }  // namespace dispatch
