@@ -16,6 +16,8 @@
 #include "app/panel_pictures.h"
 #include "app/path_walk_link.h"
 #include "app/quest_windows.h"
+#include "app/info_lookups.h"
+#include "app/info_windows_screen.h"
 #include "app/shop_screen.h"
 #include "app/social_link.h"
 #include "app/leaving_windows_link.h"
@@ -219,6 +221,10 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // The shop and the crafter, their messages and their drawing.
   void CreateShop(core::TMainForm& form, dispatch::DispatchServices& services);
   void AttachShopDrawing(core::TMainForm& form);
+  // The information and report windows, the Info, Command and Announce
+  // messages' reach, the report's confirms, and their drawing.
+  void CreateInfoWindows(core::TMainForm& form, dispatch::DispatchServices& services);
+  void AttachInfoWindowsDrawing(core::TMainForm& form);
   void CreateItems(core::TMainForm& form, dispatch::DispatchServices& services);
   void AddWalkingWork(core::LoopWork& work);
   // The game state's renderer, once everything it reads exists.
@@ -447,6 +453,10 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // and the crafter.
   windows::ServiceWindows serviceWindows_;
   std::unique_ptr<ShopScreen> shopScreen_;
+  // The information and report windows; the chat line's lookups reach the
+  // first once it is made.
+  InfoLookups infoLookups_;
+  std::unique_ptr<InfoWindowsScreen> infoWindows_;
 };
 
 }  // namespace app
