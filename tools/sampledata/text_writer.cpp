@@ -19,10 +19,16 @@ constexpr Wording kWordings[kLanguageCount] = {
     {"Texto de exemplo ", "Aviso de exemplo ", "Esta \xE9 a mensagem de exemplo "},
 };
 
+// The help tab's report window takes these texts, marked with a leading
+// "*", as its three links.
+constexpr int kFirstLinkText = 379;
+constexpr int kLastLinkText = 381;
+
 }  // namespace
 
 std::string SampleText(int language, int n) {
-  return kWordings[language].text + std::to_string(n);
+  const char* mark = n >= kFirstLinkText && n <= kLastLinkText ? "*" : "";
+  return mark + (kWordings[language].text + std::to_string(n));
 }
 
 std::string SampleCaption(int language, int n) {

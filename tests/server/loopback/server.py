@@ -53,6 +53,9 @@ test can follow it. Lines that report a broken rule begin with "bad".
             names online PlayerLookup 18 (loopback.players)
 --party     with --menu and --data, the own party's messages: answers to the
             party requests, and with --cues the cued ones (loopback.party)
+--info      with --menu, the answers to the information window's lookups and
+            to the ping, the report window's question and report logged,
+            and with --cues the cued notices and pages (loopback.info)
 --cues      with --menu, cues read from standard input, one per line, acted
             on between the client's messages (loopback.cues)
 --requests  then reads N more frames and checks their sequence numbers
@@ -64,9 +67,9 @@ import random
 import socket
 import sys
 
-from loopback import (codec, cues, entering, items, menu_replies, menu_session, npc_updates,
-                      party, players, quests, request_log, shops, skills, spells, talk,
-                      walking, warps)
+from loopback import (codec, cues, entering, info, items, menu_replies, menu_session,
+                      npc_updates, party, players, quests, request_log, shops, skills, spells,
+                      talk, walking, warps)
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -244,6 +247,10 @@ def serve(peer, args):
             party_script = party.Party(send, log, OWN_ID, lambda: script.name)
             observers.append(party_script.observe)
             cue_actors.append(party_script.act)
+        if args.info:
+            info_script = info.Info(send, log)
+            observers.append(info_script.observe)
+            cue_actors.append(info_script.act)
         if args.cues:
             peer.cues = cues.Cues(sys.stdin.fileno(), send, session_log, cue_actors)
         if args.walk_script:
@@ -311,6 +318,7 @@ def main():
     parser.add_argument("--request-log", action="store_true",
                         help="log every request's fields (loopback.request_log)")
     parser.add_argument("--cues", action="store_true")
+    parser.add_argument("--info", action="store_true")
     parser.add_argument("--players", action="store_true")
     parser.add_argument("--party", action="store_true")
     parser.add_argument("--requests", type=int, default=0)
