@@ -53,7 +53,7 @@ test can follow it. Lines that report a broken rule begin with "bad".
             names online PlayerLookup 18 (loopback.players)
 --party     with --menu and --data, the own party's messages: answers to the
             party requests, and with --cues the cued ones (loopback.party)
---info      with --menu, the answers to the information window's lookups and
+--info      with --menu (the client's item table kept), the answers to the information window's lookups and
             to the ping, the report window's question and report logged,
             and with --cues the cued notices and pages (loopback.info)
 --cues      with --menu, cues read from standard input, one per line, acted
@@ -232,7 +232,7 @@ def serve(peer, args):
         if args.data:
             script = entering.Entering(send, peer.send, session_log, args.data, OWN_ID,
                                        args.enter_fault, tuple(args.own_cell),
-                                       keep_items=bool(args.items or args.shop))
+                                       keep_items=bool(args.items or args.shop or args.info))
         cue_actors = []
         if args.warps and script is not None:
             warp_script = warps.Warps(send, peer.send, log, args.data, OWN_ID,
