@@ -54,8 +54,8 @@ NpcFigures FiguresOf(const world::NpcValue& npc) {
 }  // namespace
 
 MemoController::MemoController(MemoServices services)
-    : s_(std::move(services)),
-      list_(kHome, s_.measurer, s_.raiseViewportRedraw),
+    : LabelledWindow(kHome, services.measurer, services.raiseViewportRedraw),
+      s_(std::move(services)),
       describer_(s_.tooltipSources, 76, 50, 2) {
   describer_.SetRightLimit(630, 63);
 }

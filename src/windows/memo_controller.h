@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "ui/tooltip.h"
-#include "windows/labelled_list.h"
-#include "windows/window_controller.h"
+#include "windows/labelled_window.h"
 
 namespace ui {
 class ChatTextMeasurer;
@@ -50,7 +49,7 @@ struct MemoServices {
 // with its picture from the client's own tables; the server adds to such a
 // page, and sends whole pages of a character's details, of a character's
 // belongings and of plain text. It sends nothing and never draws.
-class MemoController final : public WindowController {
+class MemoController final : public LabelledWindow {
  public:
   enum PageKind : std::uint8_t { kTextPage = 0, kItemPage = 1, kNpcPage = 2 };
   static constexpr platform::Point kHome{49, 15};
@@ -59,8 +58,6 @@ class MemoController final : public WindowController {
   // The picture scrolls out with the first six lines.
   static constexpr std::int32_t kPictureRowsShown = 6;
   static constexpr std::size_t kShortestName = 3;
-  // The 55 bytes of a character's details.
-  static constexpr std::size_t kPlayerRecordSize = 55;
 
   explicit MemoController(MemoServices services = {});
 
@@ -77,43 +74,12 @@ class MemoController final : public WindowController {
   // amount of amountWidth bytes), sorted by name ignoring case.
   void ShowItemList(std::string_view list, std::size_t stride, std::size_t amountWidth);
   void AddLine(std::string_view label, const std::string& value) { list_.Add(label, value); }
-  // Leaving the game: hidden without closing, and put back where it starts.
-  void Hide() { list_.frame.open = 0; }
-  void ResetPosition() { list_.ResetPosition(kHome); }
 
-  // WindowController.
-  bool IsOpen() const override { return list_.frame.open != 0; }
   void Close() override;
-  void Tick() override { list_.Tick(); }
   void MouseDown(std::int32_t x, std::int32_t y, bool otherButton) override;
-  void MouseMove(std::int32_t x, std::int32_t y) override { list_.MouseMove(x, y); }
-  void MouseUp() override { list_.MouseUp(); }
-  void ScrollUp() override { list_.ScrollUp(); }
-  void ScrollDown() override { list_.ScrollDown(); }
-  platform::Point Corner() const override { return {list_.frame.x, list_.frame.y}; }
-  std::optional<platform::Rect> CloseZone() const override { return LabelledList::kCloseZone; }
-  void DrawWindow() override { Draw(drawing_.window); }
-  void DrawButtons() override { Draw(drawing_.buttons); }
-  void DrawTexts() override { Draw(drawing_.texts); }
-  struct Drawing {
-    std::function<void()> window;
-    std::function<void()> buttons;
-    std::function<void()> texts;
-  };
-  void SetDrawing(Drawing drawing) { drawing_ = std::move(drawing); }
 
   // What the drawing and the server's answers read.
   PageKind GetPageKind() const { return pageKind_; }
-  const std::string& Title() const { return title_; }
-  const std::vector<std::string>& Labels() const { return list_.Labels(); }
-  const std::vector<std::string>& Values() const { return list_.Values(); }
-  std::int32_t LineCount() const { return list_.Count(); }
-  std::int32_t HoverRow() const { return list_.hoverRow; }
-  bool CloseHover() const { return list_.frame.closeHover != 0; }
-  bool UpHover() const { return list_.upHover != 0; }
-  bool DownHover() const { return list_.downHover != 0; }
-  std::int32_t GetFirstLine() const { return list_.scroll.firstLine; }
-  std::int32_t GetThumbPos() const { return list_.scroll.thumbPos; }
   // Whether a shown row is lit when hovered: the picture's rows never are.
   bool RowHighlighted(std::int32_t row) const;
   // The item description lines composed for the item page.
@@ -127,15 +93,9 @@ class MemoController final : public WindowController {
   void AddEmptyLines(std::int32_t count);
   void AddNpcLines(const world::NpcValue& npc);
   std::string Text(std::int32_t n) const { return s_.text ? s_.text(n) : std::string(); }
-  static void Draw(const std::function<void()>& drawer) {
-    if (drawer) drawer();
-  }
 
   MemoServices s_;
-  Drawing drawing_;
-  LabelledList list_;
   PageKind pageKind_ = kTextPage;
-  std::string title_;
   ui::Tooltip describer_;
 };
 

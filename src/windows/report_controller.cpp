@@ -9,7 +9,8 @@
 namespace windows {
 
 ReportController::ReportController(ReportServices services)
-    : s_(std::move(services)), list_(kHome, s_.measurer, s_.raiseViewportRedraw) {
+    : LabelledWindow(kHome, services.measurer, services.raiseViewportRedraw),
+      s_(std::move(services)) {
   linkLines_.fill(-1);
 }
 

@@ -36,7 +36,11 @@ class CommandMessagesTest : public ::testing::Test {
   DispatchFixture f_;
   RecordingGame recorder_{f_.log};
   test_support::FixedWidthMeasurer measurer_;
-  windows::MemoController memo_{windows::MemoServices{nullptr, nullptr, &measurer_}};
+  windows::MemoController memo_{[this] {
+    windows::MemoServices s;
+    s.measurer = &measurer_;
+    return s;
+  }()};
   std::int64_t pingSent_ = 0;
 };
 

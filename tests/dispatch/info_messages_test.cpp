@@ -63,8 +63,19 @@ class InfoMessagesTest : public ::testing::Test {
   world::NpcValues npcs_ = Npcs();
   Ignored ignored_;
   test_support::FixedWidthMeasurer measurer_;
-  ui::TooltipSources sources_{&items_};
-  windows::MemoController memo_{windows::MemoServices{&items_, &npcs_, &measurer_, &sources_}};
+  ui::TooltipSources sources_ = [this] {
+    ui::TooltipSources s;
+    s.items = &items_;
+    return s;
+  }();
+  windows::MemoController memo_{[this] {
+    windows::MemoServices s;
+    s.items = &items_;
+    s.npcs = &npcs_;
+    s.measurer = &measurer_;
+    s.tooltipSources = &sources_;
+    return s;
+  }()};
 };
 
 TEST(PercentTextTest, WritesHundredthsOfAPerCent) {
