@@ -53,7 +53,11 @@ class MemoTest : public ::testing::Test {
   world::ItemValues items_ = Items();
   world::NpcValues npcs_ = Npcs();
   test_support::FixedWidthMeasurer measurer_;
-  ui::TooltipSources sources_{&items_};
+  ui::TooltipSources sources_ = [this] {
+    ui::TooltipSources s;
+    s.items = &items_;
+    return s;
+  }();
   std::vector<std::string> log_;
   int redraws_ = 0;
   std::unique_ptr<M> memo_;
