@@ -7,6 +7,7 @@
 #include "app/news_link.h"
 #include "app/settings_link.h"
 #include "input/sound_switch_confirms.h"
+#include "core/branding.h"
 #include "core/config.h"
 #include "core/file_controller.h"
 #include "core/main_form.h"
@@ -341,6 +342,7 @@ void QuarvelAssembly::CreateDispatcher(core::TMainForm& form) {
   CreateServiceNpcs(form, services);
   CreateNpcServices(form, services);
   CreateBookScreen(form, services);
+  CreateInfoWindows(form, services);
   dispatcher_ = std::make_unique<dispatch::PacketProcessor>(std::move(services));
   client_->SetDispatcher(dispatcher_.get());
 }
@@ -375,6 +377,7 @@ void QuarvelAssembly::CreateChat(core::TMainForm& form) {
   line.clock = &clock_;
   line.status = statusLink_.get();
   line.group = groupLink_.get();
+  line.infoPages = &infoLookups_;
   line.text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
   const core::StartupDialogs::Version version = form.GetVersion();
   line.version = core::TMainForm::VersionString(version.major, version.minor, version.revision,
@@ -765,6 +768,44 @@ void QuarvelAssembly::AttachBookDrawing(core::TMainForm& form) {
             if (canvas) canvas->DrawGroup(ui::BottomPanelRenderer::kPanelEditGroup);
           }},
       *moduleStore_, *bitmapCopier_, *gameWindows_);
+}
+
+void QuarvelAssembly::CreateInfoWindows(core::TMainForm& form,
+                                        dispatch::DispatchServices& services) {
+  if (!hub_ || !game_) return;
+  InfoWindowsScreen::Parts parts{*hub_};
+  parts.items = itemValues_.get();
+  parts.npcs = npcValues_.get();
+  parts.measurer = chatMeasurer_.get();
+  parts.tooltipSources = &tooltipSources_;
+  parts.sfx = sfx_.get();
+  parts.requests = &client_->GetPacketOperator();
+  parts.popups = &game_->Popups();
+  parts.shopGraphics = shopGraphics_.get();
+  parts.exclusions = &serviceWindows_;
+  parts.gfx = gfx_.get();
+  parts.windows = windowSet_.get();
+  parts.webAddress = core::kWebAddress;
+  parts.text = services.text;
+  parts.pairedText = services.pairedText;
+  parts.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
+  infoWindows_ = std::make_unique<InfoWindowsScreen>(std::move(parts));
+  infoWindows_->ConnectMessages(services);
+  infoWindows_->ConnectConfirms(popupConfirms_);
+  infoLookups_.Connect(&infoWindows_->Memo());
+  services.infoMessages.clock = &clock_;
+  if (status_) services.infoMessages.pingSent = [status = status_] { return status->PingTime(); };
+  if (sfx_)
+    services.infoMessages.playEffect4 = [sfx = sfx_.get()](std::int32_t n) {
+      sfx->PlayEffect4Full(n);
+    };
+  if (leavingWindows_)
+    leavingWindows_->OnHide([screen = infoWindows_.get()] { screen->Leave(); });
+}
+
+void QuarvelAssembly::AttachInfoWindowsDrawing(core::TMainForm& form) {
+  if (infoWindows_ && gameCanvas_ && gameWindows_)
+    infoWindows_->ConnectDrawing(*gameCanvas_, form.GetThemes(), *gameWindows_);
 }
 
 void QuarvelAssembly::ConnectPopups(core::TMainForm& form) {
@@ -1248,6 +1289,7 @@ void QuarvelAssembly::ConnectInterface(core::TMainForm& form) {
   panel.minimap = mouser_.get();
   panel.windows = gameShortcuts_.get();
   panel.social = socialLink_.get();
+  panel.report = infoWindows_.get();
   mouser_->ConnectPanel(std::move(panel));
   ConnectGameMouse(form);
 }
@@ -1589,6 +1631,7 @@ void QuarvelAssembly::CreateGameRenderer(core::TMainForm& form) {
   AttachStoreDrawing(form);
   AttachNpcServiceDrawing(form);
   AttachBookDrawing(form);
+  AttachInfoWindowsDrawing(form);
   gameRenderer_ = std::make_unique<ui::GameRenderer>(std::move(services));
 }
 

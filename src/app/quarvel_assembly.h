@@ -22,6 +22,8 @@
 #include "app/board_texts_link.h"
 #include "app/service_npc_screen.h"
 #include "app/npc_service_screen.h"
+#include "app/info_lookups.h"
+#include "app/info_windows_screen.h"
 #include "app/shop_screen.h"
 #include "app/trade_screen.h"
 #include "app/store_screen.h"
@@ -244,6 +246,10 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // The book, the document viewer and the captcha.
   void CreateBookScreen(core::TMainForm& form, dispatch::DispatchServices& services);
   void AttachBookDrawing(core::TMainForm& form);
+  // The information and report windows, the Info, Command and Announce
+  // messages' reach, the report's confirms, and their drawing.
+  void CreateInfoWindows(core::TMainForm& form, dispatch::DispatchServices& services);
+  void AttachInfoWindowsDrawing(core::TMainForm& form);
   void CreateItems(core::TMainForm& form, dispatch::DispatchServices& services);
   void AddWalkingWork(core::LoopWork& work);
   // The game state's renderer, once everything it reads exists.
@@ -488,6 +494,10 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // Made with the chat line, connected to the captcha window once it exists.
   CaptchaCommands captchaCommands_;
   std::unique_ptr<BookScreen> bookScreen_;
+  // The information and report windows; the chat line's lookups reach the
+  // first once it is made.
+  InfoLookups infoLookups_;
+  std::unique_ptr<InfoWindowsScreen> infoWindows_;
 };
 
 }  // namespace app

@@ -14,6 +14,7 @@
 #include "dispatch/fight_services.h"
 #include "dispatch/game_services.h"
 #include "dispatch/guild_message_services.h"
+#include "dispatch/info_message_services.h"
 #include "dispatch/item_services.h"
 #include "dispatch/map_change_services.h"
 #include "dispatch/npc_report_services.h"
@@ -260,6 +261,8 @@ struct DispatchServices {
   NpcServiceMessageServices npcServices;
   // The book view and the captcha challenge.
   BookCaptchaServices bookCaptcha;
+  // The information window's messages, the server's commands and notices.
+  InfoMessageServices infoMessages;
 };
 
 }  // namespace dispatch

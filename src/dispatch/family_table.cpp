@@ -1,6 +1,7 @@
 #include "dispatch/family_table.h"
 
 #include "dispatch/account_replies.h"
+#include "dispatch/announce_messages.h"
 #include "dispatch/bank_messages.h"
 #include "dispatch/barber_messages.h"
 #include "dispatch/board_messages.h"
@@ -10,10 +11,12 @@
 #include "dispatch/character_replies.h"
 #include "dispatch/chat_messages.h"
 #include "dispatch/chest_messages.h"
+#include "dispatch/command_messages.h"
 #include "dispatch/connection_upkeep.h"
 #include "dispatch/door_messages.h"
 #include "dispatch/guild_membership_messages.h"
 #include "dispatch/guild_page_messages.h"
+#include "dispatch/info_messages.h"
 #include "dispatch/item_messages.h"
 #include "dispatch/jukebox_messages.h"
 #include "dispatch/locker_messages.h"
@@ -79,7 +82,7 @@ constexpr ActionRow kNpcSpell[] = {{3, &NpcFights::NpcSpell3}, {16, &NpcFights::
 constexpr ActionRow kBossBar[] = {{240, &StatusEvents::BossBar240}};
 constexpr ActionRow kNpcUpdate[] = {{3, &NpcFights::NpcUpdate3}, {16, &NpcFights::NpcUpdateKill}, {2, &NpcFights::NpcUpdateKill}, {5, &NpcPresence::NpcUpdate5}, {8, &NpcPresence::NpcUpdate8}, {34, &NpcPresence::NpcUpdate34}, {25, &NpcPresence::NpcUpdate25}};
 constexpr ActionRow kWalk[] = {{3, &CharacterMoves::Walk3}, {8, &CharacterMoves::Walk8}, {13, &CharacterMoves::Walk13}, {14, &CharacterMoves::Walk14}};
-constexpr ActionRow kAnnounce[] = {{16, nullptr}, {24, nullptr}, {10, nullptr}, {2, nullptr}};
+constexpr ActionRow kAnnounce[] = {{16, &AnnounceMessages::Announce16}, {24, &AnnounceMessages::Announce24}, {10, &AnnounceMessages::Announce10}, {2, &AnnounceMessages::Announce2}};
 constexpr ActionRow kTalk[] = {{16, &ChatMessages::Talk16}, {3, &ChatMessages::Talk3}, {20, &ChatMessages::Talk20}, {13, &ChatMessages::Talk13}, {17, &ChatMessages::Talk17}, {5, &ChatMessages::Talk5}, {250, &ChatMessages::Talk250}, {23, &ChatMessages::Talk23}, {1, &ChatMessages::Talk1}, {18, &ChatMessages::Talk18}, {22, &ChatMessages::Talk22}, {15, &ChatMessages::Talk15}, {8, &ChatMessages::Talk8}};
 constexpr ActionRow kEmote[] = {{8, &Seating::Emote8}};
 constexpr ActionRow kConnection[] = {{8, &ConnectionUpkeep::Connection8}};
@@ -98,8 +101,8 @@ constexpr ActionRow kDoor[] = {{13, &DoorMessages::Door13}, {14, &DoorMessages::
 constexpr ActionRow kLocker[] = {{16, &BankMessages::Locker16}, {11, &BankMessages::Locker11}, {13, &LockerMessages::Locker13}, {3, &LockerMessages::Locker3}, {27, &LockerMessages::Locker27}};
 constexpr ActionRow kChest[] = {{16, &ChestMessages::Chest16}, {13, &ChestMessages::Chest13}, {5, &ChestMessages::Chest5}, {3, &ChestMessages::Chest3}, {27, &ChestMessages::Chest27}, {14, &ChestMessages::Chest14}};
 constexpr ActionRow kStatSkill[] = {{3, &StatSkillMessages::StatSkill3}, {25, &StatSkillMessages::StatSkill25}, {9, &StatSkillMessages::StatSkill9}, {4, &StatSkillMessages::StatSkill4}, {2, &StatSkillMessages::StatSkill2}, {8, &StatSkillMessages::StatSkill8}, {13, &StatSkillMessages::StatSkill13}};
-constexpr ActionRow kInfo[] = {{2, nullptr}, {3, nullptr}, {20, nullptr}, {18, nullptr}, {4, nullptr}, {5, nullptr}};
-constexpr ActionRow kCommand[] = {{2, nullptr}, {13, nullptr}, {14, nullptr}, {241, nullptr}};
+constexpr ActionRow kInfo[] = {{2, &InfoMessages::Info2}, {3, &InfoMessages::Info3}, {20, &InfoMessages::Info20}, {18, &InfoMessages::Info18}, {4, &InfoMessages::Info4}, {5, &InfoMessages::Info5}};
+constexpr ActionRow kCommand[] = {{2, &CommandMessages::Command2}, {13, &CommandMessages::Command13}, {14, &CommandMessages::Command14}, {241, &CommandMessages::Command241}};
 constexpr ActionRow kQuest[] = {{21, &QuestMessages::Quest21}, {34, &QuestMessages::Quest34}, {18, &QuestMessages::Quest18}};
 constexpr ActionRow kWarp[] = {{6, &WarpMessages::Warp6}, {8, &WarpMessages::Warp8}, {5, &WarpMessages::Warp5}, {1, &WarpMessages::Warp1}};
 

@@ -1,5 +1,6 @@
 #include "dispatch/packet_processor.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "dispatch/character_replies.h"
@@ -29,6 +30,18 @@ void PacketProcessor::DispatchInitData(std::uint8_t code, std::string_view data)
   if (!services_.client || !services_.client->IsAccepted()) return;
   if (const InitPseudoMessage* pseudo = FamilyTable::FindInitCode(code))
     Dispatch(pseudo->action, pseudo->family, data);
+}
+
+std::string PacketProcessor::PercentText(std::int32_t rate) {
+  // A stray zero byte decodes below 0; no rate is.
+  rate = std::max(rate, 0);
+  std::string text = std::to_string(rate / 100);
+  if (const std::int32_t rest = rate % 100; rest != 0) {
+    text += '.';
+    text += static_cast<char>('0' + rest / 10);
+    if (rest % 10 != 0) text += static_cast<char>('0' + rest % 10);
+  }
+  return text + "%";
 }
 
 std::int32_t PacketProcessor::DecodeNumber(std::string_view field) {

@@ -31,6 +31,8 @@ class PacketProcessor : public protocol::PacketProcessorService {
   static std::int32_t DecodeNumber(std::string_view field);
   static std::string EncodeNumber(std::uint32_t number, int width);
   static char CharOf(std::uint8_t byte) { return static_cast<char>(byte); }
+  // A rate in hundredths of a per cent: 1205 is "12.05%", 1250 "12.5%".
+  static std::string PercentText(std::int32_t rate);
 
   // The account's characters into the selection screen.
   void ReadCharacterList(std::string_view record);

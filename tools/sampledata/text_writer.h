@@ -16,9 +16,10 @@ inline constexpr int kPairCount = 140;
 inline constexpr int kCommonTextCount = 20;
 
 // The texts whose line acts begin with "*", as the windows' text pages mark
-// their link lines: the guild's, the law office's two pages and the inn's
-// question and confirmation pages.
-inline constexpr int kMarkedTexts[] = {209, 212, 216, 236, 240, 243, 248, 251, 329, 332, 393, 395};
+// their link lines: the guild's, the law office's two pages, the inn's
+// question and confirmation pages and the report window's three links.
+inline constexpr int kMarkedTexts[] = {209, 212, 216, 236, 240, 243, 248, 251, 329,
+                                       332, 379, 380, 381, 393, 395};
 
 std::string SampleText(int language, int n);
 std::string SampleCaption(int language, int n);

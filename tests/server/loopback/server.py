@@ -68,6 +68,9 @@ test can follow it. Lines that report a broken rule begin with "bad".
             (loopback.trades)
 --book      with --menu, the book view answers Book 1 and the captcha's
             messages answer its requests and cues (loopback.book_captcha)
+--info      with --menu (the client's item table kept), the answers to the information window's lookups and
+            to the ping, the report window's question and report logged,
+            and with --cues the cued notices and pages (loopback.info)
 --cues      with --menu, cues read from standard input, one per line, acted
             on between the client's messages (loopback.cues)
 --requests  then reads N more frames and checks their sequence numbers
@@ -79,7 +82,7 @@ import random
 import socket
 import sys
 
-from loopback import (book_captcha, codec, cues, entering, guilds, items, menu_replies,
+from loopback import (book_captcha, codec, cues, entering, guilds, info, items, menu_replies,
                       menu_session, npc_services, npc_updates, party, players, quests, request_log,
                       service_npcs, shops, skills, spells, stores, talk, trades, walking, warps)
 
@@ -245,6 +248,7 @@ def serve(peer, args):
             script = entering.Entering(send, peer.send, session_log, args.data, OWN_ID,
                                        args.enter_fault, tuple(args.own_cell),
                                        keep_items=bool(args.items or args.shop or args.stores))
+                                       keep_items=bool(args.items or args.shop or args.info))
         cue_actors = []
         if args.warps and script is not None:
             warp_script = warps.Warps(send, peer.send, log, args.data, OWN_ID,
@@ -281,6 +285,10 @@ def serve(peer, args):
             book_script = book_captcha.BookCaptcha(send, log)
             observers.append(book_script.observe)
             cue_actors.append(book_script.act)
+        if args.info:
+            info_script = info.Info(send, log)
+            observers.append(info_script.observe)
+            cue_actors.append(info_script.act)
         if args.cues:
             peer.cues = cues.Cues(sys.stdin.fileno(), send, session_log, cue_actors)
         if args.walk_script:
@@ -354,6 +362,7 @@ def main():
     parser.add_argument("--request-log", action="store_true",
                         help="log every request's fields (loopback.request_log)")
     parser.add_argument("--cues", action="store_true")
+    parser.add_argument("--info", action="store_true")
     parser.add_argument("--players", action="store_true")
     parser.add_argument("--party", action="store_true")
     parser.add_argument("--trade", action="store_true")
