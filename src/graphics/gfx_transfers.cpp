@@ -4,6 +4,7 @@
 
 #include "core/config.h"
 #include "platform/colour.h"
+#include "platform/keyed_row.h"
 
 namespace graphics {
 
@@ -19,11 +20,15 @@ void CopyClipped(Surface& to, int x, int y, const Surface& from, std::optional<P
   const int top = std::max(0, -y);
   const int right = std::min(from.Width(), to.Width() - x);
   const int bottom = std::min(from.Height(), to.Height() - y);
+  if (left >= right) return;
   for (int row = top; row < bottom; ++row) {
-    const Pixel* source = from.Row(row);
-    Pixel* target = to.Row(y + row) + x;
-    for (int col = left; col < right; ++col)
-      if (!skip || (source[col] & 0xFFFFFF) != *skip) target[col] = source[col];
+    const Pixel* source = from.Row(row) + left;
+    Pixel* target = to.Row(y + row) + x + left;
+    if (!skip) {
+      std::copy(source, source + (right - left), target);
+      continue;
+    }
+    platform::KeyedRow(source, target, right - left, [](auto s, auto) { return s; }, *skip);
   }
 }
 
