@@ -32,14 +32,6 @@ void CopyClipped(Surface& to, int x, int y, const Surface& from, std::optional<P
   }
 }
 
-// The piece of surface at x, y as large as size, read as GDI reads it;
-// pixels outside the surface stay black and are never written back.
-Surface CopyOut(const Surface& surface, int x, int y, int width, int height) {
-  Surface piece(width, height);
-  CopyClipped(piece, -x, -y, surface, std::nullopt);
-  return piece;
-}
-
 }  // namespace
 
 GfxTransfers::GfxTransfers(const core::Config& config) : config_(config) {}
@@ -103,19 +95,10 @@ bool GfxTransfers::Draw(Surface& surface) {
 
 bool GfxTransfers::DrawAt(Surface& /*surface*/, int x, int y) {
   if (!loaded_ || width_ <= 0 || !drawing_) return false;
-  Surface& target = *target_;
-  if (!byBlockTransfer_) {
-    // The canvas path: the bitmap drawn straight, its transparent colour left out.
-    CopyClipped(target, x, y, bitmap_, transparent_);
-  } else if (!transparent_) {
-    CopyClipped(target, x, y, bitmap_, std::nullopt);
-  } else {
-    // Block transfers: the area under the bitmap into a scratch bitmap, the
-    // bitmap onto it without its transparent colour, and the scratch back.
-    Surface scratch = CopyOut(target, x, y, width_, height_);
-    CopyClipped(scratch, 0, 0, bitmap_, transparent_);
-    CopyClipped(target, x, y, scratch, std::nullopt);
-  }
+  // Both paths give these pixels: the block transfers' round trip through a
+  // scratch copy of the area under the bitmap (the bitmap keyed onto it, the
+  // scratch copied back, clipped) leaves every pixel as one keyed copy does.
+  CopyClipped(*target_, x, y, bitmap_, transparent_);
   return true;
 }
 
