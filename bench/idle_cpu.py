@@ -59,14 +59,15 @@ def measure(pid, others=()):
             [percent(a - b) for a, b in zip(after_others, before_others)])
 
 
-def report(setup, state, figures):
+def report(setup, state, figures, floor):
     total, threads, others = figures
     busiest = sorted(((share, name) for name, share in threads.items() if share > 0), reverse=True)
     split = ", ".join("%s %.1f" % (name, share) for share, name in busiest) or "no thread"
     x_server = " X server %.1f %%;" % others[0] if others else ""
     verdict = "ok" if total <= TARGET else "over the target"
-    print("%-17s %-6s %5.1f %% of one core (%s);%s %s" % (setup, state, total, split, x_server,
-                                                        verdict))
+    above = " %+.1f over the floor;" % (total - floor) if floor is not None else ""
+    print("%-17s %-6s %5.1f %% of one core (%s);%s%s %s" % (setup, state, total, split, x_server,
+                                                          above, verdict))
     sys.stdout.flush()
 
 
@@ -88,7 +89,7 @@ class IdleOnX(MenuTestCase):
         self.assert_clean_exit(client)
 
 
-def on_x(build, name, glx, folder):
+def on_x(build, name, glx, folder, floor):
     os.environ.update(QUARVEL_CLIENT=build.client, QUARVEL_SAMPLEDATA=build.sampledata,
                       QUARVEL_E2E_ARTEFACTS=os.path.join(folder, "artefacts"))
     case = type("IdleOnX", (IdleOnX,), {"glx": glx})()
@@ -97,35 +98,37 @@ def on_x(build, name, glx, folder):
     for _, trace in result.errors + result.failures:
         sys.exit("%s: the run failed:\n%s" % (name, trace))
     for state in ("menu", "game"):
-        report(name, state, case.figures[state])
+        report(name, state, case.figures[state], floor)
 
 
-def on_dummy(build, name, folder):
+def on_dummy(build, name, folder, floor):
     with display_environment(None, folder) as environment:
         data = build.data_folder(folder)
         client = LoggedProcess([build.client], os.path.join(folder, "client.stderr"), cwd=data,
                                env=client_environment(environment, folder))
         try:
             time.sleep(SETTLE)
-            report(name, "menu", measure(client.pid))
+            report(name, "menu", measure(client.pid), floor)
         finally:
             client.stop()
     print("%-17s %-6s not measured: the dummy driver takes no input" % (name, "game"))
 
 
 def tick_floor(build):
-    """The two loops' wake-ups alone, doing nothing (tick_floor)."""
+    """The loops' and the mixer's wake-ups alone, doing nothing (tick_floor);
+    None without the program."""
     program = os.path.join(build.folder, "bench", "tick_floor")
     if not os.access(program, os.X_OK):
-        return
+        return None
     process = subprocess.Popen([program, str(int(SPAN + SETTLE + 2))], stdout=subprocess.DEVNULL)
     try:
         time.sleep(SETTLE)
         total, _, _ = measure(process.pid)
     finally:
         stop_process(process)
-    print("%-24s %5.1f %% of one core: the two loops' wake-ups alone, on this machine"
-          % ("floor", total))
+    print("%-24s %5.1f %% of one core: the loops' and the mixer's wake-ups alone, on this "
+          "machine" % ("floor", total))
+    return total
 
 
 def main():
@@ -134,13 +137,13 @@ def main():
     build = Build(sys.argv[1])
     print("Processor use while idle, over %.0f s after %.0f s of settling (target: at most %.0f %%)"
           % (SPAN, SETTLE, TARGET))
-    tick_floor(build)
+    floor = tick_floor(build)
     for name, glx in SETUPS:
         with temporary_folder() as folder:
             if glx is None:
-                on_dummy(build, name, folder)
+                on_dummy(build, name, folder, floor)
             else:
-                on_x(build, name, glx, folder)
+                on_x(build, name, glx, folder, floor)
 
 
 if __name__ == "__main__":

@@ -3,7 +3,10 @@ picture on the screen (the client's "menu frame" trace line), beside the
 floor, a bare SDL window with SDL's own renderer and one present
 (first_frame_floor), on Xvfb with GLX, Xvfb without GLX and SDL's dummy
 driver. Each figure is the median of RUNS starts. Target: the client adds at
-most 60 ms to the floor. Run through bench/startup_time.sh."""
+most 60 ms to the floor. Beside each time stands the main thread's processor
+time up to that moment, which the machine's other load hardly changes (a
+loaded machine stretches the times, not the work). Run through
+bench/startup_time.sh."""
 
 import os
 import re
@@ -20,10 +23,17 @@ TARGET_MS = 60
 TIMEOUT = 30.0
 
 
+def main_thread_busy(pid):
+    """Milliseconds the process's main thread has run on a processor."""
+    with open("/proc/%d/schedstat" % pid) as stat:
+        return int(stat.read().split()[0]) / 1e6
+
+
 def start(command, environment, folder, pattern):
     """Starts command in folder and waits for pattern (a first group of
     steady-clock milliseconds, a second with the renderer) on its output;
-    gives the milliseconds from the start and the renderer."""
+    gives the milliseconds from the start, the renderer and the main
+    thread's processor milliseconds by then."""
     began = time.clock_gettime(time.CLOCK_MONOTONIC) * 1000.0
     process = subprocess.Popen(command, cwd=folder, env=environment, stdin=subprocess.DEVNULL,
                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
@@ -32,7 +42,7 @@ def start(command, environment, folder, pattern):
         for line in process.stdout:
             match = re.search(pattern, line.decode("latin-1"))
             if match:
-                return float(match.group(1)) - began, match.group(2)
+                return float(match.group(1)) - began, match.group(2), main_thread_busy(process.pid)
             if time.monotonic() > deadline:
                 break
         raise RuntimeError("%s showed no first frame" % command[0])
@@ -57,12 +67,15 @@ def main():
                                     r"first frame (\d+) (\S+)"))
                 clients.append(start([build.client], client, data,
                                      r"trace: menu frame (\d+) ?(\S*)"))
-            floor = statistics.median(t for t, _ in floors)
-            ours = statistics.median(t for t, _ in clients)
+            floor = statistics.median(t for t, _, _ in floors)
+            ours = statistics.median(t for t, _, _ in clients)
+            floor_busy = statistics.median(b for _, _, b in floors)
+            ours_busy = statistics.median(b for _, _, b in clients)
             verdict = "ok" if ours - floor <= TARGET_MS else "over the target"
-            print("%-17s client %4.0f ms (%s), bare SDL %4.0f ms (%s): %+4.0f ms, ratio %.2f; %s"
-                  % (name, ours, clients[0][1], floor, floors[0][1], ours - floor, ours / floor,
-                     verdict))
+            print("%-17s client %4.0f ms (%s, busy %3.0f), bare SDL %4.0f ms (%s, busy %3.0f): "
+                  "%+4.0f ms, ratio %.2f; %s"
+                  % (name, ours, clients[0][1], ours_busy, floor, floors[0][1], floor_busy,
+                     ours - floor, ours / floor, verdict))
             sys.stdout.flush()
 
 

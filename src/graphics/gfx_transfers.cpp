@@ -4,6 +4,7 @@
 
 #include "core/config.h"
 #include "platform/colour.h"
+#include "platform/keyed_row.h"
 
 namespace graphics {
 
@@ -19,20 +20,16 @@ void CopyClipped(Surface& to, int x, int y, const Surface& from, std::optional<P
   const int top = std::max(0, -y);
   const int right = std::min(from.Width(), to.Width() - x);
   const int bottom = std::min(from.Height(), to.Height() - y);
+  if (left >= right) return;
   for (int row = top; row < bottom; ++row) {
-    const Pixel* source = from.Row(row);
-    Pixel* target = to.Row(y + row) + x;
-    for (int col = left; col < right; ++col)
-      if (!skip || (source[col] & 0xFFFFFF) != *skip) target[col] = source[col];
+    const Pixel* source = from.Row(row) + left;
+    Pixel* target = to.Row(y + row) + x + left;
+    if (!skip) {
+      std::copy(source, source + (right - left), target);
+      continue;
+    }
+    platform::KeyedRow(source, target, right - left, [](auto s, auto) { return s; }, *skip);
   }
-}
-
-// The piece of surface at x, y as large as size, read as GDI reads it;
-// pixels outside the surface stay black and are never written back.
-Surface CopyOut(const Surface& surface, int x, int y, int width, int height) {
-  Surface piece(width, height);
-  CopyClipped(piece, -x, -y, surface, std::nullopt);
-  return piece;
 }
 
 }  // namespace
@@ -98,19 +95,10 @@ bool GfxTransfers::Draw(Surface& surface) {
 
 bool GfxTransfers::DrawAt(Surface& /*surface*/, int x, int y) {
   if (!loaded_ || width_ <= 0 || !drawing_) return false;
-  Surface& target = *target_;
-  if (!byBlockTransfer_) {
-    // The canvas path: the bitmap drawn straight, its transparent colour left out.
-    CopyClipped(target, x, y, bitmap_, transparent_);
-  } else if (!transparent_) {
-    CopyClipped(target, x, y, bitmap_, std::nullopt);
-  } else {
-    // Block transfers: the area under the bitmap into a scratch bitmap, the
-    // bitmap onto it without its transparent colour, and the scratch back.
-    Surface scratch = CopyOut(target, x, y, width_, height_);
-    CopyClipped(scratch, 0, 0, bitmap_, transparent_);
-    CopyClipped(target, x, y, scratch, std::nullopt);
-  }
+  // Both paths give these pixels: the block transfers' round trip through a
+  // scratch copy of the area under the bitmap (the bitmap keyed onto it, the
+  // scratch copied back, clipped) leaves every pixel as one keyed copy does.
+  CopyClipped(*target_, x, y, bitmap_, transparent_);
   return true;
 }
 

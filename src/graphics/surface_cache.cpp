@@ -17,20 +17,20 @@ SurfaceCache::SurfaceCache(const CacheKind& kind, CacheLoader& loader,
       loader_(loader),
       mayList_(std::move(mayList)),
       makeResource_(std::move(makeResource)),
-      index_(kGraphicCount, kUnlisted) {}
+      index_(kGraphicCount) {}
 
 CacheEntry* SurfaceCache::Find(std::uint16_t g) {
   const std::int32_t at = index_[g];
-  return at == kUnlisted ? nullptr : &entries_[static_cast<std::size_t>(at)];
+  return at == kUnlisted ? nullptr : &entries_[static_cast<std::size_t>(at - 1)];
 }
 
 const CacheEntry* SurfaceCache::Find(std::uint16_t g) const {
   const std::int32_t at = index_[g];
-  return at == kUnlisted ? nullptr : &entries_[static_cast<std::size_t>(at)];
+  return at == kUnlisted ? nullptr : &entries_[static_cast<std::size_t>(at - 1)];
 }
 
 CacheEntry& SurfaceCache::Append(std::uint16_t g) {
-  index_[g] = static_cast<std::int32_t>(entries_.size());
+  index_[g] = static_cast<std::int32_t>(entries_.size()) + 1;
   CacheEntry& entry = entries_.emplace_back();
   entry.graphic = g;
   return entry;
@@ -100,7 +100,7 @@ void SurfaceCache::Trim() {
   if (!removed) return;
   std::erase_if(entries_, [this](const CacheEntry& entry) { return entry.idle >= kind_.trimIdle; });
   for (std::size_t i = 0; i < entries_.size(); ++i)
-    index_[entries_[i].graphic] = static_cast<std::int32_t>(i);
+    index_[entries_[i].graphic] = static_cast<std::int32_t>(i) + 1;
 }
 
 void SurfaceCache::Clear() {

@@ -8,6 +8,7 @@
 #include "graphics/cache_entry.h"
 #include "graphics/cache_loader.h"
 #include "platform/geometry.h"
+#include "platform/zeroed_allocator.h"
 
 namespace graphics {
 
@@ -73,7 +74,7 @@ class SurfaceCache {
   std::int32_t Pending() const { return pending_; }
 
  private:
-  static constexpr std::int32_t kUnlisted = -1;
+  static constexpr std::int32_t kUnlisted = 0;
 
   CacheEntry* Find(std::uint16_t g);
   const CacheEntry* Find(std::uint16_t g) const;
@@ -90,8 +91,10 @@ class SurfaceCache {
   std::vector<CacheEntry> entries_;
   // Listed entries neither loaded nor given up.
   std::int32_t pending_ = 0;
-  // Position in entries_ by graphic number; kUnlisted when not listed.
-  std::vector<std::int32_t> index_;
+  // One past the position in entries_, by graphic number; kUnlisted when
+  // not listed. Zero for unlisted lets a new index be the system's zero
+  // pages: every cache is made at start-up and few graphics are ever listed.
+  std::vector<std::int32_t, platform::ZeroedAllocator<std::int32_t>> index_;
 };
 
 }  // namespace graphics

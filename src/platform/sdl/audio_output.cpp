@@ -4,13 +4,6 @@
 
 namespace platform {
 
-namespace {
-
-constexpr int kFrequency = 44100;
-constexpr int kSampleFrames = 1024;
-
-}  // namespace
-
 AudioOutput::AudioOutput(std::string deviceName) : deviceName_(std::move(deviceName)) {}
 
 AudioOutput::~AudioOutput() {

@@ -12,6 +12,10 @@ namespace platform {
 class AudioOutput {
  public:
   static constexpr int kChannels = 7;
+  // The mixer asks for the next block of kSampleFrames frames as the last
+  // one plays: its thread wakes every kSampleFrames / kFrequency seconds.
+  static constexpr int kFrequency = 44100;
+  static constexpr int kSampleFrames = 1024;
 
   // deviceName: a device as SDL lists it; empty for the system's default.
   explicit AudioOutput(std::string deviceName);
