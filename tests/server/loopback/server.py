@@ -247,8 +247,8 @@ def serve(peer, args):
         if args.data:
             script = entering.Entering(send, peer.send, session_log, args.data, OWN_ID,
                                        args.enter_fault, tuple(args.own_cell),
-                                       keep_items=bool(args.items or args.shop or args.stores))
-                                       keep_items=bool(args.items or args.shop or args.info))
+                                       keep_items=bool(args.items or args.shop or args.stores
+                                                       or args.info))
         cue_actors = []
         if args.warps and script is not None:
             warp_script = warps.Warps(send, peer.send, log, args.data, OWN_ID,
