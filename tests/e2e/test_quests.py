@@ -17,6 +17,8 @@ from test_world import GROUND, VIEW, WorldCase, cell_point
 FISHER_INDEX = 6
 FISHER_RECORD = 13
 FISHER_CELL = (8, 6)
+# The fisher's figure (graphic 13) in the sample NPC pictures.
+FISHER_BROWN = (0x7A, 0x5A, 0x2A)
 # The dialog where it first opens (49, 115; 285 x 191), its right button
 # (Next, then OK) and its text rows of 16 pixels from 47 below its top.
 DIALOG = (49, 115, 334, 306)
@@ -77,7 +79,10 @@ class QuestsTest(WorldCase):
         x, y = cell_point(*FISHER_CELL)
         self.server.write_line("appear")
         self.server.expect(r"npc update 5\n")
-        self.wait_for_change("fisher", harbour, (x - 30, y - 10, x + 30, y + 70))
+        # Wait for the figure itself: the own character's arrival ring fading
+        # beside it also changes this area.
+        self.wait_for_picture("fisher", lambda p: self.shows(p, FISHER_BROWN,
+                                                             (x - 30, y - 10, x + 30, y + 70)))
         on_fisher = (x, y + 45)
         self.click(*on_fisher)
         self.server.expect(r"quest heard SendQuest10 npc=%d second=0\n" % FISHER_INDEX)
