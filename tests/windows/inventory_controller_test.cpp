@@ -236,7 +236,7 @@ TEST_F(InventoryTest, QueuedMovesWriteLiftsAndPutDowns) {
 
 // A drag from the inventory let go on the locker: picked up, cancelled by
 // the release, then the locker's answer sets what is still held.
-class LockerDropTest : public InventoryTest {
+class InventoryLockerDropTest : public InventoryTest {
  protected:
   void Press(std::int32_t col, std::int32_t row) {
     inventory_.MouseDown(InventoryController::kGridAt.x + 26 * col + 5,
@@ -250,7 +250,7 @@ class LockerDropTest : public InventoryTest {
   }
 };
 
-TEST_F(LockerDropTest, PartOfAStackKeepsItsStoredCellAndAWholeOneFreesIt) {
+TEST_F(InventoryLockerDropTest, PartOfAStackKeepsItsStoredCellAndAWholeOneFreesIt) {
   struct Case {
     std::int32_t held;
     std::int32_t stored;
@@ -268,7 +268,7 @@ TEST_F(LockerDropTest, PartOfAStackKeepsItsStoredCellAndAWholeOneFreesIt) {
   }
 }
 
-TEST_F(LockerDropTest, ASwapBeforeTheDropIsStoredAsTheRestoredList) {
+TEST_F(InventoryLockerDropTest, ASwapBeforeTheDropIsStoredAsTheRestoredList) {
   // Gold on cell 0 swapped with item 2 on cell 1, which then goes whole
   // into the locker: gold is back on cell 0, cell 1 is free.
   inventory_.AddAmount(1, 10);
@@ -282,7 +282,7 @@ TEST_F(LockerDropTest, ASwapBeforeTheDropIsStoredAsTheRestoredList) {
   EXPECT_EQ(StoredAt(1), 0);
 }
 
-TEST_F(LockerDropTest, ADragBegunBeforeTheAnswerKeepsItsQueueAndPosition) {
+TEST_F(InventoryLockerDropTest, ADragBegunBeforeTheAnswerKeepsItsQueueAndPosition) {
   inventory_.AddAmount(Sized(0), 1);
   Press(0, 0);
   const platform::Point at = inventory_.GetHeld().at;
