@@ -1,8 +1,10 @@
 #include "dispatch/locker_messages.h"
 
+#include "core/animation_controller.h"
 #include "core/sound_service.h"
 #include "dispatch/store_updates.h"
 #include "protocol/text_services.h"
+#include "windows/inventory_controller.h"
 #include "windows/locker_controller.h"
 #include "world/players.h"
 
@@ -60,6 +62,8 @@ void LockerMessages::Locker3(const DispatchServices& s, const Message& m) {
     locker->DropUnmarked();
     locker->ScrollToItem(f.Number(1, 2));
   }
+  if (s.inventory && s.hub && s.hub->GetSubState() == kInventoryTab)
+    s.inventory->FinishPendingDrop();
   Redraw(s);
 }
 

@@ -17,11 +17,14 @@ class LockerMessages {
   static constexpr std::int32_t kTitleText = 146;
   static constexpr std::int32_t kOpenedText = 147;
   static constexpr std::int32_t kTakeHintText = 116;
+  // The bottom panel's inventory tab.
+  static constexpr std::int32_t kInventoryTab = 6;
 
   // The locker opens: its cell (1 byte each), then what it holds.
   static void Locker13(const DispatchServices& services, const Message& message);
   // A put-in: the item's amount held and the weights, then the whole
-  // locker; unchanged items keep their places, changed ones light up.
+  // locker; unchanged items keep their places, changed ones light up. On
+  // the inventory tab the drag that brought the item is finished.
   static void Locker3(const DispatchServices& services, const Message& message);
   // A take-out: the amount taken and the weights, then the whole locker.
   static void Locker27(const DispatchServices& services, const Message& message);

@@ -251,10 +251,7 @@ void InventoryController::FlushQueue() {
     layout->OpenSection(core::WinRegister::kInventory);
     for (std::int32_t row = 0; row < kRows; ++row) {
       for (std::int32_t col = 0; col < kColumns; ++col) {
-        const auto top = std::find_if(items_.begin(), items_.end(), [&](const InventoryItem& i) {
-          return i.col == col && i.row == row;
-        });
-        layout->WriteInteger(row * kColumns + col, top == items_.end() ? 0 : top->id);
+        layout->WriteInteger(row * kColumns + col, IdAtTopLeft(col, row));
       }
     }
     layout->CloseSection();
@@ -273,6 +270,33 @@ void InventoryController::FlushQueue() {
   }
   layoutQueue_.clear();
   queueOverflow_ = false;
+}
+
+void InventoryController::FinishPendingDrop() {
+  if (holding_) return;
+  dragX_ = dragY_ = 0;
+  core::WinRegister* layout = services_.layout;
+  if (layout && queueOverflow_) {
+    FlushQueue();
+    return;
+  }
+  // Not FlushQueue's lifts and put-downs: the drag was cancelled, so a lift
+  // written as 0 would lose the cell of an item still partly held.
+  if (layout && !layoutQueue_.empty()) {
+    layout->OpenSection(core::WinRegister::kInventory);
+    for (const InventoryItem& entry : layoutQueue_)
+      layout->WriteInteger(entry.row * kColumns + entry.col, IdAtTopLeft(entry.col, entry.row));
+    layout->CloseSection();
+  }
+  layoutQueue_.clear();
+  queueOverflow_ = false;
+}
+
+std::int32_t InventoryController::IdAtTopLeft(std::int32_t col, std::int32_t row) const {
+  const auto top = std::find_if(items_.begin(), items_.end(), [&](const InventoryItem& item) {
+    return item.col == col && item.row == row;
+  });
+  return top == items_.end() ? 0 : top->id;
 }
 
 bool InventoryController::FindFreeSpot(const std::vector<InventoryItem>& list, Footprint size,

@@ -175,6 +175,12 @@ class InventoryController final : public ui::InventoryTab {
   // rewrites all 68 cells instead.
   void QueueCell(std::int32_t id, std::int32_t col, std::int32_t row);
   void FlushQueue();
+  // A drag let go on the locker ended with its lift still queued; once the
+  // locker's answer has changed the list, the queued cells are written as
+  // the list now has them: a cell the item left reads 0, a cell still
+  // holding part of a stack keeps its id. The drag position starts afresh.
+  // A drag begun since owns the queue and is left alone.
+  void FinishPendingDrop();
 
   void Connect(InventoryInputServices input) { input_ = std::move(input); }
   // The windows made after the tab's input hear of the moves that stand.
@@ -286,6 +292,8 @@ class InventoryController final : public ui::InventoryTab {
   bool FindFreeSpot(const std::vector<InventoryItem>& list, Footprint size, std::int32_t& col,
                     std::int32_t& row) const;
   void StoreCell(std::int32_t col, std::int32_t row, std::int32_t id);
+  // The id of the first item whose top-left cell this is; 0 for none.
+  std::int32_t IdAtTopLeft(std::int32_t col, std::int32_t row) const;
   void RequestImage(std::int32_t id);
   std::int32_t GraphicOf(std::int32_t id) const;
   std::int32_t SizeOf(std::int32_t id) const;

@@ -74,6 +74,27 @@ TEST_F(LockerMessagesTest, ATakeOutOfGoldShowsTheSumAndReplacesTheList) {
             (Log{"gold 140", "weight 12", "max weight 90", "invalidate", "viewport redraw"}));
 }
 
+TEST_F(LockerMessagesTest, APutInFinishesTheInventoryDragOnlyOnTheInventoryTab) {
+  struct Case {
+    std::int32_t tab;
+    bool finished;
+  };
+  for (const Case c : {Case{LockerMessages::kInventoryTab, true}, Case{11, false}}) {
+    SCOPED_TRACE(c.tab);
+    f_.hub.SetSubState(c.tab);
+    locker_.Open("t", 2, 10);
+    inventory_.AddAmount(kRing, 4);
+    // The ring picked up and let go on the locker.
+    const windows::InventoryItem& ring = inventory_.Items().back();
+    const platform::Point press{windows::InventoryController::kGridAt.x + 26 * ring.col + 5,
+                                windows::InventoryController::kGridAt.y + 26 * ring.row + 5};
+    inventory_.MouseDown(press.x, press.y, false);
+    inventory_.CancelDrag();
+    Dispatch(3, Num(kRing, 2) + Num(1, 4) + Num(20, 1) + Num(90, 1) + StoredRecord(kRing, 3));
+    EXPECT_EQ(inventory_.GetHeld().at, c.finished ? platform::Point{} : press);
+  }
+}
+
 TEST_F(LockerMessagesTest, ResultsShorterThanTheirHeaderDoNothing) {
   struct Case {
     std::uint8_t action;

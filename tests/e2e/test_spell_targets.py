@@ -8,7 +8,6 @@ first cell of the book and Spark (an attack on NPCs or characters, cast time
 3) in the second; the dock crab (an NPC spells may hit) appears beside the
 own character on a cue."""
 
-import configparser
 import json
 import os
 import sys
@@ -47,15 +46,7 @@ class SpellTargetsTest(WorldCase):
 
     def hotkey_texts(self):
         """The stored hotkey slots of the character: {"item0": "2:1", ...}."""
-        path = os.path.join(self.temp, "config", "quarvel", "registry.ini")
-        store = configparser.ConfigParser(interpolation=None, strict=False)
-        store.optionxform = str
-        if os.path.exists(path):
-            store.read(path, encoding="latin-1")
-        for section in store.sections():
-            if section.endswith("hotkeys"):
-                return dict(store[section])
-        return {}
+        return self.stored_layout("hotkeys")
 
     def test_an_attack_spell_clicked_onto_an_npc_is_cast_on_it(self):
         script = os.path.join(self.temp, "npcs.json")

@@ -6,7 +6,7 @@ Closed again, the chest beside the character opens on a click, and the
 other button takes its gold out; the server's locked chest, refused chest
 and full locker show on the status line. The locker, on a click beside it, opens
 and gives back a tonic, and takes two wooden tokens dropped on it from the
-inventory through the amount box."""
+inventory through the amount box; the token left keeps its stored place."""
 
 import json
 import os
@@ -177,6 +177,8 @@ class StoresTest(WorldCase):
                            % shops.WOODEN_TOKEN)
         self.server.expect(r"stores sent 37 3\n")
         self.wait_for_change("tokens-stored", taken, LOCKER_THIRD_CELL)
+        # The token left in the inventory keeps its place in the stored layout.
+        self.assertEqual(self.stored_layout("inventory").get("item1"), str(shops.WOODEN_TOKEN))
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 

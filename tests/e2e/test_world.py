@@ -3,6 +3,7 @@ character, with its ground, walls, the chest, the gold and the other
 character the server put there, arriving with its effect, and an NPC that
 appears beside it and walks."""
 
+import configparser
 import json
 import os
 import re
@@ -90,6 +91,19 @@ class WorldCase(MenuTestCase):
         left, top = self.to_window(box[0], box[1])
         right, bottom = self.to_window(box[2], box[3])
         return left, top, right, bottom
+
+    def stored_layout(self, section_end):
+        """The character's stored layout values of the section whose name
+        ends so ("inventory", "hotkeys"), e.g. {"item0": "2:1"}."""
+        path = os.path.join(self.temp, "config", "quarvel", "registry.ini")
+        store = configparser.ConfigParser(interpolation=None, strict=False)
+        store.optionxform = str
+        if os.path.exists(path):
+            store.read(path, encoding="latin-1")
+        for section in store.sections():
+            if section.endswith(section_end):
+                return dict(store[section])
+        return {}
 
     def around(self, point, width=40, height=70):
         x, y = point

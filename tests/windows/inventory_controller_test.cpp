@@ -234,5 +234,64 @@ TEST_F(InventoryTest, QueuedMovesWriteLiftsAndPutDowns) {
   EXPECT_EQ(StoredAt(67), 0);
 }
 
+// A drag from the inventory let go on the locker: picked up, cancelled by
+// the release, then the locker's answer sets what is still held.
+class InventoryLockerDropTest : public InventoryTest {
+ protected:
+  void Press(std::int32_t col, std::int32_t row) {
+    inventory_.MouseDown(InventoryController::kGridAt.x + 26 * col + 5,
+                         InventoryController::kGridAt.y + 26 * row + 5, false);
+  }
+  // The release over the locker, then its Locker 3: the amount still held.
+  void PutIn(std::int32_t id, std::int32_t held) {
+    inventory_.CancelDrag();
+    inventory_.SetAmount(id, held);
+    inventory_.FinishPendingDrop();
+  }
+};
+
+TEST_F(InventoryLockerDropTest, PartOfAStackKeepsItsStoredCellAndAWholeOneFreesIt) {
+  struct Case {
+    std::int32_t held;
+    std::int32_t stored;
+  };
+  for (const Case c : {Case{2, Sized(0)}, Case{0, 0}}) {
+    inventory_.Clear();
+    inventory_.AddAmount(Sized(0), 5);
+    Press(0, 0);
+    PutIn(Sized(0), c.held);
+    EXPECT_EQ(StoredAt(0), c.stored) << c.held;
+    EXPECT_EQ(inventory_.GetHeld().at, (platform::Point{0, 0}));
+    // The lift is done with: a later write of the queue changes nothing.
+    inventory_.FlushQueue();
+    EXPECT_EQ(StoredAt(0), c.stored) << c.held;
+  }
+}
+
+TEST_F(InventoryLockerDropTest, ASwapBeforeTheDropIsStoredAsTheRestoredList) {
+  // Gold on cell 0 swapped with item 2 on cell 1, which then goes whole
+  // into the locker: gold is back on cell 0, cell 1 is free.
+  inventory_.AddAmount(1, 10);
+  inventory_.AddAmount(Sized(0), 1);
+  Press(0, 0);
+  Press(1, 0);
+  ASSERT_EQ(inventory_.GetHeld().id, Sized(0));
+  PutIn(Sized(0), 0);
+  EXPECT_EQ(Places(), (std::vector<Place>{{1, 0, 0}}));
+  EXPECT_EQ(StoredAt(0), 1);
+  EXPECT_EQ(StoredAt(1), 0);
+}
+
+TEST_F(InventoryLockerDropTest, ADragBegunBeforeTheAnswerKeepsItsQueueAndPosition) {
+  inventory_.AddAmount(Sized(0), 1);
+  Press(0, 0);
+  const platform::Point at = inventory_.GetHeld().at;
+  inventory_.FinishPendingDrop();
+  EXPECT_EQ(inventory_.GetHeld().at, at);
+  Press(3, 0);
+  EXPECT_EQ(StoredAt(0), 0);
+  EXPECT_EQ(StoredAt(3), Sized(0));
+}
+
 }  // namespace
 }  // namespace windows

@@ -582,11 +582,14 @@ std::vector<SampleBitmapWords> ListSampleWords() {
       {2, 149, {{{4, 3, 401, 16}, "Paperdoll 1"}, {{4, 293, 401, 306}, "Paperdoll 2"}}},
       {2, 172, {Name("Hotkey bar", 1)}},
       {2, 169, {Name("Book", 1)}},
-      // The friends and ignore window: its title bar, the list's rows and
-      // the scroll column, where the window draws them.
+      // The picture the friends and ignore window shares with the shop's
+      // (the shop, locker, guild, law office, skill master, information,
+      // report and inn windows): its title bar, the list's rows and the
+      // scroll column, where the windows draw them. The bar names no window:
+      // each writes its own title under it.
       {windows::SocialGraphics::kFile,
        windows::SocialGraphics::kBitmap,
-       {{{4, 2, 280, 14}, "Friends and ignored", Word::kBlock},
+       {{{4, 2, 280, 14}, "", Word::kBlock},
         {{17, 44, 251, 242}, "", Word::kBlock},
         {{252, 44, 267, 243}, "", Word::kBlock}}},
       // The stats window: its title bar and the rows' column.
