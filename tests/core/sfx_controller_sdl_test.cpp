@@ -150,6 +150,60 @@ TEST_F(SfxControllerSdlTest, MusicStartsOnceItsTrackIsLoadedUnlessStoppedOrRepla
   EXPECT_EQ(sfx->MidiPlayer().TrackFile(), files_.MusicPath(3));
 }
 
+TEST_F(SfxControllerSdlTest, MusicAskedForBeforeTheMixerIsStartedPlaysOnceItIs) {
+  platform::AudioOutput output("", platform::AudioOutput::MixerStart::WhenStarted);
+  auto sfx = Make(output);
+  ASSERT_TRUE(sfx->MidiPlayer().IsCreated()) << "the device was checked without the mixer";
+
+  sfx->PlayMusic(1);
+  EXPECT_TRUE(midi_->IsLoading()) << "the track waits for the mixer";
+  EXPECT_TRUE(sfx->IsMusicPlaying());
+  output.StartMixer();
+  ASSERT_TRUE(Eventually([&] { return !midi_->IsLoading(); }));
+  EXPECT_TRUE(sfx->IsMusicPlaying());
+
+  // The player's thread reaches the output: it goes first.
+  sfx.reset();
+  midi_.reset();
+}
+
+TEST_F(SfxControllerSdlTest, AnEffectBeforeTheMixerIsStartedStartsItAndPlays) {
+  platform::AudioOutput output("", platform::AudioOutput::MixerStart::WhenStarted);
+  auto sfx = Make(output);
+  config_.SetSoundBuffers(7);
+  sfx->PlayMusic(1);
+
+  sfx->PlayEffectFull(1);
+  ASSERT_EQ(sfx->LastEffectBuffer(), 2);
+  EXPECT_TRUE(buffers_[1]->IsPlaying());
+  ASSERT_TRUE(Eventually([&] { return !midi_->IsLoading(); })) << "the waiting track loads too";
+  EXPECT_TRUE(sfx->IsMusicPlaying());
+
+  sfx.reset();
+  midi_.reset();
+}
+
+TEST_F(SfxControllerSdlTest, WithoutTheMixerLibraryEverythingIsSilent) {
+  platform::AudioOutput output("", platform::AudioOutput::MixerStart::AtOpen,
+                               "libquarvel-no-such-mixer.so.0");
+  auto sfx = Make(output);
+  ASSERT_TRUE(output.IsOpen()) << "the device is there";
+  config_.SetSoundBuffers(7);
+
+  sfx->PlayEffectFull(1);
+  EXPECT_EQ(sfx->LastEffectBuffer(), 0);
+  EXPECT_FALSE(buffers_[1]->IsCreated());
+  sfx->PlayAmbient(1, 0);
+  EXPECT_EQ(sfx->AmbientSound(), 0);
+  sfx->PlayMusic(1);
+  ASSERT_TRUE(Eventually([&] { return !midi_->IsLoading(); }));
+  EXPECT_FALSE(sfx->IsMusicPlaying());
+  sfx->Tick240();
+
+  sfx.reset();
+  midi_.reset();
+}
+
 TEST_F(SfxControllerSdlTest, WithoutADeviceEverythingIsSilent) {
   platform::AudioOutput output("no such device");
   auto sfx = Make(output);
