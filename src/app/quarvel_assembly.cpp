@@ -1443,7 +1443,8 @@ void QuarvelAssembly::ConnectSpellInput() {
 
 void QuarvelAssembly::CreateSound(core::TMainForm& form) {
   core::Config& config = form.GetConfig();
-  audio_ = std::make_unique<platform::AudioOutput>(devices_.SoundDeviceName());
+  audio_ = std::make_unique<platform::AudioOutput>(devices_.SoundDeviceName(),
+                                                   platform::AudioOutput::MixerStart::WhenStarted);
   // Effects need the mixer open; music opens it by itself when it plays.
   if (config.GetSound() > 0) audio_->Open();
   std::array<platform::SoundBuffer*, 7> buffers{};

@@ -181,6 +181,10 @@ class QuarvelAssembly final : public core::ClientAssembly {
     return itemScreen_.get();
   }
   core::LoopWork BuildLoopWork(core::TMainForm& form) override;
+  // The mixer's library loads and opens once the first frame is shown.
+  void FirstFrameShown() override {
+    if (audio_) audio_->StartMixer();
+  }
   void Release() override;
 
  private:

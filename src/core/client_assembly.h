@@ -113,6 +113,8 @@ class ClientAssembly {
   // The work of the two loops, for the objects that exist; its render is
   // the renderer of the current program state.
   virtual LoopWork BuildLoopWork(TMainForm& form) = 0;
+  // The first picture reached the screen: work nobody waits for may begin.
+  virtual void FirstFrameShown() {}
   // Tears down what depends on the window before it goes.
   virtual void Release() = 0;
 };

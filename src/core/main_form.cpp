@@ -340,6 +340,10 @@ void TMainForm::RenderOffscreenToPrimary() {
   if (present_ == 0) return;
   present_ = 0;
   if (!window_.Present(offscreenSurface_, {0, 0, kScreenWidth, kScreenHeight})) return;
+  if (!frameShown_) {
+    frameShown_ = true;
+    assembly_.FirstFrameShown();
+  }
   AnimationController* hub = assembly_.Hub();
   if (!menuFrameShown_ && hub != nullptr && hub->GetState() == kStateMenu) {
     // For the start-up benchmark: when the first menu picture reached the

@@ -189,6 +189,7 @@ class TMainForm final : public platform::WindowEvents, public platform::SocketEv
   bool active_ = false;
   bool started_ = false;
   bool closed_ = false;
+  bool frameShown_ = false;
   bool menuFrameShown_ = false;
   std::int64_t counterStartTime_ = 0;
 };

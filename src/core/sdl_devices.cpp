@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/audio_output.h"
+
 namespace core {
 
 SdlDevices::~SdlDevices() {
@@ -35,17 +37,8 @@ std::vector<std::string> SdlDevices::EnumerateSoundDevices() {
 bool SdlDevices::CreateSoundDevice(std::size_t index) {
   if (!audioStarted_ || index >= soundDevices_.size()) return false;
   // A device counts as created when it can be opened; the sound controller
-  // opens it again for playing. Closing waits for the device's thread to
-  // finish a buffer, so the check asks for a short one (3 ms, not 50).
-  const char* name = soundDevices_[index].empty() ? nullptr : soundDevices_[index].c_str();
-  SDL_AudioSpec wanted{};
-  wanted.freq = 44100;
-  wanted.format = AUDIO_S16SYS;
-  wanted.channels = 2;
-  wanted.samples = 128;
-  const SDL_AudioDeviceID id = SDL_OpenAudioDevice(name, 0, &wanted, nullptr, 0);
-  if (id == 0) return false;
-  SDL_CloseAudioDevice(id);
+  // opens it again for playing.
+  if (!platform::AudioOutput::DeviceOpens(soundDevices_[index])) return false;
   soundDevice_ = soundDevices_[index];
   return true;
 }

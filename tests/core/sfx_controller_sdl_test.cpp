@@ -45,6 +45,15 @@ class SfxControllerSdlTest : public ::testing::Test {
     folder_.Write(files_.EffectPath(2), "RIFF, but no sound in it");
   }
 
+  // The output outlives the buffers and the player, whose threads reach it.
+  platform::AudioOutput& Output(
+      std::string device,
+      platform::AudioOutput::MixerStart start = platform::AudioOutput::MixerStart::AtOpen,
+      std::string library = platform::AudioOutput::kMixerLibrary) {
+    output_ = std::make_unique<platform::AudioOutput>(std::move(device), start, std::move(library));
+    return *output_;
+  }
+
   std::unique_ptr<SfxController> Make(platform::AudioOutput& output) {
     for (int channel = 0; channel < platform::AudioOutput::kChannels; ++channel)
       buffers_[channel] = std::make_unique<platform::SdlSoundBuffer>(output, channel);
@@ -68,12 +77,13 @@ class SfxControllerSdlTest : public ::testing::Test {
   Config config_{Config::Mode::Client, folder_.Path(), folder_.Path() / "quarvel"};
   platform::SeededRandom random_{1};
   FileController files_{random_};
+  std::unique_ptr<platform::AudioOutput> output_;
   std::array<std::unique_ptr<platform::SdlSoundBuffer>, 7> buffers_;
   std::unique_ptr<platform::SdlMidiPlayer> midi_;
 };
 
 TEST_F(SfxControllerSdlTest, PlaysEffectsNotesAmbientAndMusicOnTheDummyDevice) {
-  platform::AudioOutput output("");
+  platform::AudioOutput& output = Output("");
   auto sfx = Make(output);
   ASSERT_TRUE(output.IsOpen()) << "the music device opened the mixer";
   ASSERT_TRUE(sfx->MidiPlayer().IsCreated());
@@ -126,7 +136,7 @@ TEST_F(SfxControllerSdlTest, PlaysEffectsNotesAmbientAndMusicOnTheDummyDevice) {
 TEST_F(SfxControllerSdlTest, MusicStartsOnceItsTrackIsLoadedUnlessStoppedOrReplaced) {
   const sampledata::SampleFolder sample(folder_.Path());
   sample.Write(files_.MusicPath(3), sampledata::MelodyMidi(3));
-  platform::AudioOutput output("");
+  platform::AudioOutput& output = Output("");
   auto sfx = Make(output);
   ASSERT_TRUE(sfx->MidiPlayer().IsCreated());
 
@@ -150,8 +160,52 @@ TEST_F(SfxControllerSdlTest, MusicStartsOnceItsTrackIsLoadedUnlessStoppedOrRepla
   EXPECT_EQ(sfx->MidiPlayer().TrackFile(), files_.MusicPath(3));
 }
 
+TEST_F(SfxControllerSdlTest, MusicAskedForBeforeTheMixerIsStartedPlaysOnceItIs) {
+  platform::AudioOutput& output = Output("", platform::AudioOutput::MixerStart::WhenStarted);
+  auto sfx = Make(output);
+  ASSERT_TRUE(sfx->MidiPlayer().IsCreated()) << "the device was checked without the mixer";
+
+  sfx->PlayMusic(1);
+  EXPECT_TRUE(midi_->IsLoading()) << "the track waits for the mixer";
+  EXPECT_TRUE(sfx->IsMusicPlaying());
+  output.StartMixer();
+  ASSERT_TRUE(Eventually([&] { return !midi_->IsLoading(); }));
+  EXPECT_TRUE(sfx->IsMusicPlaying());
+}
+
+TEST_F(SfxControllerSdlTest, AnEffectBeforeTheMixerIsStartedStartsItAndPlays) {
+  platform::AudioOutput& output = Output("", platform::AudioOutput::MixerStart::WhenStarted);
+  auto sfx = Make(output);
+  config_.SetSoundBuffers(7);
+  sfx->PlayMusic(1);
+
+  sfx->PlayEffectFull(1);
+  ASSERT_EQ(sfx->LastEffectBuffer(), 2);
+  EXPECT_TRUE(buffers_[1]->IsPlaying());
+  ASSERT_TRUE(Eventually([&] { return !midi_->IsLoading(); })) << "the waiting track loads too";
+  EXPECT_TRUE(sfx->IsMusicPlaying());
+}
+
+TEST_F(SfxControllerSdlTest, WithoutTheMixerLibraryEverythingIsSilent) {
+  platform::AudioOutput& output =
+      Output("", platform::AudioOutput::MixerStart::AtOpen, "libquarvel-no-such-mixer.so.0");
+  auto sfx = Make(output);
+  ASSERT_TRUE(output.IsOpen()) << "the device is there";
+  config_.SetSoundBuffers(7);
+
+  sfx->PlayEffectFull(1);
+  EXPECT_EQ(sfx->LastEffectBuffer(), 0);
+  EXPECT_FALSE(buffers_[1]->IsCreated());
+  sfx->PlayAmbient(1, 0);
+  EXPECT_EQ(sfx->AmbientSound(), 0);
+  sfx->PlayMusic(1);
+  ASSERT_TRUE(Eventually([&] { return !midi_->IsLoading(); }));
+  EXPECT_FALSE(sfx->IsMusicPlaying());
+  sfx->Tick240();
+}
+
 TEST_F(SfxControllerSdlTest, WithoutADeviceEverythingIsSilent) {
-  platform::AudioOutput output("no such device");
+  platform::AudioOutput& output = Output("no such device");
   auto sfx = Make(output);
   EXPECT_FALSE(output.IsOpen());
   EXPECT_FALSE(sfx->MidiPlayer().IsCreated());
@@ -166,7 +220,7 @@ TEST_F(SfxControllerSdlTest, WithoutADeviceEverythingIsSilent) {
 }
 
 TEST_F(SfxControllerSdlTest, NoMusicWithoutTheSoundFont) {
-  platform::AudioOutput output("");
+  platform::AudioOutput& output = Output("");
   ASSERT_TRUE(output.Open());
   platform::SdlMidiPlayer midi(output, (folder_.Path() / "missing.sf2").string());
   EXPECT_FALSE(midi.Open());

@@ -7,25 +7,24 @@
 #include <utility>
 
 #include "platform/file_lookup.h"
+#include "platform/sdl/mixer_library.h"
 #include "platform/sound_level.h"
 
 namespace platform {
 
 void SdlMidiPlayer::MusicDeleter::operator()(Mix_Music* music) const {
   // Halts the music first when it is the one playing.
-  Mix_FreeMusic(music);
+  mixer->freeMusic(music);
 }
 
 SdlMidiPlayer::SdlMidiPlayer(AudioOutput& output, std::string soundFont)
     : output_(output), soundFont_(std::move(soundFont)) {}
 
 SdlMidiPlayer::~SdlMidiPlayer() {
-  {
-    std::lock_guard lock(mutex_);
-    quit_ = true;
+  if (loader_.joinable()) {
+    loader_.request_stop();
+    loader_.join();
   }
-  wake_.notify_all();
-  if (loader_.joinable()) loader_.join();
   music_.reset();
 }
 
@@ -34,15 +33,15 @@ bool SdlMidiPlayer::Open() {
   std::error_code error;
   if (!std::filesystem::is_regular_file(soundFont_, error)) return false;
   if (!output_.Open()) return false;
-  if ((Mix_Init(MIX_INIT_MID) & MIX_INIT_MID) == 0) return false;
-  if (Mix_SetSoundFonts(soundFont_.c_str()) == 0) return false;
   open_ = true;
-  loader_ = std::thread([this] { LoadTracks(); });
+  loader_ = std::jthread([this](std::stop_token stop) { LoadTracks(stop); });
   return true;
 }
 
 void SdlMidiPlayer::SetMasterVolume(std::int32_t level) {
-  Mix_VolumeMusic(LevelToMixerVolume(level, MIX_MAX_VOLUME));
+  std::lock_guard lock(mutex_);
+  volume_ = LevelToMixerVolume(level, MIX_MAX_VOLUME);
+  if (mixer_ != nullptr) mixer_->volumeMusic(*volume_);
 }
 
 bool SdlMidiPlayer::Load(const std::string& path) {
@@ -62,20 +61,13 @@ bool SdlMidiPlayer::Load(const std::string& path) {
   return true;
 }
 
-void SdlMidiPlayer::LoadTracks() {
+void SdlMidiPlayer::LoadTracks(std::stop_token stop) {
   std::unique_lock lock(mutex_);
-  while (true) {
-    wake_.wait(lock, [this] { return quit_ || !wanted_.empty(); });
-    if (quit_) {
-      // SDL keeps its error text per thread; a thread it did not make must
-      // give it back itself.
-      SDL_TLSCleanup();
-      return;
-    }
+  while (wake_.wait(lock, stop, [this] { return !wanted_.empty(); })) {
     const std::string path = std::exchange(wanted_, {});
     const std::uint64_t number = loadNumber_;
     lock.unlock();
-    Music loaded(Mix_LoadMUSType_RW(SDL_RWFromFile(path.c_str(), "rb"), MUS_MID, 1));
+    Music loaded = LoadTrack(path, stop);
     lock.lock();
     if (number != loadNumber_) {
       // Asked for something else meanwhile: freed without the lock.
@@ -86,8 +78,28 @@ void SdlMidiPlayer::LoadTracks() {
     }
     loading_ = false;
     music_ = std::move(loaded);
-    if (std::exchange(playWhenLoaded_, false) && music_) Mix_PlayMusic(music_.get(), 0);
+    if (std::exchange(playWhenLoaded_, false) && music_) mixer_->playMusic(music_.get(), 0);
   }
+  // SDL keeps its error text per thread; a thread it did not make must give
+  // it back itself.
+  SDL_TLSCleanup();
+}
+
+SdlMidiPlayer::Music SdlMidiPlayer::LoadTrack(const std::string& path, std::stop_token stop) {
+  const MixerLibrary* mixer = output_.AwaitMixer(stop);
+  if (mixer == nullptr) return nullptr;
+  {
+    std::lock_guard lock(mutex_);
+    if (mixer_ == nullptr && volume_) mixer->volumeMusic(*volume_);
+    mixer_ = mixer;
+  }
+  if (!decoderReady_) {
+    decoderReady_ = (mixer->init(MIX_INIT_MID) & MIX_INIT_MID) != 0 &&
+                    mixer->setSoundFonts(soundFont_.c_str()) != 0;
+  }
+  if (!decoderReady_) return nullptr;
+  return Music(mixer->loadMusicType(SDL_RWFromFile(path.c_str(), "rb"), MUS_MID, 1),
+               MusicDeleter{mixer});
 }
 
 bool SdlMidiPlayer::Play() {
@@ -96,19 +108,19 @@ bool SdlMidiPlayer::Play() {
     playWhenLoaded_ = true;
     return true;
   }
-  return music_ && Mix_PlayMusic(music_.get(), 0) == 0;
+  return music_ && mixer_->playMusic(music_.get(), 0) == 0;
 }
 
 void SdlMidiPlayer::Stop() {
   std::lock_guard lock(mutex_);
   playWhenLoaded_ = false;
-  if (music_) Mix_HaltMusic();
+  if (music_) mixer_->haltMusic();
 }
 
 bool SdlMidiPlayer::IsPlaying() const {
   std::lock_guard lock(mutex_);
   if (loading_) return playWhenLoaded_;
-  return music_ && Mix_PlayingMusic() != 0;
+  return music_ && mixer_->playingMusic() != 0;
 }
 
 bool SdlMidiPlayer::IsLoading() const {

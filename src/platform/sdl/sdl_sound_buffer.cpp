@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/file_lookup.h"
+#include "platform/sdl/mixer_library.h"
 #include "platform/sound_level.h"
 
 namespace platform {
@@ -22,7 +23,7 @@ struct StreamDeleter {
 
 void SdlSoundBuffer::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
   // Halts the channels that play the chunk, then frees it with its samples.
-  Mix_FreeChunk(chunk);
+  mixer->freeChunk(chunk);
 }
 
 SdlSoundBuffer::SdlSoundBuffer(AudioOutput& output, int channel)
@@ -35,6 +36,8 @@ SdlSoundBuffer::~SdlSoundBuffer() {
 bool SdlSoundBuffer::CreateFromFile(const std::string& path) {
   Release();
   if (!output_.IsOpen()) return false;
+  mixer_ = output_.Mixer();
+  if (mixer_ == nullptr) return false;
   const std::optional<std::string> bytes = ReadWholeFile(path);
   if (!bytes || bytes->size() > static_cast<std::size_t>(SDL_MAX_SINT32)) return false;
   SDL_RWops* reader = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
@@ -65,18 +68,18 @@ SdlSoundBuffer::ChunkPtr SdlSoundBuffer::Convert(int rate) const {
   auto* converted = static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(available)));
   if (converted == nullptr) return nullptr;
   const int got = SDL_AudioStreamGet(stream.get(), converted, available);
-  Mix_Chunk* chunk = got > 0 ? Mix_QuickLoad_RAW(converted, static_cast<Uint32>(got)) : nullptr;
+  Mix_Chunk* chunk = got > 0 ? mixer_->quickLoadRaw(converted, static_cast<Uint32>(got)) : nullptr;
   if (chunk == nullptr) {
     SDL_free(converted);
     return nullptr;
   }
   chunk->allocated = 1;  // Mix_FreeChunk frees the samples too
-  return ChunkPtr(chunk);
+  return ChunkPtr(chunk, ChunkDeleter{mixer_});
 }
 
 bool SdlSoundBuffer::SetVolume(std::int32_t level) {
   if (!chunk_ || level > 0 || level < kMinLevel) return false;
-  Mix_Volume(channel_, LevelToMixerVolume(level, MIX_MAX_VOLUME));
+  mixer_->volume(channel_, LevelToMixerVolume(level, MIX_MAX_VOLUME));
   return true;
 }
 
@@ -92,15 +95,15 @@ bool SdlSoundBuffer::SetFrequency(std::int32_t hertz) {
 bool SdlSoundBuffer::Play(bool looping) {
   if (!chunk_) return false;
   looping_ = looping;
-  return Mix_PlayChannel(channel_, chunk_.get(), looping ? -1 : 0) == channel_;
+  return mixer_->playChannel(channel_, chunk_.get(), looping ? -1 : 0) == channel_;
 }
 
 void SdlSoundBuffer::Stop() {
-  if (chunk_) Mix_HaltChannel(channel_);
+  if (chunk_) mixer_->haltChannel(channel_);
 }
 
 bool SdlSoundBuffer::IsPlaying() const {
-  return chunk_ && Mix_Playing(channel_) != 0;
+  return chunk_ && mixer_->playing(channel_) != 0;
 }
 
 void SdlSoundBuffer::Release() {

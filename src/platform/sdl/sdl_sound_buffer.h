@@ -14,6 +14,8 @@ struct Mix_Chunk;
 
 namespace platform {
 
+class MixerLibrary;
+
 // A sound buffer on one mixer channel. The WAV's samples are kept as the
 // file holds them; a frequency change converts them anew from that rate to
 // the mixer's, so the sound plays faster or slower.
@@ -40,6 +42,7 @@ class SdlSoundBuffer final : public SoundBuffer {
 
  private:
   struct ChunkDeleter {
+    const MixerLibrary* mixer;
     void operator()(Mix_Chunk* chunk) const;
   };
   using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
@@ -49,6 +52,8 @@ class SdlSoundBuffer final : public SoundBuffer {
 
   AudioOutput& output_;
   int channel_;
+  // The output's mixer, from the first sound on; it outlives the buffer.
+  const MixerLibrary* mixer_ = nullptr;
   SDL_AudioSpec sourceSpec_{};
   std::vector<Uint8> source_;
   ChunkPtr chunk_;
