@@ -64,6 +64,12 @@ class MenuTestCase(ClientTestCase):
         self.step("main-screen")
         return client
 
+    def double_click(self, x, y):
+        """Two presses of the left button at logical (x, y), quick enough for
+        a double click."""
+        self.display.xdotool("mousemove", "--window", self.window, *self.to_window(x, y),
+                             "sleep", 0.1, "click", "--repeat", 2, "--delay", 60, 1)
+
     def expect_screen(self, number):
         self.client.expect(r"trace: screen %d\b" % number)
 
