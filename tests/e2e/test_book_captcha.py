@@ -142,7 +142,12 @@ class BookCaptchaTest(WorldCase):
         middle = self.wait_for_picture(
             "map-middle", lambda p: (self.shows(p, COASTAL_MAP_COLOUR, LEFT_MARGIN)
                                      and not self.shows(p, CHART_COLOUR, VIEWER)))
-        self.drag(PAN_FROM, PAN_TO)
+        # The button stays down until the pan shows: the viewer follows the
+        # pointer on its hover passes, and a release before the pass that
+        # sees the last move would end the pan short of it.
+        self.move(*PAN_FROM)
+        self.display.xdotool("mousedown", 1, "sleep", 0.2,
+                             "mousemove", "--window", self.window, *self.to_window(*PAN_TO))
         travel = 2 * (PAN_FROM[0] - PAN_TO[0])
 
         words = (VIEWER[0], MAP_WORDS[0], VIEWER[2], MAP_WORDS[1])
@@ -155,6 +160,7 @@ class BookCaptchaTest(WorldCase):
                             for x in range(VIEWER[0], VIEWER[2] - travel)))
 
         self.wait_for_picture("map-panned", panned)
+        self.display.xdotool("mouseup", 1)
         self.click(*VIEWER_CLOSE)
         self.wait_for_picture("viewer-closed",
                               lambda p: not self.shows(p, COASTAL_MAP_COLOUR, VIEWER))
