@@ -6,6 +6,7 @@
 #include "core/sound_service.h"
 #include "core/ui_services.h"
 #include "graphics/interface_graphics.h"
+#include "platform/trace.h"
 #include "ui/menu_controller.h"
 #include "world/map_controller.h"
 
@@ -52,6 +53,10 @@ void Mouser::StoreMove(platform::Point position) {
 void Mouser::HoverTick() {
   if (moved_ == 0) return;
   moved_ = 0;
+  // Presses on the map read the cell this pass finds under the pointer; the
+  // end-to-end tests wait for this line before they press.
+  if (platform::Trace::Enabled())
+    platform::Trace::Line("pointer", std::to_string(x_) + " " + std::to_string(y_));
   if (State() == core::kStateMenu) hover_.MouseMove({x_, y_});
   if (State() == core::kStateGame) gameHover_.HoverTick(x_, y_);
 }

@@ -20,6 +20,10 @@ import unittest
 from xdisplay import Display, stop_process
 
 LOGICAL = (640, 480)
+# The client's trace line of a hover pass that saw the pointer move, in
+# logical pixels, and how long a test waits for it.
+POINTER_SEEN = re.compile(r"trace: pointer (-?\d+) (-?\d+)\n")
+POINTER_WAIT = 20.0
 HERE = os.path.dirname(os.path.abspath(__file__))
 SERVER_FOLDER = os.path.join(HERE, "..", "server")
 
@@ -105,6 +109,7 @@ class ClientTestCase(unittest.TestCase):
         self.display = Display(os.path.join(self.artefacts, "xvfb.log"), glx=self.glx)
         self.addCleanup(self.display.close)
         self.step_number = 0
+        self._pointer = None
         self.client = None
         self.server = None
         self.data = None
@@ -205,19 +210,61 @@ class ClientTestCase(unittest.TestCase):
         return int((x + 0.5) * width / LOGICAL[0]), int((y + 0.5) * height / LOGICAL[1])
 
     def click(self, x, y, button=1):
+        """A press and release at logical (x, y) once the client has seen the
+        pointer there: a press on the map walks to the cell its hover pass
+        found, whatever the press's own place."""
+        self.point_at(x, y)
         self.display.click(self.window, *self.to_window(x, y), button=button)
 
     def move(self, x, y):
         """The pointer to logical (x, y), left there for a hover pass."""
-        self.display.move(self.window, *self.to_window(x, y))
+        self.point_at(x, y)
 
     def drag(self, start, end):
-        """The left button pressed at logical start and released at end."""
-        self.display.drag(self.window, self.to_window(*start), self.to_window(*end))
+        """The left button pressed at logical start and released at end, each
+        once the client has seen the pointer there."""
+        self.point_at(*start)
+        since = self._client_log_size()
+        self.display.drag(self.window, self.to_window(*start), self.to_window(*end),
+                          release=False)
+        self._pointer = self.to_window(*end)
+        self._wait_for_pointer(end, since)
+        self.display.release()
 
     def wheel(self, x, y, up=True, notches=1):
         """Wheel notches with the pointer at logical (x, y)."""
+        self.point_at(x, y)
         self.display.wheel(self.window, *self.to_window(x, y), up=up, notches=notches)
+
+    def point_at(self, x, y):
+        """Moves the pointer to logical (x, y) and waits until the client's
+        hover pass, which runs every 120 ms (later on a busy machine), has
+        seen it there. A pointer already there moves nowhere, so there is
+        nothing to wait for."""
+        target = self.to_window(x, y)
+        if target == self._pointer:
+            return
+        since = self._client_log_size()
+        self.display.move(self.window, *target, settle=0)
+        self._pointer = target
+        self._wait_for_pointer((x, y), since)
+
+    def _client_log_size(self):
+        return len(self.client.text()) if self.client else 0
+
+    def _wait_for_pointer(self, point, since):
+        """Waits for the client's trace line of its hover pass at point (one
+        logical pixel either way for the window's scaling), written after
+        offset since of its log. Without it after POINTER_WAIT seconds the
+        test goes on: what it checks next then fails on its own."""
+        if self.client is None:
+            return
+        deadline = time.monotonic() + POINTER_WAIT
+        while time.monotonic() < deadline:
+            for seen in POINTER_SEEN.finditer(self.client.text(), since):
+                if abs(int(seen.group(1)) - point[0]) <= 1 and abs(int(seen.group(2)) - point[1]) <= 1:
+                    return
+            time.sleep(0.02)
 
     def step(self, name):
         """A screenshot kept as artefact NN-name.png; returns the picture."""

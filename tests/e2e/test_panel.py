@@ -21,9 +21,6 @@ CHAT_PANEL = test_world.bitmap_colour(2, 128, THEME_FILE_2)
 
 
 class PanelTest(MenuTestCase):
-    def hover(self, x, y):
-        self.display.xdotool("mousemove", "--window", self.window, *self.to_window(x, y))
-
     def panel_shows(self, name, colour):
         self.wait_for_picture(name, lambda p: test_world.WorldTest.shows(p, colour, PANEL))
 
@@ -47,7 +44,7 @@ class PanelTest(MenuTestCase):
         self.assertEqual(self.server.text().count("request SendPlayerLookup1\n"), 2,
                          "asked for on every press")
 
-        self.hover(*INVENTORY_BUTTON)
+        self.point_at(*INVENTORY_BUTTON)
         client.expect(r"trace: status \[ Sample text 38 \] Sample text 4\n")
         self.step("inventory-help")
 

@@ -73,8 +73,7 @@ class SpellsTest(MenuTestCase):
     def test_the_pointer_on_a_spell_shows_its_tooltip(self):
         client = self.enter([])
         book = self.show_spell_book()
-        x, y = self.to_window(*SPARK)
-        self.display.xdotool("mousemove", "--window", self.window, x, y)
+        self.point_at(*SPARK)
         self.wait_for_picture("spark-tooltip",
                               lambda p: changed_pixels(book, p, SPARK_TOOLTIP) >= 300)
         self.display.request_close(self.window)

@@ -141,16 +141,23 @@ class Display:
         long enough for the client's 120 ms hover pass to see it."""
         self.xdotool("mousemove", "--window", window, x, y, "sleep", settle)
 
-    def drag(self, window, start, end, steps=8, hold=0.1):
+    def drag(self, window, start, end, steps=8, hold=0.1, release=True):
         """A press at start, moves in steps to end and the release there (the
-        window's client pixels); each move waits for a hover pass."""
+        window's client pixels); each move waits for a hover pass. Without
+        release the button stays down at end."""
         commands = ["mousemove", "--window", window, start[0], start[1], "sleep", hold,
                     "mousedown", 1]
         for step in range(1, steps + 1):
             x = start[0] + (end[0] - start[0]) * step // steps
             y = start[1] + (end[1] - start[1]) * step // steps
             commands += ["sleep", 0.15, "mousemove", "--window", window, x, y]
-        self.xdotool(*commands, "sleep", hold, "mouseup", 1)
+        if release:
+            commands += ["sleep", hold, "mouseup", 1]
+        self.xdotool(*commands)
+
+    def release(self, button=1, hold=0.1):
+        """The button let go where the pointer is, after hold seconds."""
+        self.xdotool("sleep", hold, "mouseup", button)
 
     def wheel(self, window, x, y, up=True, notches=1, gap=0.1):
         """Wheel notches with the pointer at (x, y): X buttons 4 (up) and 5
