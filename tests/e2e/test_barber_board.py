@@ -180,7 +180,8 @@ class BarberBoardTest(WorldCase):
         client.expect(r"trace: screen 6\b")
         self.wait_for_change("inventory", before, (114, 339, 556, 443))
 
-        self.double_click(*cell(*HARP_CELL))
+        self.double_click_until(*cell(*HARP_CELL),
+                                lambda: "items heard SendPaperdoll7" in self.server.text())
         self.expect_request(30, 7)
         self.server.expect(r"items heard SendPaperdoll7 item=%d slot=0\n" % entering.HARP)
         self.server.expect(r"items sent 30 5\n")

@@ -132,22 +132,23 @@ class BookCaptchaTest(WorldCase):
         client.expect(r"trace: screen 6\b")
         self.wait_for_change("inventory", before, (114, 339, 556, 443))
 
-        self.double_click(*cell(*CHART_CELL))
-        self.wait_for_picture(
-            "chart-centred", lambda p: (self.shows(p, CHART_COLOUR, CHART_LEFT)
-                                        and self.shows(p, FRAME_COLOUR, LEFT_MARGIN)
-                                        and not self.shows(p, CHART_COLOUR, LEFT_MARGIN)))
+        def centred(picture):
+            return (self.shows(picture, CHART_COLOUR, CHART_LEFT)
+                    and self.shows(picture, FRAME_COLOUR, LEFT_MARGIN)
+                    and not self.shows(picture, CHART_COLOUR, LEFT_MARGIN))
 
-        self.double_click(*cell(*COASTAL_MAP_CELL))
-        middle = self.wait_for_picture(
-            "map-middle", lambda p: (self.shows(p, COASTAL_MAP_COLOUR, LEFT_MARGIN)
-                                     and not self.shows(p, CHART_COLOUR, VIEWER)))
-        # The button stays down until the pan shows: the viewer follows the
-        # pointer on its hover passes, and a release before the pass that
-        # sees the last move would end the pan short of it.
-        self.move(*PAN_FROM)
-        self.display.xdotool("mousedown", 1, "sleep", 0.2,
-                             "mousemove", "--window", self.window, *self.to_window(*PAN_TO))
+        def in_its_middle(picture):
+            return (self.shows(picture, COASTAL_MAP_COLOUR, LEFT_MARGIN)
+                    and not self.shows(picture, CHART_COLOUR, VIEWER))
+
+        def now():
+            return self.display.screenshot(self.window)
+
+        self.double_click_until(*cell(*CHART_CELL), lambda: centred(now()))
+        self.wait_for_picture("chart-centred", centred)
+        self.double_click_until(*cell(*COASTAL_MAP_CELL), lambda: in_its_middle(now()))
+        middle = self.wait_for_picture("map-middle", in_its_middle)
+        self.drag(PAN_FROM, PAN_TO)
         travel = 2 * (PAN_FROM[0] - PAN_TO[0])
 
         words = (VIEWER[0], MAP_WORDS[0], VIEWER[2], MAP_WORDS[1])
@@ -160,7 +161,6 @@ class BookCaptchaTest(WorldCase):
                             for x in range(VIEWER[0], VIEWER[2] - travel)))
 
         self.wait_for_picture("map-panned", panned)
-        self.display.xdotool("mouseup", 1)
         self.click(*VIEWER_CLOSE)
         self.wait_for_picture("viewer-closed",
                               lambda p: not self.shows(p, COASTAL_MAP_COLOUR, VIEWER))
