@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "ui/own_values_service.h"
 
@@ -32,9 +31,6 @@ struct ItemMessageServices {
   ui::OwnValuesService* own = nullptr;
   windows::PaperdollController* paperdoll = nullptr;
   std::function<void()> closeHotkeys;
-  // A character's looks from the appearance record at the start of the
-  // fields.
-  std::function<void(std::string_view fields)> readAppearance;
   // A spell learned: placed in the spell book, which and the skills tab are
   // drawn again.
   std::function<void(std::int32_t spellId, std::int32_t level)> placeSpell;

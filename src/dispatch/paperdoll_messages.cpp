@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "dispatch/appearance_record.h"
 #include "dispatch/item_messages.h"
 #include "protocol/text_services.h"
 #include "protocol/token_reader.h"
@@ -43,10 +44,6 @@ void SetEquipped(const DispatchServices& s, std::int32_t id, std::int32_t subSlo
 void StatisticsFrom(const DispatchServices& s, const MessageFields& f, std::size_t position) {
   ItemMessages::ReadStatistics(s, f, position);
   if (s.itemMessages.own) s.itemMessages.own->Invalidate();
-}
-
-void Appearance(const DispatchServices& s, const MessageFields& f) {
-  if (s.itemMessages.readAppearance) s.itemMessages.readAppearance(f.Text());
 }
 
 }  // namespace
@@ -90,7 +87,7 @@ void PaperdollMessages::Paperdoll240(const DispatchServices& s, const Message& m
 
 void PaperdollMessages::Paperdoll5(const DispatchServices& s, const Message& m) {
   const MessageFields& f = m.fields;
-  Appearance(s, f);
+  AppearanceRecord::Read(s, f);
   const std::int32_t id = f.Number(15, 2);
   const std::int32_t held = f.Number(17, 3);
   const std::int32_t subSlot = f.Number(20, 1);
@@ -115,7 +112,7 @@ void PaperdollMessages::Paperdoll5(const DispatchServices& s, const Message& m) 
 
 void PaperdollMessages::Paperdoll4(const DispatchServices& s, const Message& m) {
   const MessageFields& f = m.fields;
-  Appearance(s, f);
+  AppearanceRecord::Read(s, f);
   const std::int32_t id = f.Number(15, 2);
   const std::int32_t subSlot = f.Number(17, 1);
   StatisticsFrom(s, f, 18);

@@ -27,7 +27,7 @@ void MusicianGraphics::DrawMusicianWindow() {
   const int column = musician_.HoverColumn();
   const int row = musician_.HoverRow();
   if (column >= 0 && row >= 0 && !notes_.IsEmpty())
-    s_.canvas.ScreenBlit(at.x + 15 + 20 * column, at.y + 15 + 20 * row, notes_,
+    s_.canvas.ScreenBlit(at.x + kLitKeyAt.x + 20 * column, at.y + kLitKeyAt.y + 20 * row, notes_,
                          NoteRect(column, row), false);
 }
 

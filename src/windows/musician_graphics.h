@@ -19,6 +19,8 @@ class MusicianGraphics {
   static constexpr int kPanelBitmap = 165;
   static constexpr int kNotesBitmap = 166;
   static constexpr int kCloseLabel = 1;
+  // Where the lit key (column 0, row 0) lies on the panel.
+  static constexpr platform::Point kLitKeyAt{15, 15};
 
   static constexpr platform::Rect NoteRect(int column, int row) {
     return {20 * column, 20 * row, 20 * column + 20, 20 * row + 20};

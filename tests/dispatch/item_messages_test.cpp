@@ -43,9 +43,6 @@ class ItemMessagesTest : public ::testing::Test {
     m.own = &own_;
     m.paperdoll = &paperdoll_;
     m.closeHotkeys = [this] { f_.log.push_back("close hotkeys"); };
-    m.readAppearance = [this](std::string_view fields) {
-      f_.log.push_back("appearance of " + std::to_string(MessageFields(fields).Number(1, 2)));
-    };
     m.placeSpell = [this](std::int32_t id, std::int32_t level) {
       f_.log.push_back("place spell " + std::to_string(id) + " " + std::to_string(level));
     };
@@ -260,7 +257,12 @@ TEST_F(ItemMessagesTest, ViewRecordOpensThePaperdollOnceAndClampsThePage) {
 TEST_F(ItemMessagesTest, EquipAndTakeOffAnswers) {
   std::string block;
   for (int i = 1; i <= 13; ++i) block += Num(i, 2);
-  const std::string appearance = Num(kOwnId, 2) + std::string(12, '\x01');
+  // The own looks: equipment, no sound, the weapon graphic given.
+  const auto equipment = [](std::uint32_t weapon) {
+    return Num(kOwnId, 2) + Num(1, 1) + Num(0, 1) + Num(0, 2) + Num(0, 2) + Num(0, 2) +
+           Num(weapon, 2) + Num(0, 2);
+  };
+  const std::string appearance = equipment(0);
   // Another character's paperdoll: only the own equipment changes.
   Dispatch(30, 3, ViewRecord(99, 0, "abcd"));
   inventory_.AddAmount(kRing, 2);
@@ -268,7 +270,6 @@ TEST_F(ItemMessagesTest, EquipAndTakeOffAnswers) {
   EXPECT_EQ(paperdoll_.OwnEquipment(10), kRing);
   EXPECT_EQ(paperdoll_.Slot(10).id, 0);
   EXPECT_EQ(inventory_.GetAmount(kRing), 1);
-  EXPECT_EQ(log().front(), "appearance of 7");
   // A sub-slot 2 fills no slot.
   paperdoll_.Close();
   Dispatch(30, 3, ViewRecord(kOwnId, 0, "abcd"));
@@ -278,9 +279,10 @@ TEST_F(ItemMessagesTest, EquipAndTakeOffAnswers) {
   EXPECT_EQ(paperdoll_.Slot(9).id, kRing);
   // Swapped in place of the same item: its amount comes from the taken-off amount.
   inventory_.AddAmount(kSword, 1);
-  Dispatch(
-      30, 35,
-      appearance + Num(kSword, 2) + Num(0, 3) + Num(0, 1) + Num(kSword, 2) + Num(4, 3) + block);
+  Dispatch(30, 35,
+           equipment(5) + Num(kSword, 2) + Num(0, 3) + Num(0, 1) + Num(kSword, 2) + Num(4, 3) +
+               block);
+  EXPECT_EQ(f_.players.GetWeaponGraphic(kOwnId), 5);
   EXPECT_EQ(inventory_.GetAmount(kSword), 4);
   EXPECT_TRUE(inventory_.HotswapSupported());
   EXPECT_EQ(paperdoll_.Slot(4).id, kSword);
@@ -289,6 +291,7 @@ TEST_F(ItemMessagesTest, EquipAndTakeOffAnswers) {
   EXPECT_EQ(inventory_.GetAmount(kSword), 5);
   EXPECT_EQ(paperdoll_.Slot(4).id, 0);
   EXPECT_EQ(paperdoll_.OwnEquipment(4), 0);
+  EXPECT_EQ(f_.players.GetWeaponGraphic(kOwnId), 0);
   Dispatch(30, 240, Num(3, 1));
   EXPECT_EQ(log(), (Log{"class 3"}));
 }

@@ -3,6 +3,7 @@
 login scenario shares."""
 
 import os
+import time
 
 from harness import ClientTestCase
 from picture import close_to
@@ -63,6 +64,28 @@ class MenuTestCase(ClientTestCase):
         client.expect(r"trace: state 2\b")
         self.step("main-screen")
         return client
+
+    def double_click(self, x, y):
+        """Two presses of the left button at logical (x, y), once the client
+        has seen the pointer there, quick enough for a double click."""
+        self.point_at(x, y)
+        self.display.xdotool("click", "--repeat", 2, "--delay", 60, 1)
+
+    def double_click_until(self, x, y, done, tries=3, wait=5.0):
+        """Double clicks at logical (x, y) until done() holds, at most tries
+        times; whether it came to hold. A loaded machine may hand the client
+        the two presses further apart than its double-click time (three
+        120 ms ticks): it takes them as two clicks, the first picking an item
+        up and the second putting it back, and a player would double click
+        again."""
+        for _ in range(tries):
+            self.double_click(x, y)
+            deadline = time.monotonic() + wait
+            while time.monotonic() < deadline:
+                if done():
+                    return True
+                time.sleep(0.2)
+        return False
 
     def expect_screen(self, number):
         self.client.expect(r"trace: screen %d\b" % number)

@@ -5,7 +5,9 @@ the own character's hair changes. A click on the board by the harbour lists
 its two posts; opening one asks for its text, which then shows, and a new
 post written in its two boxes is sent. The
 jukebox's song row pressed three times, then its play row and the confirm,
-pays for song 3."""
+pays for song 3. The harp the character carries in, used from the inventory,
+is held once the server says so; the song cast from the spell book then
+opens the musician's keyboard, and a key sends its note."""
 
 import json
 import os
@@ -15,9 +17,10 @@ import unittest
 from test_world import GROUND, VIEW, WorldCase, cell_point
 
 from harness import SERVER_FOLDER
+from test_items import INVENTORY_BUTTON, cell, number, statistics
 
 sys.path.insert(0, SERVER_FOLDER)
-from loopback import request_log, service_npcs  # noqa: E402
+from loopback import entering, request_log, server as loopback_server, service_npcs  # noqa: E402
 
 # Record 8 of the sample NPC table is the barber; it stands on the cell
 # right of the own character.
@@ -51,6 +54,24 @@ JUKEBOX = (185, 53, 456, 256)
 SONG_ROW = (JUKEBOX[0] + 100, JUKEBOX[1] + 60)
 PLAY_ROW = (JUKEBOX[0] + 100, JUKEBOX[1] + 100)
 JUKEBOX_CELL = (9, 10)
+# The kit's harp lies after the gold and the tokens on the inventory grid; the
+# spell book holds the song in its third cell.
+HARP_CELL = (2, 0)
+SONG_CELL = (311, 359)
+# The musician's keyboard opens at 185, 176; its keys are 20 pixels square
+# from 14, 15 of it, twelve a row: column 4 of row 1 plays note 17.
+MUSICIAN = (185, 176, 456, 302)
+NOTE_17 = (MUSICIAN[0] + 14 + 20 * 4 + 10, MUSICIAN[1] + 15 + 20 * 1 + 10)
+
+
+def harp_held():
+    """The server's answer to equipping the harp: the own appearance with
+    weapon graphic 49, the harp, none left, sub-slot 0 and the statistics."""
+    appearance = ([number(loopback_server.OWN_ID, 2), number(1, 1), number(0, 1)]
+                  + [number(0, 2)] * 3 + [number(entering.HARP_GRAPHIC, 2), number(0, 2)])
+    return {"on": "SendPaperdoll7", "family": 30, "action": 5,
+            "fields": appearance + [number(entering.HARP, 2), number(0, 3), number(0, 1)]
+            + statistics(50)}
 
 
 class BarberBoardTest(WorldCase):
@@ -145,6 +166,42 @@ class BarberBoardTest(WorldCase):
         self.server.expect(r"service sent 21 10\n")
         self.assertEqual([(f["first"], f["second"], f["song"])
                           for f in self.sent_fields("SendJukebox15")], [("0", "0", "3")])
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+
+    def test_the_held_harp_and_the_song_open_the_keyboard_and_a_key_sends_its_note(self):
+        script = os.path.join(self.temp, "harp.json")
+        with open(script, "w") as out:
+            json.dump([harp_held()], out)
+        client = self.enter_game("--kit", "--items", script, "--service-npcs", "--request-log")
+        self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
+        before = self.step("harbour")
+        self.click(*INVENTORY_BUTTON)
+        client.expect(r"trace: screen 6\b")
+        self.wait_for_change("inventory", before, (114, 339, 556, 443))
+
+        self.double_click_until(*cell(*HARP_CELL),
+                                lambda: "items heard SendPaperdoll7" in self.server.text())
+        self.expect_request(30, 7)
+        self.server.expect(r"items heard SendPaperdoll7 item=%d slot=0\n" % entering.HARP)
+        self.server.expect(r"items sent 30 5\n")
+        held = self.step("harp-held")
+
+        self.display.tap("alt+s")
+        self.wait_for_change("spell-book", held, (110, 333, 565, 445))
+        book = self.step("spell-book-shown")
+        self.click(*SONG_CELL, button=3)
+        opened = self.wait_for_change("keyboard", book, MUSICIAN)
+        self.move(*NOTE_17)
+        self.wait_for_change("key-lit", opened, MUSICIAN)
+        self.click(*NOTE_17)
+        self.expect_request(21, 10)
+        self.server.expect(r"service heard SendJukebox10 instrument=%d note=17\n"
+                           % entering.HARP_GRAPHIC)
+        self.assertEqual([(f["instrument"], f["note"]) for f in self.sent_fields("SendJukebox10")],
+                         [(str(entering.HARP_GRAPHIC), "17")])
+        self.server.expect(r"service sent 21 15\n")
+        self.step("note-played")
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 

@@ -3,7 +3,10 @@ asks for its book, the server's answer shows it and its down arrow pages the
 list; a captcha posed by the server shows its letters, an answer typed in
 lower case and sent with Enter reaches the server in upper case and the
 server's confirmation closes the window with the reward on the status line;
-five wrong answers in a row ask for one new challenge."""
+five wrong answers in a row ask for one new challenge. The chart the
+character carries, used from the inventory, shows centred in the document
+viewer; the wider coastal map opens in its middle, a drag over it pans it
+twice as far as the pointer went, and the close button closes the viewer."""
 
 import sys
 import time
@@ -13,6 +16,7 @@ from harness import SERVER_FOLDER
 from picture import close_to
 from test_clicks import MENU_SHIFT, character_box
 from test_interface import THEME_FILE_2
+from test_items import INVENTORY_BUTTON, cell
 from test_world import GROUND, VIEW, WorldCase, bitmap_colour
 
 sys.path.insert(0, SERVER_FOLDER)
@@ -34,6 +38,22 @@ CAPTCHA_COLOUR = bitmap_colour(2, 177, THEME_FILE_2)
 IN_CAPTCHA = (230, 226, 290, 234)
 # Enter acts once per held press and after the key's cool-down.
 BETWEEN_ANSWERS = 1.0
+# The kit's documents lie after the harp on the inventory grid.
+CHART_CELL = (3, 0)
+COASTAL_MAP_CELL = (4, 0)
+# The document viewer opens at 120, 16 with its viewer 352 x 216 from 26, 26
+# of it: the 300 x 200 chart (graphics file 26) centred, 26 and 8 pixels in,
+# the left margin showing the frame (2:176); its close button.
+VIEWER = (146, 42, 498, 258)
+CHART_COLOUR = bitmap_colour(26, 1)
+COASTAL_MAP_COLOUR = bitmap_colour(26, 2)
+FRAME_COLOUR = bitmap_colour(2, 176, THEME_FILE_2)
+LEFT_MARGIN = (VIEWER[0] + 4, 100, VIEWER[0] + 22, 200)
+CHART_LEFT = (VIEWER[0] + 27, 100, VIEWER[0] + 40, 200)
+VIEWER_CLOSE = (120 + 204, 16 + 268)
+# The map's words lie in rows 100 to 116 of it; a drag below them.
+MAP_WORDS = (142, 158)
+PAN_FROM, PAN_TO = (420, 235), (390, 235)
 
 
 class BookCaptchaTest(WorldCase):
@@ -102,6 +122,48 @@ class BookCaptchaTest(WorldCase):
         self.assertEqual(len(self.requests_of("SendCaptcha1")), 1)
         self.assertEqual(self.server.text().count("captcha answer"), 1,
                          "wrong answers stay with the client")
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+
+    def test_documents_show_centred_or_pan_by_twice_the_drag(self):
+        client = self.enter_game("--kit")
+        before = self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
+        self.click(*INVENTORY_BUTTON)
+        client.expect(r"trace: screen 6\b")
+        self.wait_for_change("inventory", before, (114, 339, 556, 443))
+
+        def centred(picture):
+            return (self.shows(picture, CHART_COLOUR, CHART_LEFT)
+                    and self.shows(picture, FRAME_COLOUR, LEFT_MARGIN)
+                    and not self.shows(picture, CHART_COLOUR, LEFT_MARGIN))
+
+        def in_its_middle(picture):
+            return (self.shows(picture, COASTAL_MAP_COLOUR, LEFT_MARGIN)
+                    and not self.shows(picture, CHART_COLOUR, VIEWER))
+
+        def now():
+            return self.display.screenshot(self.window)
+
+        self.double_click_until(*cell(*CHART_CELL), lambda: centred(now()))
+        self.wait_for_picture("chart-centred", centred)
+        self.double_click_until(*cell(*COASTAL_MAP_CELL), lambda: in_its_middle(now()))
+        middle = self.wait_for_picture("map-middle", in_its_middle)
+        self.drag(PAN_FROM, PAN_TO)
+        travel = 2 * (PAN_FROM[0] - PAN_TO[0])
+
+        words = (VIEWER[0], MAP_WORDS[0], VIEWER[2], MAP_WORDS[1])
+
+        def panned(picture):
+            """The words' rows show what they showed travel pixels further right."""
+            return (picture.area(self.window_box(words)) != middle.area(self.window_box(words))
+                    and all(self.at(picture, (x, y)) == self.at(middle, (x + travel, y))
+                            for y in range(*MAP_WORDS)
+                            for x in range(VIEWER[0], VIEWER[2] - travel)))
+
+        self.wait_for_picture("map-panned", panned)
+        self.click(*VIEWER_CLOSE)
+        self.wait_for_picture("viewer-closed",
+                              lambda p: not self.shows(p, COASTAL_MAP_COLOUR, VIEWER))
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 

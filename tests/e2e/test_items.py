@@ -155,10 +155,6 @@ class ItemsTest(MenuTestCase):
                                             "%02d-%s.png" % (self.step_number, name)))
         self.assertTrue(caught, "the screen never showed " + name)
 
-    def double_click(self, x, y):
-        self.display.xdotool("mousemove", "--window", self.window, *self.to_window(x, y),
-                             "sleep", 0.1, "click", "--repeat", 2, "--delay", 60, 1)
-
     def test_given_items_are_dropped_equipped_taken_off_used_and_destroyed(self):
         client = self.enter()
         before = self.step("entered")

@@ -195,7 +195,8 @@ Surface Hat(int hat) {
   return s;
 }
 
-// A sword beside the body, or a bow; each pose holds it a little elsewhere.
+// A sword beside the body, a harp or a bow; each pose holds it a little
+// elsewhere.
 Surface Weapon(int weapon, int offset) {
   Surface s(68, 84);
   const int dx = offset % 3;
@@ -203,6 +204,14 @@ Surface Weapon(int weapon, int offset) {
     Box(s, 52 + dx, 24, 56 + dx, 58, 0xD0D8E0);
     Box(s, 49 + dx, 56, 59 + dx, 59, 0x8B5A2B);
     Box(s, 52 + dx, 59, 56 + dx, 66, 0x8B5A2B);
+  } else if (weapon == 49) {
+    // The harp's pillar, its neck along the top and its sound box at the
+    // bottom, with strings between them.
+    Box(s, 48 + dx, 28, 51 + dx, 62, 0xC89030);
+    Box(s, 48 + dx, 26, 64 + dx, 29, 0xC89030);
+    Box(s, 48 + dx, 60, 64 + dx, 64, 0x8B5A2B);
+    for (int string = 0; string < 4; ++string)
+      s.Fill({53 + 3 * string + dx, 29, 54 + 3 * string + dx, 60}, 0xF0F0F0);
   } else {
     Box(s, 54 + dx, 26, 57 + dx, 66, 0xA0702B);
     s.Fill({52 + dx, 27, 53 + dx, 65}, 0xF0F0F0);  // the string

@@ -24,7 +24,7 @@ inline constexpr int kSampleHairColours = 10;
 inline constexpr int kSampleBoots[] = {1, 2};
 inline constexpr int kSampleArmours[] = {1, 3};
 inline constexpr int kSampleHats[] = {1, 10, 18};          // plain, hair over it, hiding the hair
-inline constexpr int kSampleWeapons[] = {5, 74};           // a sword, the bow (a listed weapon)
+inline constexpr int kSampleWeapons[] = {5, 74, 49};       // a sword, the bow, the harp (listed)
 inline constexpr int kSampleShields[] = {2, 14};           // in front, on the back
 
 }  // namespace sampledata

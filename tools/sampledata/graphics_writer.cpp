@@ -24,6 +24,7 @@
 #include "windows/dialog_graphics.h"
 #include "windows/jukebox_graphics.h"
 #include "windows/msg_board_graphics.h"
+#include "windows/musician_controller.h"
 #include "windows/musician_graphics.h"
 #include "windows/social_graphics.h"
 #include "windows/stat_graphics.h"
@@ -311,6 +312,22 @@ std::vector<Word> KeypadWords(bool onPanel) {
                 : platform::Point{button.cell.left, button.cell.top};
     words.push_back(
         {Rect::FromSize(at.x, at.y, button.cell.Width(), button.cell.Height()), kButtons[i], look});
+  }
+  return words;
+}
+
+// The musician's keyboard, each key with the note it plays: on the panel
+// where the window lights it, on the sheet of lit keys at its cell.
+std::vector<Word> MusicianKeyWords(bool onPanel) {
+  using Musician = windows::MusicianController;
+  std::vector<Word> words;
+  if (onPanel) words.push_back({{4, 2, 266, 12}, "Musician", Word::kBlock});
+  const platform::Point shift = onPanel ? windows::MusicianGraphics::kLitKeyAt : platform::Point{};
+  for (int note = 0; note < Musician::kNotes; ++note) {
+    const Rect key =
+        windows::MusicianGraphics::NoteRect(note % Musician::kColumns, note / Musician::kColumns);
+    words.push_back({Rect::FromSize(key.left + shift.x, key.top + shift.y, key.Width(), key.Height()),
+                     std::to_string(note + 1), onPanel ? Word::kBlock : Word::kLitBlock, 1});
   }
   return words;
 }
@@ -624,12 +641,10 @@ std::vector<SampleBitmapWords> ListSampleWords() {
       {windows::JukeboxGraphics::kFile,
        windows::JukeboxGraphics::kBitmap,
        {{{4, 2, 266, 14}, "Jukebox", Word::kBlock}}},
-      {windows::MusicianGraphics::kFile,
-       windows::MusicianGraphics::kPanelBitmap,
-       {{{4, 2, 266, 12}, "Musician", Word::kBlock}, {{15, 15, 255, 75}, "", Word::kBlock}}},
-      {windows::MusicianGraphics::kFile,
-       windows::MusicianGraphics::kNotesBitmap,
-       {{{0, 0, 240, 60}, "Keys", Word::kLitBlock}}},
+      {windows::MusicianGraphics::kFile, windows::MusicianGraphics::kPanelBitmap,
+       MusicianKeyWords(true)},
+      {windows::MusicianGraphics::kFile, windows::MusicianGraphics::kNotesBitmap,
+       MusicianKeyWords(false)},
       {2, 164, {Name("Report", 1)}},
       // The trade: both lists and their scroll columns, where the window
       // draws them.

@@ -135,6 +135,9 @@ std::vector<world::ItemValue> SampleItems() {
   items.push_back(relic);
   // A second document, wider than the viewer, so that it pans.
   items.push_back(MakeItem({"Coastal map", ItemType::VisualDocument, 38, 2, 2}));
+  // A harp: a weapon whose worn picture is weapon graphic 49, an instrument
+  // (the server gives that number when it is equipped).
+  items.push_back(MakeItem({"Harp", ItemType::Weapon, 39, 0, 2}));
   // Requirements of level and strength.
   items[static_cast<std::size_t>(ItemType::Hat)].levelRequirement = 2;
   items[static_cast<std::size_t>(ItemType::Gloves)].statRequirements[0] = 3;

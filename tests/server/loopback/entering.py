@@ -174,13 +174,29 @@ LONG_NEWS = (b"The sample world news: the ferry to the northern isles sails twic
 # The gold the character carries in.
 START_GOLD = 120
 
+# What the kit (--kit) adds, by the ids of the sample tables
+# (tools/sampledata/table_writer.cpp): one each of the harp and the two
+# documents after the gold and the tokens, and the song that opens the
+# musician's keyboard while the harp is held. The harp, once equipped, is
+# weapon graphic 49.
+HARP = 39
+HARBOUR_CHART = 9
+COASTAL_MAP = 38
+KIT_ITEMS = (HARP, HARBOUR_CHART, COASTAL_MAP)
+SEA_SHANTY = 3
+HARP_GRAPHIC = 49
 
-def enter_reply(name, own_id, own_cell=OWN_CELL, gold=START_GOLD):
+
+def enter_reply(name, own_id, own_cell=OWN_CELL, gold=START_GOLD, kit=False):
     """Reply 2: welcome, eight news texts, inventory, spells, nearby lists."""
     news = [b"Harbour market opens at dawn", LONG_NEWS] + [b""] * 6
-    inventory = _num(4, 1) + _num(50, 1) + _num(1, 2) + _num(gold, 4) + _num(2, 2) + _num(3, 4)
+    carried = KIT_ITEMS if kit else ()
+    inventory = (_num(4 + len(carried), 1) + _num(50, 1) + _num(1, 2) + _num(gold, 4)
+                 + _num(2, 2) + _num(3, 4) + b"".join(_num(item, 2) + _num(1, 4) for item in carried))
     # Mend (a self heal) at level 1 and Spark (an attack) at level 3.
     spells = _num(1, 2) + _num(1, 2) + _num(2, 2) + _num(3, 2)
+    if kit:
+        spells += _num(SEA_SHANTY, 2) + _num(1, 2)
     items = b"".join(item_entry(uid, 1, x, y, amount) for uid, x, y, amount in GOLD)
     nearby = (_num(2, 1) + _sep() + name + _sep() + character_entry(own_id, *own_cell) + _sep()
               + ARRIVING_NAME + _sep()
@@ -199,7 +215,7 @@ class Entering:
     """Answers Welcome 1, 5 and 15 of one chosen character."""
 
     def __init__(self, send, send_raw, log, data_folder, own_id, fault="none",
-                 own_cell=OWN_CELL, keep_items=False):
+                 own_cell=OWN_CELL, keep_items=False, kit=False):
         self.own_id = own_id
         self.own_cell = own_cell
         self.send = send
@@ -211,6 +227,7 @@ class Entering:
         self.name = b""
         self.dropped = False
         self.keep_items = keep_items
+        self.kit = kit
         self.gold = START_GOLD
         self.guild_tag = GUILD_TAG
 
@@ -260,5 +277,6 @@ class Entering:
             self.send(ACTION_REPLY, WELCOME, _num(REPLY_REFUSED, 2))
             self.log("entering refused")
             return
-        self.send(ACTION_REPLY, WELCOME, enter_reply(self.name, self.own_id, self.own_cell, self.gold))
+        self.send(ACTION_REPLY, WELCOME,
+                  enter_reply(self.name, self.own_id, self.own_cell, self.gold, self.kit))
         self.log("entered")

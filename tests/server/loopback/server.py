@@ -71,6 +71,9 @@ test can follow it. Lines that report a broken rule begin with "bad".
 --info      with --menu (the client's item table kept), the answers to the information window's lookups and
             to the ping, the report window's question and report logged,
             and with --cues the cued notices and pages (loopback.info)
+--kit       with --menu and --data, the character also carries a harp and
+            the two documents and knows the song (loopback.entering's kit);
+            the client's item table is kept
 --cues      with --menu, cues read from standard input, one per line, acted
             on between the client's messages (loopback.cues)
 --requests  then reads N more frames and checks their sequence numbers
@@ -248,7 +251,8 @@ def serve(peer, args):
             script = entering.Entering(send, peer.send, session_log, args.data, OWN_ID,
                                        args.enter_fault, tuple(args.own_cell),
                                        keep_items=bool(args.items or args.shop or args.stores
-                                                       or args.info))
+                                                       or args.info or args.kit),
+                                       kit=args.kit)
         cue_actors = []
         if args.warps and script is not None:
             warp_script = warps.Warps(send, peer.send, log, args.data, OWN_ID,
@@ -367,6 +371,7 @@ def main():
     parser.add_argument("--party", action="store_true")
     parser.add_argument("--trade", action="store_true")
     parser.add_argument("--book", action="store_true")
+    parser.add_argument("--kit", action="store_true")
     parser.add_argument("--requests", type=int, default=0)
     parser.add_argument("--then", default="close", choices=["close", "wait"])
     parser.add_argument("--timeout", type=float, default=20.0)
