@@ -59,10 +59,10 @@ class GuildScreen {
     windows::ServiceWindows* exclusions = nullptr;
     graphics::GfxController* gfx = nullptr;
     windows::GameWindowSet* windows = nullptr;
-    std::function<std::string(std::int32_t)> text;
-    std::function<std::string(std::int32_t, bool)> pairedText;
-    std::function<void()> disableTyping;
-    std::function<void()> raiseViewportRedraw;
+    std::function<std::string(std::int32_t)> text{};
+    std::function<std::string(std::int32_t, bool)> pairedText{};
+    std::function<void()> disableTyping{};
+    std::function<void()> raiseViewportRedraw{};
   };
 
   explicit GuildScreen(Parts parts);

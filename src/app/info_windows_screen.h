@@ -58,10 +58,10 @@ class InfoWindowsScreen final : public input::ReportWindowService {
     graphics::GfxController* gfx = nullptr;
     windows::GameWindowSet* windows = nullptr;
     // The web page the report window's first link opens.
-    std::string webAddress;
-    std::function<std::string(std::int32_t)> text;
-    std::function<std::string(std::int32_t, bool)> pairedText;
-    std::function<void()> raiseViewportRedraw;
+    std::string webAddress{};
+    std::function<std::string(std::int32_t)> text{};
+    std::function<std::string(std::int32_t, bool)> pairedText{};
+    std::function<void()> raiseViewportRedraw{};
   };
 
   explicit InfoWindowsScreen(Parts parts);

@@ -61,10 +61,10 @@ class NpcServiceScreen {
     windows::ServiceWindows* exclusions = nullptr;
     windows::GameWindowSet* windows = nullptr;
     LeavingWindowsLink* leaving = nullptr;
-    std::function<std::string(std::int32_t)> text;
-    std::function<void()> raiseViewportRedraw;
-    std::function<void(const std::string& text, std::int32_t steps)> showCenterMessage;
-    std::function<std::array<std::int32_t, 3>()> maxima;
+    std::function<std::string(std::int32_t)> text{};
+    std::function<void()> raiseViewportRedraw{};
+    std::function<void(const std::string& text, std::int32_t steps)> showCenterMessage{};
+    std::function<std::array<std::int32_t, 3>()> maxima{};
   };
 
   explicit NpcServiceScreen(Parts parts);

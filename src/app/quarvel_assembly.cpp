@@ -840,9 +840,8 @@ void QuarvelAssembly::CreateGameEntry(dispatch::DispatchServices& services) {
     services.npcReport.characters = struckCharacters_.get();
   }
   if (itemValues_ && interface_) {
-    auto inventory = std::make_unique<windows::InventoryController>(
-        windows::InventoryServices{itemValues_.get(), layoutStore_.get(),
-                                   gfx_ ? &gfx_->Items() : nullptr, {}});
+    auto inventory = std::make_unique<windows::InventoryController>(windows::InventoryServices{
+        itemValues_.get(), layoutStore_.get(), gfx_ ? &gfx_->Items() : nullptr, {}, {}});
     inventory_ = inventory.get();
     interface_->Tabs().inventory = std::move(inventory);
   }
@@ -1582,26 +1581,29 @@ void QuarvelAssembly::CreateGameRenderer(core::TMainForm& form) {
   gameCanvas_ = std::make_unique<ui::GameFrameCanvas>(*gfx_, form.OffscreenSurface(), *blender_,
                                                       *fonts_);
   protocol::Client* client = client_.get();
-  ui::GameRendererServices services{*map_,
-                                    *players_,
-                                    *itemValues_,
-                                    *effects_,
-                                    *gfx_,
-                                    *interface_,
-                                    form.GetConfig(),
-                                    *weaponMapper_,
-                                    random_,
-                                    *gameCanvas_,
-                                    [client] { return client->GetOwnId(); },
-                                    [client] { return client->GetPrivilegeLevel(); },
-                                    [&form] { return form.Loops() && form.Loops()->TakeGameFrame(); },
-                                    [&form] { return form.TakeViewportRedraw(); },
-                                    [&form] { form.RaiseViewportRedraw(); },
-                                    [&form] { form.RaisePresent(); },
-                                    {},
-                                    [this](std::int32_t map, std::int32_t warp) {
-                                      SendWarp(kWarpMapRequest, map, warp);
-                                    }};
+  ui::GameRendererServices services{
+      *map_,
+      *players_,
+      *itemValues_,
+      *effects_,
+      *gfx_,
+      *interface_,
+      form.GetConfig(),
+      *weaponMapper_,
+      random_,
+      *gameCanvas_,
+      [client] { return client->GetOwnId(); },
+      [client] { return client->GetPrivilegeLevel(); },
+      [&form] { return form.Loops() && form.Loops()->TakeGameFrame(); },
+      [&form] { return form.TakeViewportRedraw(); },
+      [&form] { form.RaiseViewportRedraw(); },
+      [&form] { form.RaisePresent(); },
+      {},
+      [this](std::int32_t map, std::int32_t warp) { SendWarp(kWarpMapRequest, map, warp); },
+      nullptr,
+      nullptr,
+      nullptr,
+      {}};
   mapChange_ = std::make_unique<MapChangeLink>(*map_);
   services.mapChange = mapChange_.get();
   if (edits_) services.takeEditsChanged = [edits = edits_.get()] { return edits->TakeChanged(); };
@@ -1638,23 +1640,28 @@ void QuarvelAssembly::CreateGameRenderer(core::TMainForm& form) {
 
 void QuarvelAssembly::CreateBottomPanel(core::TMainForm& form,
                                         ui::GameRendererServices& services) {
-  ui::BottomPanelServices panel{*gfx_,
-                                *interface_,
-                                *gameCanvas_,
-                                form.GetConfig(),
-                                clock_,
-                                *players_,
-                                form.GetThemes().GetColor(themes::ThemeColorSlot::BottomBar)};
-  panel.subState = [hub = hub_.get()] { return hub ? hub->GetSubState() : 0; };
-  panel.raisePresent = [&form] { form.RaisePresent(); };
-  panel.counterStartTime = [&form] { return form.CounterStartTime(); };
-  panel.edits = edits_.get();
-  panel.hover = interface_;
+  // The edit group and line are filled below where their parts exist.
+  ui::BottomPanelServices panel{
+      .gfx = *gfx_,
+      .ui = *interface_,
+      .canvas = *gameCanvas_,
+      .config = form.GetConfig(),
+      .clock = clock_,
+      .players = *players_,
+      .textColour = form.GetThemes().GetColor(themes::ThemeColorSlot::BottomBar),
+      .subState = [hub = hub_.get()] { return hub ? hub->GetSubState() : 0; },
+      .raisePresent = [&form] { form.RaisePresent(); },
+      .counterStartTime = [&form] { return form.CounterStartTime(); },
+      .hover = interface_,
+      .edits = edits_.get(),
+      .drawEditGroup = {},
+      .drawEditLine = {},
+      .weight = {},
+      .ownId = [this] { return OwnId(); }};
   if (editCanvas_)
     panel.drawEditGroup = [canvas = editCanvas_.get()](std::int32_t group) {
       canvas->DrawGroup(group);
     };
-  panel.ownId = [this] { return OwnId(); };
   if (chat_ && fonts_) {
     chatCanvas_ = std::make_unique<ui::OffscreenPanelCanvas>(form.OffscreenSurface(), *fonts_);
     chatGraphics_ = std::make_unique<ui::ChatGraphics>(

@@ -58,12 +58,12 @@ class ShopScreen {
     windows::ServiceWindows* exclusions = nullptr;
     graphics::GfxController* gfx = nullptr;
     windows::GameWindowSet* windows = nullptr;
-    std::function<void(std::int32_t, const std::string&)> statusMessage;
-    std::function<std::string(std::int32_t)> text;
-    std::function<std::string(std::int32_t, bool)> pairedText;
-    std::function<void()> disableTyping;
-    std::function<void()> raiseViewportRedraw;
-    std::function<void(std::int32_t icon, const std::string& text)> quietSystemLine;
+    std::function<void(std::int32_t, const std::string&)> statusMessage{};
+    std::function<std::string(std::int32_t)> text{};
+    std::function<std::string(std::int32_t, bool)> pairedText{};
+    std::function<void()> disableTyping{};
+    std::function<void()> raiseViewportRedraw{};
+    std::function<void(std::int32_t icon, const std::string& text)> quietSystemLine{};
   };
 
   explicit ShopScreen(Parts parts);

@@ -51,11 +51,11 @@ class TradeScreen {
     const ui::TooltipSources* tooltipSources = nullptr;
     graphics::GfxController* gfx = nullptr;
     windows::GameWindowSet* windows = nullptr;
-    std::function<void(std::int32_t, const std::string&)> statusMessage;
-    std::function<std::string(std::int32_t)> text;
-    std::function<std::string(std::int32_t, bool)> pairedText;
-    std::function<void()> disableTyping;
-    std::function<void()> raiseViewportRedraw;
+    std::function<void(std::int32_t, const std::string&)> statusMessage{};
+    std::function<std::string(std::int32_t)> text{};
+    std::function<std::string(std::int32_t, bool)> pairedText{};
+    std::function<void()> disableTyping{};
+    std::function<void()> raiseViewportRedraw{};
   };
 
   explicit TradeScreen(Parts parts);

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "graphics/cache_loader.h"
 #include "graphics/game_graphics.h"
 #include "graphics/interface_graphics.h"
 #include "themes/file_themes.h"
@@ -18,16 +17,9 @@ using graphics::GameGraphics;
 using graphics::InterfaceGraphics;
 using themes::ThemeColorSlot;
 
-platform::Size DialogGraphics::LoadBackground() {
-  const graphics::ModuleHandle module = s_.loader.GetModule(kFile);
-  return s_.loader.Load(module.get(), kBitmap, background_);
-}
-
 void DialogGraphics::DrawDialogWindow() {
   const platform::Point at = dialog_.Corner();
-  if (!background_.IsEmpty())
-    s_.canvas.ScreenBlit(at.x, at.y, background_, {0, 0, background_.Width(), background_.Height()},
-                         false);
+  background_.Draw(s_.canvas, at);
   const InterfaceGraphics* ui = s_.interfacePictures ? s_.interfacePictures() : nullptr;
   if (ui == nullptr) return;
   const platform::Surface& parts = ui->Surface(InterfaceGraphics::kPartsSheet);

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "platform/geometry.h"
-#include "platform/surface.h"
 #include "windows/window_graphics_services.h"
+#include "windows/window_picture.h"
 
 namespace windows {
 
@@ -33,8 +33,9 @@ class DialogGraphics {
   DialogGraphics(const DialogController& dialog, WindowGraphicsServices services)
       : dialog_(dialog), s_(std::move(services)) {}
 
-  platform::Size LoadBackground();
-  void FreeBackground() { background_ = platform::Surface(); }
+  // The picture's size, or -1, -1.
+  platform::Size LoadBackground() { return background_.Load(s_.loader); }
+  void FreeBackground() { background_.Free(); }
 
   void DrawDialogWindow();
   void DrawDialogButtons();
@@ -44,7 +45,7 @@ class DialogGraphics {
  private:
   const DialogController& dialog_;
   WindowGraphicsServices s_;
-  platform::Surface background_;
+  WindowPicture background_{kFile, kBitmap};
 };
 
 }  // namespace windows

@@ -152,7 +152,7 @@ void GuildController::MouseDown(std::int32_t x, std::int32_t y, bool /*otherButt
     frame_.dragging = 0;
     if (PressList(y)) return;
   }
-  PressScroll(x, y);
+  if (bar_.PressColumn(Corner(), x, y, Count())) Redraw();
   frame_.Press(x, y, kWidth, kHeight, false, bar_.thumbDragging != 0);
   PressButtons(x, y);
 }
@@ -324,18 +324,6 @@ void GuildController::Ask(std::int32_t purpose, std::int32_t paired) {
   if (s_.disableTyping) s_.disableTyping();
 }
 
-void GuildController::PressScroll(std::int32_t x, std::int32_t y) {
-  if (x < frame_.x + ScrollBar::kColumnLeft || x > frame_.x + ScrollBar::kColumnRight) return;
-  bool moved = false;
-  if (bar_.PressThumb(y, frame_.y, ScrollBar::kThumbTop))
-    moved = bar_.MoveThumb(y, frame_.y, Count());
-  else if (frame_.Hit(kUpArrow, x, y))
-    moved = bar_.PressUp(Count());
-  else if (frame_.Hit(kDownArrow, x, y))
-    moved = bar_.PressDown(Count());
-  if (moved) Redraw();
-}
-
 void GuildController::PressButtons(std::int32_t x, std::int32_t y) {
   // The back button overlaps the menu page's close button: the page is read
   // once, so that going back to the menu does not close the window too.
@@ -371,10 +359,7 @@ void GuildController::HoverRowAt(std::int32_t x, std::int32_t y) {
 }
 
 void GuildController::MouseMove(std::int32_t x, std::int32_t y) {
-  bool changed = false;
-  if (frame_.Hit(kThumbTrack, x, y) && bar_.MoveThumb(y, frame_.y, Count())) changed = true;
-  changed = WindowFrame::SetHover(upHover_, frame_.Hit(kUpArrow, x, y)) || changed;
-  changed = WindowFrame::SetHover(downHover_, frame_.Hit(kDownArrow, x, y)) || changed;
+  bool changed = bar_.MoveOverColumn(Corner(), x, y, Count(), upHover_, downHover_);
   changed = frame_.Drag(x, y, kRightLimit, kBottomLimit) || changed;
   if (changed) Redraw();
   HoverRowAt(x, y);

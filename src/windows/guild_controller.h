@@ -147,12 +147,9 @@ class GuildController final : public WindowController {
   static constexpr std::int32_t kBankPage = 11;
   static constexpr std::int32_t kMemberPage = 15;
   static constexpr std::int32_t kOfficerPage = 2;
-  // Relative to the corner: the list and its scroll column as the windows
-  // with a list have them, and the buttons.
+  // Relative to the corner: the list as the windows with a list have it (its
+  // scroll column is the scroll bar's usual one), and the buttons.
   static constexpr platform::Rect kListZone = ScrollBar::kListZone;
-  static constexpr platform::Rect kUpArrow = ScrollBar::kUpArrow;
-  static constexpr platform::Rect kDownArrow = ScrollBar::kDownArrow;
-  static constexpr platform::Rect kThumbTrack = ScrollBar::kThumbTrack;
   static constexpr platform::Rect kMenuClose{92, 253, 182, 279};
   static constexpr platform::Rect kPageClose{144, 253, 234, 279};
   static constexpr platform::Rect kBack{48, 253, 138, 279};
@@ -305,7 +302,6 @@ class GuildController final : public WindowController {
   bool InList(std::int32_t x, std::int32_t y) const;
   // True when the press acted on an entry or the marked line.
   bool PressList(std::int32_t y);
-  void PressScroll(std::int32_t x, std::int32_t y);
   void PressButtons(std::int32_t x, std::int32_t y);
   void HoverRowAt(std::int32_t x, std::int32_t y);
   // The membership check; false when a notice showed instead.

@@ -1,6 +1,5 @@
 #include "windows/jukebox_graphics.h"
 
-#include "graphics/cache_loader.h"
 #include "graphics/game_graphics.h"
 #include "graphics/interface_graphics.h"
 #include "themes/file_themes.h"
@@ -12,16 +11,9 @@ namespace windows {
 using graphics::GameGraphics;
 using graphics::InterfaceGraphics;
 
-platform::Size JukeboxGraphics::LoadBackground() {
-  const graphics::ModuleHandle module = s_.loader.GetModule(kFile);
-  return s_.loader.Load(module.get(), kBitmap, background_);
-}
-
 void JukeboxGraphics::DrawJukeboxWindow() {
   const platform::Point at = jukebox_.Corner();
-  if (!background_.IsEmpty())
-    s_.canvas.ScreenBlit(at.x, at.y, background_, {0, 0, background_.Width(), background_.Height()},
-                         false);
+  background_.Draw(s_.canvas, at);
   const InterfaceGraphics* ui = s_.interfacePictures ? s_.interfacePictures() : nullptr;
   if (ui == nullptr) return;
   const platform::Surface& parts = ui->Surface(InterfaceGraphics::kPartsSheet);

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "platform/geometry.h"
-#include "platform/surface.h"
 #include "windows/window_graphics_services.h"
+#include "windows/window_picture.h"
 
 namespace windows {
 
@@ -41,8 +41,8 @@ class JukeboxGraphics {
       : jukebox_(jukebox), s_(std::move(services)), songName_(std::move(songName)) {}
 
   // The picture's size, or -1, -1.
-  platform::Size LoadBackground();
-  void FreeBackground() { background_ = platform::Surface(); }
+  platform::Size LoadBackground() { return background_.Load(s_.loader); }
+  void FreeBackground() { background_.Free(); }
 
   void DrawJukeboxWindow();
   void DrawJukeboxButtons();
@@ -53,7 +53,7 @@ class JukeboxGraphics {
   const JukeboxController& jukebox_;
   WindowGraphicsServices s_;
   std::function<std::string(std::int32_t)> songName_;
-  platform::Surface background_;
+  WindowPicture background_{kFile, kBitmap};
 };
 
 }  // namespace windows

@@ -168,7 +168,7 @@ void LearnController::MouseDown(std::int32_t x, std::int32_t y, bool /*otherButt
     }
     PressList(x, y);
   }
-  PressScroll(x, y);
+  if (Bar().PressColumn(Corner(), x, y, Count())) Redraw();
   // A press that hit a row or an arrow drags the window too.
   frame_.Press(x, y, kWidth, kHeight, false, Bar().thumbDragging != 0);
 }
@@ -263,20 +263,6 @@ void LearnController::ShowInformation() {
   Redraw();
 }
 
-void LearnController::PressScroll(std::int32_t x, std::int32_t y) {
-  const platform::Point corner = Corner();
-  if (x < corner.x + kScrollLeft || x > corner.x + kScrollRight) return;
-  ScrollBar& bar = Bar();
-  bool moved = false;
-  if (bar.PressThumb(y, corner.y, kThumbTop))
-    moved = bar.MoveThumb(y, corner.y, Count());
-  else if (Within(kUpArrow, corner, x, y))
-    moved = bar.PressUp(Count());
-  else if (Within(kDownArrow, corner, x, y))
-    moved = bar.PressDown(Count());
-  if (moved) Redraw();
-}
-
 void LearnController::Back() {
   Sound(kButtonSound);
   if (mode_ == kOffers || mode_ == kInformation) {
@@ -329,12 +315,7 @@ void LearnController::HoverRowAt(std::int32_t x, std::int32_t y) {
 }
 
 void LearnController::MouseMove(std::int32_t x, std::int32_t y) {
-  const platform::Point corner = Corner();
-  bool changed = false;
-  if (Within(kThumbTrack, corner, x, y) && Bar().MoveThumb(y, corner.y, Count())) changed = true;
-  changed = WindowFrame::SetHover(upHover_, Within(kUpArrow, corner, x, y)) || changed;
-  changed = WindowFrame::SetHover(downHover_, Within(kDownArrow, corner, x, y)) || changed;
-  if (changed) Redraw();
+  if (Bar().MoveOverColumn(Corner(), x, y, Count(), upHover_, downHover_)) Redraw();
   if (frame_.Drag(x, y, kRightLimit, kBottomLimit)) Redraw();
   HoverRowAt(x, y);
   if (InList(x, y)) {

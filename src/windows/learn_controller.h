@@ -103,15 +103,9 @@ class LearnController {
   static constexpr std::int32_t kLineHitTop = 47;
   static constexpr std::int32_t kShownLines = 12;
   static constexpr std::int32_t kMenuRows = 3;
-  // Relative to the corner: the list and its scroll column as the windows
-  // with a list have them.
+  // Relative to the corner: the list as the windows with a list have it
+  // (its scroll column is the scroll bar's usual one).
   static constexpr platform::Rect kListZone = ScrollBar::kListZone;
-  static constexpr std::int32_t kScrollLeft = ScrollBar::kColumnLeft;
-  static constexpr std::int32_t kScrollRight = ScrollBar::kColumnRight;
-  static constexpr std::int32_t kThumbTop = ScrollBar::kThumbTop;
-  static constexpr platform::Rect kUpArrow = ScrollBar::kUpArrow;
-  static constexpr platform::Rect kDownArrow = ScrollBar::kDownArrow;
-  static constexpr platform::Rect kThumbTrack = ScrollBar::kThumbTrack;
   // The offer row's link, in the lower half of the row; ends excluded.
   static constexpr std::int32_t kLinkLeft = 75;
   static constexpr std::int32_t kLinkRight = 140;
@@ -208,7 +202,6 @@ class LearnController {
   void LearnCheck(const LearnItem& offer);
   void ShowRequirements(const LearnItem& offer);
   void ShowInformation();
-  void PressScroll(std::int32_t x, std::int32_t y);
   void HoverRowAt(std::int32_t x, std::int32_t y);
   std::string Description(const LearnItem& offer) const;
   std::string Text(std::int32_t n) const { return s_.text ? s_.text(n) : ""; }

@@ -9,9 +9,11 @@
 namespace windows {
 
 // The skill master's window in its row of the game windows: the controller
-// takes the input, the graphics draw it. The close button's zone depends on
-// the page; the back button of the other pages is tested here, after the
-// window's own press, at the press's point.
+// takes the input, the graphics draw it. The back button of the pages after
+// the menu is tested here, after the window's own press, at the press's
+// point. The click chain tests the close button after the press, against the
+// page the press came on: the menu's close button overlaps the back button of
+// the others, and going back must not close.
 class LearnWindow final : public WindowController {
  public:
   LearnWindow(LearnController& learn, LearnGraphics& graphics)
@@ -21,6 +23,7 @@ class LearnWindow final : public WindowController {
   void Close() override { learn_.Close(); }
   void Tick() override { learn_.Tick(); }
   void MouseDown(std::int32_t x, std::int32_t y, bool otherButton) override {
+    pressedClose_ = learn_.CloseButton();
     learn_.MouseDown(x, y, otherButton);
     const std::optional<platform::Rect> back = learn_.BackButton();
     const platform::Point at = learn_.Corner();
@@ -33,7 +36,7 @@ class LearnWindow final : public WindowController {
   void ScrollUp() override { learn_.ScrollUp(); }
   void ScrollDown() override { learn_.ScrollDown(); }
   platform::Point Corner() const override { return learn_.Corner(); }
-  std::optional<platform::Rect> CloseZone() const override { return learn_.CloseButton(); }
+  std::optional<platform::Rect> CloseZone() const override { return pressedClose_; }
 
   void DrawWindow() override { graphics_.DrawWindow(); }
   void DrawButtons() override { graphics_.DrawButtons(); }
@@ -44,6 +47,7 @@ class LearnWindow final : public WindowController {
  private:
   LearnController& learn_;
   LearnGraphics& graphics_;
+  platform::Rect pressedClose_ = LearnController::kMenuCloseButton;
 };
 
 }  // namespace windows

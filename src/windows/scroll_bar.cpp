@@ -2,7 +2,16 @@
 
 #include <algorithm>
 
+#include "windows/window_frame.h"
+
 namespace windows {
+namespace {
+
+bool Hit(const platform::Rect& zone, platform::Point corner, std::int32_t px, std::int32_t py) {
+  return zone.ContainsInclusive({px - corner.x, py - corner.y});
+}
+
+}  // namespace
 
 void ScrollBar::PlaceThumb(std::int32_t n) {
   thumbPos = static_cast<std::int32_t>(static_cast<double>(firstLine) / (n - visible_) * track_);
@@ -65,6 +74,23 @@ void ScrollBar::Release() {
   upHeld = 0;
   downHeld = 0;
   thumbDragging = 0;
+}
+
+bool ScrollBar::PressColumn(platform::Point corner, std::int32_t px, std::int32_t py,
+                            std::int32_t n) {
+  if (px < corner.x + kColumnLeft || px > corner.x + kColumnRight) return false;
+  if (PressThumb(py, corner.y, kThumbTop)) return MoveThumb(py, corner.y, n);
+  if (Hit(kUpArrow, corner, px, py)) return PressUp(n);
+  if (Hit(kDownArrow, corner, px, py)) return PressDown(n);
+  return false;
+}
+
+bool ScrollBar::MoveOverColumn(platform::Point corner, std::int32_t px, std::int32_t py,
+                               std::int32_t n, std::uint8_t& upHover, std::uint8_t& downHover) {
+  bool changed = Hit(kThumbTrack, corner, px, py) && MoveThumb(py, corner.y, n);
+  changed = WindowFrame::SetHover(upHover, Hit(kUpArrow, corner, px, py)) || changed;
+  changed = WindowFrame::SetHover(downHover, Hit(kDownArrow, corner, px, py)) || changed;
+  return changed;
 }
 
 void ScrollBar::Reset() {

@@ -48,6 +48,14 @@ class ScrollBar {
   // Every 120 ms, open or not: a held arrow repeats once its delay ran out.
   bool Tick(std::int32_t n);
   void Release();
+  // The usual scroll column (kColumnLeft..kColumnRight, its arrows and
+  // track) of the window at corner. A press there: the thumb starts its
+  // drag, or an arrow is held and scrolls once; true when the list moved.
+  bool PressColumn(platform::Point corner, std::int32_t px, std::int32_t py, std::int32_t n);
+  // The pointer's move: the dragged thumb follows it over the track and the
+  // arrows' hover bytes follow it; true when either changed.
+  bool MoveOverColumn(platform::Point corner, std::int32_t px, std::int32_t py, std::int32_t n,
+                      std::uint8_t& upHover, std::uint8_t& downHover);
   // The list row under the pointer, for rows of the given height starting at
   // top below the window's corner.
   std::int32_t RowAt(std::int32_t py, std::int32_t windowY, std::int32_t top,

@@ -77,20 +77,8 @@ void ServicePages::MouseDown(std::int32_t x, std::int32_t y) {
     if (onLink) Sound(kLinkSound);
     PressRow(page, option, onLink);
   }
-  PressScroll(x, y);
+  if (bar_.PressColumn(Corner(), x, y, Count())) Redraw();
   frame_.Press(x, y, kWidth, kHeight, false, bar_.thumbDragging != 0);
-}
-
-void ServicePages::PressScroll(std::int32_t x, std::int32_t y) {
-  if (x < frame_.x + kScrollLeft || x > frame_.x + ScrollBar::kColumnRight) return;
-  bool moved = false;
-  if (bar_.PressThumb(y, frame_.y, kThumbTop))
-    moved = bar_.MoveThumb(y, frame_.y, Count());
-  else if (frame_.Hit(kUpArrow, x, y))
-    moved = bar_.PressUp(Count());
-  else if (frame_.Hit(kDownArrow, x, y))
-    moved = bar_.PressDown(Count());
-  if (moved) Redraw();
 }
 
 void ServicePages::Back() {
@@ -121,9 +109,7 @@ void ServicePages::HoverRowAt(std::int32_t x, std::int32_t y) {
 }
 
 void ServicePages::MouseMove(std::int32_t x, std::int32_t y) {
-  bool changed = frame_.Hit(kThumbTrack, x, y) && bar_.MoveThumb(y, frame_.y, Count());
-  changed = WindowFrame::SetHover(upHover_, frame_.Hit(kUpArrow, x, y)) || changed;
-  changed = WindowFrame::SetHover(downHover_, frame_.Hit(kDownArrow, x, y)) || changed;
+  bool changed = bar_.MoveOverColumn(Corner(), x, y, Count(), upHover_, downHover_);
   changed = frame_.Drag(x, y, kRightLimit, kBottomLimit) || changed;
   if (changed) Redraw();
   HoverRowAt(x, y);

@@ -62,14 +62,9 @@ class ServicePages {
   static constexpr std::int32_t kShownLines = 12;
   // The second page's rows.
   static constexpr std::int32_t kChoiceRows = 2;
-  // Relative to the corner: the text area (all four edges outside) and the
-  // scroll column.
+  // Relative to the corner: the text area (all four edges outside); the
+  // scroll column is the scroll bar's usual one.
   static constexpr platform::Rect kTextZone = ScrollBar::kListZone;
-  static constexpr std::int32_t kScrollLeft = ScrollBar::kColumnLeft;
-  static constexpr std::int32_t kThumbTop = ScrollBar::kThumbTop;
-  static constexpr platform::Rect kUpArrow = ScrollBar::kUpArrow;
-  static constexpr platform::Rect kDownArrow = ScrollBar::kDownArrow;
-  static constexpr platform::Rect kThumbTrack = ScrollBar::kThumbTrack;
   // The buttons: close on the first page, close and back on the others.
   static constexpr platform::Rect kFirstCloseButton{92, 253, 182, 279};
   static constexpr platform::Rect kCloseButton{144, 253, 234, 279};
@@ -145,7 +140,6 @@ class ServicePages {
   bool InText(std::int32_t x, std::int32_t y) const;
   // The lines the scroll column moves over: none on the option pages.
   std::int32_t Count() const { return OnTextPage() ? lines_.Count() : 0; }
-  void PressScroll(std::int32_t x, std::int32_t y);
   void HoverRowAt(std::int32_t x, std::int32_t y);
 
   ServicePagesServices s_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "graphics/cache_loader.h"
 #include "graphics/game_graphics.h"
 #include "graphics/interface_graphics.h"
 #include "protocol/text_services.h"
@@ -17,16 +16,9 @@ using graphics::GameGraphics;
 using graphics::InterfaceGraphics;
 using themes::ThemeColorSlot;
 
-platform::Size SocialGraphics::LoadBackground() {
-  const graphics::ModuleHandle module = s_.loader.GetModule(kFile);
-  return s_.loader.Load(module.get(), kBitmap, background_);
-}
-
 void SocialGraphics::DrawSocialWindow() {
   const platform::Point at = social_.Corner();
-  if (!background_.IsEmpty())
-    s_.canvas.ScreenBlit(at.x, at.y, background_, {0, 0, background_.Width(), background_.Height()},
-                         false);
+  background_.Draw(s_.canvas, at);
   const InterfaceGraphics* ui = s_.interfacePictures();
   if (ui == nullptr) return;
   if (social_.HoverRow() >= 0)

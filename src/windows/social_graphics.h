@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/geometry.h"
-#include "platform/surface.h"
+#include "windows/window_picture.h"
 
 namespace graphics {
 class CacheLoader;
@@ -64,8 +64,8 @@ class SocialGraphics {
 
   // The picture's size; -1, -1 when it cannot be had (the window is then
   // drawn without it).
-  platform::Size LoadBackground();
-  void FreeBackground() { background_ = platform::Surface(); }
+  platform::Size LoadBackground() { return background_.Load(s_.loader); }
+  void FreeBackground() { background_.Free(); }
 
   void DrawSocialWindow();
   void DrawSocialButtons();
@@ -75,7 +75,7 @@ class SocialGraphics {
  private:
   const SocialController& social_;
   SocialGraphicsServices s_;
-  platform::Surface background_;
+  WindowPicture background_{kFile, kBitmap};
 };
 
 }  // namespace windows

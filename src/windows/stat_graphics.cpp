@@ -1,6 +1,5 @@
 #include "windows/stat_graphics.h"
 
-#include "graphics/cache_loader.h"
 #include "graphics/game_graphics.h"
 #include "graphics/interface_graphics.h"
 #include "themes/file_themes.h"
@@ -12,16 +11,9 @@ namespace windows {
 using graphics::GameGraphics;
 using graphics::InterfaceGraphics;
 
-platform::Size StatGraphics::LoadBackground() {
-  const graphics::ModuleHandle module = s_.loader.GetModule(kFile);
-  return s_.loader.Load(module.get(), kBitmap, background_);
-}
-
 void StatGraphics::DrawStatWindow() {
   const platform::Point at = stats_.Corner();
-  if (!background_.IsEmpty())
-    s_.canvas.ScreenBlit(at.x, at.y, background_, {0, 0, background_.Width(), background_.Height()},
-                         false);
+  background_.Draw(s_.canvas, at);
   const InterfaceGraphics* ui = s_.interfacePictures();
   if (ui == nullptr) return;
   const platform::Surface& grid = ui->Surface(InterfaceGraphics::kIconGrid);

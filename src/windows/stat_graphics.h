@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/geometry.h"
-#include "platform/surface.h"
+#include "windows/window_picture.h"
 
 namespace graphics {
 class CacheLoader;
@@ -59,9 +59,9 @@ class StatGraphics {
       : stats_(stats), s_(std::move(services)) {}
 
   // Opening again loads the picture again into the one holder.
-  platform::Size LoadBackground();
-  void FreeBackground() { background_ = platform::Surface(); }
-  bool Loaded() const { return !background_.IsEmpty(); }
+  platform::Size LoadBackground() { return background_.Load(s_.loader); }
+  void FreeBackground() { background_.Free(); }
+  bool Loaded() const { return background_.Loaded(); }
 
   void DrawStatWindow();
   void DrawStatButtons();
@@ -71,7 +71,7 @@ class StatGraphics {
  private:
   const StatController& stats_;
   StatGraphicsServices s_;
-  platform::Surface background_;
+  WindowPicture background_{kFile, kBitmap};
 };
 
 }  // namespace windows

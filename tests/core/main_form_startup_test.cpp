@@ -97,7 +97,7 @@ class RecordingKeyBoard final : public KeyBoardService {
 class RecordingAssembly final : public ClientAssembly {
  public:
   explicit RecordingAssembly(std::vector<std::string>& log)
-      : log_(log), requests(log), drags(log), mouser(log) {}
+      : requests(log), drags(log), mouser(log), log_(log) {}
   RecordingRequests requests;
   RecordingDrags drags;
   RecordingMouser mouser;

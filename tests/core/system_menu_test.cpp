@@ -71,9 +71,12 @@ TEST_F(SystemMenuTest, EveryCommandChangesItsSetting) {
     EXPECT_EQ(c.read(config), c.expected) << c.id;
     // The check mark follows the setting.
     const SystemMenu::Entry* entry = SystemMenu::Find(c.id);
-    if (entry->kind == SystemMenu::Kind::Radio) EXPECT_TRUE(SystemMenu::IsChecked(*entry, config));
-    if (entry->kind == SystemMenu::Kind::Check)
+    if (entry->kind == SystemMenu::Kind::Radio) {
+      EXPECT_TRUE(SystemMenu::IsChecked(*entry, config));
+    }
+    if (entry->kind == SystemMenu::Kind::Check) {
       EXPECT_EQ(SystemMenu::IsChecked(*entry, config), c.expected == 1) << c.id;
+    }
   }
 }
 

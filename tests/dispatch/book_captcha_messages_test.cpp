@@ -52,7 +52,12 @@ struct BookCaptchaFixture : DispatchFixture {
   windows::BookController book;
   HighRandom random;
   ui::Edits boxes{platform::Colour{0}};
-  windows::CaptchaController captcha{windows::CaptchaServices{&random, &boxes}};
+  windows::CaptchaController captcha{[this] {
+    windows::CaptchaServices s;
+    s.random = &random;
+    s.edits = &boxes;
+    return s;
+  }()};
 };
 
 // The six texts, the numbers' token (id 2, class, gender, further number,

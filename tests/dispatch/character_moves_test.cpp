@@ -104,7 +104,9 @@ TEST(CharacterMovesTest, DirectionsAreClampedAndOffMapTargetsMoveNobody) {
     EXPECT_FALSE(f.gameController->IsPlayerMenuOpen());  // closed in every case
     f.TickComposed();
     EXPECT_EQ(f.players.GetX(3), c.wantX);
-    if (c.wantX != 2) EXPECT_EQ(f.players.GetById(3).walk.direction, c.wantDirection);
+    if (c.wantX != 2) {
+      EXPECT_EQ(f.players.GetById(3).walk.direction, c.wantDirection);
+    }
 
     f.Dispatch(kFace, 8, Num(3, 2) + c.direction);
     f.Dispatch(kAttack, 8, Num(3, 2) + c.direction);

@@ -45,7 +45,7 @@ struct GuildFixture {
   DispatchFixture f;
   world::ItemValues items = windows::fixtures::Items();
   test_support::RecordingOwnValues own{f.log};
-  windows::InventoryController inventory{{&items, nullptr, nullptr, {}}};
+  windows::InventoryController inventory{{&items, nullptr, nullptr, {}, {}}};
   windows::fixtures::FakeOwnGuild member;
   ui::GamePopups popups;
   windows::FixedWidthMeasurer measurer;

@@ -73,8 +73,14 @@ class ItemMessagesTest : public ::testing::Test {
   world::ItemValues items_ = Items();
   world::ClassValues classes_ = Classes();
   test_support::RecordingOwnValues own_{f_.log};
-  windows::InventoryController inventory_{{&items_, nullptr, nullptr, {}}};
-  windows::PaperdollController paperdoll_{{&items_, &classes_, &inventory_}};
+  windows::InventoryController inventory_{{&items_, nullptr, nullptr, {}, {}}};
+  windows::PaperdollController paperdoll_{[this] {
+    windows::PaperdollServices s;
+    s.items = &items_;
+    s.classes = &classes_;
+    s.inventory = &inventory_;
+    return s;
+  }()};
   test_support::TempFolder folder_;
   world::MapHarness harness_{folder_.Path() / "maps"};
   world::MapItems mapItems_{{items_, harness_.map, {}, {}, {}, {}, {}}};

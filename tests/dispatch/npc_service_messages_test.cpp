@@ -64,7 +64,7 @@ class NpcServiceMessagesTest : public ::testing::Test {
   RecordingGame recorder_{f_.log};
   world::ItemValues items_ = Items();
   test_support::RecordingOwnValues own_{f_.log};
-  windows::InventoryController inventory_{{&items_, nullptr, nullptr, {}}};
+  windows::InventoryController inventory_{{&items_, nullptr, nullptr, {}, {}}};
   windows::PriestController priest_;
   windows::InnController inn_;
   windows::LawController law_;

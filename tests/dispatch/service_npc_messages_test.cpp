@@ -56,7 +56,7 @@ class ServiceNpcMessagesTest : public ::testing::Test {
   MapFixture f_;
   world::ItemValues items_ = Items();
   test_support::RecordingOwnValues own_{f_.log};
-  windows::InventoryController inventory_{{&items_, nullptr, nullptr, {}}};
+  windows::InventoryController inventory_{{&items_, nullptr, nullptr, {}, {}}};
   windows::BarberController barber_;
   windows::JukeboxController jukebox_;
   windows::MsgBoardController board_;

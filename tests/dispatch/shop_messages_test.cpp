@@ -65,12 +65,20 @@ class ShopMessagesTest : public ::testing::Test {
   RecordingGame recorder_{f_.log};
   world::ItemValues items_ = Items();
   test_support::RecordingOwnValues own_{f_.log};
-  windows::InventoryController inventory_{{&items_, nullptr, nullptr, {}}};
+  windows::InventoryController inventory_{{&items_, nullptr, nullptr, {}, {}}};
   FakeShopInventory held_;
   ui::GamePopups popups_;
-  windows::ShopController shop_{windows::ShopServices{&items_, nullptr, nullptr, nullptr, nullptr,
-                                                      &popups_}};
-  windows::CrafterController crafter_{windows::CrafterServices{&held_}};
+  windows::ShopController shop_{[this] {
+    windows::ShopServices s;
+    s.items = &items_;
+    s.popups = &popups_;
+    return s;
+  }()};
+  windows::CrafterController crafter_{[this] {
+    windows::CrafterServices s;
+    s.inventory = &held_;
+    return s;
+  }()};
 };
 
 TEST_F(ShopMessagesTest, TheOpeningMessageTakesWholeRecordsOnly) {

@@ -37,7 +37,7 @@ class StoreMessagesFixture : public ::testing::Test {
   RecordingGame recorder_{f_.log};
   world::ItemValues items_ = windows::fixtures::Items();
   test_support::RecordingOwnValues own_{f_.log};
-  windows::InventoryController inventory_{{&items_, nullptr, nullptr, {}}};
+  windows::InventoryController inventory_{{&items_, nullptr, nullptr, {}, {}}};
 };
 
 }  // namespace dispatch::test

@@ -72,8 +72,12 @@ class TradeMessagesTest : public ::testing::Test {
   RecordingGame recorder_{f_.log};
   world::ItemValues items_ = Items();
   test_support::RecordingOwnValues own_{f_.log};
-  windows::InventoryController inventory_{{&items_, nullptr, nullptr, {}}};
-  windows::TradeController trade_{windows::TradeServices{.text = Text}};
+  windows::InventoryController inventory_{{&items_, nullptr, nullptr, {}, {}}};
+  windows::TradeController trade_{[] {
+    windows::TradeServices s;
+    s.text = Text;
+    return s;
+  }()};
   bool messageBoxOpen_ = false;
   bool chestOpen_ = false;
   std::int32_t gold_ = 0;

@@ -165,7 +165,9 @@ TEST(GuildConfirmsTest, TheInputBoxesCheckTheLengthAndKeepTheDismissedName) {
     EXPECT_EQ(h.Box(), c.box);
     EXPECT_EQ(h.Sent(), Expected(c.sent));
     EXPECT_TRUE(h.log.empty());
-    if (c.purpose == 4) EXPECT_EQ(h.window.PendingName(), c.closes ? "Bren" : "");
+    if (c.purpose == 4) {
+      EXPECT_EQ(h.window.PendingName(), c.closes ? "Bren" : "");
+    }
   }
 }
 

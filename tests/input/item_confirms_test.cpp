@@ -41,7 +41,7 @@ class ItemConfirmsTest : public ::testing::Test {
   std::vector<std::string> Sent() const { return recorder_.sink.Lines(); }
 
   world::ItemValues items_ = Items();
-  windows::InventoryController inventory_{{&items_, nullptr, nullptr, {}}};
+  windows::InventoryController inventory_{{&items_, nullptr, nullptr, {}, {}}};
   ui::GamePopups popups_;
   test_support::RequestRecorder recorder_;
   PopupConfirms confirms_;

@@ -89,7 +89,7 @@ class ItemDropsTest : public world::MapFixture {
 
   std::vector<std::string> log_;
   world::ItemValues items_ = Items();
-  windows::InventoryController inventory_{{&items_, nullptr, nullptr, {}}};
+  windows::InventoryController inventory_{{&items_, nullptr, nullptr, {}, {}}};
   ui::GamePopups popups_;
   windows::GameWindowSet windows_{popups_};
   DropWindow paperdoll_{log_, "paperdoll"};

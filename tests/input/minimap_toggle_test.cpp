@@ -49,7 +49,8 @@ class MinimapToggleTest : public ::testing::Test {
   world::MapHarness harness_{folder_.Path() / "maps"};
   graphics::GfxTransfers transfers_{harness_.config};
   InterfaceGraphics pictures_{transfers_};
-  ui::InterfaceController ui_{{[](std::int32_t n) { return "Text " + std::to_string(n); }}};
+  ui::InterfaceController ui_{
+      {[](std::int32_t n) { return "Text " + std::to_string(n); }, nullptr, {}}};
   std::vector<std::string> sounds_;
   test_support::LoggingSfx sfx_{sounds_};
   int redraws_ = 0;

@@ -37,13 +37,22 @@ class ShopConfirmsTest : public ::testing::Test {
   test_support::RequestRecorder recorder_;
   ui::GamePopups popups_;
   windows::ShopController shop_{[this] {
-    windows::ShopServices s{&items_, nullptr, &inventory_, &inventory_, &recorder_.requests,
-                            &popups_};
+    windows::ShopServices s;
+    s.items = &items_;
+    s.inventory = &inventory_;
+    s.purse = &inventory_;
+    s.requests = &recorder_.requests;
+    s.popups = &popups_;
     s.text = Text;
     return s;
   }()};
-  windows::CrafterController crafter_{
-      windows::CrafterServices{&inventory_, &recorder_.requests, &popups_}};
+  windows::CrafterController crafter_{[this] {
+    windows::CrafterServices s;
+    s.inventory = &inventory_;
+    s.requests = &recorder_.requests;
+    s.popups = &popups_;
+    return s;
+  }()};
   PopupConfirms confirms_;
 };
 

@@ -45,7 +45,11 @@ class TradeConfirmsTest : public ::testing::Test {
 
   test_support::RequestRecorder recorder_;
   ui::GamePopups popups_;
-  windows::TradeController trade_{windows::TradeServices{.requests = &recorder_.requests}};
+  windows::TradeController trade_{[this] {
+    windows::TradeServices s;
+    s.requests = &recorder_.requests;
+    return s;
+  }()};
   PopupConfirms confirms_;
   std::vector<std::string> log_;
   bool light_ = true;

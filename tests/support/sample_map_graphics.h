@@ -11,6 +11,7 @@
 #include "graphics/top_graphics.h"
 #include "graphics/wall_graphics.h"
 #include "sampledata/map_writer.h"
+#include "world/tile_kind.h"
 
 namespace test_support {
 
@@ -31,9 +32,8 @@ inline const std::array<graphics::CacheKind, 9> kLayerKinds = {
     graphics::TileGraphics::kKind, graphics::BlendGraphics::kKind,  graphics::MaskGraphics::kKind};
 
 // Every graphic a map draws: its fill tile, its layers' graphics and the
-// open wall of each door (a door as the file gives it is kind 8), each once.
+// open wall of each door, each once.
 inline std::vector<CachedGraphic> SampleMapGraphics(const sampledata::MapSketch& map) {
-  constexpr int kDoorSpec = 8;
   std::vector<CachedGraphic> graphics;
   const auto add = [&graphics](const graphics::CacheKind& kind, int g) {
     const CachedGraphic graphic{kind, g};
@@ -45,7 +45,7 @@ inline std::vector<CachedGraphic> SampleMapGraphics(const sampledata::MapSketch&
     for (const auto& cell : map.layers[layer]) {
       add(kLayerKinds[layer], cell.graphic);
       const bool door = std::any_of(map.specs.begin(), map.specs.end(), [&cell](const auto& s) {
-        return s.x == cell.x && s.y == cell.y && s.d == kDoorSpec;
+        return s.x == cell.x && s.y == cell.y && s.d == world::TileKind::kDoor;
       });
       if (door && (layer == 2 || layer == 3)) add(kLayerKinds[layer], cell.graphic + 1);
     }

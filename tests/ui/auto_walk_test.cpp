@@ -279,7 +279,9 @@ TEST_F(AutoWalkTest, ClicksSearchAndTheWalkFollowsThePath) {
       Tick();
     }
     const std::vector<Point> path(paths.Path().begin(), paths.Path().end());
-    if (!c.path.empty()) EXPECT_EQ(path, c.path);
+    if (!c.path.empty()) {
+      EXPECT_EQ(path, c.path);
+    }
     const Walked walked = WalkRequests();
     EXPECT_EQ(walked.cells, c.walked);
     // A step as soon as the view walk and the move throttle allow.

@@ -85,19 +85,28 @@ class BottomPanelTest : public ::testing::Test {
   core::Config& config() { return harness_.config; }
 
   BottomPanelServices Services(graphics::GfxController& gfx, FrameCanvas& canvas) {
-    BottomPanelServices s{gfx, ui_, canvas, config(), clock_, harness_.players, kBottomBar};
-    s.subState = [this] { return tab_; };
-    s.raisePresent = [this] { ++presents_; };
-    s.counterStartTime = [] { return 1000; };
-    s.hover = &hover_;
-    s.edits = &edits_;
-    s.drawEditGroup = [this](std::int32_t group) {
-      canvas_.log.push_back("edit group " + std::to_string(group));
-    };
-    s.drawEditLine = [this] { canvas_.log.push_back("edit line label"); };
-    s.weight = [] { return CarriedWeight{12, 70}; };
-    s.ownId = [] { return kOwnId; };
-    return s;
+    return {.gfx = gfx,
+            .ui = ui_,
+            .canvas = canvas,
+            .config = config(),
+            .clock = clock_,
+            .players = harness_.players,
+            .textColour = kBottomBar,
+            .subState = [this] { return tab_; },
+            .raisePresent = [this] { ++presents_; },
+            .counterStartTime = [] { return 1000; },
+            .hover = &hover_,
+            .edits = &edits_,
+            .drawEditGroup =
+                [this](std::int32_t group) {
+                  canvas_.log.push_back("edit group " + std::to_string(group));
+                },
+            .drawEditLine = [this] { canvas_.log.push_back("edit line label"); },
+            .weight =
+                [] {
+                  return CarriedWeight{12, 70};
+                },
+            .ownId = [] { return kOwnId; }};
   }
 
   // One pass, its log.
@@ -117,7 +126,7 @@ class BottomPanelTest : public ::testing::Test {
   graphics::ExtBlts blender_{screen_};
   graphics::Fonts fonts_{true, screen_};
   graphics::GfxController gfx_{screen_, modules_, transfers_, blender_, fonts_, random_};
-  InterfaceController ui_{{[](std::int32_t) { return std::string(); }}};
+  InterfaceController ui_{{[](std::int32_t) { return std::string(); }, nullptr, {}}};
   test_support::FakeClock clock_;
   RecordingCanvas canvas_;
   FakeHover hover_;

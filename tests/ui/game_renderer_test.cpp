@@ -244,29 +244,28 @@ class GameRendererTest : public ::testing::Test {
   std::vector<std::pair<std::int32_t, std::int32_t>> mapRequests_;
   std::int32_t privilege_ = 0;
   GameRendererServices Services(FrameCanvas& canvas) {
-    GameRendererServices s{
-        harness_.map,
-        harness_.players,
-        items_,
-        effects_,
-        gfx_,
-        ui_,
-        config_,
-        weapons_,
-        random_,
-        canvas,
-        [] { return kOwnId; },
-        [this] { return privilege_; },
-        [this] { return std::exchange(gameFrame_, false); },
-        [this] { return std::exchange(viewportRedraw_, false); },
-        [this] { viewportRedraw_ = true; },
-        [this] { ++presents_; },
-        {},
-        [this](std::int32_t m, std::int32_t w) { mapRequests_.emplace_back(m, w); }};
-    s.mapItems = &mapItems_;
-    s.npcs = &npcs_;
-    s.mapChange = &mapChange_;
-    return s;
+    return {harness_.map,
+            harness_.players,
+            items_,
+            effects_,
+            gfx_,
+            ui_,
+            config_,
+            weapons_,
+            random_,
+            canvas,
+            [] { return kOwnId; },
+            [this] { return privilege_; },
+            [this] { return std::exchange(gameFrame_, false); },
+            [this] { return std::exchange(viewportRedraw_, false); },
+            [this] { viewportRedraw_ = true; },
+            [this] { ++presents_; },
+            {},
+            [this](std::int32_t m, std::int32_t w) { mapRequests_.emplace_back(m, w); },
+            &mapItems_,
+            &mapChange_,
+            &npcs_,
+            {}};
   }
 
   // The scene of the draw-list test: two characters, four gold piles, an
@@ -569,18 +568,13 @@ TEST_F(GameRendererTest, GoldenPicturesOfTheFrameAndTheLoadingScreen) {
 // come from the NPC cache, the blits reach the frame's canvas.
 class WorldNpcsTest : public GameRendererTest {
  protected:
-  world::Npcs npcs_{
-      world::NpcsServices{{},
-                          {},
-                          nullptr,
-                          nullptr,
-                          [] { return platform::Point{}; },
-                          [this] {
-                            return platform::Point{map().ViewTileX(), map().ViewTileY()};
-                          },
-                          [this] {
-                            return platform::Point{map().Width(), map().Height()};
-                          }}};
+  world::Npcs npcs_{[this] {
+    world::NpcsServices s;
+    s.viewPixel = [] { return platform::Point{}; };
+    s.viewTile = [this] { return platform::Point{map().ViewTileX(), map().ViewTileY()}; };
+    s.mapLargest = [this] { return platform::Point{map().Width(), map().Height()}; };
+    return s;
+  }()};
   WorldFrameNpcs frameNpcs_{npcs_, gfx_, canvas_};
   GameRenderer renderer_{WithWorldNpcs()};
 

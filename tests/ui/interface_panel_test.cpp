@@ -166,7 +166,9 @@ TEST_F(InterfacePanelTest, EachButtonShowsItsHelpWhileThePointerEntersIt) {
       EXPECT_EQ(ui_.StatusText(), "[ text38 ] text" + std::to_string(kPanelButtons[i].helpText))
           << i;
       for (std::size_t other = 0; other < kPanelButtons.size(); ++other)
-        if (other != i) EXPECT_FALSE(ui_.ButtonHovered(static_cast<int>(other))) << i << " " << other;
+        if (other != i) {
+          EXPECT_FALSE(ui_.ButtonHovered(static_cast<int>(other))) << i << " " << other;
+        }
       // Staying on the button shows nothing new.
       ui_.SetStatusMessage(0, "kept");
       ui_.MouseMove(corner);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "menu_harness.h"
@@ -38,7 +39,9 @@ class StatusGoldenTest : public MenuHarness {
 
 TEST_F(StatusGoldenTest, TheBarStripWithItsNumbers) {
   GameBars bars;
-  StatusController status({&bars});
+  StatusControllerServices services;
+  services.bars = &bars;
+  StatusController status(std::move(services));
   status.SetMaxHP(120);
   status.SetHP(45, false);
   status.SetMaxTP(30);

@@ -53,7 +53,7 @@ class CrafterTest : public ::testing::Test {
   }
 
   world::ItemValues items_ = Items();
-  ui::TooltipSources tooltipSources_{&items_};
+  ui::TooltipSources tooltipSources_{&items_, nullptr, nullptr, nullptr, nullptr, {}};
   FakeShopInventory inventory_;
   test_support::RequestRecorder recorder_;
   ui::GamePopups popups_;

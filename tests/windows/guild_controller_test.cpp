@@ -252,7 +252,9 @@ TEST(GuildWindowTest, TheButtonsCloseOrGoBackByThePage) {
     h.Press({kX + c.x, kY + 260});
     EXPECT_EQ(h.window->IsOpen() ? "page " + std::to_string(h.window->Page()) : "closed",
               c.outcome);
-    if (c.outcome == "closed") EXPECT_EQ(h.log, (std::vector<std::string>{"sound 3", "free"}));
+    if (c.outcome == "closed") {
+      EXPECT_EQ(h.log, (std::vector<std::string>{"sound 3", "free"}));
+    }
   }
 }
 

@@ -86,7 +86,14 @@ class HotkeyBarDrawingTest : public test_support::SampleDataSuite {
   SharedGraphics shop_{{[this] { gfx_.CreateShopGraphics(); },
                         [this] { gfx_.LoadShopGraphics(); },
                         [this] { gfx_.FreeShopGraphics(); }}};
-  HotkeysController bar_{{&items_, &skills_, nullptr, nullptr, &sources_, &shop_}};
+  HotkeysController bar_{[this] {
+    HotkeysServices s;
+    s.items = &items_;
+    s.skills = &skills_;
+    s.tooltipSources = &sources_;
+    s.shopGraphics = &shop_;
+    return s;
+  }()};
   ui::GameFrameCanvas canvas_{gfx_, screen_, stack_.blender, stack_.fonts};
   HotkeyBarGraphics drawing_{bar_, gfx_, canvas_, {&items_, &skills_, {}, {}, {}}};
   ui::GameWindows windows_{canvas_};

@@ -82,7 +82,7 @@ class InfoDrawingTest : public test_support::SampleDataSuite {
   world::NpcValues npcs_ = Loaded<world::NpcValues>(sampledata::SampleNpcs());
   themes::FileThemes theme_{"./gfx/themes/", 0, 3};
   ui::FontsChatMeasurer measurer_{stack_.fonts};
-  ui::TooltipSources sources_{&items_, nullptr, nullptr, nullptr, &measurer_};
+  ui::TooltipSources sources_{&items_, nullptr, nullptr, nullptr, &measurer_, {}};
   ui::GamePopups popups_;
   SharedGraphics shared_{{[this] { gfx_.CreateShopGraphics(); },
                           [this] { gfx_.LoadShopGraphics(); },

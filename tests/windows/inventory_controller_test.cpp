@@ -93,7 +93,7 @@ class InventoryTest : public ::testing::Test {
   RecordingImages images_;
   std::vector<std::int32_t> goldShown_;
   InventoryController inventory_{
-      {&items_, &layout_, &images_, [this](std::int32_t gold) { goldShown_.push_back(gold); }}};
+      {&items_, &layout_, &images_, [this](std::int32_t gold) { goldShown_.push_back(gold); }, {}}};
 };
 
 TEST(InventoryFootprintTest, CodesGiveColumnsAndRows) {
@@ -122,7 +122,7 @@ TEST_F(InventoryTest, FirstFreeSpotsGoRowByRowAndAreStored) {
   EXPECT_TRUE(inventory_.AddAmount(Sized(0), 4));
   EXPECT_EQ(inventory_.GetAmount(Sized(0)), 5);
   // A 2×4 item fits only in row 0, up to column 15: the ninth finds none.
-  InventoryController empty({&items_, nullptr, nullptr, {}});
+  InventoryController empty({&items_, nullptr, nullptr, {}, {}});
   for (int id = 10; id <= 17; ++id) EXPECT_TRUE(empty.AddAmount(id, 1));
   EXPECT_FALSE(empty.AddAmount(Sized(7), 1));
   EXPECT_EQ(empty.Items().back().col, 14);
@@ -181,7 +181,7 @@ TEST_F(InventoryTest, FitTrialsLeaveListLayoutAndFlagsAlone) {
   EXPECT_FALSE(inventory_.TakeButtonsRedraw());
   EXPECT_TRUE(inventory_.ListReady());
 
-  InventoryController full({&items_, &layout_, nullptr, {}});
+  InventoryController full({&items_, &layout_, nullptr, {}, {}});
   Fill(full);
   const std::vector<InventoryItem> fullBefore = full.Items();
   EXPECT_FALSE(full.CanFit(200));

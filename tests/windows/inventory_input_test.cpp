@@ -72,7 +72,7 @@ class InventoryInputTest : public ::testing::Test {
   Recorder user_{log_};
   bool dragImage_ = false;
   bool restricted_ = false;
-  InventoryController inventory_{{&items_, nullptr, nullptr, {}}};
+  InventoryController inventory_{{&items_, nullptr, nullptr, {}, {}}};
 };
 
 TEST_F(InventoryInputTest, PressPicksUpAndTheNextPressPutsDownWhereThePointerIs) {

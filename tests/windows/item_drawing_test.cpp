@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "graphics/gfx_controller.h"
 #include "sampledata/table_writer.h"
@@ -76,7 +77,7 @@ class ItemDrawingTest : public test_support::SampleDataSuite {
   platform::Surface& screen_ = stack_.screen;
   world::ItemValues items_ = world::fixtures::LoadedFrom<world::ItemValues>(
       {world::fixtures::OnePiece(world::fixtures::Numbered(sampledata::SampleItems()), 40)});
-  InventoryController inventory_{{&items_, nullptr, &gfx_.Items(), {}}};
+  InventoryController inventory_{{&items_, nullptr, &gfx_.Items(), {}, {}}};
   InventoryGraphics graphics_{inventory_,   items_,
                               gfx_.Items(), stack_.blender,
                               screen_,      {[this] { return gfx_.Interface(); }, {}, {}, {}}};
@@ -119,7 +120,9 @@ TEST_F(ItemDrawingTest, DragPictureSavesItsClippedAreaAndPutsItBack) {
 }
 
 TEST_F(ItemDrawingTest, OwnPaperdoll) {
-  PaperdollController paperdoll({&items_});
+  PaperdollServices services;
+  services.items = &items_;
+  PaperdollController paperdoll(std::move(services));
   PaperdollController::View view;
   view.own = true;
   view.iconKind = 6;

@@ -34,7 +34,7 @@ std::vector<std::string> Use(const UseCase& c) {
   test_support::LoggingSfx sfx(log);
   test_support::RequestRecorder recorder;
   ui::GamePopups popups;
-  InventoryController inventory({&items, nullptr, nullptr, {}});
+  InventoryController inventory({&items, nullptr, nullptr, {}, {}});
   ItemUseServices s;
   s.items = &items;
   s.classes = &classes;

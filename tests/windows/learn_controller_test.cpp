@@ -1,16 +1,25 @@
 // The skill master's window: the offers it lists, the learn check's three
 // outcomes, its pages and the back button, scrolling, the window drag and
-// the requests its confirmed popups send.
+// the requests its confirmed popups send; the window's row in the click
+// chain.
+
+#include "windows/learn_controller.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "protocol/number_code.h"
+#include "support/graphics_stack.h"
+#include "support/recording_frame_canvas.h"
 #include "support/request_recorder.h"
+#include "support/temp_folder.h"
+#include "themes/file_themes.h"
 #include "ui/chat_text_measurer.h"
-#include "windows/learn_controller.h"
+#include "windows/learn_graphics.h"
+#include "windows/learn_window.h"
 #include "world/class_values.h"
 #include "world/item_values.h"
 #include "world/skill_values.h"
@@ -323,6 +332,61 @@ TEST_F(LearnControllerTest, TheBackButtonsPages) {
   learn_.Back();
   EXPECT_EQ(learn_.GetMode(), LearnController::kMenu);
   EXPECT_TRUE(learn_.Lines().empty());
+}
+
+// The window in the click chain, which tests the close zone the window
+// reports after its press.
+class LearnWindowTest : public LearnControllerTest {
+ protected:
+  void Reach(LearnController::Mode mode) {
+    OpenWith({1});
+    if (mode == LearnController::kOffers || mode == LearnController::kRequirements) PressRow(0);
+    if (mode == LearnController::kRequirements) PressRow(0, 100, 25);
+    if (mode == LearnController::kInformation) PressRow(2);
+    ASSERT_EQ(learn_.GetMode(), mode);
+  }
+  // The click chain's press: true when it closes the window.
+  bool Press(int dx, int dy) {
+    const platform::Point at{kAt.x + dx, kAt.y + dy};
+    window_.MouseDown(at.x, at.y, false);
+    window_.MouseUp();
+    const std::optional<platform::Rect> zone = window_.CloseZone();
+    const platform::Point corner = window_.Corner();
+    return zone && zone->ContainsInclusive({at.x - corner.x, at.y - corner.y});
+  }
+
+  test_support::TempFolder folder_;
+  test_support::GraphicsStack stack_{folder_.Path()};
+  test_support::RecordingCanvas canvas_;
+  themes::FileThemes theme_{"./gfx/themes/", 0, 3};
+  LearnGraphics graphics_{learn_, stack_.gfx, canvas_, theme_, {}};
+  LearnWindow window_{learn_, graphics_};
+};
+
+TEST_F(LearnWindowTest, APressClosesOnTheCloseButtonOfThePageItCameOnOnly) {
+  using L = LearnController;
+  struct Case {
+    const char* what;
+    L::Mode from;
+    int dx;
+    L::Mode to;
+    bool closes;
+  };
+  // The menu's close button (x 92..182) overlaps the back button (48..138);
+  // the other pages' close button lies at 144..234.
+  for (const Case& c :
+       {Case{"back from the list over the menu's close", L::kOffers, 100, L::kMenu, false},
+        Case{"back from the information page", L::kInformation, 100, L::kMenu, false},
+        Case{"back from the requirements page", L::kRequirements, 100, L::kOffers, false},
+        Case{"back left of the menu's close", L::kOffers, 60, L::kMenu, false},
+        Case{"close on the list", L::kOffers, 200, L::kOffers, true},
+        Case{"close on the menu", L::kMenu, 100, L::kMenu, true},
+        Case{"no back button on the menu", L::kMenu, 60, L::kMenu, false}}) {
+    SCOPED_TRACE(c.what);
+    Reach(c.from);
+    EXPECT_EQ(Press(c.dx, 260), c.closes);
+    EXPECT_EQ(learn_.GetMode(), c.to);
+  }
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ class LockerTest : public ::testing::Test {
 
   world::ItemValues items_ = Items();
   world::ClassValues classes_ = Classes();
-  ui::TooltipSources tooltipSources_{&items_, nullptr, &classes_};
+  ui::TooltipSources tooltipSources_{&items_, nullptr, &classes_, nullptr, nullptr, {}};
   FakeShopInventory inventory_;
   test_support::RequestRecorder recorder_;
   ui::GamePopups popups_;
@@ -279,7 +279,9 @@ TEST_F(LockerTest, TheAmountTypedIsStoredUpToTheMostALockerHolds) {
     const std::size_t before = Sent().size();
     locker_->StoreAmount(kHat, c.amount);
     EXPECT_EQ(Sent().size(), before + (c.sent ? 1 : 0));
-    if (!c.sent && c.amount > 0) EXPECT_EQ(Box(), "message 1 0 P58a | P58b");
+    if (!c.sent && c.amount > 0) {
+      EXPECT_EQ(Box(), "message 1 0 P58a | P58b");
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "item_fixtures.h"
@@ -63,7 +64,7 @@ class PaperdollTest : public ::testing::Test {
   test_support::LoggingSfx sfx_{log_};
   test_support::RequestRecorder recorder_;
   ui::GamePopups popups_;
-  InventoryController inventory_{{&items_, nullptr, nullptr, {}}};
+  InventoryController inventory_{{&items_, nullptr, nullptr, {}, {}}};
   bool tabShown_ = true;
   std::int32_t ownClass_ = 1;
   std::unique_ptr<PaperdollController> paperdoll_;
@@ -113,9 +114,11 @@ TEST_F(PaperdollTest, PressLiftsAnItemUnlessTheTabIsHiddenItIsCursedOrThereIsNoR
   EXPECT_EQ(held.id, kSword);
   EXPECT_EQ(paperdoll_->Frame().dragging, 0);
   // The other button puts it back on its slot.
-  inventory_.Connect({.putBackOnPaperdoll = [this](std::int32_t id, std::int32_t graphic) {
+  InventoryInputServices input;
+  input.putBackOnPaperdoll = [this](std::int32_t id, std::int32_t graphic) {
     paperdoll_->PutBack(id, graphic);
-  }});
+  };
+  inventory_.Connect(std::move(input));
   inventory_.MouseDown(300, 380, true);
   EXPECT_EQ(paperdoll_->Slot(4).graphic, 10 + kSword - 1);
 }

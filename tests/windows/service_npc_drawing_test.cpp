@@ -115,9 +115,9 @@ class ServiceNpcDrawingTest : public test_support::SampleDataSuite {
   MsgBoardGraphics boardPicture_{loader_};
   BarberController barber_{BarberSide()};
   JukeboxController jukebox_{
-      JukeboxServices{{}, nullptr, {}, [this] { jukeboxGraphics_.LoadBackground(); }}};
+      JukeboxServices{{}, nullptr, {}, [this] { jukeboxGraphics_.LoadBackground(); }, {}, {}}};
   MusicianController musician_{
-      MusicianServices{nullptr, {}, {}, {}, {}, [this] { musicianGraphics_.Load(); }}};
+      MusicianServices{nullptr, {}, {}, {}, {}, [this] { musicianGraphics_.Load(); }, {}, {}}};
   MsgBoardController board_{[this] {
     MsgBoardServices s;
     s.loadGraphics = [this] { boardPicture_.Load(); };

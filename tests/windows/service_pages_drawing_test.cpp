@@ -103,8 +103,8 @@ class ServicePagesDrawingTest : public test_support::SampleDataSuite {
   SharedGraphics shared_{{[this] { gfx_.CreateShopGraphics(); },
                           [this] { gfx_.LoadShopGraphics(); },
                           [this] { gfx_.FreeShopGraphics(); }}};
-  InnController inn_{InnServices{Pages()}};
-  LawController law_{LawServices{Pages()}};
+  InnController inn_{InnServices{Pages(), nullptr, {}, {}, {}}};
+  LawController law_{LawServices{Pages(), nullptr, {}}};
   ServicePagesWindow innWindow_{inn_};
   ServicePagesWindow lawWindow_{law_};
   ui::GameFrameCanvas canvas_{gfx_, screen_, stack_.blender, stack_.fonts};

@@ -66,7 +66,7 @@ class ShopTest : public ::testing::Test {
 
   world::ItemValues items_ = Items();
   world::ClassValues classes_ = Classes();
-  ui::TooltipSources tooltipSources_{&items_, nullptr, &classes_};
+  ui::TooltipSources tooltipSources_{&items_, nullptr, &classes_, nullptr, nullptr, {}};
   FakeShopInventory inventory_;
   test_support::RequestRecorder recorder_;
   ui::GamePopups popups_;
@@ -76,7 +76,11 @@ class ShopTest : public ::testing::Test {
   SharedGraphics graphics_{{[this] { graphicsLog_.push_back("create"); },
                             [this] { graphicsLog_.push_back("load"); },
                             [this] { graphicsLog_.push_back("free"); }}};
-  CrafterController crafter_{CrafterServices{&inventory_}};
+  CrafterController crafter_{[this] {
+    CrafterServices s;
+    s.inventory = &inventory_;
+    return s;
+  }()};
   std::unique_ptr<ShopController> shop_;
 };
 

@@ -89,7 +89,7 @@ class StoreDrawingTest : public test_support::SampleDataSuite {
                                  static_cast<int>(sampledata::SampleItems().size()))});
   themes::FileThemes theme_{"./gfx/themes/", 0, 3};
   ui::FontsChatMeasurer measurer_{stack_.fonts};
-  ui::TooltipSources sources_{&items_, nullptr, nullptr, nullptr, &measurer_};
+  ui::TooltipSources sources_{&items_, nullptr, nullptr, nullptr, &measurer_, {}};
   fixtures::FakeShopInventory inventory_;
   SharedGraphics shared_{{[this] { gfx_.CreateShopGraphics(); },
                           [this] { gfx_.LoadShopGraphics(); },

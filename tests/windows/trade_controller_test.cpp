@@ -60,8 +60,8 @@ class TradeTest : public ::testing::Test {
 
   world::ItemValues items_ = Items();
   world::ClassValues classes_ = Classes();
-  ui::TooltipSources tooltipSources_{&items_, nullptr, &classes_};
-  InventoryController inventory_{{&items_, nullptr, nullptr, {}}};
+  ui::TooltipSources tooltipSources_{&items_, nullptr, &classes_, nullptr, nullptr, {}};
+  InventoryController inventory_{{&items_, nullptr, nullptr, {}, {}}};
   test_support::RequestRecorder recorder_;
   ui::GamePopups popups_;
   std::vector<std::string> log_;

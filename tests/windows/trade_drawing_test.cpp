@@ -111,7 +111,7 @@ class TradePictureTest : public test_support::SampleDataSuite {
                                  static_cast<int>(sampledata::SampleItems().size()))});
   themes::FileThemes theme_{"./gfx/themes/", 0, 3};
   ui::FontsChatMeasurer measurer_{stack_.fonts};
-  ui::TooltipSources sources_{&items_, nullptr, nullptr, nullptr, &measurer_};
+  ui::TooltipSources sources_{&items_, nullptr, nullptr, nullptr, &measurer_, {}};
   SharedGraphics shared_{{[this] { gfx_.CreateTradeGraphics(); },
                           [this] { gfx_.LoadTradeGraphics(); },
                           [this] { gfx_.FreeTradeGraphics(); }}};

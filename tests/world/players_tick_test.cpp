@@ -278,7 +278,9 @@ TEST_F(PlayersTickTest, CountdownsEndOnTheirTick) {
       if (tick == 1) shownAfterFirst = c.shows();
     } while (c.shows() && tick < 50);
     EXPECT_EQ(tick, c.endsOn) << c.what;
-    if (c.endsOn > 1) EXPECT_TRUE(shownAfterFirst) << c.what;
+    if (c.endsOn > 1) {
+      EXPECT_TRUE(shownAfterFirst) << c.what;
+    }
   }
   EXPECT_EQ(Record(2).damage.digitCount, 3);
   EXPECT_TRUE(Record(2).hidden == false);  // faded out, then in
