@@ -15,16 +15,14 @@ import sys
 import unittest
 
 from harness import SERVER_FOLDER
-from test_world import CENTRE, CRAB_INDEX, GROUND, VIEW, WALL, WorldCase, cell_point
+from test_world import (CENTRE, CRAB_INDEX, GROUND, HP_FILL_END, VIEW, WALL, WorldCase,
+                        cell_point)
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import entering  # noqa: E402
 from loopback.server import OWN_ID  # noqa: E402
 
-# The bar strip at the top of the screen (logical pixels): the HP fill runs
-# from x 125 four pixels per level, 80 pixels when full; the numbers'
-# backdrops hang below the frames.
-HP_FILL_END = (180, 4, 205, 9)
+# The numbers' backdrops hang below the bar strip's frames.
 HP_NUMBERS = (101, 10, 210, 30)
 # The boss bars stand from (410, 30) of the view, which lies at (9, 8).
 FIRST_BOSS_BAR = (415, 30, 629, 62)
