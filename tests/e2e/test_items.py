@@ -118,6 +118,28 @@ class ItemsTest(WorldCase):
             self.server.expect(r"items sent 14 26\n")
         return client
 
+    def lift(self, name, at, to):
+        """A click lifts the item at the logical point at (a cell's, as cell
+        gives it), whose cell then shows empty; the pointer goes on to point
+        to. A press held over two 120 ms ticks is a drag, which the release
+        puts back: a loaded client that handles the release late sees one.
+        So the click is a quick one, and is made again until the cell shows
+        empty."""
+        self.move(*to)
+        x, y = at
+        box = (x - 8, y - 8, x + 18, y + 18)
+        bare = self.step(name + "-not-held")
+        for attempt in range(3):
+            self.point_at(*at)
+            self.display.xdotool("click", 1)
+            self.move(*to)
+            try:
+                self.wait_for_change(name, bare, box, timeout=5.0)
+                return
+            except AssertionError:
+                if attempt == 2:
+                    raise
+
     def double_click(self, x, y):
         self.point_at(x, y)
         self.display.xdotool("mousemove", "--window", self.window, *self.to_window(x, y),
@@ -133,9 +155,8 @@ class ItemsTest(WorldCase):
 
         # A stack lifted and let go on the cell below the character: the
         # amount box asks, and three of the five go onto that cell.
-        self.click(*cell(*COIN_CELL))
         # The drop goes to the cell the last hover pass saw under the pointer.
-        self.move(*pointer_on_cell(*BESIDE))
+        self.lift("coin-held", cell(*COIN_CELL), pointer_on_cell(*BESIDE))
         self.click(*pointer_on_cell(*BESIDE))
         client.expect(r"trace: popup amount 1\n")
         self.click(*AMOUNT_EDIT)
@@ -183,13 +204,13 @@ class ItemsTest(WorldCase):
                               == before.area(self.window_box(HP_FILL_END)))
 
         # A single cap dropped with the drop button: where the character stands.
-        self.click(*cell(*CAP_CELL))
+        self.lift("cap-held", cell(*CAP_CELL), DROP_BUTTON)
         self.click(*DROP_BUTTON)
         self.expect_request(14, 24)
         self.server.expect(r"items heard SendItem24 amount=1 item=%d x=None y=None\n" % FELT_CAP)
 
         # The junk button asks first; its confirm destroys the cap.
-        self.click(*cell(*CAP_CELL))
+        self.lift("cap-held-again", cell(*CAP_CELL), JUNK_BUTTON)
         self.click(*JUNK_BUTTON)
         client.expect(r"trace: popup message 26\n")
         self.step("junk-asks")
