@@ -15,8 +15,8 @@ import sys
 import unittest
 
 from harness import SERVER_FOLDER
-from test_world import (CENTRE, CRAB_INDEX, GROUND, HP_FILL_END, VIEW, WALL, WorldCase,
-                        cell_point)
+from test_world import (CENTRE, CRAB_INDEX, DOCK_CRAB, GROUND, HP_FILL_END, VIEW, WALL,
+                        WorldCase, cell_point)
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import entering  # noqa: E402
@@ -27,6 +27,8 @@ HP_NUMBERS = (101, 10, 210, 30)
 # The boss bars stand from (410, 30) of the view, which lies at (9, 8).
 FIRST_BOSS_BAR = (415, 30, 629, 62)
 CRAB_CELL = (8, 8)
+# The cues of the hits on the crab.
+HITS = range(1, 6)
 # Record 4 of the sample NPC table, the Tide king, is a boss.
 BOSS_RECORD = 4
 # The training button of the status tab's second row.
@@ -74,8 +76,9 @@ class FightsTest(WorldCase):
     def test_an_npc_is_hit_and_killed_with_a_drop_experience_and_a_level_up(self):
         script = self.script([
             {"on": "cue appear", "action": 5, "npcs": [[CRAB_INDEX, 2, *CRAB_CELL, 0]]},
-            {"on": "cue hit", "message": "npc hit", "attacker": OWN_ID, "direction": 3,
-             "index": CRAB_INDEX, "damage": 25, "percent": 40},
+            *[{"on": "cue hit %d" % hit, "message": "npc hit", "attacker": OWN_ID,
+               "direction": 3, "index": CRAB_INDEX, "damage": 25, "percent": 40}
+              for hit in HITS],
             {"on": "cue kill", "message": "npc kill", "level_up": True, "killer": OWN_ID,
              "direction": 3, "index": CRAB_INDEX, "drop": [701, 1, *CRAB_CELL, 40],
              "damage": 12, "experience": 5000, "level": 8, "stat_points": 3,
@@ -86,11 +89,20 @@ class FightsTest(WorldCase):
         self.server.expect(r"npc update 5\n")
         x, y = cell_point(*CRAB_CELL)
         around_crab = (x - 40, y - 60, x + 40, y + 60)
-        before = self.step("crab")
-        self.server.write_line("hit")
-        self.server.expect(r"fight npc hit\n")
-        # The damage number and the health bar over the crab.
-        self.wait_for_change("crab-hit", before, around_crab)
+        before = self.wait_for_picture(
+            "crab", lambda p: self.shows(p, DOCK_CRAB, (x - 15, y - 10, x + 12, y + 70)))
+        # The damage number and the health bar over the crab show for about
+        # a second, which a loaded machine's screenshots can miss: the crab
+        # is hit again until one shows them.
+        for hit in HITS:
+            self.server.write_line("hit %d" % hit)
+            self.server.expect(r"fight npc hit\n")
+            try:
+                self.wait_for_change("crab-hit", before, around_crab, timeout=5.0)
+                break
+            except AssertionError:
+                if hit == HITS[-1]:
+                    raise
         self.server.write_line("kill")
         self.server.expect(r"fight npc kill\n")
         client.expect(r"trace: status \[ Sample text 41 \] Sample text 87 5000 EXP\n")
