@@ -55,6 +55,19 @@ class FightsTest(WorldCase):
             json.dump(steps, out)
         return path
 
+    def cue_until_changed(self, cues, heard, name, before, box):
+        """Gives the cues one after another, each once the server has acted
+        on the last (its line heard), until a screenshot shows the logical
+        box changed from picture before."""
+        for cue in cues:
+            self.server.write_line(cue)
+            self.server.expect(heard)
+            try:
+                return self.wait_for_change(name, before, box, timeout=5.0)
+            except AssertionError:
+                if cue == cues[-1]:
+                    raise
+
     def test_status_values_move_the_bars_and_alt_e_shows_their_numbers(self):
         script = self.script([
             {"on": "cue hurt", "message": "own values", "hp": 6, "tp": 10},
@@ -94,15 +107,8 @@ class FightsTest(WorldCase):
         # The damage number and the health bar over the crab show for about
         # a second, which a loaded machine's screenshots can miss: the crab
         # is hit again until one shows them.
-        for hit in HITS:
-            self.server.write_line("hit %d" % hit)
-            self.server.expect(r"fight npc hit\n")
-            try:
-                self.wait_for_change("crab-hit", before, around_crab, timeout=5.0)
-                break
-            except AssertionError:
-                if hit == HITS[-1]:
-                    raise
+        self.cue_until_changed(["hit %d" % hit for hit in HITS], r"fight npc hit\n", "crab-hit",
+                               before, around_crab)
         self.server.write_line("kill")
         self.server.expect(r"fight npc kill\n")
         client.expect(r"trace: status \[ Sample text 41 \] Sample text 87 5000 EXP\n")
@@ -192,15 +198,8 @@ class FightsTest(WorldCase):
             {"on": "cue level %d" % level, "message": "experience", "experience": 900 * level,
              "alignment": 1000, "level": level, "stat_points": 5, "skill_points": 2}
             for level in levels])
-        for level in levels:
-            self.server.write_line("level %d" % level)
-            self.server.expect(r"fight experience\n")
-            try:
-                self.wait_for_change("level-up-flash", before, OWN_FIGURE, timeout=5.0)
-                break
-            except AssertionError:
-                if level == levels[-1]:
-                    raise
+        self.cue_until_changed(["level %d" % level for level in levels], r"fight experience\n",
+                               "level-up-flash", before, OWN_FIGURE)
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 
