@@ -10,8 +10,10 @@ import os
 import sys
 import unittest
 
+import test_world
 from harness import SERVER_FOLDER
 from menu_flow import MenuTestCase
+from test_interface import PANEL, THEME_FILE_2
 from test_world import CENTRE, cell_point
 
 sys.path.insert(0, SERVER_FOLDER)
@@ -42,9 +44,24 @@ def balloon_pixels(picture, box):
     return count
 
 
-# The chat page's lines on the bottom panel, and its tab button.
+# The chat page's lines on the bottom panel, 14 pixels a row, its tab button
+# and its picture's fill (graphics file 2 is the sample theme's).
 CHAT_LINES = (110, 333, 575, 428)
 CHAT_BUTTON = (80, 419)
+CHAT_PANEL = test_world.bitmap_colour(2, 128, THEME_FILE_2)
+
+
+def chat_row(row):
+    return (CHAT_LINES[0], CHAT_LINES[1] + 14 * row, CHAT_LINES[2], CHAT_LINES[1] + 14 * row + 14)
+
+
+def open_chat_page(case):
+    """The chat tab's button pressed; the first picture that shows the page
+    (the trace of the tab comes before its first frame)."""
+    case.click(*CHAT_BUTTON)
+    case.client.expect(r"trace: screen 11\b")
+    return case.wait_for_picture("chat-page",
+                                 lambda p: test_world.WorldCase.shows(p, CHAT_PANEL, PANEL))
 
 
 def changed_pixels(before, after, box):
@@ -87,9 +104,7 @@ class ChatTest(MenuTestCase):
 
     def test_a_line_goes_to_the_server_and_over_the_own_head(self):
         client = self.enter([])
-        self.click(*CHAT_BUTTON)
-        client.expect(r"trace: screen 11\b")
-        before = self.step("before")
+        before = open_chat_page(self)
         self.assertLess(balloon_pixels(before, balloon_box(CENTRE)), 40)
         self.say("hello", balloon_over=CENTRE)
         self.wait_for_picture("chat-page",
@@ -117,9 +132,11 @@ class ChatTest(MenuTestCase):
         client = self.enter([{"on": "SendTalk21", "action": 8, "id": entering.ARRIVING_ID,
                               "text": "welcome ashore"}],
                             files=["chatlog.txt"], logchat="on")
+        # Brom's line, the page's third row, stays there: the client has it.
+        before = open_chat_page(self)
         self.say("hello")
         self.server.expect(r"talk sent 8\n")
-        self.wait_for_balloon("arriving-balloon", cell_point(*entering.ARRIVING_CELL))
+        self.wait_for_picture("answered", lambda p: changed_pixels(before, p, chat_row(2)) >= 40)
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
         with open(os.path.join(self.data, "chatlog.txt"), "rb") as log:

@@ -15,20 +15,20 @@ import sys
 import unittest
 
 from harness import SERVER_FOLDER
-from test_world import CENTRE, CRAB_INDEX, GROUND, VIEW, WALL, WorldCase, cell_point
+from test_world import (CENTRE, CRAB_INDEX, DOCK_CRAB, GROUND, HP_FILL_END, VIEW, WALL,
+                        WorldCase, cell_point)
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import entering  # noqa: E402
 from loopback.server import OWN_ID  # noqa: E402
 
-# The bar strip at the top of the screen (logical pixels): the HP fill runs
-# from x 125 four pixels per level, 80 pixels when full; the numbers'
-# backdrops hang below the frames.
-HP_FILL_END = (180, 4, 205, 9)
+# The numbers' backdrops hang below the bar strip's frames.
 HP_NUMBERS = (101, 10, 210, 30)
 # The boss bars stand from (410, 30) of the view, which lies at (9, 8).
 FIRST_BOSS_BAR = (415, 30, 629, 62)
 CRAB_CELL = (8, 8)
+# The cues of the hits on the crab.
+HITS = range(1, 6)
 # Record 4 of the sample NPC table, the Tide king, is a boss.
 BOSS_RECORD = 4
 # The training button of the status tab's second row.
@@ -55,6 +55,19 @@ class FightsTest(WorldCase):
             json.dump(steps, out)
         return path
 
+    def cue_until_changed(self, cues, heard, name, before, box):
+        """Gives the cues one after another, each once the server has acted
+        on the last (its line heard), until a screenshot shows the logical
+        box changed from picture before."""
+        for cue in cues:
+            self.server.write_line(cue)
+            self.server.expect(heard)
+            try:
+                return self.wait_for_change(name, before, box, timeout=5.0)
+            except AssertionError:
+                if cue == cues[-1]:
+                    raise
+
     def test_status_values_move_the_bars_and_alt_e_shows_their_numbers(self):
         script = self.script([
             {"on": "cue hurt", "message": "own values", "hp": 6, "tp": 10},
@@ -76,8 +89,9 @@ class FightsTest(WorldCase):
     def test_an_npc_is_hit_and_killed_with_a_drop_experience_and_a_level_up(self):
         script = self.script([
             {"on": "cue appear", "action": 5, "npcs": [[CRAB_INDEX, 2, *CRAB_CELL, 0]]},
-            {"on": "cue hit", "message": "npc hit", "attacker": OWN_ID, "direction": 3,
-             "index": CRAB_INDEX, "damage": 25, "percent": 40},
+            *[{"on": "cue hit %d" % hit, "message": "npc hit", "attacker": OWN_ID,
+               "direction": 3, "index": CRAB_INDEX, "damage": 25, "percent": 40}
+              for hit in HITS],
             {"on": "cue kill", "message": "npc kill", "level_up": True, "killer": OWN_ID,
              "direction": 3, "index": CRAB_INDEX, "drop": [701, 1, *CRAB_CELL, 40],
              "damage": 12, "experience": 5000, "level": 8, "stat_points": 3,
@@ -88,11 +102,13 @@ class FightsTest(WorldCase):
         self.server.expect(r"npc update 5\n")
         x, y = cell_point(*CRAB_CELL)
         around_crab = (x - 40, y - 60, x + 40, y + 60)
-        before = self.step("crab")
-        self.server.write_line("hit")
-        self.server.expect(r"fight npc hit\n")
-        # The damage number and the health bar over the crab.
-        self.wait_for_change("crab-hit", before, around_crab)
+        before = self.wait_for_picture(
+            "crab", lambda p: self.shows(p, DOCK_CRAB, (x - 15, y - 10, x + 12, y + 70)))
+        # The damage number and the health bar over the crab show for about
+        # a second, which a loaded machine's screenshots can miss: the crab
+        # is hit again until one shows them.
+        self.cue_until_changed(["hit %d" % hit for hit in HITS], r"fight npc hit\n", "crab-hit",
+                               before, around_crab)
         self.server.write_line("kill")
         self.server.expect(r"fight npc kill\n")
         client.expect(r"trace: status \[ Sample text 41 \] Sample text 87 5000 EXP\n")
@@ -182,15 +198,8 @@ class FightsTest(WorldCase):
             {"on": "cue level %d" % level, "message": "experience", "experience": 900 * level,
              "alignment": 1000, "level": level, "stat_points": 5, "skill_points": 2}
             for level in levels])
-        for level in levels:
-            self.server.write_line("level %d" % level)
-            self.server.expect(r"fight experience\n")
-            try:
-                self.wait_for_change("level-up-flash", before, OWN_FIGURE, timeout=5.0)
-                break
-            except AssertionError:
-                if level == levels[-1]:
-                    raise
+        self.cue_until_changed(["level %d" % level for level in levels], r"fight experience\n",
+                               "level-up-flash", before, OWN_FIGURE)
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 

@@ -13,8 +13,9 @@ import time
 import unittest
 from unittest import mock
 
-from test_info_pages import HELP_BUTTON, SETTINGS_BUTTON
-from test_world import WorldCase
+from test_info_pages import HELP_BUTTON, SETTINGS_BUTTON, SETTINGS_PANEL
+from test_interface import PANEL
+from test_world import GROUND, VIEW, WorldCase
 
 # The address the client is built with (src/core/branding.h).
 WEB_ADDRESS = "https://quarvel.example/"
@@ -65,7 +66,7 @@ class InfoReportTest(WorldCase):
     def test_lookups_the_ping_an_announcement_and_the_report_window(self):
         opened = self.fake_browser_opener()
         client = self.enter_game("--info", "--cues", files=["chatlog.txt"], logchat="on")
-        before = self.step("in-game")
+        before = self.wait_for_picture("in-game", lambda p: self.shows(p, GROUND, VIEW))
 
         self.say("#item tonic")
         self.expect_request(48, 9)
@@ -95,7 +96,7 @@ class InfoReportTest(WorldCase):
 
         self.click(*SETTINGS_BUTTON)
         client.expect(r"trace: screen 15\b")
-        settings = self.step("settings")
+        settings = self.wait_for_picture("settings", lambda p: self.shows(p, SETTINGS_PANEL, PANEL))
         self.click(*HELP_BUTTON)
         client.expect(r"trace: screen 16\b")
         self.wait_for_change("report-window", settings, REPORT)

@@ -3,21 +3,18 @@ inventory tab; a stack let go beside the character asks how many and drops
 them on that cell; the paperdoll button asks for the own paperdoll, which
 opens; the blade dragged onto its weapon slot is equipped and shows there
 once the server says so, and a right click on the slot takes it off again;
-a double click uses a tonic; the drop button drops a single item where the
-character stands; the junk button asks before destroying, and its confirm
-destroys."""
+a double click uses a tonic, which fills the HP bar; the drop button drops
+a single item where the character stands; the junk button asks before
+destroying, and its confirm destroys."""
 
 import json
 import os
 import sys
-import threading
-import time
 import unittest
 
 from harness import SERVER_FOLDER
-from menu_flow import MenuTestCase
 from test_clicks import pointer_on_cell
-from test_world import cell_point
+from test_world import GROUND, HP_FILL_END, VIEW, WorldCase
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import entering, server as loopback_server  # noqa: E402
@@ -111,7 +108,7 @@ SCRIPT = [
 ]
 
 
-class ItemsTest(MenuTestCase):
+class ItemsTest(WorldCase):
     def enter(self):
         script = os.path.join(self.temp, "items.json")
         with open(script, "w") as out:
@@ -121,52 +118,40 @@ class ItemsTest(MenuTestCase):
             self.server.expect(r"items sent 14 26\n")
         return client
 
-    def catch_change(self, name, before, box, trigger, timeout=20.0):
-        """Runs trigger while screenshots are taken one after another, and
-        keeps the first whose logical area box differs from picture before:
-        for what shows for about a second only, which a loaded machine's
-        slower screenshots would miss if they began after trigger."""
-        left, top = self.to_window(box[0], box[1])
-        right, bottom = self.to_window(box[2], box[3])
-        area = (left, top, right, bottom)
-        caught = []
-        done = threading.Event()
-
-        def watch():
-            deadline = time.monotonic() + timeout
-            while not done.is_set() and time.monotonic() < deadline:
-                picture = self.display.screenshot(self.window)
-                if picture.area(area) != before.area(area):
-                    caught.append(picture)
-                    return
-
-        watcher = threading.Thread(target=watch)
-        watcher.start()
-        try:
-            trigger()
-        except BaseException:
-            done.set()
-            raise
-        finally:
-            watcher.join()
-        self.step_number += 1
-        if caught:
-            caught[0].save_png(os.path.join(self.artefacts,
-                                            "%02d-%s.png" % (self.step_number, name)))
-        self.assertTrue(caught, "the screen never showed " + name)
+    def lift(self, name, at, to):
+        """A click lifts the item at the logical point at (a cell's, as cell
+        gives it), whose cell then shows empty; the pointer goes on to point
+        to. A press held over two 120 ms ticks is a drag, which the release
+        puts back: a loaded client that handles the release late sees one.
+        So the click is a quick one, and is made again until the cell shows
+        empty."""
+        self.move(*to)
+        x, y = at
+        box = (x - 8, y - 8, x + 18, y + 18)
+        bare = self.step(name + "-not-held")
+        for attempt in range(3):
+            self.point_at(*at)
+            self.display.xdotool("click", 1)
+            self.move(*to)
+            try:
+                self.wait_for_change(name, bare, box, timeout=5.0)
+                return
+            except AssertionError:
+                if attempt == 2:
+                    raise
 
     def test_given_items_are_dropped_equipped_taken_off_used_and_destroyed(self):
         client = self.enter()
-        before = self.step("entered")
+        # The game drawn, its HP bar full (30 of 30).
+        before = self.wait_for_picture("entered", lambda p: self.shows(p, GROUND, VIEW))
         self.click(*INVENTORY_BUTTON)
         client.expect(r"trace: screen 6\b")
         self.wait_for_change("inventory", before, GRID)
 
         # A stack lifted and let go on the cell below the character: the
         # amount box asks, and three of the five go onto that cell.
-        self.click(*cell(*COIN_CELL))
         # The drop goes to the cell the last hover pass saw under the pointer.
-        self.move(*pointer_on_cell(*BESIDE))
+        self.lift("coin-held", cell(*COIN_CELL), pointer_on_cell(*BESIDE))
         self.click(*pointer_on_cell(*BESIDE))
         client.expect(r"trace: popup amount 1\n")
         self.click(*AMOUNT_EDIT)
@@ -200,25 +185,28 @@ class ItemsTest(MenuTestCase):
         self.click(*PAPERDOLL_OK)
         closed = self.wait_for_change("paperdoll-closed", taken_off, PAPERDOLL)
 
-        # With a maximum HP above the HP, the tonic is used: its number and
-        # the health bar show over the character.
-        def use_tonic():
-            self.double_click(*cell(*TONIC_CELL))
-            self.expect_request(14, 10)
-            self.server.expect(r"items heard SendItem10 item=%d\n" % RED_TONIC)
-            self.server.expect(r"items sent 14 3\n")
-
-        x, y = cell_point(*entering.OWN_CELL)
-        self.catch_change("tonic-used", closed, (x - 40, y - 60, x + 40, y + 60), use_tonic)
+        # The blade's maximum HP of 50 left the HP bar short of full; with the
+        # maximum above the HP the tonic is used, and the bar fills again.
+        # (Its number over the character shows for about a second only, which
+        # a loaded machine's screenshots can miss: the bar stays.)
+        self.assertNotEqual(closed.area(self.window_box(HP_FILL_END)),
+                            before.area(self.window_box(HP_FILL_END)), "50 HP at most")
+        self.double_click_until(*cell(*TONIC_CELL),
+                                lambda: "items heard SendItem10" in self.server.text())
+        self.expect_request(14, 10)
+        self.server.expect(r"items heard SendItem10 item=%d\n" % RED_TONIC)
+        self.server.expect(r"items sent 14 3\n")
+        self.wait_for_picture("tonic-used", lambda p: p.area(self.window_box(HP_FILL_END))
+                              == before.area(self.window_box(HP_FILL_END)))
 
         # A single cap dropped with the drop button: where the character stands.
-        self.click(*cell(*CAP_CELL))
+        self.lift("cap-held", cell(*CAP_CELL), DROP_BUTTON)
         self.click(*DROP_BUTTON)
         self.expect_request(14, 24)
         self.server.expect(r"items heard SendItem24 amount=1 item=%d x=None y=None\n" % FELT_CAP)
 
         # The junk button asks first; its confirm destroys the cap.
-        self.click(*cell(*CAP_CELL))
+        self.lift("cap-held-again", cell(*CAP_CELL), JUNK_BUTTON)
         self.click(*JUNK_BUTTON)
         client.expect(r"trace: popup message 26\n")
         self.step("junk-asks")

@@ -7,17 +7,16 @@ import unittest
 
 import test_world
 from menu_flow import MenuTestCase
+from test_chat import CHAT_BUTTON, CHAT_PANEL
 from test_interface import PANEL, THEME_FILE_2
 
 # The middle of each button, logical pixels.
 PLAYER_LIST_BUTTON = (611, 399)
-CHAT_BUTTON = (80, 419)
 INVENTORY_BUTTON = (80, 359)
 # The panel ignores presses for five 600 ms steps after the player list is
 # asked for; a little more than that apart, the next press counts.
 PANEL_PAUSE = 3.5
 PLAYER_LIST_PANEL = test_world.bitmap_colour(2, 136, THEME_FILE_2)
-CHAT_PANEL = test_world.bitmap_colour(2, 128, THEME_FILE_2)
 
 
 class PanelTest(MenuTestCase):

@@ -5,7 +5,6 @@ their health bars; a member's health turns a bar yellow, a row button takes
 a member off the party, and the party's end empties the tab."""
 
 import sys
-import time
 import unittest
 
 from harness import SERVER_FOLDER
@@ -58,23 +57,25 @@ class PartyTest(WorldCase):
         self.click(*GROUP_BUTTON)
         self.server.expect(r"party list sent 3\n")
         self.server.expect(r"fields Party9 at \S+ number=3\n")
+        # A second press within the pause (six seconds) asks nothing: it
+        # comes at once, before the screenshots that a loaded machine takes
+        # slowly.
+        self.click(*GROUP_BUTTON)
         self.wait_for_picture(
             "party-tab", lambda p: self.shows(p, GROUP_PANEL, PANEL_ROWS)
             and all(self.shows(p, GREEN, bar(row), 8) for row in range(3)))
-        # A second press within the pause asks nothing.
-        self.click(*GROUP_BUTTON)
-        time.sleep(1)
 
         self.server.write_line("party health %d 30" % BROM)
         self.server.expect(r"party sent health %d 30\n" % BROM)
         self.wait_for_picture("yellow-bar", lambda p: self.shows(p, YELLOW, bar(1), 8)
                               and not self.shows(p, GREEN, bar(1), 8))
-        self.assertEqual(self.count("fields Party9 "), 1, "one list request in the pause")
 
         # The own character leads: every row's button takes a press.
         self.click(ROW_BUTTON_X, 350 + 14 + 5)
         self.server.expect(r"party left %d\n" % BROM)
         self.server.expect(r"fields Party4 at \S+ player=%d\n" % BROM)
+        # The server reads the requests in the order they were sent.
+        self.assertEqual(self.count("fields Party9 "), 1, "one list request in the pause")
         self.wait_for_picture("member-left", lambda p: not self.shows(p, YELLOW, bar(1), 8)
                               and self.shows(p, GREEN, bar(1), 8)
                               and not self.shows(p, GREEN, bar(2), 8))

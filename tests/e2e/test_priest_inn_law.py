@@ -10,7 +10,6 @@ letters is sent."""
 import json
 import os
 import sys
-import time
 import unittest
 
 from test_world import GROUND, VIEW, WorldCase, cell_point
@@ -107,11 +106,11 @@ class PriestInnLawTest(WorldCase):
         self.server.expect(r"npc service heard SendInn1 number=%d session=%d\n"
                            % (npc_services.INN_ID, npc_services.INN_SESSION))
         client.expect(r"trace: popup message 24\n")
-        time.sleep(0.5)
-        self.assertEqual(self.heard("SendInn1"), 1)
         self.click(*MESSAGE_CONFIRM)
         self.server.expect(r"npc service heard SendInn2 session=%d window=%d\n"
                            % (npc_services.INN_SESSION, npc_services.INN_ID))
+        # The server reads the requests in the order they were sent.
+        self.assertEqual(self.heard("SendInn1"), 1)
         # The rest closes the window and shows "zzzz .." over the emptied view.
         self.wait_for_picture("rested", lambda p: not self.shows(p, GROUND, VIEW))
         self.wait_for_picture("awake", lambda p: self.shows(p, GROUND, VIEW), timeout=30)

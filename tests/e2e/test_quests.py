@@ -7,10 +7,10 @@ progress; its page button asks once for the finished quests, which show."""
 
 import json
 import os
-import time
 import unittest
 
 from picture import close_to
+from test_chat import CHAT_LINES, changed_pixels, open_chat_page
 from test_world import GROUND, VIEW, WorldCase, cell_point
 
 # Record 13 of the sample NPC table, the old fisher, talks (type 15).
@@ -86,10 +86,9 @@ class QuestsTest(WorldCase):
         on_fisher = (x, y + 45)
         self.click(*on_fisher)
         self.server.expect(r"quest heard SendQuest10 npc=%d second=0\n" % FISHER_INDEX)
-        # A second click within the 16 steps of the cool-down asks nothing.
+        # A second click within the 16 steps of the cool-down asks nothing
+        # (counted below, once a later request has come).
         self.click(*on_fisher)
-        time.sleep(0.5)
-        self.assertEqual(self.heard("SendQuest10"), 1)
 
         self.server.write_line("dialog")
         self.server.expect(r"quest sent dialog\n")
@@ -100,11 +99,15 @@ class QuestsTest(WorldCase):
         self.click(*dialog_row(3))
         self.server.expect(r"quest heard SendQuest2_2 first=9 reply=7 second=5 session=77 "
                            r"third=3\n")
+        # The server reads the requests in the order they were sent.
+        self.assertEqual(self.heard("SendQuest10"), 1)
         self.wait_for_picture("dialog-closed", lambda p: dialog_gone(last_page, p))
 
+        # What he says stands on the chat page: the client has it.
+        chat = open_chat_page(self)
         self.server.write_line("speech")
         self.server.expect(r"quest sent speech\n")
-        time.sleep(0.5)
+        self.wait_for_picture("said", lambda p: changed_pixels(chat, p, CHAT_LINES) >= 40)
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
         with open(os.path.join(self.data, "chatlog.txt"), "rb") as log:
@@ -127,10 +130,10 @@ class QuestsTest(WorldCase):
         history = self.wait_for_change("quest-history", progress, BOOK)
         self.click(*BOOK_PAGE)
         self.wait_for_change("quest-progress-again", history, BOOK)
-        time.sleep(0.5)
-        self.assertEqual(self.heard("SendQuest18_2"), 1)
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
+        self.server.expect(r"client closed\n")
+        self.assertEqual(self.heard("SendQuest18_2"), 1)
 
 
 if __name__ == "__main__":

@@ -13,9 +13,8 @@ import sys
 import unittest
 
 from harness import SERVER_FOLDER
-from menu_flow import MenuTestCase
 from test_chat import changed_pixels
-from test_world import CENTRE
+from test_world import CENTRE, GROUND, VIEW, WorldCase
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import server as loopback_server  # noqa: E402
@@ -41,13 +40,15 @@ def self_heal(amount):
                        ["\u0001"]]}
 
 
-class SpellsTest(MenuTestCase):
+class SpellsTest(WorldCase):
     def enter(self, steps):
         script = os.path.join(self.temp, "spells.json")
         with open(script, "w") as out:
             json.dump(steps, out)
         client = self.enter_game("--spells", script)
-        self.step("in-game")
+        # The pictures before a key are of the game, not of the last menu
+        # screen still shown after the trace of entering.
+        self.wait_for_picture("in-game", lambda p: self.shows(p, GROUND, VIEW))
         return client
 
     def show_spell_book(self):
@@ -57,16 +58,26 @@ class SpellsTest(MenuTestCase):
             "spell-book", lambda p: changed_pixels(before, p, SPELL_TAB) >= 200)
 
     def test_a_self_spell_chants_casts_and_shows_its_heal(self):
-        client = self.enter([self_heal(MEND_HEALED)])
+        # The number shows for about a second, which a loaded machine's
+        # screenshots can miss: Mend is chanted again until one shows it.
+        attempts = range(1, 6)
+        client = self.enter([dict(self_heal(MEND_HEALED), after=n) for n in attempts])
         book = self.show_spell_book()
-        self.click(*MEND, button=3)
-        self.expect_request(12, 1)
-        self.server.expect(r"spell heard SendSpell1 .*spell=1\b")
-        self.expect_request(12, 30)
-        self.server.expect(r"spell heard SendSpell30 ")
-        self.server.expect(r"spell sent 12 30\n")
-        self.wait_for_picture("heal-number",
-                              lambda p: changed_pixels(book, p, OVER_HEAD) >= 20)
+        for attempt in attempts:
+            self.click(*MEND, button=3)
+            self.expect_request(12, 1)
+            self.server.expect(r"spell heard SendSpell1 .*spell=1\b")
+            self.expect_request(12, 30)
+            self.server.expect(r"spell heard SendSpell30 ")
+            self.server.expect(r"spell sent 12 30\n")
+            try:
+                self.wait_for_picture("heal-number",
+                                      lambda p: changed_pixels(book, p, OVER_HEAD) >= 20,
+                                      timeout=5.0)
+                break
+            except AssertionError:
+                if attempt == attempts[-1]:
+                    raise
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 

@@ -93,17 +93,18 @@ class WalkingTest(WorldCase):
         self.assertIsNotNone(centre, "%s shows nobody of colour %s" % (name, colour))
         return centre
 
-    def hold_right(self):
+    def hold_right(self, standing):
         """Holds the right arrow for STEPS_HELD steps; every step the server
-        saw, once the last has arrived."""
+        saw, once the view stands still again (of colour standing)."""
         self.display.xdotool("keydown", "Right")
         try:
             for _ in range(STEPS_HELD):
                 self.server.expect(STEP_LINE.pattern, timeout=20)
         finally:
             self.display.xdotool("keyup", "Right")
-        # A step already under way when the key came up still arrives.
-        time.sleep(1.5)
+        # A step already under way when the key came up still arrives; the
+        # view slides while one does.
+        self.still("walk-ended", standing)
         return [tuple(map(int, m.groups()[:4])) + (float(m.group(5)),)
                 for m in STEP_LINE.finditer(self.server.text())]
 
@@ -127,7 +128,7 @@ class WalkingTest(WorldCase):
         arrived_before = self.still("arrived-aside", SKIN_5)
 
         # The first press turns the character east; held, the arrow steps.
-        steps = self.hold_right()
+        steps = self.hold_right(SKIN_5)
         self.record_pace(steps)
         own_x, own_y = entering.OWN_CELL
         self.assertGreaterEqual(len(steps), STEPS_HELD)

@@ -6,6 +6,7 @@ server to open it, and once open the next step goes through."""
 import os
 import re
 import sys
+import threading
 import time
 import unittest
 
@@ -102,11 +103,28 @@ class WarpsTest(WorldCase):
         door = self.walk_up_to_a_door()
         self.server.expect(r"door opened\n")
         opened = time.monotonic()
-        self.wait_for_picture("door-open", lambda p: self.shows(p, OPEN_DOOR, VIEW), timeout=2.5)
-        # Walking into the door holds further steps a moment; the door stays
-        # open 2.88 s.
-        time.sleep(max(0.0, opened + 1.2 - time.monotonic()))
-        self.display.tap("Up")
+        # The door stays open 24 steps of 120 ms. Screenshots look for it
+        # meanwhile, apart from the next step: a loaded machine's slow ones
+        # would delay that step past the door's closing.
+        shown = []
+
+        def watch():
+            while not shown and time.monotonic() < opened + 2.88:
+                picture = self.display.screenshot(self.window)
+                if self.shows(picture, OPEN_DOOR, VIEW):
+                    shown.append(picture)
+
+        watcher = threading.Thread(target=watch)
+        watcher.start()
+        try:
+            # Walking into the door holds further steps a moment.
+            time.sleep(max(0.0, opened + 1.2 - time.monotonic()))
+            self.display.tap("Up")
+        finally:
+            watcher.join()
+        self.assertTrue(shown, "the screen never showed the door open")
+        self.step_number += 1
+        shown[0].save_png(os.path.join(self.artefacts, "%02d-door-open.png" % self.step_number))
         self.server.expect(r"step to %d %d\n" % door, timeout=10)
         log = self.server.text()
         self.assertEqual(re.findall(r"door asked \d+ \d+", log), ["door asked %d %d" % door])

@@ -58,6 +58,9 @@ SKIN_5 = (0x7F, 0xB2, 0xE6)
 # stands: 310, 102 of the view, placed at 9, 8.
 VIEW = (9, 8, 629, 308)
 CENTRE = (319, 110)
+# The bar strip at the top of the screen: the HP fill runs from x 125 four
+# pixels per level, 80 pixels when full.
+HP_FILL_END = (180, 4, 205, 9)
 # A point of the game's message box, where it first opens (190, 100), left of
 # its buttons and below its texts.
 IN_MESSAGE_BOX = (195, 215)

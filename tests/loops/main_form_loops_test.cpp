@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "core/animation_controller.h"
 #include "core/config.h"
@@ -20,8 +19,6 @@
 
 namespace core {
 namespace {
-
-using namespace std::chrono_literals;
 
 // Counts the work of both loops; the hub ticks on the logic thread.
 class CountingAssembly final : public ClientAssembly {
@@ -65,17 +62,13 @@ TEST(MainFormLoopsTest, BothLoopsRunUntilTheCloseRequest) {
   {
     TMainForm form(assembly, devices, {});
     ASSERT_TRUE(form.Started());
-    std::thread closer([] {
-      std::this_thread::sleep_for(5500ms);
-      loop_test::PushQuit();
-    });
-    form.Run();
-    closer.join();
-    std::lock_guard lock(form.WorldMutex());
-    EXPECT_GT(assembly.renders, 100);
-    EXPECT_GT(assembly.logicTicks, 300);
-    // The intro handed over to the menu at its 19th step, after about 4.6 s.
-    EXPECT_EQ(assembly.Hub()->GetState(), kStateMenu);
+    // The intro hands over to the menu at its 19th step, after about 4.6 s
+    // of logic ticks; the close waits for that rather than for a time, which
+    // a loaded machine's stalled ticks can outlast.
+    EXPECT_TRUE(loop_test::RunUntil(form, [&] {
+      return assembly.Hub()->GetState() == kStateMenu && assembly.renders > 100 &&
+             assembly.logicTicks > 300;
+    }));
   }
 }
 
