@@ -58,16 +58,16 @@ class BookScreen {
     // Holds the three windows.
     core::AnimationController& hub;
     ui::Edits* edits = nullptr;
-    std::function<platform::Colour()> popupEditsColour;
+    std::function<platform::Colour()> popupEditsColour{};
     core::SfxControllerService* sfx = nullptr;
     protocol::PacketOperator* requests = nullptr;
     platform::RandomSource* random = nullptr;
     windows::GameWindowSet* windows = nullptr;
     CaptchaCommands* captchaCommands = nullptr;
     // Data file 13.
-    std::filesystem::path captchaFile;
-    std::function<void(std::int32_t, const std::string&)> statusMessage;
-    std::function<void()> raiseViewportRedraw;
+    std::filesystem::path captchaFile{};
+    std::function<void(std::int32_t, const std::string&)> statusMessage{};
+    std::function<void()> raiseViewportRedraw{};
   };
 
   explicit BookScreen(Parts parts);

@@ -62,14 +62,14 @@ class ServiceNpcScreen {
     ui::Edits* edits = nullptr;
     core::SfxController* sfx = nullptr;
     windows::GameWindowSet* windows = nullptr;
-    std::function<std::string(std::int32_t)> text;
-    std::function<std::string(std::int32_t, bool)> pairedText;
-    std::function<platform::Colour()> boxColour;
+    std::function<std::string(std::int32_t)> text{};
+    std::function<std::string(std::int32_t, bool)> pairedText{};
+    std::function<platform::Colour()> boxColour{};
     // Hides the quest book, which shares the board's picture.
-    std::function<void()> hideQuests;
-    std::function<void()> loadBoardGraphics;
-    std::function<void()> freeBoardGraphics;
-    std::function<void()> raiseViewportRedraw;
+    std::function<void()> hideQuests{};
+    std::function<void()> loadBoardGraphics{};
+    std::function<void()> freeBoardGraphics{};
+    std::function<void()> raiseViewportRedraw{};
   };
 
   explicit ServiceNpcScreen(Parts parts);
