@@ -1656,7 +1656,11 @@ void QuarvelAssembly::CreateBottomPanel(core::TMainForm& form,
       .edits = edits_.get(),
       .drawEditGroup = {},
       .drawEditLine = {},
-      .weight = {},
+      .weight =
+          [this] {
+            return status_ ? ui::CarriedWeight{status_->Weight(), status_->MaxWeight()}
+                           : ui::CarriedWeight{};
+          },
       .ownId = [this] { return OwnId(); }};
   if (editCanvas_)
     panel.drawEditGroup = [canvas = editCanvas_.get()](std::int32_t group) {

@@ -37,6 +37,8 @@ JUNK_BUTTON = (572, 434)
 # tokens (1, 0) of the entering record.
 GRID = (114, 339, 556, 443)
 TONIC_CELL = (2, 0)
+# The bottom bar's widget, set to show the carried weight.
+WEIGHT_WIDGET = (543, 452, 629, 470)
 BLADE_CELL = (3, 0)
 CAP_CELL = (4, 0)
 COIN_CELL = (6, 0)
@@ -113,7 +115,8 @@ class ItemsTest(WorldCase):
         script = os.path.join(self.temp, "items.json")
         with open(script, "w") as out:
             json.dump(SCRIPT, out)
-        client = self.enter_game("--items", script)
+        # The bottom bar's widget shows the carried weight.
+        client = self.enter_game("--items", script, statuswidget="2")
         for _ in range(4):
             self.server.expect(r"items sent 14 26\n")
         return client
@@ -198,6 +201,8 @@ class ItemsTest(WorldCase):
         self.server.expect(r"items sent 14 3\n")
         self.wait_for_picture("tonic-used", lambda p: p.area(self.window_box(HP_FILL_END))
                               == before.area(self.window_box(HP_FILL_END)))
+        # The answer also carried the weight, 5 of 50: the widget shows it.
+        self.wait_for_change("weight-widget", before, WEIGHT_WIDGET)
 
         # A single cap dropped with the drop button: where the character stands.
         self.lift("cap-held", cell(*CAP_CELL), DROP_BUTTON)
