@@ -21,6 +21,8 @@
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 #include "support/working_directory.h"
+#include "ui/edit.h"
+#include "ui/edits.h"
 
 namespace core {
 namespace {
@@ -69,17 +71,33 @@ class Session {
   bool Play(test_support::LoopbackServer& server, const std::string& password) {
     Tap(SDL_SCANCODE_RETURN);
     if (!WaitForScreen(kLoginScreen)) return false;
-    // Tab moves to the next box at most every 0.36 s of typing, and the
-    // first login's Tab may still count: as a player, look before typing.
-    std::this_thread::sleep_for(400ms);
     TypeBatch("aria");
-    Tap(SDL_SCANCODE_TAB);
+    if (!TabToPassword()) return false;
     TypeBatch(password);
     Tap(SDL_SCANCODE_RETURN);
     return server.WaitFor("character list sent") && WaitForScreen(kCharacterScreen);
   }
 
  private:
+  // Tab moves to the next box at most once in 60 ticks with boxes shown, and
+  // the first login's Tab may still hold that lock on the second login
+  // screen, for longer than any fixed pause on a loaded machine: as a
+  // player, look, and press Tab again while the focus has not moved.
+  bool TabToPassword() {
+    for (int press = 0; press < 20; ++press) {
+      Tap(SDL_SCANCODE_TAB);
+      for (int look = 0; look < 100; ++look) {
+        {
+          std::lock_guard lock(form_.WorldMutex());
+          if (static_cast<ui::Edits*>(assembly_.Edits())->HasFocus(ui::kEditLoginPassword))
+            return true;
+        }
+        std::this_thread::sleep_for(5ms);
+      }
+    }
+    return false;
+  }
+
   TMainForm& form_;
   app::QuarvelAssembly& assembly_;
 };
