@@ -287,6 +287,33 @@ class ClientTestCase(unittest.TestCase):
         self.assertTrue(shows(picture), "the screen never showed " + name)
         return picture
 
+    def until_shown(self, actions, name, shows, wait=5.0):
+        """Does the actions one after another, each followed by up to wait
+        seconds of screenshots, until one shows(picture); the picture. For
+        what the client shows a second or a few only (a number, a flash, a
+        balloon), which a loaded machine's slow screenshots can miss: a
+        player would do it again."""
+        for number, act in enumerate(actions, 1):
+            act()
+            try:
+                return self.wait_for_picture(name, shows, timeout=wait)
+            except AssertionError:
+                if number == len(actions):
+                    raise
+        raise ValueError("no action to show " + name)
+
+    def click_until(self, x, y, pattern, tries=20, wait=1.0):
+        """Clicks at logical (x, y) until the client's trace shows pattern
+        within wait seconds of a click, as a player presses again a button
+        that a pause holds back."""
+        for _ in range(tries):
+            self.click(x, y)
+            try:
+                return self.client.expect(pattern, timeout=wait)
+            except AssertionError:
+                pass
+        self.fail("%r never came of a click at %d, %d" % (pattern, x, y))
+
     def wait_for_change(self, name, before, box, timeout=15.0):
         """Waits until the logical area box = (left, top, right, bottom) no
         longer shows what picture before showed there."""

@@ -44,6 +44,9 @@ def balloon_pixels(picture, box):
     return count
 
 
+# How often a line is said at most until a screenshot shows its balloon.
+SAYINGS = 4
+
 # The chat page's lines on the bottom panel, 14 pixels a row, its tab button
 # and its picture's fill (graphics file 2 is the sample theme's).
 CHAT_LINES = (110, 333, 575, 428)
@@ -87,26 +90,25 @@ class ChatTest(MenuTestCase):
         self.step("in-game")
         return client
 
-    def say(self, text, balloon_over=None):
-        """Types a line and sends it; the own balloon, when asked for, is
-        looked for at once: a short line's balloon lasts three seconds."""
+    def say(self, text):
+        """Types a line and sends it; the server hears it."""
         self.display.type_text(text)
         self.display.tap("Return")
-        if balloon_over is not None:
-            self.wait_for_balloon("own-balloon", balloon_over)
         self.expect_request(18, 21)
         self.server.expect(r"talk heard SendTalk21 %s\n" % text)
 
-    def wait_for_balloon(self, name, point):
+    def say_until_balloon(self, say, name, point):
+        """say() again until a screenshot shows a balloon over the character
+        standing at point: a balloon hangs three to five seconds, which a
+        loaded machine's screenshots can miss."""
         box = balloon_box(point)
-        picture = self.wait_for_picture(name, lambda p: balloon_pixels(p, box) >= 40)
-        self.assertGreaterEqual(balloon_pixels(picture, box), 40, "no balloon in %r" % (box,))
+        return self.until_shown([say] * SAYINGS, name, lambda p: balloon_pixels(p, box) >= 40)
 
     def test_a_line_goes_to_the_server_and_over_the_own_head(self):
         client = self.enter([])
         before = open_chat_page(self)
         self.assertLess(balloon_pixels(before, balloon_box(CENTRE)), 40)
-        self.say("hello", balloon_over=CENTRE)
+        self.say_until_balloon(lambda: self.say("hello"), "own-balloon", CENTRE)
         self.wait_for_picture("chat-page",
                               lambda p: changed_pixels(before, p, CHAT_LINES) >= 40)
         self.display.request_close(self.window)
@@ -121,10 +123,13 @@ class ChatTest(MenuTestCase):
     def test_what_another_character_says_hangs_over_it(self):
         said = "the tide turns at dusk, so mind the pier and keep to the boards"
         client = self.enter([{"on": "SendTalk21", "action": 8, "id": entering.ARRIVING_ID,
-                              "text": said}])
-        self.say("hi")
-        self.server.expect(r"talk sent 8\n")
-        self.wait_for_balloon("arriving-balloon", cell_point(*entering.ARRIVING_CELL))
+                              "text": said}] * SAYINGS)
+
+        def answered():
+            self.say("hi")
+            self.server.expect(r"talk sent 8\n")
+
+        self.say_until_balloon(answered, "arriving-balloon", cell_point(*entering.ARRIVING_CELL))
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 

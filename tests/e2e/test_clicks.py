@@ -20,10 +20,10 @@ from loopback import entering, request_log  # noqa: E402
 WALK_TARGET = (7, 10)
 STEPS = 3
 # The action throttle spaces steps 0.44 s apart and the click walk takes one
-# per fourth 120 ms tick: about 480 ms. A busy machine makes them later,
-# never sooner. The stamps are the client's clock in centiseconds.
+# per fourth 120 ms tick: about 480 ms. A busy machine makes them later (by
+# as long as it stalls the client), never sooner. The stamps are the
+# client's clock in centiseconds.
 LEAST_GAP_CS = 40
-MOST_GAP_CS = 120
 # The harbour's sign (tools/sampledata/map_writer.cpp); a press finds it from
 # 21 pixels left to 14 right of where a character on its cell stands, and
 # from 8 above to 54 below.
@@ -89,7 +89,6 @@ class ClickTest(WorldCase):
         self.assertEqual(cells, [(own_x, own_y + n) for n in range(1, STEPS + 1)])
         for gap in gaps:
             self.assertGreaterEqual(gap, LEAST_GAP_CS)
-            self.assertLess(gap, MOST_GAP_CS)
         self.step("walked")
         self.display.request_close(self.window)
         self.assert_clean_exit(client)

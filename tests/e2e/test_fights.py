@@ -59,14 +59,9 @@ class FightsTest(WorldCase):
         """Gives the cues one after another, each once the server has acted
         on the last (its line heard), until a screenshot shows the logical
         box changed from picture before."""
-        for cue in cues:
-            self.server.write_line(cue)
-            self.server.expect(heard)
-            try:
-                return self.wait_for_change(name, before, box, timeout=5.0)
-            except AssertionError:
-                if cue == cues[-1]:
-                    raise
+        area = self.window_box(box)
+        return self.until_shown([lambda words=words: self.cue(words, heard) for words in cues],
+                                name, lambda p: p.area(area) != before.area(area))
 
     def test_status_values_move_the_bars_and_alt_e_shows_their_numbers(self):
         script = self.script([
@@ -151,11 +146,13 @@ class FightsTest(WorldCase):
 
     def test_two_quick_quest_requests_send_one(self):
         client, _ = self.enter_harbour()
-        self.click(*QUEST_BUTTON)
-        self.click(*QUEST_BUTTON)
+        # Two presses and the key in one run of xdotool, so that all three
+        # come well within the button's 2.4 s pause however loaded the
+        # machine: the key waits out the same pause.
+        self.point_at(*QUEST_BUTTON)
+        self.display.xdotool("click", "--repeat", 2, "--delay", 60, 1,
+                             "keydown", "alt+q", "sleep", 0.1, "keyup", "alt+q")
         self.server.expect(r"request SendQuest18\n")
-        # The key waits out the same pause.
-        self.display.tap("alt+q")
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
         self.server.expect(r"client closed\n")

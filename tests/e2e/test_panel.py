@@ -2,7 +2,6 @@
 its buttons, and closing the window in the game, which leaves the game
 first."""
 
-import time
 import unittest
 
 import test_world
@@ -13,9 +12,8 @@ from test_interface import PANEL, THEME_FILE_2
 # The middle of each button, logical pixels.
 PLAYER_LIST_BUTTON = (611, 399)
 INVENTORY_BUTTON = (80, 359)
-# The panel ignores presses for five 600 ms steps after the player list is
-# asked for; a little more than that apart, the next press counts.
-PANEL_PAUSE = 3.5
+# The family of the player list's request.
+PLAYER_LOOKUP = 22
 PLAYER_LIST_PANEL = test_world.bitmap_colour(2, 136, THEME_FILE_2)
 
 
@@ -28,20 +26,22 @@ class PanelTest(MenuTestCase):
         self.step("entered")
 
         self.click(*PLAYER_LIST_BUTTON)
-        self.server.expect(r"request SendPlayerLookup1\n")
+        self.expect_request(PLAYER_LOOKUP, 1)
         client.expect(r"trace: screen 12\b")
-        time.sleep(PANEL_PAUSE)
-        self.click(*PLAYER_LIST_BUTTON)
-        self.server.expect(r"request SendPlayerLookup1\n")
+        # The panel ignores presses for five 600 ms steps after the list is
+        # asked for (longer when a loaded client drops steps): pressed again
+        # until one counts, the list is asked for again; the presses it
+        # ignored ask nothing.
+        self.click_until(*PLAYER_LIST_BUTTON, r"trace: request %d 1\b" % PLAYER_LOOKUP)
         self.panel_shows("player-list", PLAYER_LIST_PANEL)
 
-        time.sleep(PANEL_PAUSE)
-        self.click(*CHAT_BUTTON)
-        client.expect(r"trace: screen 11\b")
+        self.click_until(*CHAT_BUTTON, r"trace: screen 11\b")
         self.panel_shows("chat", CHAT_PANEL)
+        for _ in range(2):
+            self.server.expect(r"request SendPlayerLookup1\n")
         self.assertEqual(client.text().count("trace: screen 12\n"), 1, "the list is shown once")
         self.assertEqual(self.server.text().count("request SendPlayerLookup1\n"), 2,
-                         "asked for on every press")
+                         "asked for on every press that counts")
 
         self.point_at(*INVENTORY_BUTTON)
         client.expect(r"trace: status \[ Sample text 38 \] Sample text 4\n")

@@ -100,9 +100,9 @@ class PriestInnLawTest(WorldCase):
         self.server.expect(r"npc service heard SendInn13 npc=%d\n" % INN_INDEX)
         first_page = self.wait_for_change("inn", harbour, WINDOW)
 
-        # Two quick presses on the rest ask once.
-        self.click(*row(1))
-        self.click(*row(1))
+        # Two quick presses on the rest ask once: both in one run of
+        # xdotool, well within the rest's pause however loaded the machine.
+        self.double_click(*row(1))
         self.server.expect(r"npc service heard SendInn1 number=%d session=%d\n"
                            % (npc_services.INN_ID, npc_services.INN_SESSION))
         client.expect(r"trace: popup message 24\n")

@@ -83,12 +83,12 @@ class QuestsTest(WorldCase):
         # beside it also changes this area.
         self.wait_for_picture("fisher", lambda p: self.shows(p, FISHER_BROWN,
                                                              (x - 30, y - 10, x + 30, y + 70)))
-        on_fisher = (x, y + 45)
-        self.click(*on_fisher)
+        # Two quick clicks ask once: the second, within the 16 steps of the
+        # cool-down, asks nothing (counted below, once a later request has
+        # come). Both go in one run of xdotool, well within the cool-down
+        # however loaded the machine.
+        self.double_click(x, y + 45)
         self.server.expect(r"quest heard SendQuest10 npc=%d second=0\n" % FISHER_INDEX)
-        # A second click within the 16 steps of the cool-down asks nothing
-        # (counted below, once a later request has come).
-        self.click(*on_fisher)
 
         self.server.write_line("dialog")
         self.server.expect(r"quest sent dialog\n")

@@ -65,18 +65,6 @@ class TradeTest(WorldCase):
         self.server.expect(r"trade sent 32 %d\n" % trades.OPENED)
         return self.wait_for_picture("trade-open", self.trade_shown)
 
-    def press_agree(self, client):
-        """The agree button, pressed again while the offer update's short
-        pause holds it back, until its question shows."""
-        for _ in range(20):
-            self.click(*AGREE_BUTTON)
-            try:
-                client.expect(r"trace: popup message 8\n", timeout=1.0)
-                return
-            except AssertionError:
-                pass
-        self.fail("the agree button never asked")
-
     def test_an_offered_stack_is_agreed_and_exchanged(self):
         client, harbour = self.enter()
         self.click(*INVENTORY_BUTTON)
@@ -99,7 +87,9 @@ class TradeTest(WorldCase):
                             opened.area(self.window_box(PARTNER_LIST)),
                             "the partner's offer is listed")
 
-        self.press_agree(client)
+        # A press while the offer update's short pause holds the button back
+        # does nothing: pressed again until its question shows.
+        self.click_until(*AGREE_BUTTON, r"trace: popup message 8\n")
         self.step("agree-question")
         self.click(*MESSAGE_CONFIRM)
         self.expect_request(32, 5)

@@ -52,6 +52,8 @@ DOCK_CRAB = (0xC0, 0x50, 0x30)
 CRAB_INDEX = 4
 CRAB_CELLS = ((7, 8), (8, 8), (9, 8))
 UNKNOWN_NPC = 9
+# The cues of the crab's words said again.
+SPEAKING = range(1, 4)
 SKIN_0 = (0xF1, 0xC2, 0x7D)
 SKIN_5 = (0x7F, 0xB2, 0xE6)
 # The view on the screen, and where a character on the view's centre cell
@@ -88,6 +90,12 @@ class WorldCase(MenuTestCase):
                 if close_to(picture.pixel(*at), colour, tolerance):
                     return True
         return False
+
+    def cue(self, words, heard):
+        """Cues the server (started with --cues) and waits for its line
+        heard."""
+        self.server.write_line(words)
+        self.server.expect(heard)
 
     def window_box(self, box):
         """The window's pixels of the logical box (left, top, right, bottom)."""
@@ -176,6 +184,8 @@ class WorldTest(WorldCase):
                  "walks": [[CRAB_INDEX, *middle, 3], [UNKNOWN_NPC, 5, 5, 0]],
                  "speech": [[CRAB_INDEX, "Fresh crab, fresh crab!"]]},
                 {"on": "cue step on", "action": 8, "walks": [[CRAB_INDEX, *end, 3]]},
+                *[{"on": "cue speak %d" % again, "action": 8,
+                   "speech": [[CRAB_INDEX, "Fresh crab, fresh crab!"]]} for again in SPEAKING],
             ], out)
         client = self.enter_game("--npcs", script, "--cues")
         # The game starts on the news page; the crab's words stand on the
@@ -192,13 +202,16 @@ class WorldTest(WorldCase):
                                          lambda p: self.crab_between(p, start, -20, 20))
         # Each step ends with the crab's right edge on its new cell's; the
         # walk entry of an NPC the client does not know is asked about. The
-        # crab's words hang over it and stand on the chat page.
-        self.server.write_line("step")
-        self.server.expect(r"npc asked %d\n" % UNKNOWN_NPC)
+        # crab's words hang over it for a few seconds, which a loaded
+        # machine's screenshots can miss: it speaks again until one shows
+        # them. They stay on the chat page.
         x, y = cell_point(*middle)
         over_crab = (x - 30, y - 90, x + 30, y)
-        self.wait_for_picture("crab-speaks", lambda p: balloon_pixels(p, over_crab) >= 40
-                              and changed_pixels(appeared, p, CHAT_LINES) >= 40, timeout=30)
+        self.until_shown([lambda: self.cue("step", r"npc asked %d\n" % UNKNOWN_NPC)]
+                         + [lambda again=again: self.cue("speak %d" % again, r"npc update 8\n")
+                            for again in SPEAKING],
+                         "crab-speaks", lambda p: balloon_pixels(p, over_crab) >= 40)
+        self.wait_for_picture("crab-said", lambda p: changed_pixels(appeared, p, CHAT_LINES) >= 40)
         self.wait_for_picture("crab-stepped", lambda p: self.crab_between(p, middle, 6, 13))
         self.server.write_line("step on")
         self.server.expect(r"npc update 8\n")

@@ -30,7 +30,7 @@ class Layouts(unittest.TestCase):
 
 
 class Script(unittest.TestCase):
-    def test_steps_go_once_each_on_the_request_they_wait_for(self):
+    def test_each_request_takes_the_first_step_still_waiting_for_it(self):
         sent, logged = [], []
         script = talk.TalkScript(
             [{"on": "SendTalk21", "action": 8, "id": 5, "text": "a"},
@@ -39,14 +39,13 @@ class Script(unittest.TestCase):
             lambda *message: sent.append(message), lambda *words: logged.append(words))
         session = menu_session.MenuSession(lambda *m: None, lambda *w: None, observers=[script.observe])
         local = requests.BY_NAME["SendTalk21"]
-        session.handle(local.action, local.family, b"hello")
+        for text in (b"hello", b"again", b"more"):
+            session.handle(local.action, local.family, text)
         self.assertEqual(sent, [(8, talk.TALK, codec.encode_number(5, 2) + b"a"),
                                 (23, talk.TALK, b"c")])
-        session.handle(local.action, local.family, b"again")
-        self.assertEqual(len(sent), 2)
         self.assertEqual(logged, [("talk heard", "SendTalk21", "hello"), ("talk sent", 8),
-                                  ("talk sent", 23), ("talk heard", "SendTalk21", "again")])
-
+                                  ("talk heard", "SendTalk21", "again"), ("talk sent", 23),
+                                  ("talk heard", "SendTalk21", "more")])
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,7 +1,8 @@
 """The Talk family (18) as the server sends it, and a test's script of Talk
 messages, each sent once when the client's request of a given name arrives
 (a name of loopback.requests, such as "Welcome15" for entering the game or
-"SendTalk21" for a line of local chat).
+"SendTalk21" for a line of local chat). A request sends the first step still
+waiting for it: a step listed three times answers three requests.
 
 Every chat line the client sends is logged as "talk heard <request> <text>".
 
@@ -56,8 +57,8 @@ def fields(step):
 
 
 class TalkScript:
-    """on(request_name) sends, through send(action, family, fields), every
-    step waiting for that request, once, in script order."""
+    """on(request_name) sends, through send(action, family, fields), the
+    first step still waiting for that request."""
 
     def __init__(self, steps, send, log):
         self.waiting = list(steps)
@@ -72,8 +73,9 @@ class TalkScript:
     def observe(self, request_name, values):
         if request_name.startswith("SendTalk") and "text" in values:
             self.log("talk heard", request_name, values["text"].decode("latin-1"))
-        due = [step for step in self.waiting if step["on"] == request_name]
-        for step in due:
-            self.waiting.remove(step)
-            self.send(step["action"], TALK, fields(step))
-            self.log("talk sent", step["action"])
+        step = next((step for step in self.waiting if step["on"] == request_name), None)
+        if step is None:
+            return
+        self.waiting.remove(step)
+        self.send(step["action"], TALK, fields(step))
+        self.log("talk sent", step["action"])
