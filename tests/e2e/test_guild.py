@@ -10,7 +10,7 @@ import os
 import sys
 import unittest
 
-from test_world import GROUND, VIEW, WorldCase, cell_point
+from test_world import WorldCase, cell_point
 
 from harness import SERVER_FOLDER
 
@@ -69,8 +69,7 @@ class GuildTest(WorldCase):
         client = self.enter()
         self.server.expect(r"npc update 5\n")
         x, y = cell_point(*GUILD_CELL)
-        self.wait_for_picture("warden", lambda p: self.shows(p, GROUND, VIEW))
-        before = self.step("warden")
+        before = self.wait_for_figures("warden", (GUILD_RECORD, (x, y)))
         # A click on the warden's body asks for the guild window.
         self.click(x, y + 10)
         self.expect_request(39, 13)

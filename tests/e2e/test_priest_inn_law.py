@@ -61,7 +61,8 @@ class PriestInnLawTest(WorldCase):
                                  [PRIEST_INDEX, PRIEST_RECORD, *PRIEST_CELL, 0]]}], out)
         client = self.enter_game("--npcs", npcs, "--npc-services", "--cues")
         self.server.expect(r"npc update 5\n")
-        harbour = self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
+        harbour = self.wait_for_figures("harbour", *[(record, cell_point(*cell)) for record, cell in (
+            (INN_RECORD, INN_CELL), (LAW_RECORD, LAW_CELL), (PRIEST_RECORD, PRIEST_CELL))])
         return client, harbour
 
     def click_npc(self, cell):

@@ -17,8 +17,6 @@ from test_world import GROUND, VIEW, WorldCase, cell_point
 FISHER_INDEX = 6
 FISHER_RECORD = 13
 FISHER_CELL = (8, 6)
-# The fisher's figure (graphic 13) in the sample NPC pictures.
-FISHER_BROWN = (0x7A, 0x5A, 0x2A)
 # The dialog where it first opens (49, 115; 285 x 191), its right button
 # (Next, then OK) and its text rows of 16 pixels from 47 below its top.
 DIALOG = (49, 115, 334, 306)
@@ -81,8 +79,7 @@ class QuestsTest(WorldCase):
         self.server.expect(r"npc update 5\n")
         # Wait for the figure itself: the own character's arrival ring fading
         # beside it also changes this area.
-        self.wait_for_picture("fisher", lambda p: self.shows(p, FISHER_BROWN,
-                                                             (x - 30, y - 10, x + 30, y + 70)))
+        self.wait_for_figures("fisher", (FISHER_RECORD, (x, y)))
         # Two quick clicks ask once: the second, within the 16 steps of the
         # cool-down, asks nothing (counted below, once a later request has
         # come). Both go in one run of xdotool, well within the cool-down

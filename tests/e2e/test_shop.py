@@ -10,7 +10,7 @@ import os
 import sys
 import unittest
 
-from test_world import GROUND, VIEW, WorldCase, cell_point
+from test_world import WorldCase, cell_point
 
 from harness import SERVER_FOLDER
 
@@ -63,8 +63,7 @@ class ShopTest(WorldCase):
         client = self.enter()
         self.server.expect(r"npc update 5\n")
         x, y = cell_point(*SHOP_CELL)
-        self.wait_for_picture("grocer", lambda p: self.shows(p, GROUND, VIEW))
-        before = self.step("grocer")
+        before = self.wait_for_figures("grocer", (SHOP_RECORD, (x, y)))
         # A click on the grocer's body asks for its shop.
         self.click(x, y + 10)
         self.expect_request(13, 13)

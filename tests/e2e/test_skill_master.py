@@ -52,8 +52,8 @@ class SkillMasterTest(WorldCase):
 
     def test_the_skill_master_teaches_a_spell(self):
         client = self.enter()
-        harbour = self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
         x, y = cell_point(*MASTER_CELL)
+        harbour = self.wait_for_figures("harbour", (MASTER_RECORD, (x, y)))
         self.click(x, y - 20)
         self.expect_request(16, 13)
         self.server.expect(r"skills heard SendStatSkill13 npc=%d\n" % MASTER_INDEX)

@@ -26,8 +26,6 @@ BANK_INDEX = 14
 BANK_RECORD = 7
 BESIDE_THE_CHEST = (4, 3)
 BANK_CELL = (5, 3)
-# The banker's figure (graphic 7) in the sample NPC pictures.
-BANKER = (0x60, 0x70, 0x80)
 BESIDE_THE_LOCKER = (3, 10)
 # The bank window at its corner: the gold right-aligned near its top, rows
 # 37 pixels apart from 52 below its top, the close button at 93 to 181,
@@ -94,7 +92,7 @@ class StoresTest(WorldCase):
         x, y = on_cell(BANK_CELL, BESIDE_THE_CHEST)
         # The banker drawn is the picture the bank's window changes, and the
         # client knows it to be pressed.
-        before = self.wait_for_picture("banker", lambda p: self.shows(p, BANKER, self.around((x, y))))
+        before = self.wait_for_figures("banker", (BANK_RECORD, (x, y)))
         # A click on the banker's body asks for the bank.
         self.click(x, y + 10)
         self.server.expect(r"stores heard SendBank13 npc=%d\n" % BANK_INDEX)

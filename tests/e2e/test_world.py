@@ -54,6 +54,12 @@ CRAB_CELLS = ((7, 8), (8, 8), (9, 8))
 UNKNOWN_NPC = 9
 # The cues of the crab's words said again.
 SPEAKING = range(1, 4)
+# The front pictures' colour of the sample NPC graphics the service NPCs
+# wear: record n of the sample NPC table has graphic n
+# (tools/sampledata/npc_pictures.cpp).
+NPC_FRONT = {5: (0x8A, 0x6A, 0x3A), 6: (0xA0, 0x40, 0x70), 7: (0x60, 0x70, 0x80),
+             8: (0xB0, 0x70, 0xC0), 9: (0x50, 0x6A, 0x30), 10: (0xD0, 0xD0, 0xE0),
+             11: (0x40, 0x40, 0x40), 12: (0x3A, 0x8A, 0x8A), 13: (0x7A, 0x5A, 0x2A)}
 SKIN_0 = (0xF1, 0xC2, 0x7D)
 SKIN_5 = (0x7F, 0xB2, 0xE6)
 # The view on the screen, and where a character on the view's centre cell
@@ -96,6 +102,16 @@ class WorldCase(MenuTestCase):
         heard."""
         self.server.write_line(words)
         self.server.expect(heard)
+
+    def wait_for_figures(self, name, *figures):
+        """Waits until the view shows the sample NPCs of the figures, each
+        (record, where it stands); the picture. The client draws an NPC
+        (and takes a press on it) once it has handled the message it came
+        in, which a loaded machine can handle after the harbour first shows."""
+        def drawn(picture):
+            return all(self.shows(picture, NPC_FRONT[record], self.around(point, 60, 80))
+                       for record, point in figures)
+        return self.wait_for_picture(name, drawn)
 
     def window_box(self, box):
         """The window's pixels of the logical box (left, top, right, bottom)."""
