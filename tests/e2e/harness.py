@@ -268,8 +268,11 @@ class ClientTestCase(unittest.TestCase):
 
     def step(self, name):
         """A screenshot kept as artefact NN-name.png; returns the picture."""
+        return self.keep(name, self.display.screenshot(self.window))
+
+    def keep(self, name, picture):
+        """The picture kept as the next step's artefact, NN-name.png."""
         self.step_number += 1
-        picture = self.display.screenshot(self.window)
         picture.save_png(os.path.join(self.artefacts, "%02d-%s.png" % (self.step_number, name)))
         return picture
 
@@ -282,9 +285,29 @@ class ClientTestCase(unittest.TestCase):
             if shows(picture) or time.monotonic() > deadline:
                 break
             time.sleep(0.2)
-        self.step_number += 1
-        picture.save_png(os.path.join(self.artefacts, "%02d-%s.png" % (self.step_number, name)))
+        self.keep(name, picture)
         self.assertTrue(shows(picture), "the screen never showed " + name)
+        return picture
+
+    def wait_for_settled(self, name, box, shows, timeout=30.0):
+        """Takes screenshots until one shows(picture) with the logical box
+        = (left, top, right, bottom) as on the two before it, some 0.3 s
+        apart; the last one is kept as the step's artefact. The client loads
+        one graphic of a kind a frame: a reference taken as the first walls
+        show may lack the ones still to come."""
+        left, top = self.to_window(box[0], box[1])
+        right, bottom = self.to_window(box[2], box[3])
+        deadline = time.monotonic() + timeout
+        seen = []
+        while True:
+            picture = self.display.screenshot(self.window)
+            seen = (seen + [picture.area((left, top, right, bottom))])[-3:]
+            settled = len(seen) == 3 and len(set(seen)) == 1 and shows(picture)
+            if settled or time.monotonic() > deadline:
+                break
+            time.sleep(0.3)
+        self.keep(name, picture)
+        self.assertTrue(settled, "the screen never settled on " + name)
         return picture
 
     def until_shown(self, actions, name, shows, wait=5.0):

@@ -118,9 +118,11 @@ class FightsTest(WorldCase):
             {"on": "cue boss", "message": "boss bar", "index": 30, "record": BOSS_RECORD,
              "percent": 70}])
         client = self.enter_game("--npcs", script, "--cues")
-        # The walls under the bar load a few frames after the ground.
-        before = self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW)
-                                       and self.shows(p, WALL, FIRST_BOSS_BAR))
+        # The walls under the bar load a few frames after the ground, one a
+        # frame, which a loaded machine spreads over a while: the reference
+        # is the bar's place once it stays the same.
+        before = self.wait_for_settled("harbour", FIRST_BOSS_BAR,
+                                       lambda p: self.shows(p, WALL, FIRST_BOSS_BAR))
         self.server.write_line("boss")
         self.server.expect(r"fight boss bar\n")
         shown = self.wait_for_change("boss-bar", before, FIRST_BOSS_BAR)

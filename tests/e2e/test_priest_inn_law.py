@@ -61,8 +61,9 @@ class PriestInnLawTest(WorldCase):
                                  [PRIEST_INDEX, PRIEST_RECORD, *PRIEST_CELL, 0]]}], out)
         client = self.enter_game("--npcs", npcs, "--npc-services", "--cues")
         self.server.expect(r"npc update 5\n")
-        harbour = self.wait_for_figures("harbour", *[(record, cell_point(*cell)) for record, cell in (
-            (INN_RECORD, INN_CELL), (LAW_RECORD, LAW_CELL), (PRIEST_RECORD, PRIEST_CELL))])
+        figures = [(record, cell_point(*cell)) for record, cell in
+                   ((INN_RECORD, INN_CELL), (LAW_RECORD, LAW_CELL), (PRIEST_RECORD, PRIEST_CELL))]
+        harbour = self.wait_for_figures("harbour", *figures)
         return client, harbour
 
     def click_npc(self, cell):

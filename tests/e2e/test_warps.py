@@ -123,8 +123,7 @@ class WarpsTest(WorldCase):
         finally:
             watcher.join()
         self.assertTrue(shown, "the screen never showed the door open")
-        self.step_number += 1
-        shown[0].save_png(os.path.join(self.artefacts, "%02d-door-open.png" % self.step_number))
+        self.keep("door-open", shown[0])
         self.server.expect(r"step to %d %d\n" % door, timeout=10)
         log = self.server.text()
         self.assertEqual(re.findall(r"door asked \d+ \d+", log), ["door asked %d %d" % door])
