@@ -183,8 +183,8 @@ void GfxController::FreeMenuGraphics() {
 }
 
 void GfxController::LoadMenuBitmap(const MenuBitmap& bitmap) {
-  const ModuleHandle module = modules_.GetModule(bitmap.file);
-  if (module && menu_) menu_->Load(bitmap.surface, module.get(), bitmap.resource);
+  ModuleHandle module = modules_.GetModule(bitmap.file);
+  if (module && menu_) menu_->LoadWhenUsed(bitmap.surface, std::move(module), bitmap.resource);
 }
 
 void GfxController::LoadMenuGraphics(bool skipSoftpad) {

@@ -39,14 +39,13 @@ GfxTransfers::GfxTransfers(const core::Config& config) : config_(config) {}
 bool GfxTransfers::LoadBitmap(const platform::ResourceModule* module, std::int64_t id) {
   width_ = 0;
   height_ = 0;
-  std::optional<Surface> bitmap = module ? module->LoadBitmap(id) : std::nullopt;
-  if (!bitmap) {
+  // One bitmap after another decodes into the same memory.
+  if (!module || !module->LoadBitmapInto(id, bitmap_)) {
     width_ = -1;
     height_ = -1;
     loaded_ = false;
     return false;
   }
-  bitmap_ = std::move(*bitmap);
   transparent_.reset();
   width_ = bitmap_.Width();
   height_ = bitmap_.Height();
