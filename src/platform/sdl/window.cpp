@@ -119,16 +119,18 @@ void Window::ShowIfDue() {
   screen_->Show();
 }
 
-bool Window::WaitEvent(SDL_Event& event, std::chrono::steady_clock::time_point until) {
+Window::Waited Window::WaitEvent(SDL_Event& event, std::chrono::steady_clock::time_point until) {
   if (sleepsBetweenTicks_) {
     std::this_thread::sleep_until(until);
-    return false;
+    return Waited::Slept;
   }
   // Rounded up: a wait that ends short of the tick would cost a second
   // wake-up for the rest of it.
   const auto wait =
       std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-  return SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long>(wait.count(), 1))) != 0;
+  return SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long>(wait.count(), 1))) != 0
+             ? Waited::Event
+             : Waited::Nothing;
 }
 
 void Window::RunMessageLoop(WindowEvents& events, Keyboard& keyboard) {
@@ -136,23 +138,40 @@ void Window::RunMessageLoop(WindowEvents& events, Keyboard& keyboard) {
   if (active_) events.OnActivate();
   auto nextTick = Clock::now();
   SDL_Event event;
+  // Each pump of the event queue asks the display server for news, so the
+  // queue is not pumped twice in a row: a wait that found nothing has just
+  // pumped it, and a wait that follows a tick pumps it first thing.
+  bool drain = true;
   while (!quit_) {
     // Every waiting event is taken before each render tick: when rendering
     // falls behind, input is still handled every tick, not only once the
     // ticks have given up catching up.
-    while (!quit_ && SDL_PollEvent(&event)) Dispatch(event, events, keyboard);
-    keyboard.MarkPumped();
-    if (quit_) break;
-    const auto now = Clock::now();
-    if (now >= nextTick) {
+    if (drain) {
+      while (!quit_ && SDL_PollEvent(&event)) Dispatch(event, events, keyboard);
+      keyboard.MarkPumped();
+      if (quit_) break;
+    }
+    drain = true;
+    if (Clock::now() >= nextTick) {
       events.OnRenderTick();
       ShowIfDue();
       nextTick += kRenderTick;
       // After a stall the tick starts again from now, without a burst.
       if (Clock::now() > nextTick + 10 * kRenderTick) nextTick = Clock::now() + kRenderTick;
+      drain = Clock::now() >= nextTick;
       continue;
     }
-    if (WaitEvent(event, nextTick)) Dispatch(event, events, keyboard);
+    switch (WaitEvent(event, nextTick)) {
+      case Waited::Event:
+        Dispatch(event, events, keyboard);
+        break;
+      case Waited::Nothing:
+        keyboard.MarkPumped();
+        drain = false;
+        break;
+      case Waited::Slept:
+        break;
+    }
   }
 }
 

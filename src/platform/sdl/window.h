@@ -89,8 +89,13 @@ class Window {
   void Dispatch(const SDL_Event& event, WindowEvents& events, Keyboard& keyboard);
   // Shows the uploaded picture again when the window asked for it.
   void ShowIfDue();
-  // Waits for an event until the tick is due; true with one in event.
-  bool WaitEvent(SDL_Event& event, std::chrono::steady_clock::time_point until);
+  // How a wait for the next tick ended.
+  enum class Waited {
+    Event,    // with an event
+    Nothing,  // the queue was pumped and stayed empty until the tick
+    Slept,    // no pump: the driver has no events to wait for
+  };
+  Waited WaitEvent(SDL_Event& event, std::chrono::steady_clock::time_point until);
 
   // What the screen's texture holds.
   struct Uploaded {
