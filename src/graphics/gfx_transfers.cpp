@@ -1,6 +1,7 @@
 #include "graphics/gfx_transfers.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/config.h"
 #include "platform/colour.h"
@@ -109,8 +110,15 @@ void GfxTransfers::SetPixel(int x, int y, std::uint8_t red, std::uint8_t green, 
 bool GfxTransfers::LoadInto(Surface& surface, const platform::ResourceModule* module,
                            std::int64_t id) {
   if (!LoadBitmap(module, id) || !BeginDraw(surface)) return false;
-  Draw(surface);
+  if (bitmap_.Width() == surface.Width() && bitmap_.Height() == surface.Height()) {
+    // The bitmap covers the surface: its pixels become the surface's, and the
+    // surface's memory takes the next bitmap, instead of a copy.
+    std::swap(surface, bitmap_);
+  } else {
+    Draw(surface);
+  }
   EndDraw(surface);
+  loaded_ = false;
   return true;
 }
 
