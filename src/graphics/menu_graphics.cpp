@@ -64,10 +64,7 @@ MenuGraphics::MenuGraphics(platform::Surface& offscreen, GfxTransfers& transfers
       transfers_(transfers),
       blender_(blender),
       fonts_(fonts),
-      backgroundNumber_(kFirstBackground + random.Next(kLastBackground - kFirstBackground + 1)) {
-  for (std::size_t i = 0; i < surfaces_.size(); ++i)
-    surfaces_[i] = platform::Surface(kSurfaceSizes[i].width, kSurfaceSizes[i].height);
-}
+      backgroundNumber_(kFirstBackground + random.Next(kLastBackground - kFirstBackground + 1)) {}
 
 bool MenuGraphics::Load(MenuSurface surface, const platform::ResourceModule* module,
                         std::int64_t resource) {
@@ -84,9 +81,12 @@ void MenuGraphics::LoadWhenUsed(MenuSurface surface, ModuleHandle module, std::i
 }
 
 platform::Surface& MenuGraphics::Sheet(MenuSurface which) const {
+  platform::Surface& surface = surfaces_[which];
+  if (surface.IsEmpty())
+    surface = platform::Surface(kSurfaceSizes[which].width, kSurfaceSizes[which].height);
   if (std::optional<WaitingLoad> waiting = std::exchange(waiting_[which], std::nullopt))
-    transfers_.LoadInto(surfaces_[which], waiting->module.get(), waiting->resource);
-  return surfaces_[which];
+    transfers_.LoadInto(surface, waiting->module.get(), waiting->resource);
+  return surface;
 }
 
 std::uint64_t MenuGraphics::Writes() const {

@@ -264,7 +264,8 @@ class MenuGraphics {
   std::string ScrollEmail(const std::string& email);
 
  private:
-  // The surface, with the load waiting for it done first.
+  // The surface, made black at its size on first use (most belong to screens
+  // a session may never open), with the load waiting for it done first.
   platform::Surface& Sheet(MenuSurface which) const;
   bool Blit(int x, int y, MenuSurface from, const Rect& rect);
   bool BlitKeyed(int x, int y, MenuSurface from, const Rect& rect);
@@ -275,7 +276,7 @@ class MenuGraphics {
   GfxTransfers& transfers_;
   ExtBlts& blender_;
   Fonts& fonts_;
-  // Filled on first use (Sheet), hence mutable.
+  // Made and filled on first use (Sheet), hence mutable.
   mutable std::array<platform::Surface, kSurfaceCount> surfaces_;
   struct WaitingLoad {
     ModuleHandle module;
