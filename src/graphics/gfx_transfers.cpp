@@ -122,6 +122,14 @@ bool GfxTransfers::LoadInto(Surface& surface, const platform::ResourceModule* mo
   return true;
 }
 
+bool GfxTransfers::LoadAsSurface(Surface& surface, const platform::ResourceModule* module,
+                                 std::int64_t id) {
+  if (!LoadBitmap(module, id)) return false;
+  std::swap(surface, bitmap_);
+  loaded_ = false;
+  return true;
+}
+
 void GfxTransfers::EndDraw(Surface& /*surface*/) {
   if (!drawing_) return;
   target_ = nullptr;

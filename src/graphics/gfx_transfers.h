@@ -53,6 +53,11 @@ class GfxTransfers {
   // not kept loaded; Width and Height still give its size.
   bool LoadInto(platform::Surface& surface, const platform::ResourceModule* module,
                 std::int64_t id);
+  // Makes the surface bitmap id of the module, at the bitmap's size, without
+  // a copy; false, and the surface as it was, when the bitmap cannot be had.
+  // Like LoadInto, keeps nothing loaded.
+  bool LoadAsSurface(platform::Surface& surface, const platform::ResourceModule* module,
+                     std::int64_t id);
 
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -100,7 +100,9 @@ bool MenuGraphics::LoadBackground(const platform::ResourceModule* module, std::i
 }
 
 bool MenuGraphics::LoadFrame(const platform::ResourceModule* module, std::int64_t resource) {
-  if (!Load(kPicture, module, resource)) return false;
+  // Only the bitmap's own area is ever drawn from the picture surface, so the
+  // surface takes the bitmap whole rather than a copy of it.
+  if (!transfers_.LoadAsSurface(Sheet(kPicture), module, resource)) return false;
   frameSize_ = {transfers_.Width(), transfers_.Height()};
   return true;
 }

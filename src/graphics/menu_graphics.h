@@ -178,7 +178,8 @@ class MenuGraphics {
   // in would keep that picture waiting.
   void LoadWhenUsed(MenuSurface surface, ModuleHandle module, std::int64_t resource);
   bool LoadBackground(const platform::ResourceModule* module, std::int64_t resource);
-  // Also remembers the bitmap's size, which DrawFrameAt draws.
+  // The picture surface becomes the bitmap, at its size, which DrawFrameAt
+  // draws.
   bool LoadFrame(const platform::ResourceModule* module, std::int64_t resource);
   bool Load16x255(const platform::ResourceModule* module, std::int64_t resource);
   bool LoadKeyed149x115(const platform::ResourceModule* module, std::int64_t resource);

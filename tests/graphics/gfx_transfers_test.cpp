@@ -179,7 +179,7 @@ TEST_F(GfxTransfersTest, PickTransparentColourReadsUpToTheBitmapsEdge) {
   EXPECT_EQ(transfers_.PickedBlue(), 0xFF);
 }
 
-TEST_F(GfxTransfersTest, LoadIntoPutsTheBitmapInTheSurfaceAndKeepsNothingLoaded) {
+TEST_F(GfxTransfersTest, LoadIntoAndLoadAsSurfacePutTheBitmapInTheSurfaceAndKeepNothingLoaded) {
   const Surface bitmap = CompositeBitmap();
   const int w = bitmap.Width();
   const int h = bitmap.Height();
@@ -218,6 +218,14 @@ TEST_F(GfxTransfersTest, LoadIntoPutsTheBitmapInTheSurfaceAndKeepsNothingLoaded)
   // A bitmap that cannot be had leaves the surface as it was.
   EXPECT_FALSE(transfers_.LoadInto(first, module.get(), 70));
   EXPECT_TRUE(SamePixels(bitmap, first));
+
+  // Taken whole, the surface gets the bitmap's size too.
+  Surface whole(w + 5, h + 5);
+  ASSERT_TRUE(transfers_.LoadAsSurface(whole, module.get(), 7));
+  EXPECT_TRUE(SamePixels(bitmap, whole));
+  EXPECT_FALSE(transfers_.IsLoaded());
+  EXPECT_FALSE(transfers_.LoadAsSurface(whole, module.get(), 70));
+  EXPECT_TRUE(SamePixels(bitmap, whole));
 }
 
 TEST_F(GfxTransfersTest, FailedLoadsAndDrawsReportFailure) {
