@@ -189,7 +189,7 @@ void GfxController::LoadMenuBitmap(const MenuBitmap& bitmap) {
 
 void GfxController::LoadMenuGraphics(bool skipSoftpad) {
   if (modules_.GetModule(kIntroLogoFile) && intro_)
-    intro_->LoadLogo(modules_.GetModule(kIntroLogoFile).get(), kIntroLogo);
+    intro_->LoadLogo(modules_.GetModule(kIntroLogoFile), kIntroLogo);
   for (const MenuBitmap& bitmap : skipSoftpad ? kSoftpadSkippedBitmaps : kSoftpadBitmaps)
     LoadMenuBitmap(bitmap);
   for (const MenuBitmap& bitmap : kMenuBitmaps) LoadMenuBitmap(bitmap);
