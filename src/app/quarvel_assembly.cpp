@@ -1445,7 +1445,8 @@ void QuarvelAssembly::CreateSound(core::TMainForm& form) {
   audio_ = std::make_unique<platform::AudioOutput>(devices_.SoundDeviceName(),
                                                    platform::AudioOutput::MixerStart::WhenStarted);
   // Effects need the mixer open; music opens it by itself when it plays.
-  if (config.GetSound() > 0) audio_->Open();
+  // Sound still on means the device was found to open among the devices.
+  if (config.GetSound() > 0) audio_->Open(platform::AudioOutput::DeviceCheck::AlreadyMade);
   std::array<platform::SoundBuffer*, 7> buffers{};
   for (std::size_t i = 0; i < soundBuffers_.size(); ++i) {
     soundBuffers_[i] = std::make_unique<platform::SdlSoundBuffer>(*audio_, static_cast<int>(i));

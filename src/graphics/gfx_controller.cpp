@@ -183,13 +183,13 @@ void GfxController::FreeMenuGraphics() {
 }
 
 void GfxController::LoadMenuBitmap(const MenuBitmap& bitmap) {
-  const ModuleHandle module = modules_.GetModule(bitmap.file);
-  if (module && menu_) menu_->Load(bitmap.surface, module.get(), bitmap.resource);
+  ModuleHandle module = modules_.GetModule(bitmap.file);
+  if (module && menu_) menu_->LoadWhenUsed(bitmap.surface, std::move(module), bitmap.resource);
 }
 
 void GfxController::LoadMenuGraphics(bool skipSoftpad) {
   if (modules_.GetModule(kIntroLogoFile) && intro_)
-    intro_->LoadLogo(modules_.GetModule(kIntroLogoFile).get(), kIntroLogo);
+    intro_->LoadLogo(modules_.GetModule(kIntroLogoFile), kIntroLogo);
   for (const MenuBitmap& bitmap : skipSoftpad ? kSoftpadSkippedBitmaps : kSoftpadBitmaps)
     LoadMenuBitmap(bitmap);
   for (const MenuBitmap& bitmap : kMenuBitmaps) LoadMenuBitmap(bitmap);

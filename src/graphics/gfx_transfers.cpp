@@ -1,6 +1,7 @@
 #include "graphics/gfx_transfers.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/config.h"
 #include "platform/colour.h"
@@ -39,14 +40,13 @@ GfxTransfers::GfxTransfers(const core::Config& config) : config_(config) {}
 bool GfxTransfers::LoadBitmap(const platform::ResourceModule* module, std::int64_t id) {
   width_ = 0;
   height_ = 0;
-  std::optional<Surface> bitmap = module ? module->LoadBitmap(id) : std::nullopt;
-  if (!bitmap) {
+  // One bitmap after another decodes into the same memory.
+  if (!module || !module->LoadBitmapInto(id, bitmap_)) {
     width_ = -1;
     height_ = -1;
     loaded_ = false;
     return false;
   }
-  bitmap_ = std::move(*bitmap);
   transparent_.reset();
   width_ = bitmap_.Width();
   height_ = bitmap_.Height();
@@ -110,8 +110,23 @@ void GfxTransfers::SetPixel(int x, int y, std::uint8_t red, std::uint8_t green, 
 bool GfxTransfers::LoadInto(Surface& surface, const platform::ResourceModule* module,
                            std::int64_t id) {
   if (!LoadBitmap(module, id) || !BeginDraw(surface)) return false;
-  Draw(surface);
+  if (bitmap_.Width() == surface.Width() && bitmap_.Height() == surface.Height()) {
+    // The bitmap covers the surface: its pixels become the surface's, and the
+    // surface's memory takes the next bitmap, instead of a copy.
+    std::swap(surface, bitmap_);
+  } else {
+    Draw(surface);
+  }
   EndDraw(surface);
+  loaded_ = false;
+  return true;
+}
+
+bool GfxTransfers::LoadAsSurface(Surface& surface, const platform::ResourceModule* module,
+                                 std::int64_t id) {
+  if (!LoadBitmap(module, id)) return false;
+  std::swap(surface, bitmap_);
+  loaded_ = false;
   return true;
 }
 

@@ -49,9 +49,15 @@ class GfxTransfers {
   void EndDraw(platform::Surface& surface);
   // Draws bitmap id of the module at 0, 0 into a surface made beforehand at
   // its fixed size; false, and the surface as it was, when the bitmap cannot
-  // be had or the surface drawn into.
+  // be had or the surface drawn into. The bitmap goes into the surface and is
+  // not kept loaded; Width and Height still give its size.
   bool LoadInto(platform::Surface& surface, const platform::ResourceModule* module,
                 std::int64_t id);
+  // Makes the surface bitmap id of the module, at the bitmap's size, without
+  // a copy; false, and the surface as it was, when the bitmap cannot be had.
+  // Like LoadInto, keeps nothing loaded.
+  bool LoadAsSurface(platform::Surface& surface, const platform::ResourceModule* module,
+                     std::int64_t id);
 
   int Width() const { return width_; }
   int Height() const { return height_; }

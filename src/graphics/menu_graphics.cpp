@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace graphics {
 
@@ -63,14 +64,35 @@ MenuGraphics::MenuGraphics(platform::Surface& offscreen, GfxTransfers& transfers
       transfers_(transfers),
       blender_(blender),
       fonts_(fonts),
-      backgroundNumber_(kFirstBackground + random.Next(kLastBackground - kFirstBackground + 1)) {
-  for (std::size_t i = 0; i < surfaces_.size(); ++i)
-    surfaces_[i] = platform::Surface(kSurfaceSizes[i].width, kSurfaceSizes[i].height);
-}
+      backgroundNumber_(kFirstBackground + random.Next(kLastBackground - kFirstBackground + 1)) {}
 
 bool MenuGraphics::Load(MenuSurface surface, const platform::ResourceModule* module,
                         std::int64_t resource) {
-  return transfers_.LoadInto(surfaces_[surface], module, resource);
+  return transfers_.LoadInto(Sheet(surface), module, resource);
+}
+
+void MenuGraphics::LoadWhenUsed(MenuSurface surface, ModuleHandle module, std::int64_t resource) {
+  const std::optional<WaitingLoad>& waiting = waiting_[surface];
+  if (waiting && waiting->module == module && waiting->resource == resource) return;
+  // Loads keep their order: a bitmap that cannot be had leaves the one before.
+  Sheet(surface);
+  waiting_[surface] = WaitingLoad{std::move(module), resource};
+  ++loadsQueued_;
+}
+
+platform::Surface& MenuGraphics::Sheet(MenuSurface which) const {
+  platform::Surface& surface = surfaces_[which];
+  if (surface.IsEmpty())
+    surface = platform::Surface(kSurfaceSizes[which].width, kSurfaceSizes[which].height);
+  if (std::optional<WaitingLoad> waiting = std::exchange(waiting_[which], std::nullopt))
+    transfers_.LoadInto(surface, waiting->module.get(), waiting->resource);
+  return surface;
+}
+
+std::uint64_t MenuGraphics::Writes() const {
+  std::uint64_t writes = loadsQueued_;
+  for (const platform::Surface& surface : surfaces_) writes += surface.Generation();
+  return writes;
 }
 
 bool MenuGraphics::LoadBackground(const platform::ResourceModule* module, std::int64_t resource) {
@@ -78,7 +100,9 @@ bool MenuGraphics::LoadBackground(const platform::ResourceModule* module, std::i
 }
 
 bool MenuGraphics::LoadFrame(const platform::ResourceModule* module, std::int64_t resource) {
-  if (!Load(kPicture, module, resource)) return false;
+  // Only the bitmap's own area is ever drawn from the picture surface, so the
+  // surface takes the bitmap whole rather than a copy of it.
+  if (!transfers_.LoadAsSurface(Sheet(kPicture), module, resource)) return false;
   frameSize_ = {transfers_.Width(), transfers_.Height()};
   return true;
 }
@@ -139,15 +163,15 @@ bool MenuGraphics::Load880x127(const platform::ResourceModule* module, std::int6
 }
 
 bool MenuGraphics::Blit(int x, int y, MenuSurface from, const Rect& rect) {
-  return offscreen_.BltFast(x, y, surfaces_[from], rect);
+  return offscreen_.BltFast(x, y, Sheet(from), rect);
 }
 
 bool MenuGraphics::BlitKeyed(int x, int y, MenuSurface from, const Rect& rect) {
-  return offscreen_.BltFast(x, y, surfaces_[from], rect, BltKey::SourceColourKey);
+  return offscreen_.BltFast(x, y, Sheet(from), rect, BltKey::SourceColourKey);
 }
 
 bool MenuGraphics::Compose(int x, int y, MenuSurface from, const Rect& rect) {
-  return surfaces_[kBackground].BltFast(x, y, surfaces_[from], rect, BltKey::SourceColourKey);
+  return Sheet(kBackground).BltFast(x, y, Sheet(from), rect, BltKey::SourceColourKey);
 }
 
 void MenuGraphics::DrawFrameAt(int x, int y) {
@@ -155,15 +179,15 @@ void MenuGraphics::DrawFrameAt(int x, int y) {
 }
 
 void MenuGraphics::DrawPanel320x259(int x, int y) {
-  surfaces_[kBackground].BltFast(x, y, surfaces_[kPanel320x259], surfaces_[kPanel320x259].Bounds());
+  Sheet(kBackground).BltFast(x, y, Sheet(kPanel320x259), Sheet(kPanel320x259).Bounds());
 }
 
 void MenuGraphics::DrawPanel320x159(int x, int y) {
-  surfaces_[kBackground].BltFast(x, y, surfaces_[kPanel320x159], surfaces_[kPanel320x159].Bounds());
+  Sheet(kBackground).BltFast(x, y, Sheet(kPanel320x159), Sheet(kPanel320x159).Bounds());
 }
 
 void MenuGraphics::DrawPanel276x123(int x, int y) {
-  surfaces_[kBackground].BltFast(x, y, surfaces_[kPanel276x123], surfaces_[kPanel276x123].Bounds());
+  Sheet(kBackground).BltFast(x, y, Sheet(kPanel276x123), Sheet(kPanel276x123).Bounds());
 }
 
 void MenuGraphics::DrawAccountLabels() {
@@ -175,9 +199,9 @@ void MenuGraphics::DrawSignupCodeTitles(int step) {
   if (step == 1) Compose(362, 303, kTitleSheet, kCodeLabel);
   Compose(362, 123, kLabelSheet, kAccountLabel);
   for (const int y : {140, 210, 220, 270}) Compose(357, y, kTitleSheet, kSeparator);
-  platform::Surface& background = surfaces_[kBackground];
-  blender_.AlphaBlt(358, 143, background, surfaces_[kTitleSheet], kSignupUpperPanel, kPanelAlpha);
-  blender_.AlphaBlt(358, 224, background, surfaces_[kTitleSheet], kSignupLowerPanel, kPanelAlpha);
+  platform::Surface& background = Sheet(kBackground);
+  blender_.AlphaBlt(358, 143, background, Sheet(kTitleSheet), kSignupUpperPanel, kPanelAlpha);
+  blender_.AlphaBlt(358, 224, background, Sheet(kTitleSheet), kSignupLowerPanel, kPanelAlpha);
 }
 
 void MenuGraphics::DrawRecoverTitles(int step) {
@@ -191,7 +215,7 @@ void MenuGraphics::DrawRecoverTitles(int step) {
   }
   Compose(362, 123, kTitleSheet, kRecoverTitle);
   for (const int y : {140, 240}) Compose(357, y, kTitleSheet, kSeparator);
-  blender_.AlphaBlt(358, 143, surfaces_[kBackground], surfaces_[kTitleSheet], kTallPanel,
+  blender_.AlphaBlt(358, 143, Sheet(kBackground), Sheet(kTitleSheet), kTallPanel,
                     kPanelAlpha);
 }
 
@@ -316,8 +340,8 @@ void MenuGraphics::DrawHairPreviews(int gender, int skin, int hairColour, int pa
                                     GfxVault& modules, CharacterSheets* sheets) {
   const PreviewLook look{gender, skin, hairColour, page};
   if (look == preview_) return;
-  platform::Surface& strip = surfaces_[kPreviewStrip];
-  platform::Surface& cell = surfaces_[kPreviewCell];
+  platform::Surface& strip = Sheet(kPreviewStrip);
+  platform::Surface& cell = Sheet(kPreviewCell);
   strip.Clear(0);
   const ModuleHandle module = modules.GetModule(gender == 0 ? 10 : 9);
   const Rect hair = gender == 0 ? Rect{0, 5, 28, 34} : Rect{0, 5, 28, 32};

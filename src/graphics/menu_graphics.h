@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -172,8 +173,13 @@ class MenuGraphics {
   // Loaders: each copies one bitmap into one surface; a bitmap that cannot
   // be had leaves the surface as it was. False then.
   bool Load(MenuSurface surface, const platform::ResourceModule* module, std::int64_t resource);
+  // The same, done when the surface is first drawn or read: most sheets
+  // belong to screens the first picture does not show, and copying them all
+  // in would keep that picture waiting.
+  void LoadWhenUsed(MenuSurface surface, ModuleHandle module, std::int64_t resource);
   bool LoadBackground(const platform::ResourceModule* module, std::int64_t resource);
-  // Also remembers the bitmap's size, which DrawFrameAt draws.
+  // The picture surface becomes the bitmap, at its size, which DrawFrameAt
+  // draws.
   bool LoadFrame(const platform::ResourceModule* module, std::int64_t resource);
   bool Load16x255(const platform::ResourceModule* module, std::int64_t resource);
   bool LoadKeyed149x115(const platform::ResourceModule* module, std::int64_t resource);
@@ -194,8 +200,11 @@ class MenuGraphics {
   bool LoadKeyed460x57(const platform::ResourceModule* module, std::int64_t resource);
   bool Load880x127(const platform::ResourceModule* module, std::int64_t resource);
 
-  const platform::Surface& Get(MenuSurface which) const { return surfaces_[which]; }
-  platform::Surface& Get(MenuSurface which) { return surfaces_[which]; }
+  const platform::Surface& Get(MenuSurface which) const { return Sheet(which); }
+  platform::Surface& Get(MenuSurface which) { return Sheet(which); }
+  // Changes whenever a surface is written or a load is queued for one, so
+  // that the renderer knows to draw again; loads nothing.
+  std::uint64_t Writes() const;
   platform::Size FrameSize() const { return frameSize_; }
   int BackgroundNumber() const { return backgroundNumber_; }
   void SetBackgroundNumber(int n) { backgroundNumber_ = n; }
@@ -256,6 +265,9 @@ class MenuGraphics {
   std::string ScrollEmail(const std::string& email);
 
  private:
+  // The surface, made black at its size on first use (most belong to screens
+  // a session may never open), with the load waiting for it done first.
+  platform::Surface& Sheet(MenuSurface which) const;
   bool Blit(int x, int y, MenuSurface from, const Rect& rect);
   bool BlitKeyed(int x, int y, MenuSurface from, const Rect& rect);
   bool Compose(int x, int y, MenuSurface from, const Rect& rect);
@@ -265,7 +277,14 @@ class MenuGraphics {
   GfxTransfers& transfers_;
   ExtBlts& blender_;
   Fonts& fonts_;
-  std::array<platform::Surface, kSurfaceCount> surfaces_;
+  // Made and filled on first use (Sheet), hence mutable.
+  mutable std::array<platform::Surface, kSurfaceCount> surfaces_;
+  struct WaitingLoad {
+    ModuleHandle module;
+    std::int64_t resource = 0;
+  };
+  mutable std::array<std::optional<WaitingLoad>, kSurfaceCount> waiting_;
+  std::uint64_t loadsQueued_ = 0;
   platform::Size frameSize_;
   int backgroundNumber_;
   int frameNumber_ = kFirstFrame;

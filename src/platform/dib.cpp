@@ -161,18 +161,17 @@ void DecodeUncompressed(const Header& h, std::span<const std::uint8_t> bits,
   }
 }
 
-// Run-length coded bits (always bottom-up). Pixels the code skips stay black,
-// as in a freshly made bitmap. Running out of bytes before the last row is
-// reached means a cut bitmap.
+// Run-length coded bits (always bottom-up), into a surface that is all black
+// (pixels the code skips stay so, as in a freshly made bitmap). Running out
+// of bytes before the last row is reached means a cut bitmap.
 bool DecodeRunLength(bool fourBit, std::span<const std::uint8_t> code,
                      std::span<const Pixel> palette, Surface& out) {
   RowTarget target(out, false);
   const int width = out.Width();
   const int height = out.Height();
   auto colour = [&](unsigned index) { return index < palette.size() ? palette[index] : Pixel{0}; };
-  auto put = [&](int x, int y, unsigned index) {
-    if (x < width && y < height) target.Row(y)[x] = colour(index);
-  };
+  // Inside the loop y < height and x <= width hold: runs stop at the right
+  // edge and a move right is held to it.
   std::size_t at = 0;
   int x = 0;
   int y = 0;
@@ -181,10 +180,17 @@ bool DecodeRunLength(bool fourBit, std::span<const std::uint8_t> code,
     const unsigned count = code[at];
     const unsigned value = code[at + 1];
     at += 2;
+    Pixel* row = target.Row(y);
     if (count > 0) {
       // An encoded run: count pixels of one index, or of two alternating nibbles.
-      for (unsigned i = 0; i < count && x < width; ++i, ++x)
-        put(x, y, fourBit ? ((i & 1) ? value & 15 : value >> 4) : value);
+      const int run = std::min(static_cast<int>(count), width - x);
+      if (!fourBit) {
+        std::fill_n(row + x, run, colour(value));
+      } else {
+        const Pixel pair[2] = {colour(value >> 4), colour(value & 15)};
+        for (int i = 0; i < run; ++i) row[x + i] = pair[i & 1];
+      }
+      x += run;
       continue;
     }
     switch (value) {
@@ -205,10 +211,17 @@ bool DecodeRunLength(bool fourBit, std::span<const std::uint8_t> code,
         const std::size_t bytes = fourBit ? (value + 1) / 2 : value;
         const std::size_t padded = (bytes + 1) & ~std::size_t{1};
         if (code.size() - at < padded) return false;
-        for (unsigned i = 0; i < value && x < width; ++i, ++x) {
-          const std::uint8_t b = code[at + (fourBit ? i / 2 : i)];
-          put(x, y, fourBit ? ((i & 1) ? b & 15 : b >> 4) : b);
+        const int run = std::min(static_cast<int>(value), width - x);
+        const std::uint8_t* literal = code.data() + at;
+        if (!fourBit) {
+          for (int i = 0; i < run; ++i) row[x + i] = colour(literal[i]);
+        } else {
+          for (int i = 0; i < run; ++i) {
+            const std::uint8_t b = literal[i / 2];
+            row[x + i] = colour((i & 1) ? b & 15 : b >> 4);
+          }
         }
+        x += run;
         at += padded;
         break;
       }
@@ -217,23 +230,21 @@ bool DecodeRunLength(bool fourBit, std::span<const std::uint8_t> code,
   return true;
 }
 
-}  // namespace
-
-std::optional<Surface> DecodeDib(std::span<const std::uint8_t> dib) {
+bool Decode(std::span<const std::uint8_t> dib, Surface& out) {
   ByteView view(dib);
   const std::optional<Header> read = ReadHeader(view);
-  if (!read) return std::nullopt;
+  if (!read) return false;
   const Header& h = *read;
-  if (!IsValidFormat(h)) return std::nullopt;
+  if (!IsValidFormat(h)) return false;
   const std::int64_t rows = std::abs(h.height);
   if (h.width < 0 || h.width > kMaxDibSide || rows > kMaxDibSide || h.width * rows > kMaxDibPixels)
-    return std::nullopt;
+    return false;
 
   // The colour table follows the header and the masks; beyond 8 bits a table
   // may still be present (a hint for palette devices) and is skipped.
   const std::uint64_t tableAt = h.size + h.masksBytes;
   const std::uint64_t tableBytes = h.colourCount * h.colourEntryBytes;
-  if (!view.Has(tableAt, tableBytes)) return std::nullopt;
+  if (!view.Has(tableAt, tableBytes)) return false;
   std::vector<Pixel> palette;
   if (h.bitCount <= 8) {
     const std::uint64_t used = std::min<std::uint64_t>(h.colourCount, 1u << h.bitCount);
@@ -245,20 +256,33 @@ std::optional<Surface> DecodeDib(std::span<const std::uint8_t> dib) {
   const std::uint64_t bitsAt = tableAt + tableBytes;
   std::span<const std::uint8_t> bits = view.Bytes(bitsAt, view.Size() - bitsAt);
 
-  Surface out(static_cast<int>(h.width), static_cast<int>(rows));
-  if (h.width == 0 || rows == 0) return out;
+  out.Reshape(static_cast<int>(h.width), static_cast<int>(rows));
+  if (h.width == 0 || rows == 0) return true;
 
   if (h.compression == kBiRle8 || h.compression == kBiRle4) {
     if (h.sizeImage != 0) {
-      if (h.sizeImage > bits.size()) return std::nullopt;
+      if (h.sizeImage > bits.size()) return false;
       bits = bits.first(h.sizeImage);
     }
-    if (!DecodeRunLength(h.compression == kBiRle4, bits, palette, out)) return std::nullopt;
-    return out;
+    return DecodeRunLength(h.compression == kBiRle4, bits, palette, out);
   }
   const std::uint64_t stride = ((static_cast<std::uint64_t>(h.width) * h.bitCount + 31) / 32) * 4;
-  if (stride * rows > bits.size()) return std::nullopt;
+  if (stride * rows > bits.size()) return false;
   DecodeUncompressed(h, bits, palette, static_cast<std::size_t>(stride), out);
+  return true;
+}
+
+}  // namespace
+
+bool DecodeDibInto(std::span<const std::uint8_t> dib, Surface& out) {
+  if (Decode(dib, out)) return true;
+  out = Surface();
+  return false;
+}
+
+std::optional<Surface> DecodeDib(std::span<const std::uint8_t> dib) {
+  Surface out;
+  if (!DecodeDibInto(dib, out)) return std::nullopt;
   return out;
 }
 

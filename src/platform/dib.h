@@ -21,5 +21,8 @@ inline constexpr int kMaxDibSide = 32767;
 // 0 gives an empty surface. Anything cut short, inconsistent or too large
 // gives nullopt.
 std::optional<Surface> DecodeDib(std::span<const std::uint8_t> dib);
+// The same into out, in the memory out has when that is large enough (see
+// Surface::Reshape); false, and out empty, where DecodeDib gives nullopt.
+bool DecodeDibInto(std::span<const std::uint8_t> dib, Surface& out);
 
 }  // namespace platform

@@ -255,9 +255,16 @@ std::optional<std::vector<std::uint8_t>> ResourceModule::BitmapBytes(std::int64_
 }
 
 std::optional<Surface> ResourceModule::LoadBitmap(std::int64_t id) const {
+  Surface out;
+  if (!LoadBitmapInto(id, out)) return std::nullopt;
+  return out;
+}
+
+bool ResourceModule::LoadBitmapInto(std::int64_t id, Surface& out) const {
   const std::optional<std::vector<std::uint8_t>> bytes = BitmapBytes(id);
-  if (!bytes) return std::nullopt;
-  return DecodeDib(*bytes);
+  if (bytes) return DecodeDibInto(*bytes, out);
+  out = Surface();
+  return false;
 }
 
 }  // namespace platform

@@ -33,6 +33,8 @@ class ResourceModule {
   std::optional<std::vector<std::uint8_t>> BitmapBytes(std::int64_t id) const;
   // The bitmap of resource id decoded (DecodeDib), or nullopt.
   std::optional<Surface> LoadBitmap(std::int64_t id) const;
+  // The same into out (DecodeDibInto); false, and out empty, for nullopt.
+  bool LoadBitmapInto(std::int64_t id, Surface& out) const;
 
   // Where the bytes come from, and one bitmap of the directory.
   class Source;

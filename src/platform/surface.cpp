@@ -100,6 +100,20 @@ Surface& Surface::operator=(Surface&& other) noexcept {
   return *this;
 }
 
+void Surface::Reshape(int width, int height) {
+  const std::size_t count = static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0);
+  if (count > pixels_.capacity()) {
+    *this = Surface(width, height);
+    return;
+  }
+  // The allocator leaves grown elements unwritten, so every pixel is cleared.
+  pixels_.resize(count);
+  std::fill(pixels_.begin(), pixels_.end(), Pixel{0});
+  width_ = count == 0 ? 0 : width;
+  height_ = count == 0 ? 0 : height;
+  ++generation_;
+}
+
 Pixel Surface::GetPixel(int x, int y) const {
   if (!Bounds().Contains({x, y})) return 0;
   return Row(y)[x];

@@ -37,6 +37,11 @@ class Surface {
   Surface& operator=(const Surface& other);
   Surface& operator=(Surface&& other) noexcept;
 
+  // Makes the surface width x height and all black, in the memory it has when
+  // that is large enough: a loader that decodes picture after picture into
+  // one surface touches fresh pages only for the largest.
+  void Reshape(int width, int height);
+
   int Width() const { return width_; }
   int Height() const { return height_; }
   Rect Bounds() const { return {0, 0, width_, height_}; }

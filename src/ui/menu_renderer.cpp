@@ -126,8 +126,7 @@ std::array<MenuGraphics::SelectionSlot, 3> MenuRenderer::SelectionSlots() const 
 MenuRenderer::Inputs MenuRenderer::CollectInputs(const MenuGraphics& g) {
   Inputs in;
   in.graphics = &g;
-  for (int i = 0; i < MenuGraphics::kSurfaceCount; ++i)
-    in.graphicsWritten += g.Get(static_cast<MenuGraphics::MenuSurface>(i)).Generation();
+  in.graphicsWritten = g.Writes();
   in.screen = s_.hub.GetSubState();
   in.menu = s_.menu.DrawState();
   // The keypad's blink counts on every screen but shows on its own only.

@@ -219,6 +219,22 @@ TEST_F(SfxControllerSdlTest, WithoutADeviceEverythingIsSilent) {
   sfx->Tick240();
 }
 
+TEST_F(SfxControllerSdlTest, AnOutputTrustedToOpenADeviceThatDoesNotStaysSilent) {
+  // The caller vouches for the device and the output does not check again;
+  // the mixer then fails to open it, and nothing plays.
+  platform::AudioOutput& output = Output("no such device");
+  ASSERT_TRUE(output.Open(platform::AudioOutput::DeviceCheck::AlreadyMade));
+  auto sfx = Make(output);
+  config_.SetSoundBuffers(7);
+  EXPECT_EQ(output.Mixer(), nullptr);
+  sfx->PlayEffectFull(1);
+  EXPECT_EQ(sfx->LastEffectBuffer(), 0);
+  EXPECT_FALSE(buffers_[1]->IsCreated());
+  sfx->PlayMusic(1);
+  ASSERT_TRUE(Eventually([&] { return !midi_->IsLoading(); }));
+  EXPECT_FALSE(sfx->IsMusicPlaying());
+}
+
 TEST_F(SfxControllerSdlTest, NoMusicWithoutTheSoundFont) {
   platform::AudioOutput& output = Output("");
   ASSERT_TRUE(output.Open());

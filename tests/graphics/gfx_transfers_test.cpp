@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,55 @@ TEST_F(GfxTransfersTest, PickTransparentColourReadsUpToTheBitmapsEdge) {
   EXPECT_EQ(transfers_.PickedRed(), 0xFF);
   EXPECT_EQ(transfers_.PickedGreen(), 0xFF);
   EXPECT_EQ(transfers_.PickedBlue(), 0xFF);
+}
+
+TEST_F(GfxTransfersTest, LoadIntoAndLoadAsSurfacePutTheBitmapInTheSurfaceAndKeepNothingLoaded) {
+  const Surface bitmap = CompositeBitmap();
+  const int w = bitmap.Width();
+  const int h = bitmap.Height();
+  modulekit::ResourceModuleWriter writer;
+  writer.AddBitmap(7, modulekit::EncodeDib(bitmap, {24}));
+  const auto module = platform::ResourceModule::FromBytes(writer.Build());
+  // What a surface of that size holds after the load: the bitmap over its
+  // top-left corner, the rest as it was.
+  const auto expected = [&](int width, int height) {
+    Surface s(width, height);
+    s.Clear(kBackground);
+    s.BltFast(0, 0, bitmap, {0, 0, std::min(w, width), std::min(h, height)});
+    return s;
+  };
+  for (const platform::Size size : {platform::Size{w, h}, {w + 3, h + 2}, {w - 2, h - 1}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    Surface target(size.width, size.height);
+    target.Clear(kBackground);
+    const std::uint64_t before = target.Generation();
+    ASSERT_TRUE(transfers_.LoadInto(target, module.get(), 7));
+    EXPECT_TRUE(SamePixels(expected(size.width, size.height), target));
+    EXPECT_NE(target.Generation(), before);
+    EXPECT_EQ(transfers_.Width(), w);
+    EXPECT_EQ(transfers_.Height(), h);
+    EXPECT_FALSE(transfers_.IsLoaded());
+    Surface other(w, h);
+    EXPECT_FALSE(transfers_.BeginDraw(other));
+  }
+  // Surfaces loaded one after another each keep their own pixels.
+  Surface first(w, h);
+  Surface second(w, h);
+  ASSERT_TRUE(transfers_.LoadInto(first, module.get(), 7));
+  ASSERT_TRUE(transfers_.LoadInto(second, module.get(), 7));
+  second.Clear(kBackground);
+  EXPECT_TRUE(SamePixels(bitmap, first));
+  // A bitmap that cannot be had leaves the surface as it was.
+  EXPECT_FALSE(transfers_.LoadInto(first, module.get(), 70));
+  EXPECT_TRUE(SamePixels(bitmap, first));
+
+  // Taken whole, the surface gets the bitmap's size too.
+  Surface whole(w + 5, h + 5);
+  ASSERT_TRUE(transfers_.LoadAsSurface(whole, module.get(), 7));
+  EXPECT_TRUE(SamePixels(bitmap, whole));
+  EXPECT_FALSE(transfers_.IsLoaded());
+  EXPECT_FALSE(transfers_.LoadAsSurface(whole, module.get(), 70));
+  EXPECT_TRUE(SamePixels(bitmap, whole));
 }
 
 TEST_F(GfxTransfersTest, FailedLoadsAndDrawsReportFailure) {

@@ -130,6 +130,33 @@ TEST(DibTest, RunLengthMovesSkipPixelsAndClipRuns) {
                                                R, G, R, G, R, K}));
 }
 
+TEST(DibTest, DecodingIntoAUsedSurfaceGivesTheSamePixels) {
+  // A larger picture leaves its memory, a smaller one none: neither leaves a
+  // pixel behind, not even where a run-length code skips.
+  for (const Size used : {Size{64, 48}, Size{2, 1}}) {
+    for (const FormatCase& c : FormatCases()) {
+      SCOPED_TRACE(c.name + " after " + std::to_string(used.width) + "x" +
+                   std::to_string(used.height));
+      const Surface source = Picture(c.width, c.height, c.colours);
+      Surface into(used.width, used.height);
+      into.Clear(0xABCDEF);
+      ASSERT_TRUE(DecodeDibInto(EncodeDib(source, c.format), into));
+      EXPECT_TRUE(SamePixels(source, into));
+    }
+  }
+  Surface skipped(8, 8);
+  skipped.Clear(0xABCDEF);
+  ASSERT_TRUE(DecodeDibInto(RunLengthFixture(1, {2, 1, 0, 1}), skipped));
+  EXPECT_EQ(skipped.GetPixel(2, 2), 0u);
+  EXPECT_EQ(skipped.GetPixel(0, 0), 0u);
+  EXPECT_EQ(skipped.GetPixel(1, 2), 0xFF0000u);
+  // A bitmap that cannot be decoded leaves the surface empty, not half-written.
+  const std::vector<std::uint8_t> rle =
+      EncodeDib(Picture(9, 4, Colours(20)), {8, DibCoding::RunLength});
+  ASSERT_FALSE(DecodeDibInto(std::vector<std::uint8_t>(rle.begin(), rle.end() - 2), skipped));
+  EXPECT_TRUE(skipped.IsEmpty());
+}
+
 // Puts a 32-bit value into a copy of a bitmap.
 std::vector<std::uint8_t> With(std::vector<std::uint8_t> dib, std::size_t at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) dib.at(at + i) = static_cast<std::uint8_t>(v >> (8 * i));

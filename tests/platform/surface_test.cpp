@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -138,6 +139,21 @@ TEST(SurfaceTest, ANewSurfaceIsBlack) {
     for (int x = 0; x < 300; x += 7) ASSERT_EQ(s.GetPixel(x, y), 0u);
 }
 
+TEST(SurfaceTest, AReshapedSurfaceIsBlackAtItsNewSize) {
+  for (const Size size : {Size{3, 2}, Size{40, 30}, Size{0, 5}, Size{-1, 4}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    Surface s(10, 10);
+    s.Clear(0x123456);
+    s.Reshape(size.width, size.height);
+    const bool empty = size.width <= 0 || size.height <= 0;
+    EXPECT_EQ(s.IsEmpty(), empty);
+    EXPECT_EQ(s.Width(), empty ? 0 : size.width);
+    EXPECT_EQ(s.Height(), empty ? 0 : size.height);
+    for (int y = 0; y < s.Height(); ++y)
+      for (int x = 0; x < s.Width(); ++x) ASSERT_EQ(s.GetPixel(x, y), 0u);
+  }
+}
+
 TEST(SurfaceTest, EveryWriteAndNoReadChangesTheWriteGeneration) {
   const Surface source = MakeSource();
   struct Case {
@@ -158,6 +174,7 @@ TEST(SurfaceTest, EveryWriteAndNoReadChangesTheWriteGeneration) {
       {"a pixel", [](Surface& s) { s.SetPixel(3, 3, 0x123456); }, true},
       {"a writable row", [](Surface& s) { s.Row(2)[1] = 7; }, true},
       {"new pixels", [](Surface& s) { s = Surface(8, 8); }, true},
+      {"a reshape", [](Surface& s) { s.Reshape(4, 4); }, true},
       {"a copy of another", [&](Surface& s) { s = source; }, true},
       {"a blit that does not fit", [&](Surface& s) { s.BltFast(6, 6, source, source.Bounds()); },
        false},

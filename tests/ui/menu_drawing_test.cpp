@@ -227,6 +227,34 @@ TEST_F(MenuDrawingTest, TheKeypadSettingChoosesWhichSurfacesLoad) {
   EXPECT_FALSE(empty(other.Intro()->Logo()));
 }
 
+TEST_F(MenuDrawingTest, SheetsLoadWhenFirstUsedAndInTheOrderAsked) {
+  const graphics::ModuleHandle module = modules_.GetModule(1);
+  ASSERT_NE(module, nullptr);
+  MenuGraphics eager(screen_, transfers_, blender_, fonts_, random_);
+  ASSERT_TRUE(eager.Load(MenuGraphics::kPrompt, module.get(), 120));
+  ASSERT_NE(testpictures::ChangedBox(eager.Get(MenuGraphics::kPrompt), 0), platform::Rect{});
+  constexpr std::int64_t kMissing = 9999;
+
+  MenuGraphics lazy(screen_, transfers_, blender_, fonts_, random_);
+  const std::uint64_t before = lazy.Writes();
+  lazy.LoadWhenUsed(MenuGraphics::kPrompt, module, 120);
+  // Queued, not yet drawn: the renderer still sees a change.
+  const std::uint64_t queued = lazy.Writes();
+  EXPECT_NE(queued, before);
+  // A later bitmap that cannot be had leaves the one before, as it would
+  // had both been loaded at once.
+  lazy.LoadWhenUsed(MenuGraphics::kPrompt, module, kMissing);
+  EXPECT_TRUE(
+      testpictures::SamePixels(eager.Get(MenuGraphics::kPrompt), lazy.Get(MenuGraphics::kPrompt)));
+  EXPECT_NE(lazy.Writes(), queued);
+
+  MenuGraphics loadedAfter(screen_, transfers_, blender_, fonts_, random_);
+  loadedAfter.LoadWhenUsed(MenuGraphics::kPrompt, module, 120);
+  EXPECT_FALSE(loadedAfter.Load(MenuGraphics::kPrompt, module.get(), kMissing));
+  EXPECT_TRUE(testpictures::SamePixels(eager.Get(MenuGraphics::kPrompt),
+                                       loadedAfter.Get(MenuGraphics::kPrompt)));
+}
+
 TEST_F(MenuDrawingTest, WithoutGraphicsFileOneTheBackgroundStays) {
   modules_.SetPath(1, "missing/nowhere.qgf");
   modules_.UnloadAll();

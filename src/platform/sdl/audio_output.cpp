@@ -28,11 +28,11 @@ bool AudioOutput::DeviceOpens(const std::string& deviceName) {
   return true;
 }
 
-bool AudioOutput::Open() {
+bool AudioOutput::Open(DeviceCheck check) {
   std::lock_guard lock(mutex_);
   if (state_ != State::Closed) return true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (!DeviceOpens(deviceName_)) {
+  if (check == DeviceCheck::Make && !DeviceOpens(deviceName_)) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }

@@ -42,9 +42,13 @@ class AudioOutput {
   // Whether the device (empty: the default) opens for playing now.
   static bool DeviceOpens(const std::string& deviceName);
 
+  // Whether Open checks the device first, or trusts a DeviceOpens check the
+  // caller has just made (opening a device to close it again waits for one
+  // of its buffers).
+  enum class DeviceCheck { Make, AlreadyMade };
   // Opens the output when it is not open yet; false when the device does not
   // open. A missing mixer library shows later: the output stays silent.
-  bool Open();
+  bool Open(DeviceCheck check = DeviceCheck::Make);
   bool IsOpen() const;
   void Close();
 

@@ -1,9 +1,12 @@
 #include "platform/sdl/window.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <cstring>
 #include <thread>
 
+#include "platform/sdl/display_connection.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/sdl_screen.h"
 #include "platform/text_encoding.h"
@@ -39,6 +42,7 @@ Window::Window(const std::string& title, Size clientSize) {
   // active from the start.
   active_ = IsDriver("dummy");
   sleepsBetweenTicks_ = IsDriver("dummy") || IsDriver("offscreen");
+  displayConnection_ = DisplayConnection(window_.get());
 }
 
 Window::~Window() {
@@ -119,16 +123,37 @@ void Window::ShowIfDue() {
   screen_->Show();
 }
 
-bool Window::WaitEvent(SDL_Event& event, std::chrono::steady_clock::time_point until) {
+Window::Waited Window::WaitEvent(SDL_Event& event, std::chrono::steady_clock::time_point until) {
   if (sleepsBetweenTicks_) {
     std::this_thread::sleep_until(until);
-    return false;
+    return Waited::Woken;
   }
+  if (displayConnection_ >= 0) return WaitOnDisplay(event, until);
   // Rounded up: a wait that ends short of the tick would cost a second
   // wake-up for the rest of it.
   const auto wait =
       std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-  return SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long>(wait.count(), 1))) != 0;
+  return SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long>(wait.count(), 1))) != 0
+             ? Waited::Event
+             : Waited::Empty;
+}
+
+// SDL's own wait asks the X server for news five times on its way to sleep,
+// at a system call or two each. One pump, then a sleep on the display's
+// socket until something arrives or the tick is due, sees the same events:
+// the pump has taken all that had come and flushed what we sent.
+Window::Waited Window::WaitOnDisplay(SDL_Event& event, std::chrono::steady_clock::time_point until) {
+  if (SDL_PollEvent(&event)) return Waited::Event;
+  const auto wait =
+      std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+  if (wait.count() <= 0) return Waited::Empty;
+  pollfd watch{displayConnection_, POLLIN, 0};
+  const int ready = ::poll(&watch, 1, static_cast<int>(wait.count()));
+  if (ready == 0) return Waited::Empty;
+  // A broken connection would wake this wait at once, every time: SDL's own
+  // wait takes over and meets the error.
+  if (ready > 0 && (watch.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) displayConnection_ = -1;
+  return Waited::Woken;
 }
 
 void Window::RunMessageLoop(WindowEvents& events, Keyboard& keyboard) {
@@ -136,23 +161,40 @@ void Window::RunMessageLoop(WindowEvents& events, Keyboard& keyboard) {
   if (active_) events.OnActivate();
   auto nextTick = Clock::now();
   SDL_Event event;
+  // Each pump of the event queue asks the display server for news, so the
+  // queue is not pumped twice in a row: a wait that found nothing has just
+  // pumped it, and a wait that follows a tick pumps it first thing.
+  bool drain = true;
   while (!quit_) {
     // Every waiting event is taken before each render tick: when rendering
     // falls behind, input is still handled every tick, not only once the
     // ticks have given up catching up.
-    while (!quit_ && SDL_PollEvent(&event)) Dispatch(event, events, keyboard);
-    keyboard.MarkPumped();
-    if (quit_) break;
-    const auto now = Clock::now();
-    if (now >= nextTick) {
+    if (drain) {
+      while (!quit_ && SDL_PollEvent(&event)) Dispatch(event, events, keyboard);
+      keyboard.MarkPumped();
+      if (quit_) break;
+    }
+    drain = true;
+    if (Clock::now() >= nextTick) {
       events.OnRenderTick();
       ShowIfDue();
       nextTick += kRenderTick;
       // After a stall the tick starts again from now, without a burst.
       if (Clock::now() > nextTick + 10 * kRenderTick) nextTick = Clock::now() + kRenderTick;
+      drain = Clock::now() >= nextTick;
       continue;
     }
-    if (WaitEvent(event, nextTick)) Dispatch(event, events, keyboard);
+    switch (WaitEvent(event, nextTick)) {
+      case Waited::Event:
+        Dispatch(event, events, keyboard);
+        break;
+      case Waited::Empty:
+        keyboard.MarkPumped();
+        drain = false;
+        break;
+      case Waited::Woken:
+        break;
+    }
   }
 }
 

@@ -89,8 +89,14 @@ class Window {
   void Dispatch(const SDL_Event& event, WindowEvents& events, Keyboard& keyboard);
   // Shows the uploaded picture again when the window asked for it.
   void ShowIfDue();
-  // Waits for an event until the tick is due; true with one in event.
-  bool WaitEvent(SDL_Event& event, std::chrono::steady_clock::time_point until);
+  // How a wait for the next tick ended.
+  enum class Waited {
+    Event,  // with an event
+    Empty,  // the queue was pumped, and nothing came after until the tick
+    Woken,  // without a pump since the wait began: the queue is to be pumped
+  };
+  Waited WaitEvent(SDL_Event& event, std::chrono::steady_clock::time_point until);
+  Waited WaitOnDisplay(SDL_Event& event, std::chrono::steady_clock::time_point until);
 
   // What the screen's texture holds.
   struct Uploaded {
@@ -108,6 +114,8 @@ class Window {
   // Drivers without a wait of their own (dummy) poll SDL's queue every
   // millisecond while waiting; the loop sleeps until its tick there instead.
   bool sleepsBetweenTicks_ = false;
+  // The X display's socket, which the wait watches itself; -1 elsewhere.
+  int displayConnection_ = -1;
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
   std::unique_ptr<Screen> screen_;
   Uploaded uploaded_;
