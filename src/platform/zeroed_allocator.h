@@ -11,7 +11,8 @@ namespace platform {
 // them. A large block comes from the system's zero pages, which cost nothing
 // until written: a picture's surfaces are made at start-up and many pixels
 // are never drawn. Only for trivial types whose value-initialised state is
-// all zero bytes, in containers that never shrink and grow again.
+// all zero bytes, in containers that never shrink and grow again unless they
+// write every element after (as Surface::Reshape does).
 template <typename T>
 class ZeroedAllocator {
  public:
