@@ -30,22 +30,26 @@ class Layouts(unittest.TestCase):
 
 
 class Script(unittest.TestCase):
-    def test_each_request_takes_the_first_step_still_waiting_for_it(self):
+    def test_each_request_sends_every_step_waiting_for_it_once(self):
         sent, logged = [], []
+        step_a = {"on": "SendTalk21", "action": 8, "id": 5, "text": "a"}
         script = talk.TalkScript(
-            [{"on": "SendTalk21", "action": 8, "id": 5, "text": "a"},
+            [step_a, step_a,
              {"on": "Welcome15", "action": 15, "name": "ann", "text": "b"},
              {"on": "SendTalk21", "action": 23, "text": "c"}],
             lambda *message: sent.append(message), lambda *words: logged.append(words))
         session = menu_session.MenuSession(lambda *m: None, lambda *w: None, observers=[script.observe])
         local = requests.BY_NAME["SendTalk21"]
+        # The first request takes one copy of the listed-twice step, and the
+        # other step; the second the other copy; the third nothing.
         for text in (b"hello", b"again", b"more"):
             session.handle(local.action, local.family, text)
-        self.assertEqual(sent, [(8, talk.TALK, codec.encode_number(5, 2) + b"a"),
-                                (23, talk.TALK, b"c")])
+        a = (8, talk.TALK, codec.encode_number(5, 2) + b"a")
+        self.assertEqual(sent, [a, (23, talk.TALK, b"c"), a])
         self.assertEqual(logged, [("talk heard", "SendTalk21", "hello"), ("talk sent", 8),
-                                  ("talk heard", "SendTalk21", "again"), ("talk sent", 23),
-                                  ("talk heard", "SendTalk21", "more")])
+                                  ("talk sent", 23), ("talk heard", "SendTalk21", "again"),
+                                  ("talk sent", 8), ("talk heard", "SendTalk21", "more")])
+
 
 if __name__ == "__main__":
     unittest.main()

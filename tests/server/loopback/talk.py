@@ -1,8 +1,8 @@
 """The Talk family (18) as the server sends it, and a test's script of Talk
 messages, each sent once when the client's request of a given name arrives
 (a name of loopback.requests, such as "Welcome15" for entering the game or
-"SendTalk21" for a line of local chat). A request sends the first step still
-waiting for it: a step listed three times answers three requests.
+"SendTalk21" for a line of local chat). A request sends every step waiting
+for it, each once: a step listed three times answers three requests.
 
 Every chat line the client sends is logged as "talk heard <request> <text>".
 
@@ -57,8 +57,9 @@ def fields(step):
 
 
 class TalkScript:
-    """on(request_name) sends, through send(action, family, fields), the
-    first step still waiting for that request."""
+    """on(request_name) sends, through send(action, family, fields), every
+    step waiting for that request, in script order, but the same step only
+    once: its further copies wait for the next requests."""
 
     def __init__(self, steps, send, log):
         self.waiting = list(steps)
@@ -73,9 +74,11 @@ class TalkScript:
     def observe(self, request_name, values):
         if request_name.startswith("SendTalk") and "text" in values:
             self.log("talk heard", request_name, values["text"].decode("latin-1"))
-        step = next((step for step in self.waiting if step["on"] == request_name), None)
-        if step is None:
-            return
-        self.waiting.remove(step)
-        self.send(step["action"], TALK, fields(step))
-        self.log("talk sent", step["action"])
+        sent = []
+        for step in list(self.waiting):
+            if step["on"] != request_name or step in sent:
+                continue
+            self.waiting.remove(step)
+            sent.append(step)
+            self.send(step["action"], TALK, fields(step))
+            self.log("talk sent", step["action"])
