@@ -196,7 +196,7 @@ class InventoryController final : public ui::InventoryTab {
   void Tick();
   void MouseMove(std::int32_t x, std::int32_t y) override;
   void MouseDown(std::int32_t x, std::int32_t y, bool otherButton) override;
-  void MouseUp();
+  void MouseUp() override;
   // The held item goes back where it was.
   void CancelDrag();
   // Forgets the hovered cell and hovers again where the pointer was.
