@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/chat_text_measurer.h"
+#include "ui/own_emote_service.h"
 #include "ui/panel_tabs.h"
 
 namespace core {
