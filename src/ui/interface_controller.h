@@ -80,6 +80,8 @@ struct InterfaceLinks {
   LeftWindowsService* windows = nullptr;
   PopupPlacementService* popups = nullptr;
   GameController* game = nullptr;
+  // The chat-line label drawn last goes with the game's pictures.
+  std::function<void()> forgetChatIndicator;
 };
 
 // The hub of the in-game interface: the owner of the bottom panel's pages,
