@@ -55,8 +55,8 @@ struct ItemUseServices {
   std::function<void()> holdStatusLine;
   std::function<std::string(std::int32_t)> text;
   std::function<std::string(std::int32_t, bool)> pairedText;
-  // The use notification: 0 used, 1 not held, 2 no need.
-  std::function<void(std::int32_t mode)> notify;
+  // The use notification of an item: 0 used, 1 not held, 2 no need.
+  std::function<void(std::int32_t id, std::int32_t mode)> notify;
   // The spell book holds a skill.
   std::function<bool(std::int32_t skillId)> hasSpell;
   // The loaded map bans teleport items, or is still being drawn.
@@ -96,8 +96,8 @@ class ItemUse final : public ItemUser {
   void Sound(std::int32_t effect) const;
   void Status(std::int32_t kind, const std::string& text) const;
   std::string Text(std::int32_t n) const { return s_.text ? s_.text(n) : std::string(); }
-  void Notify(std::int32_t mode) const {
-    if (s_.notify) s_.notify(mode);
+  void Notify(std::int32_t id, std::int32_t mode) const {
+    if (s_.notify) s_.notify(id, mode);
   }
   std::int32_t Equipped(std::int32_t slot) const { return s_.equipped ? s_.equipped(slot) : 0; }
 
