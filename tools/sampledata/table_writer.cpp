@@ -195,7 +195,7 @@ std::vector<world::SkillValue> SampleSkills() {
       {"Group mend", "Hold fast!", 0, 3, 0, 8, 1, 1, 5},
       {"Squall", "Winds, rise!", 1, 0, 2, 12, 3, 4, 6},
       {"Fog", "Veil!", 1, 0, 0, 3, 1, 5, kIconWithoutPicture},
-      // A discover spell aimed at a clicked target (kTideSense).
+      // A discovery aimed at a clicked target (kTideSense), its kind below.
       {"Tide sense", "", 3, 0, 0, 2, 1, 5, 7},
   };
   std::vector<world::SkillValue> skills;
@@ -221,6 +221,9 @@ std::vector<world::SkillValue> SampleSkills() {
     skill.targetRestriction = 2;
     skills.push_back(std::move(skill));
   }
+  // The book arms no spell of kind 3 (one used from the book does nothing
+  // more): Tide sense is a discovery by its type, aimed like an attack.
+  skills[kTideSense - 1].kind = 1;
   return skills;
 }
 
