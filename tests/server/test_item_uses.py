@@ -4,9 +4,8 @@ teleport item asks for and its end, and the cued level rise."""
 
 import unittest
 
-from loopback import codec, entering, item_uses, warps
+from loopback import codec, entering, item_uses, walking, warps
 
-SEP = bytes([codec.SEP])
 OWN_ID = 1234
 
 
@@ -86,12 +85,8 @@ class Uses(unittest.TestCase):
         self.uses.observe("Warp2", {"map": 1, "echo": item_uses.WARP_ECHO})
         (action, family, fields), = self.sent
         self.assertEqual((action, family, fields[:1]), (5, 19, num(1, 1)))
-        tokens = fields[1:].split(SEP)
-        self.assertEqual(tokens[1], b"aria")
-        entry = tokens[2]
-        self.assertEqual(codec.decode_number(entry[0:2]), OWN_ID)
-        self.assertEqual((codec.decode_number(entry[4:6]), codec.decode_number(entry[6:8])),
-                         entering.OWN_CELL)
+        self.assertEqual(walking.first_character(fields[1:]),
+                         (b"aria", OWN_ID, entering.OWN_CELL))
         self.assertEqual(self.logged[-1], "item warp done")
 
     def test_skill_books_teach_their_spell_as_long_as_one_is_held(self):
