@@ -1,8 +1,8 @@
 """The run script's sample world as a newcomer finds it: the launcher the
 script runs (loopback.play) starts the loopback server with the sample
 world's options and then the client; the README's account and password log
-in, a character enters the harbour among the world's NPCs, and when the
-client closes the server ends with it."""
+in, a character enters the harbour among the world's NPCs and the grocer
+opens his shop, and when the client closes the server ends with it."""
 
 import os
 import shutil
@@ -14,6 +14,7 @@ import unittest
 
 from harness import SERVER_FOLDER, LoggedProcess
 from menu_flow import SCREEN_CHARACTERS, SCREEN_LOGIN, SLOT_SELECT, shows_login_panel
+from test_shop import SHOP
 from test_world import WorldCase, cell_point
 
 sys.path.insert(0, SERVER_FOLDER)
@@ -115,8 +116,13 @@ class SampleWorldTest(WorldCase):
         self.click(*SLOT_SELECT[1])
         self.expect_request(5, 1)
         self.client.expect(r"trace: state 3\b", timeout=60)
-        self.wait_for_figures("harbour", *((record, cell_point(*cell))
-                                           for record, cell in (GROCER, FISHER)))
+        grocer = cell_point(*GROCER[1])
+        harbour = self.wait_for_figures("harbour", (GROCER[0], grocer),
+                                        (FISHER[0], cell_point(*FISHER[1])))
+        # A click on the grocer's body: the server answers with his shop.
+        self.click(grocer[0], grocer[1] + 30)
+        self.expect_request(13, 13)
+        self.wait_for_change("shop", harbour, SHOP)
 
         self.display.request_close(self.window)
         self.assert_clean_exit(self.client)
@@ -126,7 +132,7 @@ class SampleWorldTest(WorldCase):
             socket.create_connection(("127.0.0.1", port), timeout=5).close()
         log = self.server_log()
         for line in ("login account aria", "character list sent 2", "entered", "npc update 5",
-                     "client closed"):
+                     "shop sent 13 13"):
             self.assertIn(line + "\n", log)
         self.assertNotIn("bad", log)
 

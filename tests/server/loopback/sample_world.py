@@ -4,9 +4,11 @@ sample data set's harbour, for a player rather than a test.
 The account "aria" with the password "Quill7" (loopback.menu_session) holds
 two characters. A chosen character enters the harbour square, where the
 grocer, the banker, the innkeeper, the barber, the guild's warden, the
-priest, the notary, the skill tutor and the old fisher stand and a marsh toad
-hops about (world/npcs.json); the fisher offers a quest and the quest book
-shows two (world/quests.json). The warp at 12, 12 leads into the tide cave,
+priest, the notary, the skill tutor and the old fisher stand, and the marsh
+toad of the entering's nearby record (map index 1) hops about
+(world/npcs.json, whose NPCs take indices from 21 so as not to take over
+the toad's); the fisher offers a quest and the quest book shows two
+(world/quests.json). The warp at 12, 12 leads into the tide cave,
 doors open, the locker, the chest, the board and the jukebox answer, and the
 player list, the party page, the books and the information window are
 served. The server waits for the client as long as it takes and serves it
