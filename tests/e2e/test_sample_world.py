@@ -5,6 +5,7 @@ in, a character enters the harbour among the world's NPCs and the grocer
 opens his shop, and when the client closes the server ends with it."""
 
 import os
+import re
 import shutil
 import signal
 import socket
@@ -18,12 +19,22 @@ from test_shop import SHOP
 from test_world import WorldCase, cell_point
 
 sys.path.insert(0, SERVER_FOLDER)
-from loopback import play, sample_world  # noqa: E402
+from loopback import play  # noqa: E402
 
+README = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
 # Two of the world's NPCs (tests/server/world/npcs.json): the grocer
 # (record 5) and the old fisher (record 13), with their cells.
 GROCER = (5, (8, 5))
 FISHER = (13, (7, 13))
+
+
+def readme_login():
+    """The account and password the README's set-up tells a newcomer."""
+    with open(README, encoding="utf-8") as readme:
+        found = re.search(r"log in as `([^`]+)`, password `([^`]+)`", readme.read())
+    if found is None:
+        raise AssertionError("the README tells no account and password")
+    return found.groups()
 
 
 def children(pid):
@@ -97,18 +108,18 @@ class SampleWorldTest(WorldCase):
             shutil.copy(path, os.path.join(self.artefacts, "server.log"))
 
     def test_a_newcomer_logs_in_and_enters_and_the_server_ends_with_the_client(self):
+        account, password = readme_login()
         self.client, server, port = self.start_launcher()
-        self.client.expect(r"log in as %s with the password %s\n"
-                           % (sample_world.ACCOUNT, sample_world.PASSWORD))
+        self.client.expect(r"log in as %s with the password %s\n" % (account, password))
         self.client.expect(r"trace: state 2\b")
         self.step("main-screen")
         # Play, then the README's account and password.
         self.display.tap("Return")
         self.expect_screen(SCREEN_LOGIN)
         self.wait_for_picture("login-screen", shows_login_panel)
-        self.display.type_text(sample_world.ACCOUNT)
+        self.display.type_text(account)
         self.display.tap("Tab")
-        self.display.type_text(sample_world.PASSWORD)
+        self.display.type_text(password)
         self.display.tap("Return")
         self.expect_request(4, 1)
         self.expect_screen(SCREEN_CHARACTERS)
@@ -131,8 +142,8 @@ class SampleWorldTest(WorldCase):
         with self.assertRaises(ConnectionRefusedError):
             socket.create_connection(("127.0.0.1", port), timeout=5).close()
         log = self.server_log()
-        for line in ("login account aria", "character list sent 2", "entered", "npc update 5",
-                     "shop sent 13 13"):
+        for line in ("login account " + account, "character list sent 2", "entered",
+                     "npc update 5", "shop sent 13 13"):
             self.assertIn(line + "\n", log)
         self.assertNotIn("bad", log)
 
