@@ -88,6 +88,7 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
     case core::Singleton::Hub: {
       core::HubServices services;
       services.clock = &clock_;
+      services.sfx = sfx_.get();
       services.text = [&form](std::int32_t n) { return form.GetTexts().GetText(n); };
       services.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
       services.graphics = &lateGraphics_;
@@ -195,6 +196,7 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       if (gfx_) menuGraphics_ = std::make_unique<ui::MenuScreenGraphicsAdapter>(*gfx_);
       services.graphics = menuGraphics_.get();
       client_ = std::make_unique<protocol::Client>(std::move(services));
+      hub_->ConnectRequests(&client_->GetPacketOperator());
       CreateStatus(form);
       CreateGroup();
       CreateChat(form);

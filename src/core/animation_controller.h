@@ -65,8 +65,10 @@ class AnimationController {
   void SetStep(std::int32_t step) { step_ = step; }
 
   HubControllers& Controllers() { return controllers_; }
-  // The text boxes are made after the hub, and joined to it then.
+  // The text boxes and the connection are made after the hub, and joined to
+  // it then.
   void ConnectEdits(EditsService* edits) { services_.edits = edits; }
+  void ConnectRequests(CoreRequestService* requests) { services_.requests = requests; }
   GameWindowService* Window(GameWindow which) {
     return controllers_.windows[static_cast<std::size_t>(which)].get();
   }
