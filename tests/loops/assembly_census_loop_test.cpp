@@ -51,6 +51,8 @@ const std::set<std::string> kPending = {
     "windows::PaperdollServices::clearEditFocus",
     "windows::PaperdollServices::hideTooltip",
     "windows::PaperdollServices::showTooltip",
+    "windows::HotkeyBarSources::itemDragged",
+    "windows::InventoryServices::equippedItems",
     // Leaving, warping and the small departures: the gold-drop warning and
     // the popups' places on leaving.
     "protocol::PacketOperator::DropWarningServices::confirmation",
@@ -58,6 +60,7 @@ const std::set<std::string> kPending = {
     "protocol::PacketOperator::DropWarningServices::sfx",
     "protocol::PacketOperator::DropWarningServices::texts",
     "ui::InterfaceLinks::popups",
+    "windows::PopupGraphicsServices::friendsOpen",
     // The assembly's own: the map's music, the chat line's walking mode, the
     // pick-up weight, the panel buttons under a drag, the spell-armed icon,
     // the gold on the status tab, and unnamed ones to name or connect.
@@ -68,11 +71,9 @@ const std::set<std::string> kPending = {
     "input::PanelInputServices::dragging",
     "ui::GameFrameParts::spellSelected",
     "unnamed, made at ../../src/app/book_screen.cpp:68",
-    "unnamed, made at ../../src/app/quarvel_assembly.cpp:1164",
-    "unnamed, made at ../../src/app/quarvel_assembly.cpp:1726",
-    "unnamed, made at ../../src/app/quarvel_assembly.cpp:846",
     "unnamed, made at ../../src/graphics/npc_graphics.cpp:21",
     "unnamed, made at ../../src/windows/popup_window.h:23",
+    "windows::InventoryServices::showGold",
     "windows::LabelledWindow::Drawing::buttons",
     "windows::LabelledWindow::Drawing::texts",
     "windows::LabelledWindow::Drawing::window",
