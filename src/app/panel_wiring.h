@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/game_actions_link.h"
 #include "app/game_shortcuts.h"
 #include "app/info_pages.h"
 #include "app/key_walk.h"
@@ -77,6 +78,7 @@ class PanelWiring {
   std::unique_ptr<ui::FontsChatMeasurer> chatMeasurer_;
   ui::ChatController* chat_ = nullptr;  // owned by the interface
   std::unique_ptr<dispatch::ChatAdapter> chatAdapter_;
+  std::unique_ptr<GameActionsLink> gameActions_;
   std::unique_ptr<input::ChatLine> chatLine_;
   std::unique_ptr<input::ChatEnterKeys> chatEnterKeys_;
   std::unique_ptr<KeyWalk> keyWalk_;

@@ -28,23 +28,6 @@ const std::set<std::string> kPending = {
     "protocol::PacketOperator::DropWarningServices::texts",
     "ui::InterfaceLinks::popups",
     "windows::PopupGraphicsServices::friendsOpen",
-    // The assembly's own: the map's music, the chat line's walking mode, the
-    // pick-up weight, the panel buttons under a drag, the spell-armed icon,
-    // the gold on the status tab, and unnamed ones to name or connect.
-    "core::LoopWork::mapMusicControl",
-    "core::LoopWork::mapMusicId",
-    "input::ChatLineServices::game",
-    "input::MapClickServices::weight",
-    "input::PanelInputServices::dragging",
-    "ui::GameFrameParts::spellSelected",
-    "unnamed, made at ../../src/app/book_screen.cpp:68",
-    "unnamed, made at ../../src/graphics/npc_graphics.cpp:21",
-    "unnamed, made at ../../src/windows/popup_window.h:23",
-    "windows::InventoryServices::showGold",
-    "windows::LabelledWindow::Drawing::buttons",
-    "windows::LabelledWindow::Drawing::texts",
-    "windows::LabelledWindow::Drawing::window",
-    "windows::WindowDrawing::texts",
 };
 
 std::string Lines(const std::vector<std::string>& names) {
@@ -68,8 +51,8 @@ TEST(AssemblyCensusLoopTest, InTheGameEveryHookIsConnected) {
   bool entered = false;
   std::thread player([&] {
     loop_test::Session session(form, assembly);
-    entered = session.WaitForScreen(kScreenMain) && session.Play(server, "Quill7") &&
-              session.Enter();
+    entered =
+        session.WaitForScreen(kScreenMain) && session.Play(server, "Quill7") && session.Enter();
     if (entered) {
       std::lock_guard lock(form.WorldMutex());
       unconnected = HookCensus::Unconnected();
@@ -90,8 +73,8 @@ TEST(AssemblyCensusLoopTest, InTheGameEveryHookIsConnected) {
                         unconnected.end();
                });
   EXPECT_TRUE(unexpected.empty()) << "left unconnected:" << Lines(unexpected);
-  EXPECT_TRUE(connectedSince.empty()) << "connected, still on the pending list:"
-                                      << Lines(connectedSince);
+  EXPECT_TRUE(connectedSince.empty())
+      << "connected, still on the pending list:" << Lines(connectedSince);
 }
 
 }  // namespace

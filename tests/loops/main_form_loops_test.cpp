@@ -22,8 +22,24 @@
 namespace core {
 namespace {
 
+// An assembly that makes nothing; the fakes below add what they count.
+class QuietAssembly : public ClientAssembly {
+ public:
+  void Create(Singleton, TMainForm&) override {}
+  void UseThemeModules(const std::string&, const std::string&) override {}
+  AnimationController* Hub() override { return nullptr; }
+  SfxControllerService* Sfx() override { return nullptr; }
+  MouserService* Mouser() override { return nullptr; }
+  EditsService* Edits() override { return nullptr; }
+  SocketEventService* SocketEvents() override { return nullptr; }
+  CoreRequestService* Requests() override { return nullptr; }
+  DragImageService* DragImages() override { return nullptr; }
+  LoopWork BuildLoopWork(TMainForm&) override { return {}; }
+  void Release() override {}
+};
+
 // Counts the work of both loops; the hub ticks on the logic thread.
-class CountingAssembly final : public ClientAssembly {
+class CountingAssembly final : public QuietAssembly {
  public:
   int renders = 0;
   int logicTicks = 0;
@@ -32,21 +48,13 @@ class CountingAssembly final : public ClientAssembly {
       hub_ = std::make_unique<AnimationController>(form.GetConfig().GetSkipIntro(),
                                                    HubControllers{}, HubServices{});
   }
-  void UseThemeModules(const std::string&, const std::string&) override {}
   AnimationController* Hub() override { return hub_.get(); }
-  SfxControllerService* Sfx() override { return nullptr; }
-  MouserService* Mouser() override { return nullptr; }
-  EditsService* Edits() override { return nullptr; }
-  SocketEventService* SocketEvents() override { return nullptr; }
-  CoreRequestService* Requests() override { return nullptr; }
-  DragImageService* DragImages() override { return nullptr; }
   LoopWork BuildLoopWork(TMainForm&) override {
     LoopWork work;
     work.render = [this] { ++renders; };
     work.keyboardTick = [this] { ++logicTicks; };
     return work;
   }
-  void Release() override {}
 
  private:
   std::unique_ptr<AnimationController> hub_;
@@ -95,7 +103,7 @@ TEST(MainFormLoopsTest, StartsAndStopsTenTimesInARow) {
 }
 
 // A click handler and a logic tick that throw, each on its first call.
-class ThrowingAssembly final : public ClientAssembly {
+class ThrowingAssembly final : public QuietAssembly {
  public:
   class ThrowingMouser final : public MouserService {
    public:
@@ -112,15 +120,7 @@ class ThrowingAssembly final : public ClientAssembly {
   ThrowingMouser mouser;
   int logicTicks = 0;
   int renders = 0;
-  void Create(Singleton, TMainForm&) override {}
-  void UseThemeModules(const std::string&, const std::string&) override {}
-  AnimationController* Hub() override { return nullptr; }
-  SfxControllerService* Sfx() override { return nullptr; }
   MouserService* Mouser() override { return &mouser; }
-  EditsService* Edits() override { return nullptr; }
-  SocketEventService* SocketEvents() override { return nullptr; }
-  CoreRequestService* Requests() override { return nullptr; }
-  DragImageService* DragImages() override { return nullptr; }
   LoopWork BuildLoopWork(TMainForm&) override {
     LoopWork work;
     work.render = [this] { ++renders; };
@@ -129,7 +129,6 @@ class ThrowingAssembly final : public ClientAssembly {
     };
     return work;
   }
-  void Release() override {}
 };
 
 void PushLeftClick(int x, int y) {
