@@ -169,9 +169,7 @@ void FrameWiring::ConnectGameMouse() {
     chat->AddSystemLine(icon, colour, line, quiet);
   };
   onMap.edits = core_.edits.get();
-  onMap.weight = [status = &panels.Status()] {
-    return ui::CarriedWeight{status->Weight(), status->MaxWeight()};
-  };
+  onMap.weight = panels.CarriedWeight();
   onMap.canAct = [client = core_.client.get()] { return client->CanAct(); };
   onMap.npcs = core_.npcs.get();
   onMap.npcTable = core_.npcValues.get();

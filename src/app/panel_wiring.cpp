@@ -212,10 +212,7 @@ void PanelWiring::CreateBottomPanel() {
       .drawEditGroup =
           [canvas = core_.editCanvas.get()](std::int32_t group) { canvas->DrawGroup(group); },
       .drawEditLine = {},
-      .weight =
-          [status = status_] {
-            return ui::CarriedWeight{status->Weight(), status->MaxWeight()};
-          },
+      .weight = CarriedWeight(),
       .ownId = [this] { return core_.OwnId(); }};
   chatCanvas_ = std::make_unique<ui::OffscreenPanelCanvas>(form.OffscreenSurface(), *core_.fonts);
   chatGraphics_ = std::make_unique<ui::ChatGraphics>(

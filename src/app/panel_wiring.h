@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/game_actions_link.h"
@@ -58,6 +59,11 @@ class PanelWiring {
   void ReleaseDrawing();
 
   ui::StatusController& Status() { return *status_; }
+  // The carried weight and its limit, as the chat line shows them and a
+  // pick-up weighs them.
+  std::function<ui::CarriedWeight()> CarriedWeight() const {
+    return [status = status_] { return ui::CarriedWeight{status->Weight(), status->MaxWeight()}; };
+  }
   // The own record's status values as the messages reach them.
   StatusLink& StatusValues() { return *statusLink_; }
   ui::GameBars& GameBars() { return *gameBars_; }

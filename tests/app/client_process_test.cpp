@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <thread>
 
@@ -47,8 +48,11 @@ bool LockIsHeld(const std::filesystem::path& lockFile) {
   return held;
 }
 
+// A client under the sanitizers on a busy machine may take many seconds to
+// get as far as its lock: the bound only guards against a hang.
 bool WaitForLock(const std::filesystem::path& lockFile) {
-  for (int i = 0; i < 500; ++i) {
+  const auto giveUp = std::chrono::steady_clock::now() + kEnds;
+  while (std::chrono::steady_clock::now() < giveUp) {
     if (LockIsHeld(lockFile)) return true;
     std::this_thread::sleep_for(10ms);
   }

@@ -22,6 +22,25 @@
 namespace core {
 namespace {
 
+// A client's working folder with the given settings, the working directory
+// of a headless client for as long as it lives.
+class HeadlessFolder {
+ public:
+  explicit HeadlessFolder(const std::string& settings) : inFolder_(Written(folder_, settings)) {}
+
+ private:
+  static std::filesystem::path Written(const test_support::TempFolder& folder,
+                                       const std::string& settings) {
+    loop_test::WriteClientFolder(folder.Path(), settings);
+    return folder.Path();
+  }
+
+  test_support::ScopedEnvironment video_{"SDL_VIDEODRIVER", "dummy"};
+  test_support::ScopedEnvironment audio_{"SDL_AUDIODRIVER", "dummy"};
+  test_support::TempFolder folder_;
+  test_support::WorkingDirectory inFolder_;
+};
+
 // An assembly that makes nothing; the fakes below add what they count.
 class QuietAssembly : public ClientAssembly {
  public:
@@ -61,11 +80,7 @@ class CountingAssembly final : public QuietAssembly {
 };
 
 TEST(MainFormLoopsTest, BothLoopsRunUntilTheCloseRequest) {
-  test_support::ScopedEnvironment video("SDL_VIDEODRIVER", "dummy");
-  test_support::ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
-  test_support::TempFolder folder;
-  loop_test::WriteClientFolder(folder.Path(), "SKIPINTRO=off\n");
-  test_support::WorkingDirectory inFolder(folder.Path());
+  const HeadlessFolder folder("SKIPINTRO=off\n");
 
   CountingAssembly assembly;
   SdlDevices devices;
@@ -83,11 +98,7 @@ TEST(MainFormLoopsTest, BothLoopsRunUntilTheCloseRequest) {
 }
 
 TEST(MainFormLoopsTest, StartsAndStopsTenTimesInARow) {
-  test_support::ScopedEnvironment video("SDL_VIDEODRIVER", "dummy");
-  test_support::ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
-  test_support::TempFolder folder;
-  loop_test::WriteClientFolder(folder.Path(), "SKIPINTRO=on\n");
-  test_support::WorkingDirectory inFolder(folder.Path());
+  const HeadlessFolder folder("SKIPINTRO=on\n");
 
   for (int run = 0; run < 10; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
@@ -143,11 +154,7 @@ void PushLeftClick(int x, int y) {
 }
 
 TEST(MainFormLoopsTest, AnExceptionDropsItsEventAndTheClientGoesOn) {
-  test_support::ScopedEnvironment video("SDL_VIDEODRIVER", "dummy");
-  test_support::ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
-  test_support::TempFolder folder;
-  loop_test::WriteClientFolder(folder.Path(), "SKIPINTRO=on\n");
-  test_support::WorkingDirectory inFolder(folder.Path());
+  const HeadlessFolder folder("SKIPINTRO=on\n");
 
   ThrowingAssembly assembly;
   SdlDevices devices;
