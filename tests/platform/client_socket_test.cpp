@@ -87,11 +87,12 @@ class Recorder final : public SocketEvents {
   bool closeOnError = false;
 
   void OnConnect() override { log.push_back("connect"); }
-  void OnRead() override {
+  bool OnRead() override {
     const std::string bytes = socket.ReceiveText();
     largestRead = std::max(largestRead, bytes.size());
     received += bytes;
     if (log.empty() || log.back() != "read") log.push_back("read");
+    return false;
   }
   void OnDisconnect() override { log.push_back("disconnect"); }
   void OnError() override {
