@@ -152,7 +152,8 @@ bool Client::HandleFrames(std::int64_t deadline) {
   // frames after it belong to no connection any more.
   while (generation == generation_ && receive_.NextPayload(payload)) {
     HandlePayload(payload);
-    if (generation == generation_ && clock_.SteadyMilliseconds() >= deadline) {
+    if (generation == generation_ && receive_.HasFrame() &&
+        clock_.SteadyMilliseconds() >= deadline) {
       framesLeft_ = true;
       break;
     }
