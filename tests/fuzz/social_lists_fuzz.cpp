@@ -19,6 +19,12 @@ const test_support::TempFolder& Folder() {
   return folder;
 }
 
+windows::SocialServices InFolder() {
+  windows::SocialServices services;
+  services.folder = Folder().Path() / "config";
+  return services;
+}
+
 std::string Written(const char* file) {
   return platform::ReadWholeFile(Folder().Path() / "config" / file).value_or("");
 }
@@ -32,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Folder().Write("config/ignore.ini", input.substr(std::min(cut + 1, input.size())));
   using windows::SocialController;
   {
-    SocialController lists({Folder().Path() / "config"});
+    SocialController lists(InFolder());
     lists.LoadFriends();
     lists.LoadIgnore();
     for (const SocialController::List which : {SocialController::kFriends, SocialController::kIgnored}) {
@@ -57,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string friends = Written("friends.ini");
   const std::string ignored = Written("ignore.ini");
   {
-    SocialController again({Folder().Path() / "config"});
+    SocialController again(InFolder());
     again.LoadFriends();
     again.LoadIgnore();
   }
