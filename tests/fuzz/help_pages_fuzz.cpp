@@ -6,31 +6,21 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/fuzz_folder.h"
 #include "support/chat_test_support.h"
-#include "support/temp_folder.h"
 #include "ui/help_controller.h"
-
-namespace {
-
-// Removed when the fuzzer exits.
-const test_support::TempFolder& Folder() {
-  static const test_support::TempFolder folder;
-  return folder;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view page(reinterpret_cast<const char*>(data), size);
-  Folder().Write("help/start.qhf", page);
+  fuzz::Folder().Write("help/start.qhf", page);
   test_support::FixedWidthMeasurer measurer;
-  ui::HelpController help({&measurer, nullptr, Folder().Path() / "help"});
+  ui::HelpController help({&measurer, nullptr, fuzz::Folder().Path() / "help"});
   help.LoadPage("start");
   for (std::size_t row = 0; row < 7 && row < help.RowCount(); ++row) {
     const std::string link = help.Rows()[row].link;
     // The page a link names holds the same bytes, so links lead on.
     if (ui::HelpController::IsPageName(link))
-      Folder().Write("help/" + link + ui::HelpController::kExtension, page);
+      fuzz::Folder().Write("help/" + link + ui::HelpController::kExtension, page);
     help.MouseDown(ui::HelpController::kRowsLeft,
                    ui::HelpController::kRowsTop +
                        static_cast<std::int32_t>(row) * ui::HelpController::kRowHeight,

@@ -8,23 +8,13 @@
 #include <string_view>
 
 #include "core/win_register.h"
+#include "fuzz/fuzz_folder.h"
 #include "platform/registry_store.h"
-#include "support/temp_folder.h"
-
-namespace {
-
-// Removed when the fuzzer exits.
-const test_support::TempFolder& Folder() {
-  static const test_support::TempFolder folder;
-  return folder;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  Folder().Write("registry.ini", input);
-  platform::RegistryStore store(Folder().Path() / "registry.ini");
+  fuzz::Folder().Write("registry.ini", input);
+  platform::RegistryStore store(fuzz::Folder().Path() / "registry.ini");
   core::WinRegister layouts(store);
   layouts.SetServer(std::string(input.substr(0, 12)));
   layouts.SetPort(static_cast<std::int32_t>(size));

@@ -7,26 +7,20 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/fuzz_folder.h"
 #include "platform/file_lookup.h"
-#include "support/temp_folder.h"
 #include "windows/social_controller.h"
 
 namespace {
 
-// Removed when the fuzzer exits.
-const test_support::TempFolder& Folder() {
-  static const test_support::TempFolder folder;
-  return folder;
-}
-
 windows::SocialServices InFolder() {
   windows::SocialServices services;
-  services.folder = Folder().Path() / "config";
+  services.folder = fuzz::Folder().Path() / "config";
   return services;
 }
 
 std::string Written(const char* file) {
-  return platform::ReadWholeFile(Folder().Path() / "config" / file).value_or("");
+  return platform::ReadWholeFile(fuzz::Folder().Path() / "config" / file).value_or("");
 }
 
 }  // namespace
@@ -34,8 +28,8 @@ std::string Written(const char* file) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::size_t cut = std::min(input.find('\0'), input.size());
-  Folder().Write("config/friends.ini", input.substr(0, cut));
-  Folder().Write("config/ignore.ini", input.substr(std::min(cut + 1, input.size())));
+  fuzz::Folder().Write("config/friends.ini", input.substr(0, cut));
+  fuzz::Folder().Write("config/ignore.ini", input.substr(std::min(cut + 1, input.size())));
   using windows::SocialController;
   {
     SocialController lists(InFolder());

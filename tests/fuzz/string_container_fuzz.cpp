@@ -7,26 +7,15 @@
 
 #include "core/file_controller.h"
 #include "core/string_container.h"
+#include "fuzz/fuzz_folder.h"
 #include "platform/random_source.h"
-#include "support/temp_folder.h"
-
-namespace {
-
-// The data files of the fuzzer's own folder, removed when it exits; the
-// working folder (where libFuzzer keeps its findings) stays as it is.
-const test_support::TempFolder& Folder() {
-  static const test_support::TempFolder folder;
-  return folder;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   platform::SeededRandom random(1);
   // Data file 6 is the english texts.
-  Folder().Write(core::FileController(random).DataFilePath(6),
+  fuzz::Folder().Write(core::FileController(random).DataFilePath(6),
                  std::string_view(reinterpret_cast<const char*>(data), size));
-  const core::FileController files(random, Folder().Path());
+  const core::FileController files(random, fuzz::Folder().Path());
   core::StringContainer texts(files, 0);
   const std::int32_t numbers[] = {-1, 0, 1, 2, 3, static_cast<std::int32_t>(size / 2), INT32_MAX};
   for (std::int32_t n : numbers)

@@ -9,22 +9,12 @@
 
 #include "config_tool/settings_file_writer.h"
 #include "core/config.h"
-#include "support/temp_folder.h"
-
-namespace {
-
-// Removed when the fuzzer exits.
-const test_support::TempFolder& Folder() {
-  static const test_support::TempFolder folder;
-  return folder;
-}
-
-}  // namespace
+#include "fuzz/fuzz_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  Folder().Write("config/setup.ini", text);
-  const core::Config config(core::Config::Mode::ConfigurationProgram, Folder().Path());
+  fuzz::Folder().Write("config/setup.ini", text);
+  const core::Config config(core::Config::Mode::ConfigurationProgram, fuzz::Folder().Path());
   config_tool::SettingsFileWriter file;
   file.LoadText(text);
   // Keys and values from the bytes too: a save writes what the form holds,
