@@ -68,25 +68,45 @@ void BM_TenThousandCharactersArrive(benchmark::State& state) {
 }
 BENCHMARK(BM_TenThousandCharactersArrive)->Unit(benchmark::kMillisecond);
 
-// The render tick's work on the list in the ticks after the crowd arrived:
-// a pass of composing pictures (every fourth tick), a pass of the range
-// removal (every twentieth) and a view of every character for the drawing.
-// Each pass makes the pictures of a few more characters (half a megabyte
-// each), so the run is kept short.
-void BM_RenderTickWithTheCrowdInView(benchmark::State& state) {
+// A view of every character, as each render tick's drawing takes them.
+std::int64_t ViewAll(const world::Players& players) {
+  std::int64_t drawn = 0;
+  for (std::int32_t i = 0; i < players.CharacterCount(); ++i)
+    drawn += players.CharacterAt(i).resources != nullptr;
+  return drawn;
+}
+
+// The render ticks that do the most with the list in the ticks after the
+// crowd arrived: every fourth one composes pictures (four poses, the first
+// ones of as many characters, each with its new pictures of half a
+// megabyte), every twentieth one runs the range removal; never both. The
+// runs are kept short: each composing tick adds two megabytes.
+void BM_ComposingRenderTickWithTheCrowdInView(benchmark::State& state) {
   Crowd crowd;
   crowd.Arrive();
-  std::int64_t views = 0;
+  std::int64_t drawn = 0;
   for (auto _ : state) {
     crowd.players.ComposeSprites();
-    crowd.players.RemoveOutOfRange(kCentre, kCentre);
-    for (std::int32_t i = 0; i < crowd.players.CharacterCount(); ++i)
-      views += crowd.players.CharacterAt(i).resources != nullptr;
+    drawn += ViewAll(crowd.players);
   }
-  benchmark::DoNotOptimize(views);
+  benchmark::DoNotOptimize(drawn);
+}
+BENCHMARK(BM_ComposingRenderTickWithTheCrowdInView)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+
+void BM_RangeRenderTickWithTheCrowdInView(benchmark::State& state) {
+  Crowd crowd;
+  crowd.Arrive();
+  std::int64_t drawn = 0;
+  for (auto _ : state) {
+    crowd.players.RemoveOutOfRange(kCentre, kCentre);
+    drawn += ViewAll(crowd.players);
+  }
+  benchmark::DoNotOptimize(drawn);
   if (crowd.players.Count() != kCrowd) state.SkipWithError("characters in view were removed");
 }
-BENCHMARK(BM_RenderTickWithTheCrowdInView)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_RangeRenderTickWithTheCrowdInView)->Unit(benchmark::kMillisecond);
 
 // The logic tick's 120 ms step of every character, with a quarter of them
 // walking: every pose counts as composed, as once all are drawn.
