@@ -8,7 +8,6 @@
 #include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "dispatch/chat_adapter.h"
 #include "dispatch/client_adapter.h"
@@ -19,6 +18,7 @@
 #include "support/chat_test_support.h"
 #include "support/loopback_server.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 #include "ui/chat_controller.h"
 
 namespace dispatch::test {
@@ -30,16 +30,13 @@ class ClientLoopbackTest : public ::testing::Test {
  protected:
   // Polls as the render tick does, under the world lock, until done.
   bool PollUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + 15s;
-    for (;;) {
-      {
-        std::lock_guard lock(world_);
-        socket_.Poll();
-        if (done()) return true;
-      }
-      if (std::chrono::steady_clock::now() > end) return false;
-      std::this_thread::sleep_for(2ms);
-    }
+    return test_support::WaitUntil(
+        [&] {
+          std::lock_guard lock(world_);
+          socket_.Poll();
+          return done();
+        },
+        test_support::kHangBound, 2ms);
   }
 
   std::mutex world_;
