@@ -9,7 +9,6 @@ viewer; the wider coastal map opens in its middle, a drag over it pans it
 twice as far as the pointer went, and the close button closes the viewer."""
 
 import sys
-import time
 import unittest
 
 from harness import SERVER_FOLDER
@@ -36,8 +35,8 @@ BOOK_CLOSE = (BOOK[0] + 320, BOOK[1] + 266)
 # wherever it opens, left of its button.
 CAPTCHA_COLOUR = bitmap_colour(2, 177, THEME_FILE_2)
 IN_CAPTCHA = (230, 226, 290, 234)
-# Enter acts once per held press and after the key's cool-down.
-BETWEEN_ANSWERS = 1.0
+# The status line of a wrong answer, as the client's trace shows it.
+WRONG_ANSWER = r"trace: status .*Wrong captcha answer"
 # The kit's documents lie after the harp on the inventory grid.
 CHART_CELL = (3, 0)
 COASTAL_MAP_CELL = (4, 0)
@@ -97,17 +96,22 @@ class BookCaptchaTest(WorldCase):
         self.server.expect(r"captcha sent pose\n")
         return self.wait_for_picture("captcha", lambda p: self.shows(p, CAPTCHA_COLOUR, IN_CAPTCHA))
 
-    def answer(self, text):
+    def answer_wrongly(self, text):
+        """Types a wrong answer and presses Enter until the client's trace
+        shows it taken: Enter acts once per held press and only after the
+        cool-down the last answer started, which a loaded client counts out
+        late. An Enter more finds the box emptied, an answer too short, which
+        counts for nothing."""
         self.display.type_text(text)
-        self.display.tap("Return")
-        time.sleep(BETWEEN_ANSWERS)
+        self.tap_until("Return", WRONG_ANSWER)
 
     def test_a_captcha_answered_with_enter_and_five_wrong_answers(self):
         client = self.enter_game("--book", "--cues", "--request-log")
         self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
         self.pose()
         self.step("captcha-letters")
-        self.answer("abcde")
+        self.display.type_text("abcde")
+        self.display.tap("Return")
         self.server.expect(r"captcha answer ABCDE\n")
         self.server.expect(r"fields SendCaptcha3 ")
         client.expect(r"trace: status .*You earned 250 exp for solving the captcha challenge\.")
@@ -116,7 +120,7 @@ class BookCaptchaTest(WorldCase):
 
         self.pose()
         for _ in range(5):
-            self.answer("vvvvv")
+            self.answer_wrongly("vvvvv")
         self.server.expect(r"captcha renewal 300\n")
         self.step("captcha-renewed")
         self.assertEqual(len(self.requests_of("SendCaptcha1")), 1)
