@@ -4,7 +4,6 @@
 // the selection screen's characters on ours.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -17,26 +16,18 @@
 #include "protocol/client_harness.h"
 #include "support/chat_test_support.h"
 #include "support/loopback_server.h"
+#include "support/poll_socket_until.h"
 #include "support/temp_folder.h"
-#include "support/wait_until.h"
 #include "ui/chat_controller.h"
 
 namespace dispatch::test {
 namespace {
 
-using namespace std::chrono_literals;
-
 class ClientLoopbackTest : public ::testing::Test {
  protected:
   // Polls as the render tick does, under the world lock, until done.
   bool PollUntil(const std::function<bool()>& done) {
-    return test_support::WaitUntil(
-        [&] {
-          std::lock_guard lock(world_);
-          socket_.Poll();
-          return done();
-        },
-        test_support::kHangBound, 2ms);
+    return test_support::PollSocketUntil(world_, socket_, done);
   }
 
   std::mutex world_;

@@ -13,7 +13,7 @@
 #include "protocol/client_harness.h"
 #include "protocol/number_code.h"
 #include "support/loopback_server.h"
-#include "support/wait_until.h"
+#include "support/poll_socket_until.h"
 
 namespace protocol {
 namespace {
@@ -34,13 +34,7 @@ class ClientLoopbackTest : public ::testing::Test {
 
   // Polls as the render tick does, under the world lock, until done.
   bool PollUntil(const std::function<bool()>& done) {
-    return test_support::WaitUntil(
-        [&] {
-          std::lock_guard lock(world_);
-          socket_.Poll();
-          return done();
-        },
-        test_support::kHangBound, 2ms);
+    return test_support::PollSocketUntil(world_, socket_, done);
   }
 
   // The messages shown in the menu, in order.
