@@ -187,6 +187,16 @@ class ClientTestCase(unittest.TestCase):
         """The client in the data folder on this test's display; once its
         window shows, the window gets the focus, and the client takes it as
         its activation before the test goes on."""
+        self.client = LoggedProcess([self.client_program], self.artefact_path("client-%d.stderr"),
+                                    cwd=self.data, env=self.client_environment())
+        self.addCleanup(self.client.stop)
+        self.window = self.display.find_window(self.client.pid)
+        self.focus_window()
+        return self.client
+
+    def client_environment(self):
+        """The client's environment: this test's display, the trace on, no
+        sound device, and run and settings folders of the test's own."""
         run_folder = os.path.join(self.temp, "run")
         os.makedirs(run_folder, mode=0o700, exist_ok=True)
         environment = dict(os.environ)
@@ -198,20 +208,16 @@ class ClientTestCase(unittest.TestCase):
         suppressions = "suppressions=" + os.path.join(HERE, "lsan.supp")
         environment["LSAN_OPTIONS"] = ":".join(filter(None, [environment.get("LSAN_OPTIONS"),
                                                              suppressions]))
-        self.client = LoggedProcess([self.client_program], self.artefact_path("client-%d.stderr"),
-                                    cwd=self.data, env=environment)
-        self.addCleanup(self.client.stop)
-        self.window = self.display.find_window(self.client.pid)
-        self.display.focus(self.window)
-        self._wait_for_activation()
-        return self.client
+        return environment
 
-    def _wait_for_activation(self):
-        """Waits until the client has read the focus-in and handled it as its
-        activation: a pointer move its hover pass saw was read in an event
-        pump after the focus-in; one more, made SDL_FOCUS_DELAY after that,
-        comes in a pump that also took the activation, which the client then
-        handles before any key the test sends afterwards."""
+    def focus_window(self):
+        """Gives self.window the focus and waits until the client (whose
+        trace self.client reads) took it as its activation: a pointer move
+        its hover pass saw was read in an event pump after the focus-in; one
+        more, made SDL_FOCUS_DELAY after that, comes in a pump that also took
+        the activation, which the client then handles before any key the
+        test sends afterwards."""
+        self.display.focus(self.window)
         self.point_at(0, 0)
         time.sleep(SDL_FOCUS_DELAY)
         self.point_at(1, 1)
