@@ -15,10 +15,9 @@ function(quarvel_test name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-  target_compile_definitions(test_${name} PRIVATE
-    QUARVEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}" QUARVEL_BINARY_DIR="${CMAKE_BINARY_DIR}"
-    QUARVEL_SAMPLE_SET="${QUARVEL_SAMPLE_SET}")
+  # support/build_paths.h is written into the build folder (tests/CMakeLists.txt).
+  target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests
+                             ${CMAKE_BINARY_DIR}/tests/generated)
   # The tests may read the sample data set, which ctest has the generator
   # write before them (fixture SampleDataSet).
   add_dependencies(test_${name} sampledata)

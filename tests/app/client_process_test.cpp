@@ -8,6 +8,7 @@
 
 #include <fstream>
 
+#include "support/build_paths.h"
 #include "support/child_process.h"
 #include "support/client_folder.h"
 #include "support/temp_folder.h"

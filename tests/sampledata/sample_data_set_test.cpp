@@ -31,6 +31,7 @@
 #include "sampledata/sound_writer.h"
 #include "sampledata/table_writer.h"
 #include "sampledata/text_writer.h"
+#include "support/build_paths.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 #include "support/working_directory.h"

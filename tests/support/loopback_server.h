@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/build_paths.h"
 #include "support/child_process.h"
 #include "support/wait_until.h"
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "support/build_paths.h"
+
 namespace test_support {
 
 // Copies the sample data set into folder (made if missing), for a test that
