@@ -41,18 +41,25 @@ function(quarvel_test name)
     PROPERTIES LABELS ${label} FIXTURES_REQUIRED SampleDataSet ${environment})
 endfunction()
 
-# quarvel_fuzzer(<name> <source> [DEPS targets...])
-# A libFuzzer target, run by ctest for QUARVEL_FUZZ_SECONDS (label "fuzz").
+# quarvel_fuzzer(<name> <source> [DEPS targets...] [ARGS options...])
+# A libFuzzer target, run by ctest for QUARVEL_FUZZ_SECONDS (label "fuzz")
+# with its options; the inputs in seeds/<name>/ beside the source, when there
+# are any, start its corpus.
 set(QUARVEL_FUZZ_SECONDS 30 CACHE STRING "How long ctest runs each fuzz target")
 function(quarvel_fuzzer name source)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;ARGS" ${ARGN})
   add_executable(fuzz_${name} ${source})
   target_link_libraries(fuzz_${name} PRIVATE ${ARG_DEPS})
   target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
   set(corpus ${CMAKE_CURRENT_BINARY_DIR}/corpus_${name})
   file(MAKE_DIRECTORY ${corpus})
+  set(seeds "")
+  if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/seeds/${name})
+    set(seeds ${CMAKE_CURRENT_SOURCE_DIR}/seeds/${name})
+  endif()
   add_test(NAME fuzz_${name}
-    COMMAND fuzz_${name} -max_total_time=${QUARVEL_FUZZ_SECONDS} -rss_limit_mb=2048 ${corpus})
+    COMMAND fuzz_${name} -max_total_time=${QUARVEL_FUZZ_SECONDS} -rss_limit_mb=2048 ${ARG_ARGS}
+            ${corpus} ${seeds})
   set_tests_properties(fuzz_${name} PROPERTIES LABELS fuzz)
 endfunction()

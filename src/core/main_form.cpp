@@ -253,8 +253,9 @@ void TMainForm::OnConnect() {
   if (SocketEventService* events = assembly_.SocketEvents(); started_ && events) events->OnConnect();
 }
 
-void TMainForm::OnRead() {
-  if (SocketEventService* events = assembly_.SocketEvents(); started_ && events) events->OnRead();
+bool TMainForm::OnRead() {
+  SocketEventService* events = assembly_.SocketEvents();
+  return started_ && events && events->OnRead();
 }
 
 void TMainForm::OnDisconnect() {

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/config.h"
@@ -77,8 +79,11 @@ struct CharacterEntry {
 
 // The one list of character records: the characters of the current map (the
 // own one among them), the three characters of the selection screen and the
-// preview character. Operations find a record by id from the front; records
-// are handed out as copies. After each sort the list is in drawing order.
+// preview character. Operations find a record by its id, which at most one
+// record holds; records are handed out as copies. After each sort the list is
+// in drawing order. A record gets its pictures when its poses are first
+// composed for drawing, so characters that arrive by the thousand cost no
+// picture until they are drawn.
 class Players final : public graphics::CharacterViews {
  public:
   static constexpr std::int32_t kTemplateId = 999999;
@@ -117,7 +122,10 @@ class Players final : public graphics::CharacterViews {
   bool Exists(std::int32_t id) const { return Find(id) != nullptr; }
 
   // A listed id is left as it is.
-  void Add(const CharacterEntry& entry);
+  void Add(const CharacterEntry& entry) { Add(std::span(&entry, 1)); }
+  // The characters of one record, each as Add takes it, sorted once for all
+  // of them into the order that sorting after each would give.
+  void Add(std::span<const CharacterEntry> entries);
   void AddTemplate(std::int32_t x, std::int32_t y);
   void AddSelectionCharacters();
 
@@ -262,11 +270,16 @@ class Players final : public graphics::CharacterViews {
  private:
   friend struct PlayersTestPeer;
 
-  std::vector<Player>::iterator FindRecord(std::int32_t id);
+  using Records = std::vector<std::unique_ptr<Player>>;
+
   Player* Find(std::int32_t id);
   const Player* Find(std::int32_t id) const;
-  // Frees the record's drawing objects and erases it; the next record.
-  std::vector<Player>::iterator Erase(std::vector<Player>::iterator record);
+  void Append(Player record);
+  // Frees the record's drawing objects and takes it out of the index; the
+  // caller erases it from the list.
+  void Release(Player& record);
+  // Sorts records appended from position `first` on into the list.
+  void SortAppended(std::size_t first);
   // A field of the first record with the id, or the field's zero when absent.
   template <typename Get>
   auto Read(std::int32_t id, Get get) const {
@@ -306,7 +319,9 @@ class Players final : public graphics::CharacterViews {
   graphics::MagicMapper magic_;
   std::unique_ptr<SpriteComposer> composer_;
   bool hoverFound_ = false;
-  std::vector<Player> records_;
+  // Owned one by one, so that sorting moves pointers and the index stays valid.
+  Records records_;
+  std::unordered_map<std::int32_t, Player*> index_;
   std::int32_t hoverX_ = 0;
   std::int32_t hoverY_ = 0;
 };

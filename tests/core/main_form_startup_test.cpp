@@ -133,7 +133,10 @@ class RecordingAssembly final : public ClientAssembly {
    public:
     explicit SocketRecorder(std::vector<std::string>& log) : log_(log) {}
     void OnConnect() override { log_.push_back("socket connect"); }
-    void OnRead() override { log_.push_back("socket read"); }
+    bool OnRead() override {
+      log_.push_back("socket read");
+      return false;
+    }
     void OnDisconnect() override { log_.push_back("socket disconnect"); }
     void OnError() override { log_.push_back("socket error"); }
 

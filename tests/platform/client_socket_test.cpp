@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -87,13 +90,23 @@ class Recorder final : public SocketEvents {
   std::string received;
   std::size_t largestRead = 0;
   bool closeOnError = false;
+  // Read events answered with work left, as a handler still busy with the
+  // bytes of an earlier read answers them: the bytes wait in the socket.
+  int busyReads = 0;
+  int reads = 0;
 
   void OnConnect() override { log.push_back("connect"); }
-  void OnRead() override {
+  bool OnRead() override {
+    ++reads;
+    if (busyReads > 0) {
+      --busyReads;
+      return true;
+    }
     const std::string bytes = socket.ReceiveText();
     largestRead = std::max(largestRead, bytes.size());
     received += bytes;
     if (log.empty() || log.back() != "read") log.push_back("read");
+    return false;
   }
   void OnDisconnect() override { log.push_back("disconnect"); }
   void OnError() override {
@@ -137,6 +150,56 @@ TEST(ClientSocketTest, ConnectsToAnAddressOrANameAndReadsEveryByteUntilThePeerCl
     EXPECT_TRUE(client.received == sent) << client.received.size() << " of " << sent.size();
     EXPECT_LE(client.largestRead, ClientSocket::kReadBudget + 64 * 1024);
     EXPECT_FALSE(client.socket.IsActive());
+  }
+}
+
+TEST(ClientSocketTest, ReadsLeftWithWorkComeAgainBeforeThePeersClose) {
+  Listener listener;
+  const std::string sent = Pattern(1000, 3);
+  std::thread server([&] {
+    const int peer = listener.Accept();
+    SendAll(peer, sent);
+    ::close(peer);
+  });
+  Recorder client;
+  client.busyReads = 3;
+  client.socket.Open("127.0.0.1", true, listener.Port());
+  // The read event comes again at each poll while work is left; the close
+  // that came after the bytes waits for them.
+  EXPECT_TRUE(client.PollUntil([&] { return client.Disconnected(); }));
+  server.join();
+  EXPECT_EQ(client.log, (std::vector<std::string>{"connect", "read", "disconnect"}));
+  EXPECT_TRUE(client.received == sent);
+  EXPECT_GE(client.reads, 4);
+}
+
+// The descriptors the process holds.
+std::set<int> OpenDescriptors() {
+  std::set<int> fds;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+    fds.insert(std::stoi(entry.path().filename().string()));
+  return fds;
+}
+
+TEST(ClientSocketTest, NoProgramTheClientStartsInheritsTheConnection) {
+  for (const char* host : {"127.0.0.1", "localhost"}) {
+    SCOPED_TRACE(host);
+    Listener listener;
+    const std::set<int> before = OpenDescriptors();
+    Recorder client;
+    client.socket.Open(host, host[0] == '1', listener.Port());
+    // Connected through the listener's backlog: accepted only after the look.
+    ASSERT_TRUE(client.PollUntil([&] { return client.socket.IsConnected(); }));
+    int added = 0;
+    for (const int fd : OpenDescriptors()) {
+      const int flags = ::fcntl(fd, F_GETFD);
+      if (before.count(fd) || flags < 0) continue;
+      ++added;
+      EXPECT_TRUE(flags & FD_CLOEXEC) << "descriptor " << fd;
+    }
+    EXPECT_GE(added, 1);
+    const int peer = listener.Accept();
+    if (peer >= 0) ::close(peer);
   }
 }
 

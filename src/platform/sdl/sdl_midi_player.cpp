@@ -98,8 +98,14 @@ SdlMidiPlayer::Music SdlMidiPlayer::LoadTrack(const std::string& path, std::stop
                     mixer->setSoundFonts(soundFont_.c_str()) != 0;
   }
   if (!decoderReady_) return nullptr;
-  return Music(mixer->loadMusicType(SDL_RWFromFile(path.c_str(), "rb"), MUS_MID, 1),
-               MusicDeleter{mixer});
+  // Read as every data file is (a FIFO at the name waits for no writer, and
+  // no descriptor stays open for a started program to inherit).
+  std::optional<std::string> read = ReadWholeFile(path);
+  if (!read || read->size() > static_cast<std::size_t>(SDL_MAX_SINT32)) return nullptr;
+  auto bytes = std::make_shared<const std::string>(std::move(*read));
+  SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  if (source == nullptr) return nullptr;
+  return Music(mixer->loadMusicType(source, MUS_MID, 1), MusicDeleter{mixer, std::move(bytes)});
 }
 
 bool SdlMidiPlayer::Play() {

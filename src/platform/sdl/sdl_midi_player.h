@@ -52,8 +52,11 @@ class SdlMidiPlayer final : public MidiPlayer {
   bool IsLoading() const;
 
  private:
+  // The mixer reads a track from the file's bytes for as long as the track
+  // lives; the deleter keeps them.
   struct MusicDeleter {
     const MixerLibrary* mixer;
+    std::shared_ptr<const std::string> bytes;
     void operator()(Mix_Music* music) const;
   };
   using Music = std::unique_ptr<Mix_Music, MusicDeleter>;
