@@ -8,6 +8,10 @@ namespace protocol {
 // that way.
 class MapDistance {
  public:
+  // No range test but the two-cell one holds for a second cell more than this
+  // many rows below the first (IsInRangeB's reach to the lower right).
+  static constexpr int kFarthestRows = 40;
+
   static bool IsWithinTwo(int x1, int y1, int x2, int y2);
   static bool IsWithinFourteen(int x1, int y1, int x2, int y2);
   static bool IsInRangeA(int x1, int y1, int x2, int y2);

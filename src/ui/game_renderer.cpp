@@ -192,32 +192,38 @@ void GameRenderer::DrawFrame() {
   vy_ = map.ViewPixelY();
   window_ = {std::max(tx_ - kViewReach, 0), std::min(tx_ + kViewReach, map.Width()),
              std::max(ty_ - kViewReach, 0), map.Height()};
-  const auto sx = [this](std::int32_t x, std::int32_t y) {
-    return vx_ + 32 * x - 32 * y + 278 + shake_;
+  // No layer's range test holds further below the view's cell: the rows past
+  // this one can show only what the lists hold there.
+  const std::int32_t lastLayerRow = std::min(window_.y1, ty_ + MapDistance::kFarthestRows);
+  const auto eachCell = [this](std::int32_t firstRow, std::int32_t lastRow, auto draw) {
+    for (std::int32_t y = firstRow; y <= lastRow; ++y)
+      for (std::int32_t x = window_.x0; x <= window_.x1; ++x) draw(x, y);
   };
-  const auto sy = [this](std::int32_t x, std::int32_t y) { return vy_ + 16 * x + 16 * y + 134; };
+  const auto layer = [this](int n) {
+    return [this, n](std::int32_t x, std::int32_t y) {
+      DrawCellLayer(n, x, y, vx_ + 32 * x - 32 * y + 278 + shake_, vy_ + 16 * x + 16 * y + 134);
+    };
+  };
 
-  for (std::int32_t y = window_.y0; y <= window_.y1; ++y)
-    for (std::int32_t x = window_.x0; x <= window_.x1; ++x)
-      DrawCellLayer(0, x, y, sx(x, y), sy(x, y));
-  if (s_.config.GetShowShadows())
-    for (std::int32_t y = window_.y0; y <= window_.y1; ++y)
-      for (std::int32_t x = window_.x0; x <= window_.x1; ++x)
-        DrawCellLayer(7, x, y, sx(x, y), sy(x, y));
+  eachCell(window_.y0, lastLayerRow, layer(0));
+  if (s_.config.GetShowShadows()) eachCell(window_.y0, lastLayerRow, layer(7));
 
   items_ = characters_ = npcs_ = effects_ = Cursor{};
   ownPosition_ = -1;
   weapon_ = shield_ = false;
+  const auto mainCell = [this](std::int32_t x, std::int32_t y) { DrawMainCell(x, y); };
   // From the row above the first: the walls of its next row hang over it.
-  for (std::int32_t y = window_.y0 - 1; y <= window_.y1; ++y)
-    for (std::int32_t x = window_.x0; x <= window_.x1; ++x) DrawMainCell(x, y);
+  eachCell(window_.y0 - 1, lastLayerRow, mainCell);
+  // The rest of the rows to the map's end, each only when something lies in
+  // it: the cost of a frame does not grow with the map.
+  for (std::int32_t y = NextBusyRow(lastLayerRow + 1); y <= window_.y1; y = NextBusyRow(y + 1))
+    eachCell(y, y, mainCell);
 
-  for (std::int32_t y = window_.y0; y <= window_.y1; ++y)
-    for (std::int32_t x = window_.x0; x <= window_.x1; ++x)
-      DrawCellLayer(8, x, y, sx(x, y), sy(x, y));
+  eachCell(window_.y0, lastLayerRow, layer(8));
 
   // The own character once more, seen through what covers it.
-  if (ownPosition_ >= 0 && s_.players.GetAt(ownPosition_).id == s_.ownId())
+  if (ownPosition_ >= 0 && ownPosition_ < s_.players.Count() &&
+      s_.players.RecordAt(ownPosition_).id == s_.ownId())
     s_.canvas.DrawPlayer(s_.players.CharacterAt(ownPosition_), true, shake_);
   if (s_.parts.tints) s_.parts.tints();
   AgeCaches();
@@ -231,6 +237,22 @@ void GameRenderer::DrawFrame() {
   if (s_.parts.gameBars) s_.parts.gameBars();
   if (s_.parts.leaveButton) s_.parts.leaveButton();
   s_.raisePresent();
+}
+
+std::int32_t GameRenderer::NextBusyRow(std::int32_t from) const {
+  if (from >= window_.y1) return from;
+  // The last row in any case: its walks look at what lies beyond the window.
+  std::int32_t row = window_.y1;
+  const auto lies = [&](std::int32_t y) { row = std::min(row, std::max(y, from)); };
+  const world::MapController& map = s_.map;
+  if (map.HighlightActive() && map.HighlightY() >= from) lies(map.HighlightY());
+  if (map.MouseTileY() >= from) lies(map.MouseTileY());
+  // A walk's next element lies in its row, or is passed at the next row
+  // visited. Items are left out: none is drawn that far from the view.
+  if (characters_.next < s_.players.Count()) lies(s_.players.RecordAt(characters_.next).y);
+  if (s_.npcs && npcs_.next < s_.npcs->Count()) lies(s_.npcs->CellAt(npcs_.next).y);
+  if (effects_.next < s_.effects.Count()) lies(s_.effects.At(effects_.next).y);
+  return row;
 }
 
 void GameRenderer::DrawCellLayer(int layer, std::int32_t x, std::int32_t y, int sx, int sy) {
@@ -276,28 +298,23 @@ void GameRenderer::DrawCellLayer(int layer, std::int32_t x, std::int32_t y, int 
     case 4:
     case 5:
     case 8: {
-      const bool objects = layer == 4;
-      const bool inRange = objects ? MapDistance::IsInRangeD(tx_, ty_, x, y)
-                                   : MapDistance::IsInRangeC(tx_, ty_, x, y);
-      const platform::Size size = objects ? gfx.Objects().GetSize(g) : gfx.Masks().GetSize(g);
       const auto place = [&](const graphics::CacheEntry& e) {
-        s_.canvas.Blit(sx + 30 - size.width / 2, sy + 30 - size.height, e.resource->Surface(),
+        s_.canvas.Blit(sx + 30 - e.width / 2, sy + 30 - e.height, e.resource->Surface(),
                        e.resource->Source());
       };
-      if (objects)
-        draw(gfx.Objects(), inRange, true, place);
+      if (layer == 4)
+        draw(gfx.Objects(), MapDistance::IsInRangeD(tx_, ty_, x, y), true, place);
       else
-        draw(gfx.Masks(), inRange, false, place);
+        draw(gfx.Masks(), MapDistance::IsInRangeC(tx_, ty_, x, y), false, place);
       break;
     }
     case 2:
     case 3: {
       // Layer 3 is the row below's, drawn with this cell's anchors lower down.
       const int drop = layer == 2 ? 31 : 47;
-      const platform::Size size = gfx.Walls().GetSize(g);
       draw(gfx.Walls(), MapDistance::IsInRangeB(tx_, ty_, x, y), true,
            [&](const graphics::CacheEntry& e) {
-             s_.canvas.Blit(sx, sy + drop - size.height, e.resource->Surface(),
+             s_.canvas.Blit(sx, sy + drop - e.height, e.resource->Surface(),
                             e.resource->GetFrameRect(animation));
              animated(e);
            });
@@ -326,10 +343,9 @@ void GameRenderer::DrawMainCell(std::int32_t x, std::int32_t y) {
       s_.canvas.AlphaBlit(sx, sy, cursors, InterfaceGraphics::TileCellRect(ticks > 4 ? 3 : 4),
                           24 * ticks + 12);
     }
-    const bool menuHovered = s_.parts.playerMenuRowHovered && s_.parts.playerMenuRowHovered();
     if (x == map.MouseTileX() && y == map.MouseTileY() && s_.config.GetShowGridCursor() &&
         map.WallGrid().At(x, y) == 0 && map.SpecGrid().At(x, y) != kNoWalkCursorSpec &&
-        !menuHovered) {
+        !(s_.parts.playerMenuRowHovered && s_.parts.playerMenuRowHovered())) {
       int n = 0;
       if (s_.mapItems && s_.mapItems->IsItemAt(x, y))
         n = 2;
@@ -382,7 +398,7 @@ void GameRenderer::DrawCharacters(std::int32_t x, std::int32_t y) {
   world::Players& players = s_.players;
   const std::int32_t ownId = s_.ownId();
   for (; characters_.next < players.Count(); ++characters_.next) {
-    const world::Player record = players.GetAt(characters_.next);
+    const world::Player& record = players.RecordAt(characters_.next);
     if (record.id == ownId) {
       ownPosition_ = characters_.next;
       weapon_ = record.equipment[world::kEquipmentWeapon] > 0;
@@ -391,7 +407,7 @@ void GameRenderer::DrawCharacters(std::int32_t x, std::int32_t y) {
     if (SortsBefore(record.x, record.y, x, y)) continue;
     if (record.x != x || record.y != y) break;
     if (record.hidden && record.id != ownId && s_.privilegeLevel() <= kSeesHiddenAbove) continue;
-    DrawCharacter(record, characters_.next);
+    DrawCharacter(record);
   }
 }
 
@@ -406,7 +422,7 @@ void GameRenderer::DrawEffectLayer(int effect, int layer, int frame, int ex, int
     s_.canvas.Blit(ex + shake_, ey, surface, rect);
 }
 
-void GameRenderer::DrawCharacter(const world::Player& record, std::int32_t position) {
+void GameRenderer::DrawCharacter(const world::Player& record) {
   const world::SpellEffectState& effect = record.effect;
   graphics::EffectGraphics& effects = s_.gfx.Effects();
   const std::int32_t x = record.x;
@@ -429,7 +445,7 @@ void GameRenderer::DrawCharacter(const world::Player& record, std::int32_t posit
     DrawEffectLayer(effect.number, 0, m, ex, ey, false);
   }
   const bool translucent = record.leaving || record.fadingOut || record.fadingIn || record.hidden;
-  const graphics::CharacterView view = s_.players.CharacterAt(position);
+  const graphics::CharacterView view = world::Players::ViewOf(record);
   s_.canvas.DrawPlayer(view, translucent, shake_);
 
   const std::int32_t weapon = record.equipment[world::kEquipmentWeapon];
@@ -469,10 +485,10 @@ void GameRenderer::DrawCharacter(const world::Player& record, std::int32_t posit
 void GameRenderer::DrawNpcs(std::int32_t x, std::int32_t y) {
   if (!s_.npcs) return;
   for (; npcs_.next < s_.npcs->Count(); ++npcs_.next) {
-    const NpcView npc = s_.npcs->At(npcs_.next);
-    if (SortsBefore(npc.x, npc.y, x, y)) continue;
-    if (npc.x != x || npc.y != y) break;
-    DrawNpc(npc);
+    const platform::Point cell = s_.npcs->CellAt(npcs_.next);
+    if (SortsBefore(cell.x, cell.y, x, y)) continue;
+    if (cell.x != x || cell.y != y) break;
+    DrawNpc(s_.npcs->At(npcs_.next));
   }
 }
 

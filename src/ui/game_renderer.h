@@ -97,11 +97,15 @@ class GameRenderer {
   };
 
   bool ViewChanged();
+  // The first row from this one on that the main pass must visit past the
+  // layers' reach: where a list's next element, the highlighted cell or the
+  // cell under the pointer lies, else the last row.
+  std::int32_t NextBusyRow(std::int32_t from) const;
   void DrawCellLayer(int layer, std::int32_t x, std::int32_t y, int sx, int sy);
   void DrawMainCell(std::int32_t x, std::int32_t y);
   void DrawItems(std::int32_t x, std::int32_t y, int sx, int sy);
   void DrawCharacters(std::int32_t x, std::int32_t y);
-  void DrawCharacter(const world::Player& record, std::int32_t position);
+  void DrawCharacter(const world::Player& record);
   void DrawNpcs(std::int32_t x, std::int32_t y);
   void DrawNpc(const NpcView& npc);
   void DrawMapEffects(std::int32_t x, std::int32_t y);

@@ -115,7 +115,7 @@ void MinimapGraphics::Gather() {
   characters_.clear();
   own_ = {};
   for (std::int32_t i = 0; i < s_.players.Count(); ++i) {
-    const world::Player p = s_.players.GetAt(i);
+    const world::Player& p = s_.players.RecordAt(i);
     if (p.id == ownId) {
       own_ = {p.x, p.y, p.facing, p.markerLevel, true};
       characters_.push_back(own_);
@@ -126,7 +126,7 @@ void MinimapGraphics::Gather() {
   npcs_.clear();
   if (s_.npcs)
     for (std::int32_t i = 0; i < s_.npcs->Count(); ++i) {
-      const world::Npc npc = s_.npcs->GetAt(i);
+      const world::Npc& npc = s_.npcs->RecordAt(i);
       if (npc.graphic == kHiddenGraphic) continue;
       const world::NpcValue* record =
           s_.table && npc.recordId >= 1 ? s_.table->GetAt(npc.recordId - 1) : nullptr;

@@ -178,6 +178,25 @@ TEST(MapDistanceTest, RangesReachFurtherToTheLowerRight) {
   for (const auto& c : cases) EXPECT_EQ(c.test(c.x1, c.y1, c.x2, c.y2), c.expected) << c.name;
 }
 
+TEST(MapDistanceTest, NoRangeHoldsPastTheFarthestRows) {
+  // The game view scans no further below its cell for the map's layers.
+  using Test = bool (*)(int, int, int, int);
+  const Test tests[] = {MapDistance::IsWithinTwo, MapDistance::IsWithinFourteen,
+                        MapDistance::IsInRangeA,  MapDistance::IsInRangeB,
+                        MapDistance::IsInRangeC,  MapDistance::IsInRangeD};
+  bool reached = false;
+  for (const Test test : tests)
+    for (const int first : {0, 30, 125, 249})
+      for (int x2 = 0; x2 < 250; ++x2)
+        for (int below = 1; below <= MapDistance::kFarthestRows + 10; ++below) {
+          const bool inRange = test(first, first, x2, first + below);
+          EXPECT_FALSE(inRange && below > MapDistance::kFarthestRows) << first << " " << x2;
+          reached = reached || (inRange && below >= MapDistance::kFarthestRows - 1);
+        }
+  // And the bound is the reach itself, not a guess well past it.
+  EXPECT_TRUE(reached);
+}
+
 TEST(MapDistanceTest, AdjacentDirectionPointsFromSecondCellToFirst) {
   const struct {
     int x1, y1, x2, y2;
