@@ -24,6 +24,8 @@ namespace {
 using graphics::InterfaceGraphics;
 using protocol::MapDistance;
 
+static_assert(GameRenderer::kMapLayers == world::MapController::kLayerCount);
+
 constexpr std::int32_t kGoldItem = 1;
 // The listed cells whose object shows only during a map event, and only
 // under a character.
@@ -190,6 +192,7 @@ void GameRenderer::DrawFrame() {
   ty_ = map.ViewTileY();
   vx_ = map.ViewPixelX();
   vy_ = map.ViewPixelY();
+  for (std::size_t n = 0; n < layers_.size(); ++n) layers_[n] = &map.Layer(static_cast<int>(n));
   window_ = {std::max(tx_ - kViewReach, 0), std::min(tx_ + kViewReach, map.Width()),
              std::max(ty_ - kViewReach, 0), map.Height()};
   // No layer's range test holds further below the view's cell: the rows past
@@ -255,15 +258,32 @@ std::int32_t GameRenderer::NextBusyRow(std::int32_t from) const {
   return row;
 }
 
+bool GameRenderer::InRange(int layer, std::int32_t x, std::int32_t y) const {
+  switch (layer) {
+    case 0:
+    case 1:
+    case 6:
+      return MapDistance::IsWithinFourteen(tx_, ty_, x, y);
+    case 4:
+      return MapDistance::IsInRangeD(tx_, ty_, x, y);
+    case 2:
+    case 3:
+      return MapDistance::IsInRangeB(tx_, ty_, x, y);
+    default:
+      return MapDistance::IsInRangeC(tx_, ty_, x, y);
+  }
+}
+
 void GameRenderer::DrawCellLayer(int layer, std::int32_t x, std::int32_t y, int sx, int sy) {
-  const std::uint16_t g = s_.map.Layer(layer).At(x, y);
+  // The range first: most cells of the scanned window lie outside it.
+  if (!InRange(layer, x, y)) return;
+  const std::uint16_t g = layers_[static_cast<std::size_t>(layer)]->At(x, y);
   if (g == 0) return;
   graphics::GfxController& gfx = s_.gfx;
   const std::int32_t animation = s_.map.AnimationCounter();
   // The sprite of a cache: drawn when loaded; a miss of the layers that
   // matter asks for another frame.
-  const auto draw = [&](auto& cache, bool inRange, bool missAsksFrame, auto place) {
-    if (!inRange) return;
+  const auto draw = [&](auto& cache, bool missAsksFrame, auto place) {
     if (!cache.Request(g)) {
       if (missAsksFrame) s_.raiseViewportRedraw();
       return;
@@ -276,24 +296,21 @@ void GameRenderer::DrawCellLayer(int layer, std::int32_t x, std::int32_t y, int 
   };
   switch (layer) {
     case 0:
-      draw(gfx.Tiles(), MapDistance::IsWithinFourteen(tx_, ty_, x, y), true,
-           [&](const graphics::CacheEntry& e) {
-             s_.canvas.Blit(sx, sy, e.resource->Surface(), e.resource->GetFrameRect(animation));
-             animated(e);
-           });
+      draw(gfx.Tiles(), true, [&](const graphics::CacheEntry& e) {
+        s_.canvas.Blit(sx, sy, e.resource->Surface(), e.resource->GetFrameRect(animation));
+        animated(e);
+      });
       break;
     case 7:
-      draw(gfx.Blends(), MapDistance::IsInRangeC(tx_, ty_, x, y), false,
-           [&](const graphics::CacheEntry& e) {
-             s_.canvas.AlphaBlit(sx - 24, sy - 12, e.resource->Surface(), e.resource->Source(),
-                                 kShadowAlpha);
-           });
+      draw(gfx.Blends(), false, [&](const graphics::CacheEntry& e) {
+        s_.canvas.AlphaBlit(sx - 24, sy - 12, e.resource->Surface(), e.resource->Source(),
+                            kShadowAlpha);
+      });
       break;
     case 6:
-      draw(gfx.Tiles(), MapDistance::IsWithinFourteen(tx_, ty_, x, y), false,
-           [&](const graphics::CacheEntry& e) {
-             s_.canvas.Blit(sx, sy - 32, e.resource->Surface(), e.resource->Source());
-           });
+      draw(gfx.Tiles(), false, [&](const graphics::CacheEntry& e) {
+        s_.canvas.Blit(sx, sy - 32, e.resource->Surface(), e.resource->Source());
+      });
       break;
     case 4:
     case 5:
@@ -303,28 +320,26 @@ void GameRenderer::DrawCellLayer(int layer, std::int32_t x, std::int32_t y, int 
                        e.resource->Source());
       };
       if (layer == 4)
-        draw(gfx.Objects(), MapDistance::IsInRangeD(tx_, ty_, x, y), true, place);
+        draw(gfx.Objects(), true, place);
       else
-        draw(gfx.Masks(), MapDistance::IsInRangeC(tx_, ty_, x, y), false, place);
+        draw(gfx.Masks(), false, place);
       break;
     }
     case 2:
     case 3: {
       // Layer 3 is the row below's, drawn with this cell's anchors lower down.
       const int drop = layer == 2 ? 31 : 47;
-      draw(gfx.Walls(), MapDistance::IsInRangeB(tx_, ty_, x, y), true,
-           [&](const graphics::CacheEntry& e) {
-             s_.canvas.Blit(sx, sy + drop - e.height, e.resource->Surface(),
-                            e.resource->GetFrameRect(animation));
-             animated(e);
-           });
+      draw(gfx.Walls(), true, [&](const graphics::CacheEntry& e) {
+        s_.canvas.Blit(sx, sy + drop - e.height, e.resource->Surface(),
+                       e.resource->GetFrameRect(animation));
+        animated(e);
+      });
       break;
     }
     case 1:
-      draw(gfx.Tops(), MapDistance::IsWithinFourteen(tx_, ty_, x, y), false,
-           [&](const graphics::CacheEntry& e) {
-             s_.canvas.Blit(sx, sy - 64, e.resource->Surface(), e.resource->Source());
-           });
+      draw(gfx.Tops(), false, [&](const graphics::CacheEntry& e) {
+        s_.canvas.Blit(sx, sy - 64, e.resource->Surface(), e.resource->Source());
+      });
       break;
     default:
       break;
