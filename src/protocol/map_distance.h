@@ -10,9 +10,14 @@ namespace protocol {
 // that way. Inline: the game view asks them for thousands of cells a frame.
 class MapDistance {
  public:
+  // The farthest (dx + dy) at which each test can hold, whichever way.
+  static constexpr int kFourteenReach = 14;
+  static constexpr int kReachB = 40;
+  static constexpr int kReachC = 24;
+  static constexpr int kReachD = 32;
   // No range test but the two-cell one holds for a second cell more than this
   // many rows below the first (IsInRangeB's reach to the lower right).
-  static constexpr int kFarthestRows = 40;
+  static constexpr int kFarthestRows = kReachB;
 
   static bool IsWithinTwo(int x1, int y1, int x2, int y2) {
     const Delta d = Between(x1, y1, x2, y2);

@@ -1,6 +1,7 @@
 #include "ui/game_renderer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -202,14 +203,21 @@ void GameRenderer::DrawFrame() {
     for (std::int32_t y = firstRow; y <= lastRow; ++y)
       for (std::int32_t x = window_.x0; x <= window_.x1; ++x) draw(x, y);
   };
-  const auto layer = [this](int n) {
-    return [this, n](std::int32_t x, std::int32_t y) {
-      DrawCellLayer(n, x, y, vx_ + 32 * x - 32 * y + 278 + shake_, vy_ + 16 * x + 16 * y + 134);
-    };
+  // A pass of one layer visits only the cells within its range test's reach
+  // of the view's cell, in the same order.
+  const auto eachLayerCell = [this](int n) {
+    const std::int32_t reach = Reach(n);
+    for (std::int32_t y = std::max(window_.y0, ty_ - reach); y <= std::min(window_.y1, ty_ + reach);
+         ++y) {
+      const std::int32_t across = reach - std::abs(y - ty_);
+      for (std::int32_t x = std::max(window_.x0, tx_ - across);
+           x <= std::min(window_.x1, tx_ + across); ++x)
+        DrawCellLayer(n, x, y, vx_ + 32 * x - 32 * y + 278 + shake_, vy_ + 16 * x + 16 * y + 134);
+    }
   };
 
-  eachCell(window_.y0, lastLayerRow, layer(0));
-  if (s_.config.GetShowShadows()) eachCell(window_.y0, lastLayerRow, layer(7));
+  eachLayerCell(0);
+  if (s_.config.GetShowShadows()) eachLayerCell(7);
 
   items_ = characters_ = npcs_ = effects_ = Cursor{};
   ownPosition_ = -1;
@@ -222,7 +230,7 @@ void GameRenderer::DrawFrame() {
   for (std::int32_t y = NextBusyRow(lastLayerRow + 1); y <= window_.y1; y = NextBusyRow(y + 1))
     eachCell(y, y, mainCell);
 
-  eachCell(window_.y0, lastLayerRow, layer(8));
+  eachLayerCell(8);
 
   // The own character once more, seen through what covers it.
   if (ownPosition_ >= 0 && ownPosition_ < s_.players.Count() &&
@@ -256,6 +264,22 @@ std::int32_t GameRenderer::NextBusyRow(std::int32_t from) const {
   if (s_.npcs && npcs_.next < s_.npcs->Count()) lies(s_.npcs->CellAt(npcs_.next).y);
   if (effects_.next < s_.effects.Count()) lies(s_.effects.At(effects_.next).y);
   return row;
+}
+
+int GameRenderer::Reach(int layer) {
+  switch (layer) {
+    case 0:
+    case 1:
+    case 6:
+      return MapDistance::kFourteenReach;
+    case 4:
+      return MapDistance::kReachD;
+    case 2:
+    case 3:
+      return MapDistance::kReachB;
+    default:
+      return MapDistance::kReachC;
+  }
 }
 
 bool GameRenderer::InRange(int layer, std::int32_t x, std::int32_t y) const {

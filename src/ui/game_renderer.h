@@ -106,8 +106,10 @@ class GameRenderer {
   // layers' reach: where a list's next element, the highlighted cell or the
   // cell under the pointer lies, else the last row.
   std::int32_t NextBusyRow(std::int32_t from) const;
-  // The layer's range test for the cell (from the view's centre cell).
+  // The layer's range test for the cell (from the view's centre cell), and
+  // the farthest (dx + dy) at which it can hold.
   bool InRange(int layer, std::int32_t x, std::int32_t y) const;
+  static int Reach(int layer);
   void DrawCellLayer(int layer, std::int32_t x, std::int32_t y, int sx, int sy);
   void DrawMainCell(std::int32_t x, std::int32_t y);
   void DrawItems(std::int32_t x, std::int32_t y, int sx, int sy);
