@@ -104,7 +104,10 @@ void BlendRowsPlain(int x, int y, Surface& destination, const Surface& source,
 }
 
 #if defined(__x86_64__)
-// Eight pixels at a time, the rest of each row as above.
+// Eight pixels at a time, the rest of each row one by one. The upper halves
+// of the registers are cleared at the end: code without AVX that runs next
+// (pixman's, the C library's) would otherwise pay for them on every
+// instruction.
 template <typename Op>
 __attribute__((target("avx2"))) void BlendRowsAvx2(int x, int y, Surface& destination,
                                                    const Surface& source, const Rect& sourceRect,
@@ -123,8 +126,10 @@ __attribute__((target("avx2"))) void BlendRowsAvx2(int x, int y, Surface& destin
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i),
                           _mm256_blendv_epi8(op(s, d), d, keyed));
     }
-    platform::KeyedRow(from + i, to + i, width - i, op);
+    for (; i < width; ++i)
+      if (!platform::IsColourKey(from[i])) to[i] = op(from[i], to[i]);
   }
+  _mm256_zeroupper();
 }
 #endif
 
