@@ -135,8 +135,7 @@ bool SamePicture(benchmark::State& state, const Surface& target, const MakeDrawe
 // Times one of a checked pair on the pair's target; the bytes counted are
 // the pair's.
 template <typename Pair>
-void TimePair(benchmark::State& state, bool timeOurs) {
-  const Pair pair;
+void TimePair(benchmark::State& state, const Pair& pair, bool timeOurs) {
   if (!SamePicture(state, pair.target, pair.ours, pair.pixman)) return;
   Surface target = pair.target;
   const Drawer draw = (timeOurs ? pair.ours : pair.pixman)(target);
@@ -184,53 +183,52 @@ MakeDrawer PixmanFrame(const PixmanOver& source) {
   };
 }
 
-// A keyed frame blended at kAlpha (AlphaBlt) and pixman's over of the same
-// frame, the key transparent, through a mask of the same alpha.
-struct AlphaPair {
+// A keyed frame blended by ours and pixman's over of the same frame, the key
+// transparent, through a mask of the same strength.
+struct BlendPair {
+  using Blend = void (*)(graphics::ExtBlts& blender, Surface& to, const Surface& from);
   static constexpr std::int64_t kBytes = kFrameBytes;
+
+  BlendPair(int mask, Blend blend) : pixmanSource(source, mask), blend(blend) {}
+  BlendPair(const BlendPair&) = delete;
+
   const Surface source = Picture(kWidth, kHeight, 1);
   const Surface target = Picture(kWidth, kHeight, 2);
-  const PixmanOver pixmanSource{source, kAlpha};
+  const PixmanOver pixmanSource;
+  const Blend blend;
   const MakeDrawer ours = [this](Surface& to) {
-    return [this, &to, blender = graphics::ExtBlts(to)]() mutable {
-      blender.AlphaBlt(0, 0, to, source, source.Bounds(), kAlpha);
-    };
+    return [this, &to, blender = graphics::ExtBlts(to)]() mutable { blend(blender, to, source); };
   };
   const MakeDrawer pixman = PixmanFrame(pixmanSource);
 };
 
+void AlphaBlend(graphics::ExtBlts& blender, Surface& to, const Surface& from) {
+  blender.AlphaBlt(0, 0, to, from, from.Bounds(), kAlpha);
+}
+
+void HalfBlend(graphics::ExtBlts& blender, Surface& to, const Surface& from) {
+  blender.HalfBlend(0, 0, to, from, from.Bounds());
+}
+
+// AlphaBlt at kAlpha against pixman's over through a mask of that alpha.
 void BM_AlphaBltFrame(benchmark::State& state) {
-  TimePair<AlphaPair>(state, true);
+  TimePair(state, BlendPair(kAlpha, AlphaBlend), true);
 }
 BENCHMARK(BM_AlphaBltFrame)->Unit(benchmark::kMillisecond);
 
 void BM_PixmanOverFrame(benchmark::State& state) {
-  TimePair<AlphaPair>(state, false);
+  TimePair(state, BlendPair(kAlpha, AlphaBlend), false);
 }
 BENCHMARK(BM_PixmanOverFrame)->Unit(benchmark::kMillisecond);
 
-// The half mix of a keyed frame (HalfBlend) and pixman's over of the same
-// frame, the key transparent, through a mask of 50 %.
-struct HalfPair {
-  static constexpr std::int64_t kBytes = kFrameBytes;
-  const Surface source = Picture(kWidth, kHeight, 1);
-  const Surface target = Picture(kWidth, kHeight, 2);
-  const PixmanOver pixmanSource{source, 128};
-  const MakeDrawer ours = [this](Surface& to) {
-    return [this, &to, blender = graphics::ExtBlts(to)]() mutable {
-      blender.HalfBlend(0, 0, to, source, source.Bounds());
-    };
-  };
-  const MakeDrawer pixman = PixmanFrame(pixmanSource);
-};
-
+// The half mix (HalfBlend) against pixman's over through a mask of 50 %.
 void BM_HalfBlendFrame(benchmark::State& state) {
-  TimePair<HalfPair>(state, true);
+  TimePair(state, BlendPair(128, HalfBlend), true);
 }
 BENCHMARK(BM_HalfBlendFrame)->Unit(benchmark::kMillisecond);
 
 void BM_PixmanHalfFrame(benchmark::State& state) {
-  TimePair<HalfPair>(state, false);
+  TimePair(state, BlendPair(128, HalfBlend), false);
 }
 BENCHMARK(BM_PixmanHalfFrame)->Unit(benchmark::kMillisecond);
 
@@ -264,7 +262,9 @@ struct SpritePair {
   const PixmanOver pixmanSprite{sprite, 255};
   const MakeDrawer ours = [this](Surface& to) {
     auto view = std::make_shared<View>(to);
-    return [this, view] { Tile([&](int x, int y) { view->view.Blit(x, y, sprite, sprite.Bounds()); }); };
+    return [this, view] {
+      Tile([&](int x, int y) { view->view.Blit(x, y, sprite, sprite.Bounds()); });
+    };
   };
   const MakeDrawer pixman = [this](Surface& to) {
     auto image = std::make_shared<PixmanImage>(Wrap(to, PIXMAN_x8r8g8b8));
@@ -279,12 +279,12 @@ struct SpritePair {
 };
 
 void BM_KeyedSpriteFrame(benchmark::State& state) {
-  TimePair<SpritePair>(state, true);
+  TimePair(state, SpritePair(), true);
 }
 BENCHMARK(BM_KeyedSpriteFrame);
 
 void BM_PixmanSpriteFrame(benchmark::State& state) {
-  TimePair<SpritePair>(state, false);
+  TimePair(state, SpritePair(), false);
 }
 BENCHMARK(BM_PixmanSpriteFrame);
 

@@ -85,7 +85,7 @@ sampledata::MapSketch BusyMap(int rows) {
 // The sample graphics with the game screen's, shared by every scene: the
 // working folder holds them and the scenes' maps.
 bench::SampleGraphics& Graphics() {
-  static bench::SampleGraphics& graphics = [] () -> bench::SampleGraphics& {
+  static bench::SampleGraphics& graphics = []() -> bench::SampleGraphics& {
     static bench::SampleGraphics g{"frame"};
     g.config->SetShowShadows(true);
     g.gfx->CreateGameGraphics();
@@ -194,36 +194,43 @@ class Scene {
     graphics::GfxController& gfx = *g_.gfx;
     gfx.Interface()->SetMinimap(graphics::InterfaceGraphics::kMinimapOverlay);
     minimap_ = std::make_unique<ui::MinimapGraphics>(ui::MinimapServices{
-        *canvas_, *map_, *players_, &npcs_, &npcTable_, [] { return kOwnId; },
-        [] { return false; }, [] { return ui::MinimapSettings{true, false, 0, true}; }});
-    overhead_ = std::make_unique<ui::OverheadPass>(ui::OverheadPassServices{
-        *players_, gfx, ui_, *canvas_,
-        [m = map_.get()] { return platform::Point{m->ViewPixelX(), m->ViewPixelY()}; },
-        [] { return kOwnId; }, [] { return 0; }, &npcs_, nullptr});
+        *canvas_, *map_, *players_, &npcs_, &npcTable_, [] { return kOwnId; }, [] { return false; },
+        [] {
+          return ui::MinimapSettings{true, false, 0, true};
+        }});
+    overhead_ = std::make_unique<ui::OverheadPass>(
+        ui::OverheadPassServices{*players_, gfx, ui_, *canvas_,
+                                 [m = map_.get()] {
+                                   return platform::Point{m->ViewPixelX(), m->ViewPixelY()};
+                                 },
+                                 [] { return kOwnId; }, [] { return 0; }, &npcs_, nullptr});
     bars_.ShowAll();
     barGraphics_ = std::make_unique<ui::GameBarGraphics>(*canvas_, bars_, status_, 0xFFFFFF);
     popups_.ShowMessage(1, 0, "Harbour", "The tide comes in at noon.");
     popups_.OpenQuestion(2, 0, "Ferry", "Take the ferry to the island?");
     popupGraphics_ = std::make_unique<windows::PopupGraphics>(
         popups_, g_.screen, *g_.fonts, gfx,
-        windows::PopupGraphicsServices{nullptr, nullptr, [](std::int32_t) { return "Yes"; }, {}, {}});
+        windows::PopupGraphicsServices{
+            nullptr, nullptr, [](std::int32_t) { return "Yes"; }, {}, {}});
     windows_ = std::make_unique<ui::GameWindows>(*canvas_);
-    for (const ui::GameWindows::Row row : {ui::GameWindows::kQuestion, ui::GameWindows::kMessageBox}) {
-      popupWindows_.push_back(std::make_unique<windows::PopupWindow>(row, popups_, *popupGraphics_));
+    for (const ui::GameWindows::Row row :
+         {ui::GameWindows::kQuestion, ui::GameWindows::kMessageBox}) {
+      popupWindows_.push_back(
+          std::make_unique<windows::PopupWindow>(row, popups_, *popupGraphics_));
       windows_->Attach(row, popupWindows_.back().get());
     }
-    panel_ = std::make_unique<ui::BottomPanelRenderer>(ui::BottomPanelServices{
-        .gfx = gfx,
-        .ui = ui_,
-        .canvas = *canvas_,
-        .config = *g_.config,
-        .clock = clock_,
-        .players = *players_,
-        .textColour = 0xFFFFFF,
-        .subState = [] { return ui::BottomPanelRenderer::kChatTab; },
-        .raisePresent = [] {},
-        .counterStartTime = [] { return 0; },
-        .ownId = [] { return kOwnId; }});
+    panel_ = std::make_unique<ui::BottomPanelRenderer>(
+        ui::BottomPanelServices{.gfx = gfx,
+                                .ui = ui_,
+                                .canvas = *canvas_,
+                                .config = *g_.config,
+                                .clock = clock_,
+                                .players = *players_,
+                                .textColour = 0xFFFFFF,
+                                .subState = [] { return ui::BottomPanelRenderer::kChatTab; },
+                                .raisePresent = [] {},
+                                .counterStartTime = [] { return 0; },
+                                .ownId = [] { return kOwnId; }});
 
     ui::GameRendererServices services = Services();
     ui::GameFrameParts& parts = services.parts;
@@ -268,14 +275,20 @@ class Scene {
   graphics::SoundMapper sounds_{{}, {}};
   graphics::WeaponMapper weapons_;
   graphics::Effects effects_{{magic_, sounds_, {}, {}}};
-  world::Npcs npcs_{world::NpcsServices{
-      {},
-      {},
-      nullptr,
-      &magic_,
-      [this] { return platform::Point{map_->ViewPixelX(), map_->ViewPixelY()}; },
-      [this] { return platform::Point{map_->ViewTileX(), map_->ViewTileY()}; },
-      [this] { return platform::Point{map_->Width(), map_->Height()}; }}};
+  world::Npcs npcs_{
+      world::NpcsServices{{},
+                          {},
+                          nullptr,
+                          &magic_,
+                          [this] {
+                            return platform::Point{map_->ViewPixelX(), map_->ViewPixelY()};
+                          },
+                          [this] {
+                            return platform::Point{map_->ViewTileX(), map_->ViewTileY()};
+                          },
+                          [this] {
+                            return platform::Point{map_->Width(), map_->Height()};
+                          }}};
   ui::InterfaceController ui_{{{}, &g_.random, {}}};
   platform::SystemClock clock_;
   ui::GameBars bars_;
@@ -318,11 +331,15 @@ class DummyWindow {
   std::unique_ptr<platform::Window> window_;
 };
 
+// The crowd of a benchmark's arguments 1 to 3.
+Crowd CrowdOf(const benchmark::State& state) {
+  return {static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
+          static_cast<int>(state.range(3))};
+}
+
 // Arguments: map rows, characters, NPCs, effects.
 void BM_MapView(benchmark::State& state) {
-  Scene& scene = SceneOf(static_cast<int>(state.range(0)),
-                         {static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
-                          static_cast<int>(state.range(3))});
+  Scene& scene = SceneOf(static_cast<int>(state.range(0)), CrowdOf(state));
   if (!scene.Loaded()) state.SkipWithError("the NPC pictures did not load");
   for (auto _ : state) {
     scene.DrawMapView();
@@ -341,8 +358,7 @@ BENCHMARK(BM_MapView)
 // Arguments: SCALE, characters, NPCs, effects.
 void BM_GameFrame(benchmark::State& state) {
   DummyWindow window(static_cast<int>(state.range(0)));
-  Scene& scene = SceneOf(60, {static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
-                              static_cast<int>(state.range(3))});
+  Scene& scene = SceneOf(60, CrowdOf(state));
   if (!scene.Loaded()) state.SkipWithError("the NPC pictures did not load");
   for (auto _ : state) {
     scene.DrawGameFrame();
