@@ -9,13 +9,13 @@ once the client ends."""
 
 import os
 import stat
-import time
 import unittest
 from unittest import mock
 
 from test_info_pages import HELP_BUTTON, SETTINGS_BUTTON, SETTINGS_PANEL
 from test_interface import PANEL
 from test_world import GROUND, VIEW, WorldCase
+from waiting import wait_until
 
 # The address the client is built with (src/core/branding.h).
 WEB_ADDRESS = "https://quarvel.example/"
@@ -74,18 +74,16 @@ class InfoReportTest(WorldCase):
         self.server.expect(r"info sent 48 2\n")
         page = self.wait_for_change("item-page", before, MEMO)
         # Seven picture lines and the description fit the twelve rows; the
-        # answer's lines make the page scroll.
-        scrolled = None
-        for _ in range(20):
+        # answer's lines make the page scroll, once the client has them: the
+        # wheel turns until it does.
+        memo = self.window_box(MEMO)
+
+        def scrolled():
             self.wheel(190, 150, up=False)
-            time.sleep(0.3)
-            now = self.step("item-page-wheel")
-            left, top = self.to_window(MEMO[0], MEMO[1])
-            right, bottom = self.to_window(MEMO[2], MEMO[3])
-            if now.area((left, top, right, bottom)) != page.area((left, top, right, bottom)):
-                scrolled = now
-                break
-        self.assertIsNotNone(scrolled, "the answer's lines never made the page scroll")
+            return self.step("item-page-wheel").area(memo) != page.area(memo)
+
+        self.assertTrue(wait_until(scrolled, interval=0.3),
+                        "the answer's lines never made the page scroll")
 
         self.click(*MEMO_CLOSE)
         self.say("#ping")
@@ -102,9 +100,7 @@ class InfoReportTest(WorldCase):
         self.wait_for_change("report-window", settings, REPORT)
 
         self.click(*report_row(WEB_LINK))
-        deadline = time.monotonic() + 30
-        while not os.path.exists(opened) and time.monotonic() < deadline:
-            time.sleep(0.2)
+        wait_until(lambda: os.path.exists(opened), interval=0.2)
         with open(opened) as lines:
             self.assertEqual(lines.read().splitlines(), [WEB_ADDRESS])
 

@@ -20,6 +20,7 @@
 #include "support/sample_data_copy.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 #include "support/working_directory.h"
 #include "ui/edit.h"
 #include "ui/edits.h"
@@ -84,18 +85,14 @@ class Session {
   // screen, for longer than any fixed pause on a loaded machine: as a
   // player, look, and press Tab again while the focus has not moved.
   bool TabToPassword() {
-    for (int press = 0; press < 20; ++press) {
+    const auto focused = [&] {
+      std::lock_guard lock(form_.WorldMutex());
+      return static_cast<ui::Edits*>(assembly_.Edits())->HasFocus(ui::kEditLoginPassword);
+    };
+    return test_support::WaitUntil([&] {
       Tap(SDL_SCANCODE_TAB);
-      for (int look = 0; look < 100; ++look) {
-        {
-          std::lock_guard lock(form_.WorldMutex());
-          if (static_cast<ui::Edits*>(assembly_.Edits())->HasFocus(ui::kEditLoginPassword))
-            return true;
-        }
-        std::this_thread::sleep_for(5ms);
-      }
-    }
-    return false;
+      return test_support::WaitUntil(focused, 500ms);
+    });
   }
 
   TMainForm& form_;
@@ -173,9 +170,7 @@ std::size_t Count(const std::string& log, const std::string& text) {
 
 bool WaitForCount(const test_support::LoopbackServer& server, const std::string& text,
                   std::size_t count) {
-  for (int i = 0; i < 2000 && Count(server.Log(), text) < count; ++i)
-    std::this_thread::sleep_for(5ms);
-  return Count(server.Log(), text) >= count;
+  return test_support::WaitUntil([&] { return Count(server.Log(), text) >= count; });
 }
 
 TEST(ClientSessionLoopTest, LeavingTheGameShowsTheMainScreenAndPlayLogsInAgain) {

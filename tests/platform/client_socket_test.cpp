@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/wait_until.h"
+
 namespace platform {
 namespace {
 
@@ -39,7 +41,7 @@ class Listener {
   ~Listener() { Stop(); }
   int Port() const { return port_; }
   // A connected peer, or -1 when none came within the time.
-  int Accept(std::chrono::milliseconds timeout = 5s) const {
+  int Accept(std::chrono::milliseconds timeout = test_support::kHangBound) const {
     pollfd waiting{fd_, POLLIN, 0};
     if (::poll(&waiting, 1, static_cast<int>(timeout.count())) != 1) return -1;
     return ::accept(fd_, nullptr, nullptr);
@@ -99,14 +101,14 @@ class Recorder final : public SocketEvents {
     if (closeOnError) socket.Close();
   }
 
-  bool PollUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 5s) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      socket.Poll();
-      std::this_thread::sleep_for(1ms);
-    }
-    return true;
+  bool PollUntil(const std::function<bool()>& done) {
+    return test_support::WaitUntil(
+        [&] {
+          if (done()) return true;
+          socket.Poll();
+          return false;
+        },
+        test_support::kHangBound, 1ms);
   }
   bool Disconnected() const { return !log.empty() && log.back() == "disconnect"; }
 };
@@ -163,7 +165,7 @@ TEST(ClientSocketTest, WritesGoOutWholeAndInTheirOrder) {
     expected += piece;
   }
   client.socket.Write("");
-  EXPECT_TRUE(client.PollUntil([&] { return receivedSize >= expected.size(); }, 20s));
+  EXPECT_TRUE(client.PollUntil([&] { return receivedSize >= expected.size(); }));
   client.socket.Close();
   server.join();
   EXPECT_EQ(client.log, (std::vector<std::string>{"connect", "disconnect"}));

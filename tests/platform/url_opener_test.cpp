@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 
 namespace platform {
 namespace {
@@ -36,11 +35,11 @@ TEST(UrlOpenerTest, TheSpawnerStartsAProgramWithoutAShell) {
        argument, out}));
   std::string written;
   // The child writes on its own time.
-  for (int i = 0; i < 3000 && written.empty(); ++i) {
+  test_support::WaitUntil([&] {
     std::ifstream in(out);
     std::getline(in, written);
-    if (written.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+    return !written.empty();
+  });
   EXPECT_EQ(written, argument);
   EXPECT_FALSE(UrlOpener::SpawnDetached({"/nonexistent/quarvel-no-such-program"}));
   EXPECT_FALSE(UrlOpener::SpawnDetached({}));
