@@ -189,7 +189,7 @@ TEST_F(SfxControllerSdlTest, TheSoundFontIsReadOnceAndLeavesNoHelperThreads) {
 
   // The first track brings the font in, without threads of its own.
   sfx->PlayMusic(1);
-  ASSERT_TRUE(Eventually([&] { return !midi_->IsLoading(); }));
+  ASSERT_TRUE(WaitUntil([&] { return !midi_->IsLoading(); }));
   EXPECT_TRUE(sfx->IsMusicPlaying());
   EXPECT_LE(ThreadCount(), threads);
 
@@ -198,7 +198,7 @@ TEST_F(SfxControllerSdlTest, TheSoundFontIsReadOnceAndLeavesNoHelperThreads) {
   for (const std::int32_t track : {3, 1, 3}) {
     const std::uint64_t before = BytesRead();
     sfx->PlayMusic(track);
-    ASSERT_TRUE(Eventually([&] { return !midi_->IsLoading(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !midi_->IsLoading(); }));
     EXPECT_TRUE(sfx->IsMusicPlaying());
     EXPECT_LT(BytesRead() - before, fontBytes / 10) << "track " << track;
   }
