@@ -1,7 +1,12 @@
 #include "platform/sdl/window_surface_screen.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 
@@ -32,6 +37,25 @@ void RepeatPixels(const Pixel* from, int width, int factor, Pixel* to) {
     default:
       for (int x = 0; x < width; ++x) std::fill_n(to + factor * x, factor, from[x]);
   }
+}
+
+// Copies a row that is in the cache to a row of the window's surface. The
+// surface, megabytes at a large SCALE, is only written here and read by the
+// display, so the copy bypasses the cache where it can: a cached store would
+// first read every line it writes.
+void CopyRowPast(const std::uint8_t* from, std::size_t bytes, std::uint8_t* to) {
+#if defined(__x86_64__)
+  if (reinterpret_cast<std::uintptr_t>(from) % 16 == 0 &&
+      reinterpret_cast<std::uintptr_t>(to) % 16 == 0) {
+    std::size_t i = 0;
+    for (; i + 16 <= bytes; i += 16)
+      _mm_stream_si128(reinterpret_cast<__m128i*>(to + i),
+                       _mm_load_si128(reinterpret_cast<const __m128i*>(from + i)));
+    std::memcpy(to + i, from + i, bytes - i);
+    return;
+  }
+#endif
+  std::memcpy(to, from, bytes);
 }
 
 struct SurfaceDeleter {
@@ -74,8 +98,12 @@ bool WindowSurfaceScreen::Scale(const Surface& picture, SDL_Surface& target) {
     for (int y = 0; y < height; ++y) {
       std::uint8_t* first = rows + static_cast<std::ptrdiff_t>(y) * fy * target.pitch;
       RepeatPixels(picture.Row(y), width, fx, reinterpret_cast<Pixel*>(first));
-      for (int k = 1; k < fy; ++k) std::memcpy(first + k * target.pitch, first, rowBytes);
+      for (int k = 1; k < fy; ++k) CopyRowPast(first, rowBytes, first + k * target.pitch);
     }
+#if defined(__x86_64__)
+    // The display reads what the streaming stores wrote.
+    _mm_sfence();
+#endif
     return true;
   }
   const std::unique_ptr<SDL_Surface, SurfaceDeleter> from(SDL_CreateRGBSurfaceWithFormatFrom(
