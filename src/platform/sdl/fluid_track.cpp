@@ -10,7 +10,7 @@ constexpr int kPlayOnce = 1;
 }  // namespace
 
 std::unique_ptr<FluidTrack> FluidTrack::Create(const FluidSynthLibrary& fluid, fluid_sfont_t* font,
-                                               double sampleRate, const std::vector<char>& midi) {
+                                               double sampleRate, std::string_view midi) {
   std::unique_ptr<FluidTrack> track(new FluidTrack(fluid, font));
   track->settings_ = fluid.newSettings();
   if (track->settings_ == nullptr) return nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <vector>
+#include <string_view>
 
 #include "platform/sdl/fluid_synth_library.h"
 
@@ -15,7 +15,7 @@ class FluidTrack {
  public:
   // Null when FluidSynth cannot make it. The font outlives the track.
   static std::unique_ptr<FluidTrack> Create(const FluidSynthLibrary& fluid, fluid_sfont_t* font,
-                                            double sampleRate, const std::vector<char>& midi);
+                                            double sampleRate, std::string_view midi);
   ~FluidTrack();
   FluidTrack(const FluidTrack&) = delete;
   FluidTrack& operator=(const FluidTrack&) = delete;

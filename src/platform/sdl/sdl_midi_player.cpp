@@ -2,12 +2,10 @@
 
 #include <SDL_mixer.h>
 
-#include <fstream>
-#include <iterator>
 #include <optional>
+#include <string>
 #include <system_error>
 #include <utility>
-#include <vector>
 
 #include "platform/file_lookup.h"
 #include "platform/sdl/mixer_library.h"
@@ -100,11 +98,10 @@ std::unique_ptr<FluidTrack> SdlMidiPlayer::LoadTrack(const std::string& path,
   if (mixer == nullptr) return nullptr;
   if (!std::exchange(fontTried_, true)) LoadFont(*mixer);
   if (!fontSynth_) return nullptr;
-  std::ifstream file(path, std::ios::binary);
-  const std::vector<char> midi{std::istreambuf_iterator<char>(file),
-                               std::istreambuf_iterator<char>()};
-  if (!file) return nullptr;
-  return FluidTrack::Create(*fluid_, font_, output_.Frequency(), midi);
+  // Read as every data file is: only a regular file, whole.
+  const std::optional<std::string> midi = ReadWholeFile(path);
+  if (!midi) return nullptr;
+  return FluidTrack::Create(*fluid_, font_, output_.Frequency(), *midi);
 }
 
 void SdlMidiPlayer::LoadFont(const MixerLibrary& mixer) {
