@@ -45,6 +45,8 @@ test can follow it. Lines that report a broken rule begin with "bad".
             skill master and a trainer (loopback.skills);
             --quests FILE the Quest messages of a script
             (loopback.quests), on requests and cues
+--crowd N   with --menu and --data, once in the game, N characters in view
+            in the records of RangeRequest 3, then a ping (loopback.crowd)
 --npcs FILE once in the game, the NpcUpdate messages of a script
             (loopback.npc_updates), each sent on the event it waits for
 --shop      with --menu, the shop NPC answers its open, buy, sell and craft
@@ -80,16 +82,24 @@ test can follow it. Lines that report a broken rule begin with "bad".
             on between the client's messages (loopback.cues)
 --requests  then reads N more frames and checks their sequence numbers
 --then      close: the server closes when done; wait: until the client does
+--timeout S how long the server waits for a client and for each of its
+            messages (0: as long as it takes)
+--connections N serves N clients one after the other (0: until it is stopped)
+
+A port where something else listens is reported on the line "bad cannot
+listen on PORT EADDRINUSE" (the error's name), and the server ends with 1.
 """
 
 import argparse
+import errno
 import random
 import socket
 import sys
 
-from loopback import (book_captcha, codec, cues, entering, guilds, info, items, menu_replies,
-                      menu_session, npc_services, npc_updates, party, players, quests, request_log,
-                      service_npcs, shops, skills, spells, stores, talk, trades, walking, warps)
+from loopback import (book_captcha, codec, crowd, cues, entering, guilds, info, items,
+                      menu_replies, menu_session, npc_services, npc_updates, party, players, quests,
+                      request_log, service_npcs, shops, skills, spells, stores, talk, trades,
+                      walking, warps)
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -304,6 +314,9 @@ def serve(peer, args):
             observers.append(talk.TalkScript.load(args.talk, send, log).observe)
         if args.request_log:
             observers.append(request_log.RequestLog(log).observe)
+        if args.crowd:
+            observers.append(crowd.Crowd(send, log, args.crowd, tuple(args.own_cell), counter,
+                                         PING_VALUES).observe)
         if args.players:
             observers.append(players.PlayerLists(send, log).observe)
         if args.items:
@@ -357,6 +370,7 @@ def main():
     parser.add_argument("--spells")
     parser.add_argument("--quests")
     parser.add_argument("--npcs")
+    parser.add_argument("--crowd", type=int, default=0)
     parser.add_argument("--skills", action="store_true")
     parser.add_argument("--shop", action="store_true")
     parser.add_argument("--guild", action="store_true")
@@ -376,21 +390,31 @@ def main():
     parser.add_argument("--kit", action="store_true")
     parser.add_argument("--requests", type=int, default=0)
     parser.add_argument("--then", default="close", choices=["close", "wait"])
-    parser.add_argument("--timeout", type=float, default=20.0)
+    parser.add_argument("--timeout", type=float, default=20.0,
+                        help="seconds to wait for a client or a message (0: no limit)")
     parser.add_argument("--connections", type=int, default=1,
-                        help="serve this many connections one after the other")
+                        help="serve this many connections one after the other (0: no limit)")
     args = parser.parse_args()
+    # socket.settimeout(None) waits without a limit; 0 would not wait at all.
+    args.timeout = args.timeout or None
 
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-    listener.bind(("127.0.0.1", args.port))
-    listener.listen(1)
+    try:
+        listener.bind(("127.0.0.1", args.port))
+        listener.listen(1)
+    except OSError as error:
+        log("bad cannot listen on", args.port, errno.errorcode.get(error.errno, error.errno))
+        listener.close()
+        return 1
     listener.settimeout(args.timeout)
     log("listening", listener.getsockname()[1])
     try:
-        for _ in range(args.connections):
+        served = 0
+        while args.connections == 0 or served < args.connections:
             if not serve_connection(listener, args):
                 return 1
+            served += 1
     finally:
         listener.close()
     log("done")
