@@ -136,18 +136,15 @@ class ItemsTest(WorldCase):
         empty."""
         self.move(*to)
         x, y = at
-        box = (x - 8, y - 8, x + 18, y + 18)
+        area = self.window_box((x - 8, y - 8, x + 18, y + 18))
         bare = self.step(name + "-not-held")
-        for attempt in range(3):
+
+        def click():
             self.point_at(*at)
             self.display.xdotool("click", 1)
             self.move(*to)
-            try:
-                self.wait_for_change(name, bare, box, timeout=5.0)
-                return
-            except AssertionError:
-                if attempt == 2:
-                    raise
+
+        self.until_shown([click] * 3, name, lambda p: p.area(area) != bare.area(area))
 
     def test_a_lifted_item_s_picture_follows_the_pointer_over_the_view(self):
         client = self.enter()

@@ -12,13 +12,13 @@ own character on a cue."""
 import json
 import os
 import sys
-import time
 import unittest
 
 from harness import SERVER_FOLDER
 from test_chat import changed_pixels
 from test_spells import HOTKEY_BAR, MEND, SPARK, SPELL_TAB
 from test_world import CRAB_INDEX, DOCK_CRAB, GROUND, VIEW, WorldCase, cell_point
+from waiting import wait_until
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import request_log  # noqa: E402
@@ -90,14 +90,12 @@ class SpellTargetsTest(WorldCase):
         self.show("alt+s", "spell-book", SPELL_TAB, 200)
         self.show("alt+h", "hotkey-bar", HOTKEY_BAR, 2000)
         # A first press selects Mend; a press on the selected spell takes it
-        # in hand, and the drag lets it go over the bar's first slot.
+        # in hand, and the drag lets it go over the bar's first slot. The
+        # client handles the presses in their order.
+        before = self.step("bar-empty")
         self.click(*MEND)
-        time.sleep(0.5)
-        before = self.step("mend-selected")
         self.drag(MEND, FIRST_SLOT)
-        deadline = time.monotonic() + 10
-        while self.hotkey_texts().get("item0") != "2:%d" % MEND_ID and time.monotonic() < deadline:
-            time.sleep(0.2)
+        wait_until(lambda: self.hotkey_texts().get("item0") == "2:%d" % MEND_ID, interval=0.2)
         self.assertEqual(self.hotkey_texts().get("item0"), "2:%d" % MEND_ID)
         filled = self.wait_for_change("mend-on-the-bar", before, HOTKEY_BAR)
         self.assertEqual(self.requests_of("SendSpell1"), [], "a drop chants nothing")
