@@ -199,6 +199,7 @@ void InterfaceController::LeaveGame() {
     links_.sfx->FadeOutAmbient();
   }
   ReturnToMenuGraphics();
+  if (links_.forgetChatIndicator) links_.forgetChatIndicator();
   // Closing runs the disconnect handling at once, which in the game opens
   // the lost-connection box and stops typing: both are undone below.
   if (links_.socket && links_.socket->IsActive()) links_.socket->Close();

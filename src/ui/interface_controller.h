@@ -82,6 +82,8 @@ struct InterfaceLinks {
   core::ServicePtr<LeftWindowsService> windows{"ui::InterfaceLinks::windows"};
   core::ServicePtr<PopupPlacementService> popups{"ui::InterfaceLinks::popups"};
   core::ServicePtr<GameController> game{"ui::InterfaceLinks::game"};
+  // The chat-line label drawn last goes with the game's pictures.
+  core::Hook<void()> forgetChatIndicator{"ui::InterfaceLinks::forgetChatIndicator"};
 };
 
 // The hub of the in-game interface: the owner of the bottom panel's pages,

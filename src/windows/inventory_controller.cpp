@@ -28,6 +28,13 @@ std::vector<InventoryItem>::iterator FindId(std::vector<InventoryItem>& list, st
 
 }  // namespace
 
+InventoryController::InventoryController(InventoryServices services)
+    : services_(std::move(services)),
+      tooltip_(services_.tooltipSources, kTooltipAnchor.x, kTooltipAnchor.y, 2) {
+  tooltip_.SetRightLimit(kTooltipRightLimit, kTooltipRightGap);
+  tooltip_.SetBottomLimit(kTooltipBottomLimit, kTooltipBottomGap);
+}
+
 Footprint InventoryController::FootprintOf(std::int32_t sizeCode) {
   if (sizeCode >= 0 && sizeCode <= 3) return {1, sizeCode + 1};
   if (sizeCode >= 4 && sizeCode <= 7) return {2, sizeCode - 3};
@@ -151,15 +158,16 @@ bool InventoryController::RemoveAmountIn(Target target, std::int32_t id, std::in
 }
 
 void InventoryController::SetAmount(std::int32_t id, std::int32_t amount) {
-  const auto held = FindId(items_, id);
-  if (held == items_.end()) return;
-  if (held->amount != amount) contentRedraw_ = true;
-  held->amount = amount;
-  if (held->id != kGoldId && amount == 0) {
-    StoreCell(held->col, held->row, 0);
-    items_.erase(held);
+  if (const auto held = FindId(items_, id); held != items_.end()) {
+    held->amount = amount;
+    if (held->id != kGoldId && amount == 0) {
+      StoreCell(held->col, held->row, 0);
+      items_.erase(held);
+    }
+    buttonsRedraw_ = contentRedraw_ = true;
   }
-  buttonsRedraw_ = contentRedraw_ = true;
+  // A tooltip showing the item follows its amount, or goes with it.
+  tooltip_.Refresh(id, amount);
 }
 
 std::int32_t InventoryController::GetAmount(std::int32_t id) const {
@@ -454,7 +462,7 @@ void InventoryController::ClearHover() {
     RedrawBoth();
     hoverLeft_ = hoverTop_ = hoverId_ = -1;
   }
-  if (input_.hideTooltip) input_.hideTooltip();
+  tooltip_.Hide();
   dropBlocked_ = 0;
   hoverShown_ = 0;
 }
@@ -494,11 +502,13 @@ void InventoryController::HoverItem(const InventoryItem& item) {
   hoverTop_ = item.row;
   hoverRight_ = item.col + size.columns - 1;
   hoverBottom_ = item.row;
-  if (input_.showTooltip)
-    input_.showTooltip(
-        item.id, item.amount,
-        {hoverRight_ * kPitch + (size.columns == 2 ? kPitch : 0), hoverBottom_ * kPitch},
-        item.row <= 1);
+  tooltip_.ShowItem(item.id, item.amount);
+  tooltip_.SetOffsetX(hoverRight_ * kPitch);
+  tooltip_.SetOffsetY(hoverBottom_ * kPitch);
+  // Turned left of the item, the box clears both columns of a wide one.
+  tooltip_.SetExtraShiftX(size.columns == 2 ? kPitch : 0);
+  // Below the anchor on the top two rows, above it on the lower two.
+  tooltip_.SetVerticalMode(item.row <= 1 ? 0 : 1);
   if (infoPause_ <= 0) {
     const std::int32_t weight = services_.items ? services_.items->GetWeight(item.id) : 0;
     std::string line = NameOf(item.id) + ", " + std::to_string(weight) + " weight, ";
@@ -563,7 +573,7 @@ void InventoryController::MouseDown(std::int32_t x, std::int32_t y, bool otherBu
         if (Overlaps(item, FootprintOfItem(item.id), col, row, {1, 1})) id = item.id;
       if (onGrid && id > 0 && input_.storeInLocker) {
         input_.storeInLocker(id);
-        if (input_.hideTooltip) input_.hideTooltip();
+        tooltip_.Hide();
       }
     } else if (!holding_ && onGrid) {
       if (const std::int32_t id = FindItemAt(col, row); id > 0) return UseItem(id, 2);

@@ -20,39 +20,6 @@ namespace {
 // entry leaves this list with the change that connects it; the test fails
 // while a connected hook still stands here.
 const std::set<std::string> kPending = {
-    // Items and interface: tooltips, notifications, item effects, drunk
-    // chat, emotes and the weakness pop-up in the running client.
-    "dispatch::ItemMessageServices::applyWarpRequest",
-    "dispatch::ItemMessageServices::mapBusy",
-    "dispatch::ItemMessageServices::placeSpell",
-    "dispatch::ItemMessageServices::setDrunk",
-    "dispatch::ItemMessageServices::startLevelUpEffect",
-    "dispatch::ItemMessageServices::startRedrawCountdown",
-    "dispatch::ItemMessageServices::storeWarpRequest",
-    "input::ItemDropServices::disableInput",
-    "input::MapClickServices::showPopupElement",
-    "input::PanelDrags::inventoryTooltipWheel",
-    "ui::ChatLineIndicatorServices::hasGuildTag",
-    "ui::ChatServices::emotes",
-    "ui::NotificationGraphicsServices::spellIcon",
-    "ui::NotificationServices::requestIcon",
-    "ui::NotificationServices::requestItemImage",
-    "ui::SpellControllerServices::notify",
-    "ui::SpellControllerServices::notifyPlain",
-    "windows::HotkeyBarSources::itemDragged",
-    "windows::InventoryGraphicsServices::drawTooltipFrame",
-    "windows::InventoryGraphicsServices::drawTooltipText",
-    "windows::InventoryInputServices::hideTooltip",
-    "windows::InventoryInputServices::showTooltip",
-    "windows::InventoryServices::equippedItems",
-    "windows::ItemUseServices::clearEditFocus",
-    "windows::ItemUseServices::hasSpell",
-    "windows::ItemUseServices::notify",
-    "windows::PaperdollController::Drawing::tooltipFrame",
-    "windows::PaperdollController::Drawing::tooltipText",
-    "windows::PaperdollServices::clearEditFocus",
-    "windows::PaperdollServices::hideTooltip",
-    "windows::PaperdollServices::showTooltip",
     // Leaving, warping and the small departures: the gold-drop warning and
     // the popups' places on leaving.
     "protocol::PacketOperator::DropWarningServices::confirmation",

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
+#include "core/config.h"
+#include "graphics/gfx_transfers.h"
+#include "graphics/interface_graphics.h"
 #include "support/fake_clock.h"
+#include "support/recording_frame_canvas.h"
+#include "ui/boss_bar_graphics.h"
 #include "world/npc_values.h"
 #include "world/npcs.h"
 #include "world/table_fixtures.h"
@@ -100,6 +107,37 @@ TEST_F(BossBarsTest, ADyingBarBlinksThenHidesFiveSecondsAfterItsLastUpdate) {
   clock.Advance(1);
   bars.Tick();
   EXPECT_FALSE(bars.AnyVisible());
+}
+
+TEST_F(BossBarsTest, TheNameIsPaintedOnceAndBlendedLessWhileADyingBarBlinks) {
+  test_support::RecordingCanvas canvas;
+  core::Config config{core::Config::Mode::Client, "/nonexistent/quarvel-boss-bar-test"};
+  graphics::GfxTransfers transfers{config};
+  const graphics::InterfaceGraphics sheets{transfers};
+  const ui::PopupElement popup;
+  ui::BossBarGraphics graphics(canvas, bars, popup);
+  canvas.names[&graphics.NameSurface(0)] = "name";
+  const auto nameLines = [&canvas] {
+    std::vector<std::string> lines;
+    std::copy_if(canvas.log.begin(), canvas.log.end(), std::back_inserter(lines),
+                 [](const std::string& line) {
+                   return line.find("name") != std::string::npos || line.starts_with("text");
+                 });
+    canvas.log.clear();
+    return lines;
+  };
+  // Grade 2 and a name 48 wide in the recording's measure: it stands 20
+  // further left than its width, after the two marks.
+  bars.SetHealth(7, 2, 40, true);
+  bars.TickNames();
+  bars.Tick();
+  ASSERT_EQ(bars.Bar(0).blinkState, 1);
+  graphics.DrawBars(sheets);
+  EXPECT_EQ(nameLines(), (std::vector<std::string>{"begin texts on name", "text 8 @0,0 Record 2",
+                                                   "alpha 190 name @552,22 0,0,68,14"}));
+  while (bars.Bar(0).blinkState == 1) bars.Tick();
+  graphics.DrawBars(sheets);
+  EXPECT_EQ(nameLines(), (std::vector<std::string>{"alpha 200 name @552,22 0,0,68,14"}));
 }
 
 TEST_F(BossBarsTest, NamesAndMarksPaintFromTheRecord) {

@@ -39,7 +39,10 @@ test can follow it. Lines that report a broken rule begin with "bad".
             (loopback.walking); --talk FILE sends the Talk messages of a
             script (loopback.talk) on the requests they wait for; --items FILE
             sends the Item and Paperdoll messages of a script (loopback.items)
-            the same way and keeps the client's own item table; --spells
+            the same way and keeps the client's own item table; --item-uses
+            gives the character a stock of consumables and answers their
+            uses, and with --cues the cued level rise (loopback.item_uses),
+            keeping the client's own item table; --spells
             FILE the same for the Spell and SpellEvent messages
             (loopback.spells); --skills answers the StatSkill requests as a
             skill master and a trainer (loopback.skills);
@@ -96,10 +99,10 @@ import random
 import socket
 import sys
 
-from loopback import (book_captcha, codec, crowd, cues, entering, guilds, info, items,
-                      menu_replies, menu_session, npc_services, npc_updates, party, players, quests,
-                      request_log, service_npcs, shops, skills, spells, stores, talk, trades,
-                      walking, warps)
+from loopback import (book_captcha, codec, crowd, cues, entering, guilds, info, item_uses,
+                      items, menu_replies, menu_session, npc_services, npc_updates, party,
+                      players, quests, request_log, service_npcs, shops, skills, spells, stores,
+                      talk, trades, walking, warps)
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -262,8 +265,8 @@ def serve(peer, args):
         if args.data:
             script = entering.Entering(send, peer.send, session_log, args.data, OWN_ID,
                                        args.enter_fault, tuple(args.own_cell),
-                                       keep_items=bool(args.items or args.shop or args.stores
-                                                       or args.info or args.kit),
+                                       keep_items=bool(args.items or args.item_uses or args.shop
+                                                       or args.stores or args.info or args.kit),
                                        kit=args.kit)
         cue_actors = []
         if args.warps and script is not None:
@@ -271,6 +274,11 @@ def serve(peer, args):
                                       lambda: script.name, hold_map=args.cues)
             observers.append(warp_script.observe)
             cue_actors.append(warp_script.act)
+        if args.item_uses and script is not None:
+            uses = item_uses.ItemUses(send, log, OWN_ID, lambda: script.name,
+                                      tuple(args.own_cell))
+            observers.append(uses.observe)
+            cue_actors.append(uses.act)
         if args.quests:
             quest_script = quests.QuestScript.load(args.quests, send, log)
             observers.append(quest_script.observe)
@@ -367,6 +375,7 @@ def main():
     parser.add_argument("--walk-script")
     parser.add_argument("--talk")
     parser.add_argument("--items")
+    parser.add_argument("--item-uses", action="store_true")
     parser.add_argument("--spells")
     parser.add_argument("--quests")
     parser.add_argument("--npcs")
