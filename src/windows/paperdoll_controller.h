@@ -149,6 +149,11 @@ class PaperdollController final : public WindowController {
   void SetOwnEquipment(std::int32_t slot, std::int32_t id);
   // The own item in a slot; 0 for an empty slot, -1 before the game said.
   std::int32_t OwnEquipment(std::int32_t slot) const;
+  // Leaving the game: the window hidden without Close and back at its
+  // corner, and the own equipment unknown until the next game says it.
+  void Hide() { frame_.open = 0; }
+  void ResetPosition() { frame_.x = kDefaultCorner.x, frame_.y = kDefaultCorner.y; }
+  void ClearOwnEquipment() { own_.fill(-1); }
   bool IsOwnView() const { return view_.own; }
   const View& GetView() const { return view_; }
   std::int32_t HoveredSlot() const { return hoveredSlot_; }

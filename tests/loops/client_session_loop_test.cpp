@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 
@@ -16,11 +14,8 @@
 #include "core/program_state.h"
 #include "core/sdl_devices.h"
 #include "loops/loop_events.h"
+#include "loops/sample_client.h"
 #include "support/loopback_server.h"
-#include "support/sample_data_copy.h"
-#include "support/scoped_environment.h"
-#include "support/temp_folder.h"
-#include "support/working_directory.h"
 #include "ui/edit.h"
 #include "ui/edits.h"
 
@@ -102,42 +97,8 @@ class Session {
   app::QuarvelAssembly& assembly_;
 };
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-// The sample data set in a folder of its own, the working folder meanwhile,
-// with the dummy video and audio drivers.
-class SampleClient {
- public:
-  // The sample settings, pointed at the server on port, without the intro.
-  void WriteSettings(int port) const {
-    std::ofstream(data / "config/setup.ini", std::ios::binary)
-        << settings_ << "\r\nHOST=127.0.0.1\r\nPORT=" << port << "\r\nSKIPINTRO=on\r\n";
-  }
-
- private:
-  static std::filesystem::path Written(const std::filesystem::path& folder) {
-    test_support::CopySampleDataSet(folder);
-    return folder;
-  }
-
-  test_support::TempFolder folder_;
-  test_support::ScopedEnvironment video_{"SDL_VIDEODRIVER", "dummy"};
-  test_support::ScopedEnvironment audio_{"SDL_AUDIODRIVER", "dummy"};
-  test_support::ScopedEnvironment config_{"XDG_CONFIG_HOME", (folder_.Path() / "home").string()};
-
- public:
-  const std::filesystem::path data = Written(folder_.Path() / "data");
-
- private:
-  test_support::WorkingDirectory inData_{data};
-  const std::string settings_ = ReadFile(data / "config/setup.ini");
-};
-
 TEST(ClientSessionLoopTest, LogsInToTheCharacterListTwiceInARow) {
-  SampleClient sample;
+  loop_test::SampleClient sample;
 
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
@@ -179,7 +140,7 @@ bool WaitForCount(const test_support::LoopbackServer& server, const std::string&
 }
 
 TEST(ClientSessionLoopTest, LeavingTheGameShowsTheMainScreenAndPlayLogsInAgain) {
-  SampleClient sample;
+  loop_test::SampleClient sample;
   test_support::LoopbackServer server(
       {"--menu", "--data", sample.data.string(), "--connections", "2", "--timeout", "120"});
   ASSERT_NE(server.Port(), 0);
