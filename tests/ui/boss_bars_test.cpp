@@ -102,6 +102,22 @@ TEST_F(BossBarsTest, ADyingBarBlinksThenHidesFiveSecondsAfterItsLastUpdate) {
   EXPECT_FALSE(bars.AnyVisible());
 }
 
+TEST_F(BossBarsTest, TheTimeOutHoldsWhereA32BitClockWouldWrap) {
+  // About 25 and 50 days after the start the milliseconds pass 2^31 and 2^32.
+  for (const std::int64_t wrap : {std::int64_t{1} << 31, std::int64_t{1} << 32}) {
+    SCOPED_TRACE(wrap);
+    clock.steadyMs = wrap - 1000;
+    bars.SetHealth(7, 2, 40, false);
+    bars.TickNames();
+    clock.Advance(5000);
+    bars.Tick();
+    EXPECT_TRUE(bars.AnyVisible());
+    clock.Advance(1);
+    bars.Tick();
+    EXPECT_FALSE(bars.AnyVisible());
+  }
+}
+
 TEST_F(BossBarsTest, NamesAndMarksPaintFromTheRecord) {
   bars.SetHealth(1, 2, 40, false);
   bars.SetHealth(2, 1, 40, false);
