@@ -19,8 +19,7 @@ from loopback import outfits  # noqa: E402
 
 PAPERDOLL_BUTTON = (611, 359)
 HOTKEYS_BUTTON = (611, 379)
-LEAVE_STRIP = (608, 340)
-# The leave question's confirm button, 90 to 178 and 83 to 109 of the
+# The quit question's confirm button, 90 to 178 and 83 to 109 of the
 # message box, wherever the box opens of its two places (190, 100 at first,
 # 170, 100 after a game was left).
 LEAVE_CONFIRM = (305, 196)
@@ -72,9 +71,10 @@ class LeavingTest(WorldCase):
         return self.wait_for_picture(name, lambda p: self.shows(p, GROUND, VIEW))
 
     def leave(self, name, box_moved):
-        """The leave strip and the question's confirm; the question's box
-        stands at 170, 100 once a game was left, else at 190, 100."""
-        self.click(*LEAVE_STRIP)
+        """The quit key and the question's confirm (an open window takes the
+        presses on the leave strip); the question's box stands at 170, 100
+        once a game was left, else at 190, 100."""
+        self.display.tap("alt+F4")
         self.client.expect(r"trace: popup message 2\n")
         question = self.wait_for_picture(name, lambda p: self.shows(p, MESSAGE_COLOUR, VIEW))
         self.assertEqual(self.shows(question, MESSAGE_COLOUR, MESSAGE_AFTER_A_GAME), box_moved)
