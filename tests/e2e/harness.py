@@ -184,6 +184,16 @@ class ClientTestCase(unittest.TestCase):
     def start_client(self):
         """The client in the data folder on this test's display; once its
         window shows, the window gets the focus."""
+        self.client = LoggedProcess([self.client_program], self.artefact_path("client-%d.stderr"),
+                                    cwd=self.data, env=self.client_environment())
+        self.addCleanup(self.client.stop)
+        self.window = self.display.find_window(self.client.pid)
+        self.display.focus(self.window)
+        return self.client
+
+    def client_environment(self):
+        """The client's environment: this test's display, the trace on, no
+        sound device, and run and settings folders of the test's own."""
         run_folder = os.path.join(self.temp, "run")
         os.makedirs(run_folder, mode=0o700, exist_ok=True)
         environment = dict(os.environ)
@@ -195,12 +205,7 @@ class ClientTestCase(unittest.TestCase):
         suppressions = "suppressions=" + os.path.join(HERE, "lsan.supp")
         environment["LSAN_OPTIONS"] = ":".join(filter(None, [environment.get("LSAN_OPTIONS"),
                                                              suppressions]))
-        self.client = LoggedProcess([self.client_program], self.artefact_path("client-%d.stderr"),
-                                    cwd=self.data, env=environment)
-        self.addCleanup(self.client.stop)
-        self.window = self.display.find_window(self.client.pid)
-        self.display.focus(self.window)
-        return self.client
+        return environment
 
     # --- driving and looking --------------------------------------------------------
 

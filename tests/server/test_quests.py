@@ -54,6 +54,15 @@ class Script(unittest.TestCase):
                                   ("quest heard", "SendQuest10", "npc=6 second=0"),
                                   ("quest sent", "speech")])
 
+    def test_a_step_marked_again_goes_at_every_request(self):
+        sent = []
+        script = quests.QuestScript(
+            [{"on": "SendQuest10", "send": "speech", "index": 2, "lines": ["b"], "again": True}],
+            lambda *message: sent.append(message), lambda *words: None)
+        for _ in range(3):
+            script.observe("SendQuest10", {"npc": 2, "second": 0})
+        self.assertEqual([(action, family) for action, family, _ in sent], [(21, 50)] * 3)
+
 
 if __name__ == "__main__":
     unittest.main()

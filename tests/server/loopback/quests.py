@@ -10,6 +10,8 @@ A script is a JSON list of steps, each sent once when its event comes:
      "records": [["name", "step", kind, count, total], ...]}
     {"on": "SendQuest18_2", "send": "history", "lines": ["A quest done", ...]}
 
+A step with "again": true is sent at every such event, not only the first.
+
 "dialog" is Quest 34 (the header, the quests, then the pages and the links
 as entries); "speech" Quest 21 (the NPC's map index, a line per token);
 "progress" and "history" are Quest 18 of kind 1 and 2. Events: the name of a
@@ -104,7 +106,8 @@ class QuestScript:
     def fire(self, event):
         due = [step for step in self.waiting if step["on"] == event]
         for step in due:
-            self.waiting.remove(step)
+            if not step.get("again"):
+                self.waiting.remove(step)
             action, fields = fields_of(step)
             self.send(action, QUEST, fields)
             self.log("quest sent", step["send"])

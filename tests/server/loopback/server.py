@@ -83,9 +83,16 @@ test can follow it. Lines that report a broken rule begin with "bad".
             on between the client's messages (loopback.cues)
 --requests  then reads N more frames and checks their sequence numbers
 --then      close: the server closes when done; wait: until the client does
+--timeout S how long the server waits for a client and for each of its
+            messages (0: as long as it takes)
+--connections N serves N clients one after the other (0: until it is stopped)
+
+A port where something else listens is reported on the line "bad cannot
+listen on PORT EADDRINUSE" (the error's name), and the server ends with 1.
 """
 
 import argparse
+import errno
 import random
 import socket
 import sys
@@ -389,21 +396,31 @@ def main():
     parser.add_argument("--outfits", action="store_true")
     parser.add_argument("--requests", type=int, default=0)
     parser.add_argument("--then", default="close", choices=["close", "wait"])
-    parser.add_argument("--timeout", type=float, default=20.0)
+    parser.add_argument("--timeout", type=float, default=20.0,
+                        help="seconds to wait for a client or a message (0: no limit)")
     parser.add_argument("--connections", type=int, default=1,
-                        help="serve this many connections one after the other")
+                        help="serve this many connections one after the other (0: no limit)")
     args = parser.parse_args()
+    # socket.settimeout(None) waits without a limit; 0 would not wait at all.
+    args.timeout = args.timeout or None
 
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-    listener.bind(("127.0.0.1", args.port))
-    listener.listen(1)
+    try:
+        listener.bind(("127.0.0.1", args.port))
+        listener.listen(1)
+    except OSError as error:
+        log("bad cannot listen on", args.port, errno.errorcode.get(error.errno, error.errno))
+        listener.close()
+        return 1
     listener.settimeout(args.timeout)
     log("listening", listener.getsockname()[1])
     try:
-        for connection in range(args.connections):
-            if not serve_connection(listener, args, connection):
+        served = 0
+        while args.connections == 0 or served < args.connections:
+            if not serve_connection(listener, args, served):
                 return 1
+            served += 1
     finally:
         listener.close()
     log("done")
