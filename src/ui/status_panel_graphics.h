@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/hook.h"
 #include "themes/file_themes.h"
 #include "ui/panel_tab_view.h"
 
@@ -58,7 +59,7 @@ class StatusPanelGraphics final : public PanelTabView {
   StatusTabValues& values_;
   const themes::FileThemes& theme_;
   PanelCanvas& canvas_;
-  std::function<const graphics::InterfaceGraphics*()> surfaces_;
+  core::Hook<const graphics::InterfaceGraphics*()> surfaces_{"ui::StatusPanelGraphics::surfaces_"};
 };
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/hook.h"
 #include "windows/labelled_list.h"
 #include "windows/window_controller.h"
 
@@ -18,9 +19,9 @@ namespace windows {
 class LabelledWindow : public WindowController {
  public:
   struct Drawing {
-    std::function<void()> window;
-    std::function<void()> buttons;
-    std::function<void()> texts;
+    core::Hook<void()> window{"windows::LabelledWindow::Drawing::window"};
+    core::Hook<void()> buttons{"windows::LabelledWindow::Drawing::buttons"};
+    core::Hook<void()> texts{"windows::LabelledWindow::Drawing::texts"};
   };
   void SetDrawing(Drawing drawing) { drawing_ = std::move(drawing); }
   // Leaving the game: hidden without closing, and put back where it starts.

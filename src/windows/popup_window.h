@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/hook.h"
 #include "ui/game_windows.h"
 
 namespace ui {
@@ -32,7 +33,7 @@ class PopupWindow final : public ui::GameWindow {
   ui::GameWindows::Row row_;
   const ui::GamePopups& popups_;
   PopupGraphics& graphics_;
-  std::function<void()> drawFormEdits_;
+  core::Hook<void()> drawFormEdits_{"windows::PopupWindow::drawFormEdits_"};
 };
 
 }  // namespace windows

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "core/hook.h"
+
 namespace ui {
 class GamePopups;
 }
@@ -43,7 +45,7 @@ class ServiceNotices {
   std::string Text(std::int32_t n) const { return text_ ? text_(n) : std::string(); }
 
   ui::GamePopups* popups_;
-  std::function<void()> disableTyping_;
+  core::Hook<void()> disableTyping_{"windows::ServiceNotices::disableTyping_"};
   StatusMessage statusMessage_;
   LanguageText text_;
 };

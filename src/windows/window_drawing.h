@@ -2,14 +2,16 @@
 
 #include <functional>
 
+#include "core/hook.h"
+
 namespace windows {
 
 // A window's three drawers, attached once the game's pictures are there;
 // a missing one draws nothing.
 struct WindowDrawing {
-  std::function<void()> window;
-  std::function<void()> buttons;
-  std::function<void()> texts;
+  core::Hook<void()> window{"windows::WindowDrawing::window"};
+  core::Hook<void()> buttons{"windows::WindowDrawing::buttons"};
+  core::Hook<void()> texts{"windows::WindowDrawing::texts"};
 
   static void Run(const std::function<void()>& drawer) {
     if (drawer) drawer();

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "core/hook.h"
+
 namespace graphics {
 class CacheLoader;
 class GameGraphics;
@@ -26,10 +28,12 @@ struct WindowGraphicsServices {
   graphics::CacheLoader& loader;
   // The game screen's pictures while they exist: the interface sheets and
   // the button sheet.
-  std::function<const graphics::InterfaceGraphics*()> interfacePictures;
-  std::function<const graphics::GameGraphics*()> gamePictures;
+  core::Hook<const graphics::InterfaceGraphics*()> interfacePictures{
+      "windows::WindowGraphicsServices::interfacePictures"};
+  core::Hook<const graphics::GameGraphics*()> gamePictures{
+      "windows::WindowGraphicsServices::gamePictures"};
   // A language text.
-  std::function<std::string(std::int32_t)> text;
+  core::Hook<std::string(std::int32_t)> text{"windows::WindowGraphicsServices::text"};
 };
 
 }  // namespace windows

@@ -12,7 +12,7 @@
 #include "core/main_form.h"
 #include "core/sdl_devices.h"
 #include "core/window_services.h"
-#include "loops/sample_client.h"
+#include "loops/sample_session.h"
 #include "windows/book_controller.h"
 #include "windows/hotkeys_controller.h"
 #include "windows/locker_controller.h"

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+#include <string>
 
 #include "core/animation_controller.h"
 #include "core/config.h"
@@ -90,6 +92,83 @@ TEST(MainFormLoopsTest, StartsAndStopsTenTimesInARow) {
     EXPECT_TRUE(loop_test::RunUntil(
         form, [&] { return assembly.renders > 5 && assembly.logicTicks > 10; }));
   }
+}
+
+// A click handler and a logic tick that throw, each on its first call.
+class ThrowingAssembly final : public ClientAssembly {
+ public:
+  class ThrowingMouser final : public MouserService {
+   public:
+    int presses = 0;
+    void StoreMove(platform::Point) override {}
+    void MouseDown(platform::Point, bool) override {
+      if (++presses == 1) throw std::runtime_error("the first press fails");
+    }
+    void MouseUp() override {}
+    void Wheel(std::int32_t) override {}
+    void Play() override {}
+  };
+
+  ThrowingMouser mouser;
+  int logicTicks = 0;
+  int renders = 0;
+  void Create(Singleton, TMainForm&) override {}
+  void UseThemeModules(const std::string&, const std::string&) override {}
+  AnimationController* Hub() override { return nullptr; }
+  SfxControllerService* Sfx() override { return nullptr; }
+  MouserService* Mouser() override { return &mouser; }
+  EditsService* Edits() override { return nullptr; }
+  SocketEventService* SocketEvents() override { return nullptr; }
+  CoreRequestService* Requests() override { return nullptr; }
+  DragImageService* DragImages() override { return nullptr; }
+  LoopWork BuildLoopWork(TMainForm&) override {
+    LoopWork work;
+    work.render = [this] { ++renders; };
+    work.keyboardTick = [this] {
+      if (++logicTicks == 1) throw std::runtime_error("the first logic tick fails");
+    };
+    return work;
+  }
+  void Release() override {}
+};
+
+void PushLeftClick(int x, int y) {
+  for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+  }
+}
+
+TEST(MainFormLoopsTest, AnExceptionDropsItsEventAndTheClientGoesOn) {
+  test_support::ScopedEnvironment video("SDL_VIDEODRIVER", "dummy");
+  test_support::ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
+  test_support::TempFolder folder;
+  loop_test::WriteClientFolder(folder.Path(), "SKIPINTRO=on\n");
+  test_support::WorkingDirectory inFolder(folder.Path());
+
+  ThrowingAssembly assembly;
+  SdlDevices devices;
+  TMainForm form(assembly, devices, {});
+  ASSERT_TRUE(form.Started());
+  testing::internal::CaptureStderr();
+  PushLeftClick(10, 10);
+  PushLeftClick(20, 20);
+  const bool wentOn = loop_test::RunUntil(form, [&] {
+    return assembly.mouser.presses == 2 && assembly.logicTicks > 10 && assembly.renders > 10;
+  });
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(wentOn) << "presses " << assembly.mouser.presses << ", logic ticks "
+                      << assembly.logicTicks << ", renders " << assembly.renders;
+  EXPECT_NE(errors.find("dropped: the first press fails\n"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("dropped: the first logic tick fails\n"), std::string::npos) << errors;
+  std::size_t dropped = 0;
+  for (auto at = errors.find("dropped:"); at != std::string::npos; at = errors.find("dropped:", at + 1))
+    ++dropped;
+  EXPECT_EQ(dropped, 2u) << errors;
 }
 
 }  // namespace
