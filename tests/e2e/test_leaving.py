@@ -120,13 +120,18 @@ class LeavingTest(WorldCase):
         entered = self.enter_again("entered-third")
         self.assert_put_away(entered, PAPERDOLL_COLOUR, "the paperdoll")
         self.assert_put_away(entered, HOTKEY_COLOUR, "the hotkey bar")
-        third = self.open_paperdoll("paperdoll-third", outfits.outfit_of(2))
-        for slot in SLOT_ZONES:
-            # The blade of the first outfit is gone, the cap of the third on.
-            worn_then = slot in outfits.outfit_of(0)
-            worn_now = slot in outfits.outfit_of(2)
-            box = self.window_box(slot_box(slot))
-            self.assertEqual(first.area(box) == third.area(box), worn_then == worn_now, slot)
+        self.open_paperdoll("paperdoll-third", outfits.outfit_of(2))
+
+        def dressed_anew(picture):
+            """The blade of the first outfit gone, the cap of the third on;
+            a slot's picture may come some frames after the window's."""
+            def unchanged(slot):
+                box = self.window_box(slot_box(slot))
+                return first.area(box) == picture.area(box)
+            return all(unchanged(slot) == ((slot in outfits.outfit_of(0)) ==
+                                           (slot in outfits.outfit_of(2)))
+                       for slot in SLOT_ZONES)
+        self.wait_for_picture("paperdoll-third-dressed", dressed_anew)
         self.click(*HOTKEYS_BUTTON)
         self.wait_for_picture("hotkey-bar-again",
                               lambda p: self.shows(p, HOTKEY_COLOUR, HOTKEYS_AT_HOME))

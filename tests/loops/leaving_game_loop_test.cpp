@@ -14,6 +14,7 @@
 #include "core/window_services.h"
 #include "loops/sample_session.h"
 #include "windows/book_controller.h"
+#include "windows/dialog_controller.h"
 #include "windows/hotkeys_controller.h"
 #include "windows/locker_controller.h"
 #include "windows/musician_controller.h"
@@ -51,6 +52,7 @@ TEST(LeavingGameLoopTest, EveryWindowIsPutAwayAndTheOwnEquipmentForgotten) {
   auto& locker = Held<windows::LockerController>(hub, GameWindow::Locker);
   auto& musician = Held<windows::MusicianController>(hub, GameWindow::Musician);
   auto& quests = Held<windows::QuestController>(hub, GameWindow::Quest);
+  auto& dialog = Held<windows::DialogController>(hub, GameWindow::Dialog);
   auto& book = Held<windows::BookController>(hub, GameWindow::Book);
   auto& paperdoll = Held<windows::PaperdollController>(hub, GameWindow::Paperdoll);
   auto& hotkeys = Held<windows::HotkeysController>(hub, GameWindow::Hotkeys);
@@ -58,6 +60,9 @@ TEST(LeavingGameLoopTest, EveryWindowIsPutAwayAndTheOwnEquipmentForgotten) {
   locker.Open("Locker", 2, 10);
   musician.Open();
   quests.Open();
+  dialog.SetEntries({"Lost net"}, {5});
+  dialog.Open("Lost net");
+  Drag(dialog, {60, 120}, {160, 60});
   book.Open({"Brom", "", "", "", "Knight", "", ""}, 1);
   paperdoll.Open({});
   paperdoll.SetOwnEquipment(4, 11);
@@ -65,6 +70,7 @@ TEST(LeavingGameLoopTest, EveryWindowIsPutAwayAndTheOwnEquipmentForgotten) {
   Drag(book, {420, 26}, {320, 30});
   Drag(paperdoll, {420, 26}, {320, 30});
   Drag(hotkeys, {107, 145}, {60, 60});
+  ASSERT_NE(dialog.Corner(), windows::DialogController::kHome);
   ASSERT_NE(book.Corner(), windows::BookController::kHome);
   ASSERT_NE(paperdoll.Corner(), windows::PaperdollController::kDefaultCorner);
   ASSERT_NE(hotkeys.Corner(), windows::HotkeysController::kStart);
@@ -74,9 +80,11 @@ TEST(LeavingGameLoopTest, EveryWindowIsPutAwayAndTheOwnEquipmentForgotten) {
   EXPECT_FALSE(locker.IsOpen());
   EXPECT_FALSE(musician.IsOpen());
   EXPECT_FALSE(quests.IsOpen());
+  EXPECT_FALSE(dialog.IsOpen());
   EXPECT_FALSE(book.IsOpen());
   EXPECT_FALSE(paperdoll.IsOpen());
   EXPECT_FALSE(hotkeys.IsOpen());
+  EXPECT_EQ(dialog.Corner(), (platform::Point{49, 115}));
   EXPECT_EQ(book.Corner(), (platform::Point{120, 16}));
   EXPECT_EQ(paperdoll.Corner(), (platform::Point{120, 16}));
   EXPECT_EQ(hotkeys.Corner(), (platform::Point{97, 135}));
