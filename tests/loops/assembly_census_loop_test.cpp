@@ -53,14 +53,6 @@ const std::set<std::string> kPending = {
     "windows::PaperdollServices::showTooltip",
     "windows::HotkeyBarSources::itemDragged",
     "windows::InventoryServices::equippedItems",
-    // Leaving, warping and the small departures: the gold-drop warning and
-    // the popups' places on leaving.
-    "protocol::PacketOperator::DropWarningServices::confirmation",
-    "protocol::PacketOperator::DropWarningServices::game",
-    "protocol::PacketOperator::DropWarningServices::sfx",
-    "protocol::PacketOperator::DropWarningServices::texts",
-    "ui::InterfaceLinks::popups",
-    "windows::PopupGraphicsServices::friendsOpen",
     // The assembly's own: the map's music, the chat line's walking mode, the
     // pick-up weight, the panel buttons under a drag, the spell-armed icon,
     // the gold on the status tab, and unnamed ones to name or connect.
