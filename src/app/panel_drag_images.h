@@ -7,8 +7,8 @@
 
 namespace app {
 
-// The drag images of the bottom panel's pages that are built: the spell
-// book's and the skills tab's. The inventory's is drawn by nothing yet.
+// The drag images of the spell book and the skills tab; the item screen
+// draws the inventory's.
 class PanelDragImages final : public core::DragImageService {
  public:
   PanelDragImages(ui::SpellController& spells, ui::IconDragImage& spellImage,
