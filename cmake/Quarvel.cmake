@@ -15,11 +15,12 @@ function(quarvel_test name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-  target_compile_definitions(test_${name} PRIVATE
-    QUARVEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}" QUARVEL_BINARY_DIR="${CMAKE_BINARY_DIR}"
-    QUARVEL_SAMPLE_SET="${QUARVEL_SAMPLE_SET}")
-  add_dependencies(test_${name} sample_data_set)
+  # support/build_paths.h is written into the build folder (tests/CMakeLists.txt).
+  target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests
+                             ${CMAKE_BINARY_DIR}/tests/generated)
+  # The tests may read the sample data set, which ctest has the generator
+  # write before them (fixture SampleDataSet).
+  add_dependencies(test_${name} sampledata)
   if("tsan" IN_LIST ARG_LABELS)
     add_dependencies(tsan_tests test_${name})
   endif()
@@ -36,21 +37,29 @@ function(quarvel_test name)
     set(environment ENVIRONMENT
         "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${CMAKE_SOURCE_DIR}/tests/tsan.supp")
   endif()
-  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label} ${environment})
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS ${label} FIXTURES_REQUIRED SampleDataSet ${environment})
 endfunction()
 
-# quarvel_fuzzer(<name> <source> [DEPS targets...])
-# A libFuzzer target, run by ctest for QUARVEL_FUZZ_SECONDS (label "fuzz").
+# quarvel_fuzzer(<name> <source> [DEPS targets...] [ARGS options...])
+# A libFuzzer target, run by ctest for QUARVEL_FUZZ_SECONDS (label "fuzz")
+# with its options; the inputs in seeds/<name>/ beside the source, when there
+# are any, start its corpus.
 set(QUARVEL_FUZZ_SECONDS 30 CACHE STRING "How long ctest runs each fuzz target")
 function(quarvel_fuzzer name source)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;ARGS" ${ARGN})
   add_executable(fuzz_${name} ${source})
   target_link_libraries(fuzz_${name} PRIVATE ${ARG_DEPS})
   target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
   set(corpus ${CMAKE_CURRENT_BINARY_DIR}/corpus_${name})
   file(MAKE_DIRECTORY ${corpus})
+  set(seeds "")
+  if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/seeds/${name})
+    set(seeds ${CMAKE_CURRENT_SOURCE_DIR}/seeds/${name})
+  endif()
   add_test(NAME fuzz_${name}
-    COMMAND fuzz_${name} -max_total_time=${QUARVEL_FUZZ_SECONDS} -rss_limit_mb=2048 ${corpus})
+    COMMAND fuzz_${name} -max_total_time=${QUARVEL_FUZZ_SECONDS} -rss_limit_mb=2048 ${ARG_ARGS}
+            ${corpus} ${seeds})
   set_tests_properties(fuzz_${name} PROPERTIES LABELS fuzz)
 endfunction()

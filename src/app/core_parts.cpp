@@ -22,10 +22,13 @@ constexpr const char* kMapFolder = "maps";
 
 CoreParts::CoreParts(const core::SdlDevices& devices)
     : devices(devices),
-      random(static_cast<std::uint32_t>(
-          std::chrono::steady_clock::now().time_since_epoch().count())) {}
+      random(
+          static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {
+}
 
-std::string CoreParts::Text(std::int32_t n) const { return form->GetTexts().GetText(n); }
+std::string CoreParts::Text(std::int32_t n) const {
+  return form->GetTexts().GetText(n);
+}
 
 std::string CoreParts::PairedText(std::int32_t n, bool second) const {
   return form->GetTexts().GetPairedText(n, second);
@@ -46,19 +49,19 @@ std::function<void()> CoreParts::RaiseViewportRedraw() const {
 }
 
 void CoreParts::SendWarp(std::uint8_t action, std::int32_t mapNumber, std::int32_t warp) const {
-  client->Send(action, protocol::PacketFamily::Warp,
-               protocol::Client::EncodeNumber(mapNumber, 2) +
-                   protocol::Client::EncodeNumber(warp, 2));
+  client->Send(
+      action, protocol::PacketFamily::Warp,
+      protocol::Client::EncodeNumber(mapNumber, 2) + protocol::Client::EncodeNumber(warp, 2));
 }
 
 void CoreParts::CreateSharedWindowParts() {
   tooltipMeasurer = std::make_unique<ui::FontsChatMeasurer>(*fonts);
-  tooltipSources = {itemValues.get(),  skillValues.get(),     classValues.get(),
+  tooltipSources = {itemValues.get(),   skillValues.get(),     classValues.get(),
                     &form->GetConfig(), tooltipMeasurer.get(), RaiseViewportRedraw()};
-  shopGraphics = std::make_unique<windows::SharedGraphics>(windows::SharedGraphics::Operations{
-      [gfx = gfx.get()] { gfx->CreateShopGraphics(); },
-      [gfx = gfx.get()] { gfx->LoadShopGraphics(); },
-      [gfx = gfx.get()] { gfx->FreeShopGraphics(); }});
+  shopGraphics = std::make_unique<windows::SharedGraphics>(
+      windows::SharedGraphics::Operations{[gfx = gfx.get()] { gfx->CreateShopGraphics(); },
+                                          [gfx = gfx.get()] { gfx->LoadShopGraphics(); },
+                                          [gfx = gfx.get()] { gfx->FreeShopGraphics(); }});
 }
 
 void CoreParts::CreateSound() {
@@ -159,9 +162,7 @@ void CoreParts::CreateMap() {
       mapMusic, *players, [this] { return OwnId(); }, *npcValues, kMapFolder, &mapSound,
       RaiseViewportRedraw(),
       [this](std::int32_t graphic) { gfx->Walls().Preload(static_cast<std::uint16_t>(graphic)); },
-      [this](std::int32_t mapNumber, std::int32_t warp) {
-        SendWarp(kWarpAccept, mapNumber, warp);
-      },
+      [this](std::int32_t mapNumber, std::int32_t warp) { SendWarp(kWarpAccept, mapNumber, warp); },
       [this] { edits->SetInputEnabled(false); }});
   mapItems = std::make_unique<world::MapItems>(world::MapItemsServices{
       *itemValues, *map, [this] { return players->HoverFound(); },

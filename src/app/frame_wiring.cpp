@@ -1,6 +1,7 @@
 #include "app/frame_wiring.h"
 
 #include "app/core_parts.h"
+#include "app/game_popups_link.h"
 #include "app/item_wiring.h"
 #include "app/panel_wiring.h"
 #include "app/party_wiring.h"
@@ -8,7 +9,6 @@
 #include "app/service_wiring.h"
 #include "app/slices.h"
 #include "app/spell_wiring.h"
-#include "app/game_popups_link.h"
 #include "core/config.h"
 #include "core/main_form.h"
 #include "graphics/game_graphics.h"
@@ -162,6 +162,7 @@ void FrameWiring::ConnectGameMouse() {
     chat->AddSystemLine(icon, colour, line, quiet);
   };
   onMap.edits = core_.edits.get();
+  onMap.weight = panels.CarriedWeight();
   onMap.canAct = [client = core_.client.get()] { return client->CanAct(); };
   onMap.npcs = core_.npcs.get();
   onMap.npcTable = core_.npcValues.get();
@@ -190,8 +191,7 @@ void FrameWiring::ConnectGameMouse() {
   strips.leaveGame = [ui = core_.ui] { ui->LeaveGame(); };
   strips.pairedText = pairedText;
   strips.drags = core_.panelDrags;
-  strips.gameBars = [bars = &panels.GameBars()](std::int32_t x, std::int32_t y,
-                                                bool otherButton) {
+  strips.gameBars = [bars = &panels.GameBars()](std::int32_t x, std::int32_t y, bool otherButton) {
     bars->MouseDown(x, y, otherButton);
   };
   strips.mapPress = [clicks = mapClicks_.get()](std::int32_t x, std::int32_t y, bool right) {
@@ -239,8 +239,8 @@ void FrameWiring::ConnectGameMouse() {
   };
   // The characters first: the NPCs and the map items give way to one under
   // the pointer.
-  hover.mapHover = [players = core_.players.get(), npcs = core_.npcs.get(),
-                    map = core_.map.get()](std::int32_t x, std::int32_t y) {
+  hover.mapHover = [players = core_.players.get(), npcs = core_.npcs.get(), map = core_.map.get()](
+                       std::int32_t x, std::int32_t y) {
     players->SetHover(x, y);
     npcs->SetHover(x, y);
     map->SetMousePosition(x, y);
@@ -254,35 +254,37 @@ void FrameWiring::CreateCanvas() {
   core::TMainForm& form = *core_.form;
   graphics::GfxController& gfx = *core_.gfx;
   world::MapController* map = core_.map.get();
-  gfx.Sprites().SetViewPixel([map] { return platform::Point{map->ViewPixelX(), map->ViewPixelY()}; });
+  gfx.Sprites().SetViewPixel([map] {
+    return platform::Point{map->ViewPixelX(), map->ViewPixelY()};
+  });
   gameCanvas_ = std::make_unique<ui::GameFrameCanvas>(gfx, form.OffscreenSurface(), *core_.blender,
                                                       *core_.fonts);
   protocol::Client* client = core_.client.get();
-  rendererServices_ = std::make_unique<ui::GameRendererServices>(ui::GameRendererServices{
-      *map,
-      *core_.players,
-      *core_.itemValues,
-      *core_.effects,
-      gfx,
-      *core_.ui,
-      form.GetConfig(),
-      *core_.weaponMapper,
-      core_.random,
-      *gameCanvas_,
-      [client] { return client->GetOwnId(); },
-      [client] { return client->GetPrivilegeLevel(); },
-      [&form] { return form.Loops() && form.Loops()->TakeGameFrame(); },
-      [&form] { return form.TakeViewportRedraw(); },
-      [&form] { form.RaiseViewportRedraw(); },
-      [&form] { form.RaisePresent(); },
-      [edits = core_.edits.get()] { return edits->TakeChanged(); },
-      [this](std::int32_t mapNumber, std::int32_t warp) {
-        core_.SendWarp(kWarpMapRequest, mapNumber, warp);
-      },
-      core_.mapItems.get(),
-      nullptr,
-      nullptr,
-      {}});
+  rendererServices_ = std::make_unique<ui::GameRendererServices>(
+      ui::GameRendererServices{*map,
+                               *core_.players,
+                               *core_.itemValues,
+                               *core_.effects,
+                               gfx,
+                               *core_.ui,
+                               form.GetConfig(),
+                               *core_.weaponMapper,
+                               core_.random,
+                               *gameCanvas_,
+                               [client] { return client->GetOwnId(); },
+                               [client] { return client->GetPrivilegeLevel(); },
+                               [&form] { return form.Loops() && form.Loops()->TakeGameFrame(); },
+                               [&form] { return form.TakeViewportRedraw(); },
+                               [&form] { form.RaiseViewportRedraw(); },
+                               [&form] { form.RaisePresent(); },
+                               [edits = core_.edits.get()] { return edits->TakeChanged(); },
+                               [this](std::int32_t mapNumber, std::int32_t warp) {
+                                 core_.SendWarp(kWarpMapRequest, mapNumber, warp);
+                               },
+                               core_.mapItems.get(),
+                               nullptr,
+                               nullptr,
+                               {}});
   ui::GameRendererServices& services = *rendererServices_;
   mapChange_ = std::make_unique<MapChangeLink>(*map);
   services.mapChange = mapChange_.get();
@@ -290,7 +292,9 @@ void FrameWiring::CreateCanvas() {
   services.npcs = frameNpcs_.get();
   overheadPass_ = std::make_unique<ui::OverheadPass>(ui::OverheadPassServices{
       *core_.players, gfx, *core_.ui, *gameCanvas_,
-      [map] { return platform::Point{map->ViewPixelX(), map->ViewPixelY()}; },
+      [map] {
+        return platform::Point{map->ViewPixelX(), map->ViewPixelY()};
+      },
       [client] { return client->GetOwnId(); }, [client] { return client->GetPrivilegeLevel(); },
       core_.npcs.get(), core_.mapItems.get()});
   services.parts.overheadPass = [pass = overheadPass_.get()] { pass->DrawOverheadPass(); };
@@ -314,7 +318,7 @@ void FrameWiring::CreateCanvas() {
     if (kRows[i] == Row::kForm)
       formEdits = [canvas = core_.editCanvas.get()] { canvas->DrawGroup(ui::kFormEditGroup); };
     popupWindows_[i] = std::make_unique<windows::PopupWindow>(kRows[i], game_->Popups(),
-                                                               *popupGraphics_, formEdits);
+                                                              *popupGraphics_, formEdits);
     gameWindows_->Attach(kRows[i], popupWindows_[i].get());
   }
   services.parts.windows = [windows = gameWindows_.get()] { windows->Draw(); };
@@ -327,7 +331,8 @@ void FrameWiring::AttachOverlayDrawing() {
   ui::StatusController& status = slices_.panels->Status();
   gameBarGraphics_ = std::make_unique<ui::GameBarGraphics>(
       *gameCanvas_, gameBars, status, form.GetThemes().GetColor(themes::ThemeColorSlot::TopBar));
-  bossBarGraphics_ = std::make_unique<ui::BossBarGraphics>(*gameCanvas_, *bossBars_, *popupElement_);
+  bossBarGraphics_ =
+      std::make_unique<ui::BossBarGraphics>(*gameCanvas_, *bossBars_, *popupElement_);
   ui::NotificationGraphicsServices note;
   note.drawItemImage = [gfx](int x, int y, std::int32_t image) {
     if (graphics::GameGraphics* game = gfx->Game()) game->DrawItemImage(x, y, image);
@@ -343,7 +348,8 @@ void FrameWiring::AttachOverlayDrawing() {
                                    config.GetRadarPosition(), config.GetRadarCoords()};
       }});
   parts.minimap = [minimap = minimapGraphics_.get(), gfx] { minimap->Draw(gfx->Interface()); };
-  viewTints_ = std::make_unique<ui::ViewTintGraphics>(status, *core_.blender, form.OffscreenSurface());
+  viewTints_ =
+      std::make_unique<ui::ViewTintGraphics>(status, *core_.blender, form.OffscreenSurface());
   parts.tints = [tints = viewTints_.get()] { tints->Draw(); };
   parts.invalidateGameBars = [bars = &gameBars] { bars->Invalidate(); };
   parts.gameBarLevels = [bars = &gameBars] { return bars->Levels(); };
@@ -359,7 +365,9 @@ void FrameWiring::CreateRenderer() {
   rendererServices_.reset();
 }
 
-void FrameWiring::ReleaseRenderer() { gameRenderer_.reset(); }
+void FrameWiring::ReleaseRenderer() {
+  gameRenderer_.reset();
+}
 
 void FrameWiring::ReleaseOverlayDrawing() {
   gameBarGraphics_.reset();

@@ -100,7 +100,7 @@ class ItemScreen final : public core::DragImageService, public dispatch::Paperdo
   // What confirming the inventory's popups sends.
   void RegisterConfirms(input::PopupConfirms& confirms) const;
 
-  // The inventory's drag picture (the spell and skill panels have none yet).
+  // The inventory's drag picture, which the panels' drag images ask for.
   bool TakeDragRedraw(Panel panel) override;
   void DrawDrag(Panel panel) override;
   void UndoDrag(Panel panel) override;

@@ -14,8 +14,12 @@
 namespace app {
 
 void ItemWiring::CreateInventory(dispatch::DispatchServices& services) {
-  auto inventory = std::make_unique<windows::InventoryController>(windows::InventoryServices{
-      core_.itemValues.get(), core_.layoutStore.get(), &core_.gfx->Items()});
+  windows::InventoryServices tab{core_.itemValues.get(), core_.layoutStore.get(),
+                                 &core_.gfx->Items()};
+  tab.showGold = [status = &slices_.panels->Status()](std::int32_t amount) {
+    status->SetGold(amount);
+  };
+  auto inventory = std::make_unique<windows::InventoryController>(std::move(tab));
   inventory_ = inventory.get();
   core_.ui->Tabs().inventory = std::move(inventory);
   services.inventory = inventory_;
@@ -25,28 +29,15 @@ void ItemWiring::Create(dispatch::DispatchServices& services) {
   core::TMainForm& form = *core_.form;
   FrameWiring& frame = *slices_.frame;
   itemScreen_ = std::make_unique<ItemScreen>(ItemScreen::Parts{
-      *core_.itemValues,
-      core_.classValues.get(),
-      *inventory_,
-      frame.Game(),
-      core_.hub.get(),
-      core_.ui,
-      core_.players.get(),
-      core_.map.get(),
-      core_.mapItems.get(),
-      &core_.Requests(),
-      core_.sfx.get(),
-      [this] { return core_.OwnId(); },
-      services.text,
-      services.pairedText,
-      core_.RaiseViewportRedraw(),
-      [&form](bool on) { form.SetDragImage(on); },
+      *core_.itemValues, core_.classValues.get(), *inventory_, frame.Game(), core_.hub.get(),
+      core_.ui, core_.players.get(), core_.map.get(), core_.mapItems.get(), &core_.Requests(),
+      core_.sfx.get(), [this] { return core_.OwnId(); }, services.text, services.pairedText,
+      core_.RaiseViewportRedraw(), [&form](bool on) { form.SetDragImage(on); },
       [chat = &slices_.panels->Chat()](std::int32_t icon, std::int32_t colour,
                                        const std::string& text) {
         chat->AddSystemLine(icon, colour, text, true);
       },
-      &frame.WindowSet(),
-      &slices_.panels->Status(),
+      &frame.WindowSet(), &slices_.panels->Status(),
       // The book and the document viewer are made later, long before an item
       // is used.
       [this](std::int32_t document) { slices_.info->Book().OpenDocument(document); }});

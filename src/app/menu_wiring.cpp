@@ -22,7 +22,9 @@ void MenuWiring::CreateMenuGraphics() {
   menuGraphics_ = std::make_unique<ui::MenuScreenGraphicsAdapter>(*core_.gfx);
 }
 
-void MenuWiring::ConnectHubRequests() { core_.hub->ConnectRequests(&core_.Requests()); }
+void MenuWiring::ConnectHubRequests() {
+  core_.hub->ConnectRequests(&core_.Requests());
+}
 
 void MenuWiring::PrepareGraphics() {
   core_.gfx->CreateMenuGraphics();
@@ -72,9 +74,8 @@ void MenuWiring::ConnectMenu() {
   services.pauseUnlocked = input::WorldLockPause(form.WorldMutex());
   services.requestClose = [&form] { form.RequestClose(); };
   services.deferPlay = [&form] { form.SetPendingPlay(); };
-  services.sampleCreditNameColor = [this] {
-    if (menuRenderer_) menuRenderer_->SampleCreditNameColor();
-  };
+  // The renderer is made with the loops, before the first press.
+  services.sampleCreditNameColor = [this] { menuRenderer_->SampleCreditNameColor(); };
   services.client = core_.client.get();
   services.connectionSink = core_.client.get();
   services.requests = &core_.Requests();
@@ -84,15 +85,13 @@ void MenuWiring::ConnectMenu() {
 
 void MenuWiring::CreateRenderers(dispatch::DataFileDownloads* downloads) {
   core::TMainForm& form = *core_.form;
-  introRenderer_ = std::make_unique<ui::IntroRenderer>(*core_.intro, *core_.gfx,
-                                                       form.OffscreenSurface(),
-                                                       [&form] { form.RaisePresent(); });
+  introRenderer_ = std::make_unique<ui::IntroRenderer>(
+      *core_.intro, *core_.gfx, form.OffscreenSurface(), [&form] { form.RaisePresent(); });
   menuRenderer_ = std::make_unique<ui::MenuRenderer>(ui::MenuRendererServices{
       *core_.hub, *core_.menu, *core_.gfx, *core_.moduleStore, *core_.fonts, *core_.blender,
       form.OffscreenSurface(), form.GetThemes(), form.GetConfig(), form.GetVersion(),
       core_.TextSource(), [&form] { form.RaisePresent(); }, core_.credits, core_.players.get(),
-      core_.edits.get(), core_.editCanvas.get(), downloads,
-      &core_.gfx->Sprites()});
+      core_.edits.get(), core_.editCanvas.get(), downloads, &core_.gfx->Sprites()});
 }
 
 void MenuWiring::RenderState() {

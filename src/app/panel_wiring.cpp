@@ -3,8 +3,8 @@
 #include "app/core_parts.h"
 #include "app/frame_wiring.h"
 #include "app/info_wiring.h"
-#include "app/party_wiring.h"
 #include "app/news_link.h"
+#include "app/party_wiring.h"
 #include "app/settings_link.h"
 #include "app/slices.h"
 #include "app/spell_wiring.h"
@@ -84,9 +84,11 @@ void PanelWiring::CreateChat() {
   line.version = core::TMainForm::VersionString(version.major, version.minor, version.revision,
                                                 version.letter);
   line.captcha = &info.Captcha();
+  gameActions_ = std::make_unique<GameActionsLink>(*slices_.frame);
+  line.game = gameActions_.get();
   chatLine_ = std::make_unique<input::ChatLine>(line);
   chatEnterKeys_ = std::make_unique<input::ChatEnterKeys>(*chatLine_, core_.loginKeys.get(),
-                                                          nullptr, &info.Captcha());
+                                                          gameActions_.get(), &info.Captcha());
   input::KeyBoardLinks links = core_.keyBoard->Links();
   links.chatEnterKeys = chatEnterKeys_.get();
   core_.keyBoard->Connect(links);
@@ -96,15 +98,15 @@ void PanelWiring::CreateShortcuts() {
   core::TMainForm& form = *core_.form;
   ui::GameController& game = slices_.frame->Game();
   keyWalk_ = std::make_unique<KeyWalk>(*core_.client, game, core_.map->GetPathFinder());
-  screenshots_ = std::make_unique<ui::ScreenshotController>(ui::ScreenshotServices{
-      form.GetConfig(), *core_.ui, form.OffscreenSurface(),
-      [hub = core_.hub.get()] { return hub->GetState(); }, core_.sfx.get()});
+  screenshots_ = std::make_unique<ui::ScreenshotController>(
+      ui::ScreenshotServices{form.GetConfig(), *core_.ui, form.OffscreenSurface(),
+                             [hub = core_.hub.get()] { return hub->GetState(); }, core_.sfx.get()});
   gameShortcuts_ =
       std::make_unique<GameShortcuts>(*core_.hub, chat_, core_.mouser.get(), screenshots_.get());
   gameShortcuts_->SetGameBars(gameBars_.get());
-  shortcutKeys_ = std::make_unique<input::ShortcutKeys>(input::ShortcutServices{
-      gameShortcuts_.get(), &game, &core_.Requests(), &form.GetConfig(),
-      [this] { return core_.OwnId(); }});
+  shortcutKeys_ = std::make_unique<input::ShortcutKeys>(
+      input::ShortcutServices{gameShortcuts_.get(), &game, &core_.Requests(), &form.GetConfig(),
+                              [this] { return core_.OwnId(); }});
   input::KeyBoardLinks links = core_.keyBoard->Links();
   links.walker = keyWalk_.get();
   links.shortcutKeys = shortcutKeys_.get();
@@ -181,6 +183,11 @@ void PanelWiring::ConnectInterface() {
   panel.minimap = core_.mouser.get();
   panel.windows = gameShortcuts_.get();
   panel.social = &slices_.party->NameLists();
+  // The drags are connected with the game's mouse, before the first press.
+  panel.dragging = [this] {
+    return core_.panelDrags.itemHeld() || core_.panelDrags.spellHeld() ||
+           slices_.spells->Skills().IsDragging();
+  };
   panel.report = &slices_.info->InfoWindows();
   core_.mouser->ConnectPanel(std::move(panel));
 }
@@ -202,13 +209,10 @@ void PanelWiring::CreateBottomPanel() {
       .counterStartTime = [&form] { return form.CounterStartTime(); },
       .hover = core_.ui,
       .edits = core_.edits.get(),
-      .drawEditGroup = [canvas = core_.editCanvas.get()](std::int32_t group) {
-        canvas->DrawGroup(group);
-      },
+      .drawEditGroup =
+          [canvas = core_.editCanvas.get()](std::int32_t group) { canvas->DrawGroup(group); },
       .drawEditLine = {},
-      .weight = [status = status_] {
-        return ui::CarriedWeight{status->Weight(), status->MaxWeight()};
-      },
+      .weight = CarriedWeight(),
       .ownId = [this] { return core_.OwnId(); }};
   chatCanvas_ = std::make_unique<ui::OffscreenPanelCanvas>(form.OffscreenSurface(), *core_.fonts);
   chatGraphics_ = std::make_unique<ui::ChatGraphics>(
@@ -236,9 +240,7 @@ void PanelWiring::AttachInfoPageDrawing() {
   infoPages_.AttachDrawing(
       {*bottomPanel_, form.OffscreenSurface(), *core_.fonts, form.GetThemes(), form.GetConfig(),
        core_.TextSource(),
-       [gfx = core_.gfx.get()]() -> const graphics::InterfaceGraphics* {
-         return gfx->Interface();
-       },
+       [gfx = core_.gfx.get()]() -> const graphics::InterfaceGraphics* { return gfx->Interface(); },
        status_});
 }
 

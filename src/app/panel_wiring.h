@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
+#include "app/game_actions_link.h"
 #include "app/game_shortcuts.h"
 #include "app/info_pages.h"
 #include "app/key_walk.h"
@@ -57,6 +59,11 @@ class PanelWiring {
   void ReleaseDrawing();
 
   ui::StatusController& Status() { return *status_; }
+  // The carried weight and its limit, as the chat line shows them and a
+  // pick-up weighs them.
+  std::function<ui::CarriedWeight()> CarriedWeight() const {
+    return [status = status_] { return ui::CarriedWeight{status->Weight(), status->MaxWeight()}; };
+  }
   // The own record's status values as the messages reach them.
   StatusLink& StatusValues() { return *statusLink_; }
   ui::GameBars& GameBars() { return *gameBars_; }
@@ -77,6 +84,7 @@ class PanelWiring {
   std::unique_ptr<ui::FontsChatMeasurer> chatMeasurer_;
   ui::ChatController* chat_ = nullptr;  // owned by the interface
   std::unique_ptr<dispatch::ChatAdapter> chatAdapter_;
+  std::unique_ptr<GameActionsLink> gameActions_;
   std::unique_ptr<input::ChatLine> chatLine_;
   std::unique_ptr<input::ChatEnterKeys> chatEnterKeys_;
   std::unique_ptr<KeyWalk> keyWalk_;

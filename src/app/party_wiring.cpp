@@ -10,8 +10,8 @@
 namespace app {
 
 void PartyWiring::CreateGroup() {
-  auto group = std::make_unique<ui::GroupController>(
-      ui::GroupServices{core_.sfx.get(), core_.client.get()});
+  auto group =
+      std::make_unique<ui::GroupController>(ui::GroupServices{core_.sfx.get(), core_.client.get()});
   group_ = group.get();
   core_.ui->Tabs().group = std::move(group);
   groupLink_ = std::make_unique<GroupLink>(*group_);
@@ -51,8 +51,8 @@ void PartyWiring::AttachSocialDrawing() {
   core::TMainForm& form = *core_.form;
   graphics::GfxController* gfx = core_.gfx.get();
   FrameWiring& frame = *slices_.frame;
-  socialLoader_ = std::make_unique<graphics::ModuleCacheLoader>(*core_.moduleStore,
-                                                                *core_.bitmapCopier);
+  socialLoader_ =
+      std::make_unique<graphics::ModuleCacheLoader>(*core_.moduleStore, *core_.bitmapCopier);
   socialGraphics_ = std::make_unique<windows::SocialGraphics>(
       *social_, windows::SocialGraphicsServices{
                     frame.Canvas(), form.GetThemes(), *socialLoader_,
@@ -66,8 +66,8 @@ void PartyWiring::AttachSocialDrawing() {
   core_.hub->Controllers().windows[static_cast<std::size_t>(core::GameWindow::Social)] =
       std::move(window);
 
-  playerListCanvas_ = std::make_unique<ui::OffscreenPanelCanvas>(form.OffscreenSurface(),
-                                                                 *core_.fonts);
+  playerListCanvas_ =
+      std::make_unique<ui::OffscreenPanelCanvas>(form.OffscreenSurface(), *core_.fonts);
   playerListGraphics_ = std::make_unique<ui::PlayerlistGraphics>(
       *playerList_, form.GetThemes(), *playerListCanvas_,
       [gfx]() -> const graphics::InterfaceGraphics* { return gfx->Interface(); });

@@ -99,8 +99,8 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       core_.CreateCharacters();
       break;
     case core::Singleton::Edits: {
-      core_.edits = std::make_unique<ui::Edits>(
-          form.GetThemes().GetColor(themes::ThemeColorSlot::Edits));
+      core_.edits =
+          std::make_unique<ui::Edits>(form.GetThemes().GetColor(themes::ThemeColorSlot::Edits));
       input::KeyBoardLinks links;
       links.hub = core_.hub.get();
       links.edits = core_.edits.get();
@@ -249,7 +249,6 @@ void QuarvelAssembly::CreateDispatcher() {
 }
 
 void QuarvelAssembly::UseThemeModules(const std::string& first, const std::string& second) {
-  if (!core_.moduleStore) return;
   core_.moduleStore->SetPath(1, first);
   core_.moduleStore->SetPath(2, second);
 }
@@ -319,10 +318,15 @@ core::LoopWork QuarvelAssembly::BuildLoopWork(core::TMainForm& form) {
   // The map's ticks and the removal of what left the view.
   work.rangeRemoval.push_back(
       [players, map] { players->RemoveOutOfRange(map->ViewTileX(), map->ViewTileY()); });
-  work.rangeRemoval.push_back([mapItems, map] { mapItems->Tick(map->ViewTileX(), map->ViewTileY()); });
+  work.rangeRemoval.push_back(
+      [mapItems, map] { mapItems->Tick(map->ViewTileX(), map->ViewTileY()); });
   work.ticks120.push_back([mapItems] { mapItems->UpdateHover(); });
   work.ticks120.push_back([map] { map->Tick120(); });
   work.ticks600.push_back([map] { map->Tick600(); });
+  // A map whose music control asks for it plays its track again after each
+  // pause.
+  work.mapMusicControl = [map] { return map->MusicControl(); };
+  work.mapMusicId = [map] { return map->MusicId(); };
   // The status values and what shows them over the view.
   work.ticks120.push_back([status = &panels_.Status()] { status->Tick(); });
   work.ticks120.push_back([bars = &panels_.GameBars()] { bars->Tick(); });

@@ -58,9 +58,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   core::DragImageService* DragImages() override { return &spells_.DragImages(); }
   core::LoopWork BuildLoopWork(core::TMainForm& form) override;
   // The mixer's library loads and opens once the first frame is shown.
-  void FirstFrameShown() override {
-    if (core_.audio) core_.audio->StartMixer();
-  }
+  void FirstFrameShown() override { core_.audio->StartMixer(); }
   void Release() override;
 
  private:
@@ -74,7 +72,7 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void CreateGameRenderer();
 
   CoreParts core_;
-  Slices slices_{&menu_,  &frame_, &panels_, &items_, &spells_,      &stores_,
+  Slices slices_{&menu_,  &frame_, &panels_, &items_,  &spells_,      &stores_,
                  &trade_, &guild_, &party_,  &quests_, &serviceNpcs_, &info_};
   MenuWiring menu_{core_, slices_};
   FrameWiring frame_{core_, slices_};

@@ -2,8 +2,8 @@
 
 #include "app/core_parts.h"
 #include "app/frame_wiring.h"
-#include "app/party_wiring.h"
 #include "app/panel_wiring.h"
+#include "app/party_wiring.h"
 #include "app/service_wiring.h"
 #include "app/slices.h"
 #include "core/main_form.h"
@@ -61,8 +61,8 @@ void QuestWiring::AttachDrawing() {
   core::TMainForm& form = *core_.form;
   graphics::GfxController* gfx = core_.gfx.get();
   FrameWiring& frame = *slices_.frame;
-  questLoader_ = std::make_unique<graphics::ModuleCacheLoader>(*core_.moduleStore,
-                                                               *core_.bitmapCopier);
+  questLoader_ =
+      std::make_unique<graphics::ModuleCacheLoader>(*core_.moduleStore, *core_.bitmapCopier);
   const windows::WindowGraphicsServices pictures{
       frame.Canvas(),
       form.GetThemes(),

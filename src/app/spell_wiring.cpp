@@ -18,8 +18,8 @@ namespace {
 
 // The game's message box, as the spell book, the skills tab and the skill
 // master open it.
-std::function<void(std::int32_t, std::int32_t, const std::string&, const std::string&)>
-ShowMessage(ui::GameController& game) {
+std::function<void(std::int32_t, std::int32_t, const std::string&, const std::string&)> ShowMessage(
+    ui::GameController& game) {
   return [&game](std::int32_t buttons, std::int32_t purpose, const std::string& caption,
                  const std::string& text) {
     game.Popups().ShowMessage(buttons, purpose, caption, text);
@@ -199,26 +199,29 @@ void SpellWiring::AttachSpellDrawing() {
   const platform::Colour panelColour = form.GetThemes().GetColor(themes::ThemeColorSlot::Panel);
   ui::BottomPanelRenderer& panel = slices_.panels->BottomPanel();
   spellDrawing_ = std::make_unique<ui::SpellPanelGraphics>(
-      *spells_, gfx, canvas, ui::IconGridSources{core_.skillValues.get(), panelColour, skillPoints});
+      *spells_, gfx, canvas,
+      ui::IconGridSources{core_.skillValues.get(), panelColour, skillPoints});
   panel.Attach(ui::BottomPanelRenderer::kSpellsTab, spellDrawing_.get());
   skillDrawing_ = std::make_unique<ui::SkillPanelGraphics>(
-      *skills_, gfx, canvas, ui::IconGridSources{core_.skillValues.get(), panelColour, skillPoints});
+      *skills_, gfx, canvas,
+      ui::IconGridSources{core_.skillValues.get(), panelColour, skillPoints});
   panel.Attach(ui::BottomPanelRenderer::kSkillsTab, skillDrawing_.get());
   spellDragImage_ = std::make_unique<ui::IconDragImage>(spells_->Grid(), gfx,
-                                                         form.OffscreenSurface(), *core_.blender);
+                                                        form.OffscreenSurface(), *core_.blender);
   skillDragImage_ = std::make_unique<ui::IconDragImage>(skills_->Grid(), gfx,
-                                                         form.OffscreenSurface(), *core_.blender);
-  dragImages_ = std::make_unique<PanelDragImages>(*spells_, *spellDragImage_, skills_,
-                                                  skillDragImage_.get());
+                                                        form.OffscreenSurface(), *core_.blender);
+  dragImages_ = std::make_unique<PanelDragImages>(slices_.items->Screen(), *spells_,
+                                                  *spellDragImage_, *skills_, *skillDragImage_);
   slices_.panels->Shortcuts().SetHotkeys(hotkeys_);
+  slices_.frame->Parts().spellSelected = [spells = spells_] { return spells->IsArmed(); };
 }
 
 void SpellWiring::AttachStatSkillDrawing() {
   core::TMainForm& form = *core_.form;
   graphics::GfxController* gfx = core_.gfx.get();
   FrameWiring& frame = *slices_.frame;
-  statLoader_ = std::make_unique<graphics::ModuleCacheLoader>(*core_.moduleStore,
-                                                              *core_.bitmapCopier);
+  statLoader_ =
+      std::make_unique<graphics::ModuleCacheLoader>(*core_.moduleStore, *core_.bitmapCopier);
   statGraphics_ = std::make_unique<windows::StatGraphics>(
       *stats_,
       windows::StatGraphicsServices{

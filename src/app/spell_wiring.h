@@ -51,7 +51,7 @@ class SpellWiring {
   windows::StatController& Stats() { return *stats_; }
   windows::LearnController& Learn() { return *learn_; }
   input::SpellBookInput& Input() { return *spellInput_; }
-  // The drag images of the spell book and the skills tab.
+  // The drag images of the inventory, the spell book and the skills tab.
   PanelDragImages& DragImages() { return *dragImages_; }
 
  private:
@@ -60,7 +60,7 @@ class SpellWiring {
   ui::SpellController* spells_ = nullptr;  // owned by the interface
   std::unique_ptr<SpellTabLink> spellTab_;
   std::unique_ptr<OwnCasterLink> ownCaster_;
-  ui::SkillController* skills_ = nullptr;  // owned by the interface
+  ui::SkillController* skills_ = nullptr;          // owned by the interface
   windows::HotkeysController* hotkeys_ = nullptr;  // owned by the hub
   std::unique_ptr<input::SpellBookInput> spellInput_;
   std::unique_ptr<windows::HotkeyBarGraphics> hotkeyDrawing_;

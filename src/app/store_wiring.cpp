@@ -10,21 +10,34 @@
 
 namespace app {
 
+namespace {
+
+// What the shop's and the stores' windows both reach: the item table, the
+// inventory and the status values, the requests and the popups, the
+// tooltips, the shop's pictures and the exclusions, the game's pictures and
+// the windows' set, and the interface.
+template <typename Parts>
+void ReachStore(Parts& parts, CoreParts& core, const Slices& slices) {
+  parts.items = core.itemValues.get();
+  parts.inventory = &slices.items->Inventory();
+  parts.status = &slices.panels->Status();
+  parts.requests = &core.Requests();
+  parts.popups = &slices.frame->Game().Popups();
+  parts.tooltipSources = &core.tooltipSources;
+  parts.shopGraphics = core.shopGraphics.get();
+  parts.exclusions = &core.serviceWindows;
+  parts.gfx = core.gfx.get();
+  parts.windows = &slices.frame->WindowSet();
+  core.ReachInterface(parts);
+}
+
+}  // namespace
+
 void StoreWiring::CreateShop(dispatch::DispatchServices& services) {
   ShopScreen::Parts parts{*core_.hub};
-  parts.items = core_.itemValues.get();
+  ReachStore(parts, core_, slices_);
   parts.classes = core_.classValues.get();
-  parts.inventory = &slices_.items->Inventory();
-  parts.status = &slices_.panels->Status();
-  parts.requests = &core_.Requests();
-  parts.popups = &slices_.frame->Game().Popups();
   parts.sfx = core_.sfx.get();
-  parts.tooltipSources = &core_.tooltipSources;
-  parts.shopGraphics = core_.shopGraphics.get();
-  parts.exclusions = &core_.serviceWindows;
-  parts.gfx = core_.gfx.get();
-  parts.windows = &slices_.frame->WindowSet();
-  core_.ReachInterface(parts);
   parts.quietSystemLine = [chat = &slices_.panels->Chat()](std::int32_t icon,
                                                            const std::string& text) {
     chat->AddSystemLine(icon, 0, text, true);
@@ -43,17 +56,7 @@ void StoreWiring::CreateShop(dispatch::DispatchServices& services) {
 
 void StoreWiring::CreateStores(dispatch::DispatchServices& services) {
   StoreScreen::Parts parts{*core_.hub};
-  parts.items = core_.itemValues.get();
-  parts.inventory = &slices_.items->Inventory();
-  parts.status = &slices_.panels->Status();
-  parts.requests = &core_.Requests();
-  parts.popups = &slices_.frame->Game().Popups();
-  parts.tooltipSources = &core_.tooltipSources;
-  parts.shopGraphics = core_.shopGraphics.get();
-  parts.exclusions = &core_.serviceWindows;
-  parts.gfx = core_.gfx.get();
-  parts.windows = &slices_.frame->WindowSet();
-  core_.ReachInterface(parts);
+  ReachStore(parts, core_, slices_);
   storeScreen_ = std::make_unique<StoreScreen>(std::move(parts));
   storeScreen_->ConnectMessages(services);
   storeScreen_->ConnectConfirms(core_.popupConfirms);

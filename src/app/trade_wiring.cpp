@@ -27,11 +27,11 @@ void TradeWiring::Create(dispatch::DispatchServices& services) {
   tradeScreen_->ConnectMessages(services);
   tradeScreen_->ConnectConfirms(core_.popupConfirms);
   // A warp hides the trade with the service windows, without closing it.
-  services.mapChange.hideServiceWindows = [screen = tradeScreen_.get(),
-                                           others = std::move(services.mapChange.hideServiceWindows)] {
-    if (others) others();
-    screen->Trade().Hide();
-  };
+  services.mapChange.hideServiceWindows =
+      [screen = tradeScreen_.get(), others = std::move(services.mapChange.hideServiceWindows)] {
+        if (others) others();
+        screen->Trade().Hide();
+      };
   windows::TradeController* trade = &tradeScreen_->Trade();
   slices_.party->Leaving().OnHide([trade] { trade->Hide(); });
   slices_.party->Leaving().OnResetPosition([trade] { trade->ResetPosition(); });

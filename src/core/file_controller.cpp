@@ -27,21 +27,22 @@ constexpr Family kMusic2{"music/jukebox/song", ".mid"};
 
 constexpr int kSecondFamilyVariants = 4;
 
-std::string PathOf(const Family& family, std::string_view numberText) {
-  std::string path;
-  path.reserve(family.start.size() + numberText.size() + family.ending.size());
+std::string PathOf(const std::filesystem::path& folder, const Family& family,
+                   std::string_view numberText) {
+  std::string path = folder.empty() ? std::string() : (folder / "").string();
   path.append(family.start).append(numberText).append(family.ending);
   return path;
 }
 
 }  // namespace
 
-FileController::FileController(platform::RandomSource& random) : random_(random) {
+FileController::FileController(platform::RandomSource& random, std::filesystem::path folder)
+    : random_(random), folder_(std::move(folder)) {
   ListRequiredFiles();
 }
 
 void FileController::ListRequiredFiles() {
-  requiredFiles_.push_back({{kProgramFile}, "D"});
+  requiredFiles_.push_back({{PathOf(folder_, {kProgramFile, ""}, "")}, "D"});
   for (int n = 1; n <= 13; ++n) requiredFiles_.push_back({{DataFilePath(n)}, "D"});
   for (int n = 1; n <= 25; ++n) requiredFiles_.push_back({{GraphicsFilePath(n)}, "G"});
   for (int n = 1; n <= 41; ++n) requiredFiles_.push_back({{MusicPath(n)}, "M"});
@@ -75,15 +76,15 @@ std::string FileController::NumberText(std::int32_t n) {
 }
 
 std::string FileController::DataFilePath(std::int32_t n) const {
-  return PathOf(kData, NumberText(n));
+  return PathOf(folder_, kData, NumberText(n));
 }
 
 std::string FileController::GraphicsFilePath(std::int32_t n) const {
-  return PathOf(kGraphics, NumberText(n));
+  return PathOf(folder_, kGraphics, NumberText(n));
 }
 
 std::string FileController::EffectPath(std::int32_t n) const {
-  return PathOf(kEffect, NumberText(n));
+  return PathOf(folder_, kEffect, NumberText(n));
 }
 
 std::string FileController::EffectPath2(std::int32_t n) const {
@@ -91,33 +92,33 @@ std::string FileController::EffectPath2(std::int32_t n) const {
 }
 
 std::string FileController::EffectPath2Variant(std::int32_t n, std::int32_t variant) const {
-  return PathOf(kEffect2, NumberText(n) + "-" + std::to_string(variant));
+  return PathOf(folder_, kEffect2, NumberText(n) + "-" + std::to_string(variant));
 }
 
 std::string FileController::EffectPath3(std::int32_t n) const {
-  return PathOf(kEffect3, NumberText(n));
+  return PathOf(folder_, kEffect3, NumberText(n));
 }
 
 std::string FileController::EffectPath4(std::int32_t n) const {
-  return PathOf(kEffect4, NumberText(n));
+  return PathOf(folder_, kEffect4, NumberText(n));
 }
 
 std::string FileController::AmbientPath(std::int32_t n) const {
-  return PathOf(kAmbient, NumberText(n));
+  return PathOf(folder_, kAmbient, NumberText(n));
 }
 
 std::string FileController::InstrumentPath(std::int32_t n) const {
   if (n == '1') n = 1;
   if (n == '2') n = 2;
-  return PathOf(kInstrument, NumberText(n));
+  return PathOf(folder_, kInstrument, NumberText(n));
 }
 
 std::string FileController::MusicPath(std::int32_t n) const {
-  return PathOf(kMusic, NumberText(n));
+  return PathOf(folder_, kMusic, NumberText(n));
 }
 
 std::string FileController::MusicPath2(std::int32_t n) const {
-  return PathOf(kMusic2, NumberText(n));
+  return PathOf(folder_, kMusic2, NumberText(n));
 }
 
 }  // namespace core

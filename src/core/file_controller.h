@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@ namespace core {
 
 // The data-file locator: the path of every numbered data, graphics, sound and
 // music file, and the start-up check that the files the client cannot run
-// without are present. Paths are relative to the working folder.
+// without are present. Paths are relative to the working folder, or start
+// in the folder given (a test's).
 //
 // Where each family lives:
 //   data files            data/dataNNN.qdf
@@ -37,7 +39,7 @@ class FileController {
   };
 
   // random picks the variant of a second-family effect sound on every call.
-  explicit FileController(platform::RandomSource& random);
+  explicit FileController(platform::RandomSource& random, std::filesystem::path folder = {});
 
   // True when every required file exists. Otherwise ErrorText() names the
   // first missing path and FailingKind() the kind of its entry.
@@ -68,6 +70,7 @@ class FileController {
   void ListRequiredFiles();
 
   platform::RandomSource& random_;
+  std::filesystem::path folder_;
   std::string errorText_;
   std::string failingKind_;
   std::vector<RequiredFile> requiredFiles_;

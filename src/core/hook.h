@@ -28,7 +28,7 @@ class Hook<R(Args...)> final : public HookCensus::Entry {
   template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Hook> &&
                                               std::is_invocable_r_v<R, F&, Args...>>>
   Hook(F&& function, const char* file = __builtin_FILE(), int line = __builtin_LINE())
-      : Entry(nullptr, file, line), function_(std::forward<F>(function)) {
+      : Entry(nullptr, file, line), function_(Unwrapped(std::forward<F>(function))) {
     Mark();
   }
   Hook(const Hook& other) : Entry(other), function_(other.function_) { Mark(); }
@@ -52,7 +52,7 @@ class Hook<R(Args...)> final : public HookCensus::Entry {
   template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Hook> &&
                                               std::is_invocable_r_v<R, F&, Args...>>>
   Hook& operator=(F&& function) {
-    function_ = std::forward<F>(function);
+    function_ = Unwrapped(std::forward<F>(function));
     Mark();
     return *this;
   }
@@ -69,6 +69,19 @@ class Hook<R(Args...)> final : public HookCensus::Entry {
 
  private:
   void Mark() { MarkConnected(static_cast<bool>(function_)); }
+
+  // A hook handed on through a plain std::function parameter arrives wrapped
+  // in it; taking its own function keeps an empty one empty, so that a guard
+  // further on still sees it empty instead of calling into nothing.
+  template <class F>
+  static decltype(auto) Unwrapped(F&& function) {
+    if constexpr (std::is_same_v<std::decay_t<F>, Function>) {
+      if (const Hook* hook = function.template target<Hook>()) return Function(hook->function_);
+      return Function(std::forward<F>(function));
+    } else {
+      return std::forward<F>(function);
+    }
+  }
 
   Function function_;
 };

@@ -252,7 +252,14 @@ void TMainForm::OnRenderTick() {
 
 void TMainForm::OnConnect() { HandleSocketEvent(&SocketEventService::OnConnect); }
 
-void TMainForm::OnRead() { HandleSocketEvent(&SocketEventService::OnRead); }
+bool TMainForm::OnRead() {
+  SocketEventService* events = assembly_.SocketEvents();
+  if (!started_ || events == nullptr) return false;
+  // A read whose handling threw has nothing left to come back for.
+  bool more = false;
+  HandleGuarded([&] { more = events->OnRead(); });
+  return more;
+}
 
 void TMainForm::OnDisconnect() { HandleSocketEvent(&SocketEventService::OnDisconnect); }
 

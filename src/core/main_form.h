@@ -136,7 +136,7 @@ class TMainForm final : public platform::WindowEvents, public platform::SocketEv
   // The socket's events, handed to the connection (within the render tick's
   // world lock, or the lock of whoever closes the socket).
   void OnConnect() override;
-  void OnRead() override;
+  bool OnRead() override;
   void OnDisconnect() override;
   void OnError() override;
 

@@ -1,5 +1,6 @@
 #include "dispatch/item_messages.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -211,9 +212,13 @@ void ItemMessages::Item27(const DispatchServices& s, const Message& m) {
   const std::int32_t id = f.Number(3, 2);
   const std::int32_t amount = f.Number(5, 3);
   windows::InventoryController* inventory = s.inventory;
-  // The gold is figured before the inventory changes.
-  if (id == kGold && s.itemMessages.own)
-    s.itemMessages.own->SetGold((inventory ? inventory->GetAmount(kGold) : 0) + amount);
+  // The gold is figured before the inventory changes, in 64 bits: gold
+  // picked up onto a full purse is held at the top.
+  if (id == kGold && s.itemMessages.own) {
+    const std::int64_t gold = std::int64_t{inventory ? inventory->GetAmount(kGold) : 0} + amount;
+    s.itemMessages.own->SetGold(
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(gold, INT32_MIN, INT32_MAX)));
+  }
   Tell(s, AmountText(s, kPickUpText, amount, id), kIconItemGained);
   if (inventory) inventory->AddAmount(id, amount);
   if (world::MapItems* items = s.itemMessages.mapItems) items->Remove(f.Number(1, 2));

@@ -1,6 +1,7 @@
 #include "dispatch/nearby_lists.h"
 
 #include <string>
+#include <vector>
 
 #include "protocol/token_reader.h"
 #include "ui/game_controller.h"
@@ -11,7 +12,7 @@ namespace dispatch {
 
 namespace {
 
-void AddCharacter(world::Players& players, const std::string& name, const MessageFields& e) {
+world::CharacterEntry CharacterOf(const std::string& name, const MessageFields& e) {
   world::CharacterEntry entry;
   entry.id = e.Number(1, 2);
   entry.name = name;
@@ -32,7 +33,7 @@ void AddCharacter(world::Players& players, const std::string& name, const Messag
   entry.sitting = e.Number(45, 1);
   entry.hidden = e.Number(46, 1);
   entry.entryKind = e.Number(47, 1);
-  players.Add(entry);
+  return entry;
 }
 
 void AddNpcs(const DispatchServices& services, std::string_view token) {
@@ -69,12 +70,15 @@ void NearbyLists::Read(const DispatchServices& services, std::string_view record
   ConnectionService& client = *services.client;
   client.BeginRead(record, protocol::TokenReader::kFieldDelimiter);
   client.ReadToken();
+  std::vector<world::CharacterEntry> characters;
   for (std::int32_t i = 0; i < count; ++i) {
     const std::string name = client.ReadToken();
     const std::string entry = client.ReadToken();
-    if (entry.size() >= kShortestCharacterEntry && services.players)
-      AddCharacter(*services.players, name, MessageFields(entry));
+    if (entry.size() >= kShortestCharacterEntry)
+      characters.push_back(CharacterOf(name, MessageFields(entry)));
   }
+  // Added together: one sort for the whole record.
+  if (services.players) services.players->Add(characters);
   AddNpcs(services, client.ReadToken());
   AddItems(services, client.ReadToken());
 }

@@ -31,8 +31,10 @@ SurfacePlayerResources::SurfacePlayerResources(GfxTransfers& transfers, Fonts& f
       label_(kLabelWidth, kLabelHeight) {}
 
 void SurfacePlayerResources::ClearStrips() {
+  if (stripsBlank_) return;
   strips_[kFront].Clear(0);
   strips_[kBack].Clear(0);
+  stripsBlank_ = true;
 }
 
 platform::Size SurfacePlayerResources::Copy(Strip strip, int frame, int x, int y,
@@ -40,6 +42,7 @@ platform::Size SurfacePlayerResources::Copy(Strip strip, int frame, int x, int y
                                             std::int64_t bitmap, bool pickedKey) {
   platform::Surface& target = strips_[strip];
   if (!transfers_.LoadBitmap(module, bitmap)) return {-1, -1};
+  stripsBlank_ = false;
   if (pickedKey)
     transfers_.PickTransparentColour(kHatKeyPixel.x, kHatKeyPixel.y);
   else
@@ -64,6 +67,7 @@ platform::Size SurfacePlayerResources::CopyHat(Strip strip, int frame, int x, in
 
 bool SurfacePlayerResources::BlitBody(Strip strip, int frame, int x, int y,
                                       const platform::Surface& sheet, const platform::Rect& cell) {
+  stripsBlank_ = false;
   return strips_[strip].BltFast(x + kFrameWidth * frame, y, sheet, cell,
                                 platform::BltKey::SourceColourKey);
 }

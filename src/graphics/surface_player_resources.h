@@ -39,6 +39,10 @@ class SurfacePlayerResources final : public PlayerResources {
   platform::Surface faces_;
   platform::Surface label_;
   platform::Rect labelRect_;
+  // Nothing drawn on the strips since they were made or cleared: a clear
+  // then has nothing to do. New strips cost no memory until drawn on, so a
+  // character's first composing does not write half a megabyte of black.
+  bool stripsBlank_ = true;
 };
 
 }  // namespace graphics

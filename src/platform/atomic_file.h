@@ -7,7 +7,10 @@
 namespace platform {
 
 // Writes the bytes to a temporary file beside path and renames it over path,
-// so an interrupted write never leaves a half-written file behind.
+// so an interrupted write never leaves a half-written file behind. The
+// temporary file is "." + the name + ".quarvel-" and six letters or digits;
+// one that a write killed before its rename left behind is removed at a
+// later write to the same folder, once it has lain there a minute.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // Writes the bytes under the first of the names that no file takes yet and

@@ -2,20 +2,37 @@
 
 #define ASIO_STANDALONE
 #define ASIO_NO_DEPRECATED
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <array>
-#include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/write.hpp>
 #include <cstdint>
 #include <deque>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
 namespace {
+
 constexpr std::size_t kReadChunk = 64 * 1024;
+
+// Opens the socket with close-on-exec set from the start (asio's own open
+// leaves it off), so that no program the client starts inherits the
+// connection, not even one started by another thread in between.
+bool OpenCloseOnExec(asio::ip::tcp::socket& socket, const asio::ip::tcp& protocol) {
+  const int fd = ::socket(protocol.family(), SOCK_STREAM | SOCK_CLOEXEC, protocol.protocol());
+  if (fd < 0) return false;
+  std::error_code error;
+  socket.assign(protocol, fd, error);
+  if (error) ::close(fd);
+  return !error;
 }
+
+}  // namespace
 
 // One connection attempt, from Open to the end. The asynchronous handlers
 // keep it alive until they have run, and drop their results once another
@@ -25,6 +42,9 @@ struct ClientSocket::Session {
   std::uint64_t id;
   asio::ip::tcp::resolver resolver;
   asio::ip::tcp::socket socket;
+  // The addresses to try in turn, and the next one.
+  std::vector<asio::ip::tcp::endpoint> endpoints;
+  std::size_t nextEndpoint = 0;
   bool connected = false;
   bool reading = false;
   // Set once an error or the peer's close is queued: nothing more is read or
@@ -61,16 +81,6 @@ void ClientSocket::Open(const std::string& host, bool numericAddress, int port) 
     Fail(*session);
     return;
   }
-  const auto onConnected = [this, session](const std::error_code& error) {
-    if (!impl_->IsCurrent(*session) || error == asio::error::operation_aborted) return;
-    if (error) {
-      Fail(*session);
-      return;
-    }
-    session->connected = true;
-    Queue(*session, EventKind::Connect);
-    StartRead(session);
-  };
   if (numericAddress) {
     std::error_code error;
     const asio::ip::address_v4 address = asio::ip::make_address_v4(host, error);
@@ -78,26 +88,49 @@ void ClientSocket::Open(const std::string& host, bool numericAddress, int port) 
       Fail(*session);
       return;
     }
-    session->socket.async_connect(
-        asio::ip::tcp::endpoint(address, static_cast<std::uint16_t>(port)), onConnected);
+    session->endpoints = {asio::ip::tcp::endpoint(address, static_cast<std::uint16_t>(port))};
+    ConnectNext(session);
     return;
   }
   // getaddrinfo runs on asio's own resolver thread; its answer comes back
   // through Poll like every other event.
   session->resolver.async_resolve(
       host, std::to_string(port),
-      [this, session, onConnected](const std::error_code& error,
-                                   const asio::ip::tcp::resolver::results_type& results) {
+      [this, session](const std::error_code& error,
+                      const asio::ip::tcp::resolver::results_type& results) {
         if (!impl_->IsCurrent(*session) || error == asio::error::operation_aborted) return;
         if (error) {
           Fail(*session);
           return;
         }
-        asio::async_connect(session->socket, results,
-                            [onConnected](const std::error_code& e, const asio::ip::tcp::endpoint&) {
-                              onConnected(e);
-                            });
+        for (const auto& result : results) session->endpoints.push_back(result.endpoint());
+        ConnectNext(session);
       });
+}
+
+void ClientSocket::ConnectNext(const std::shared_ptr<Session>& session) {
+  // An address whose family this machine cannot open is passed over.
+  while (session->nextEndpoint < session->endpoints.size() &&
+         !OpenCloseOnExec(session->socket,
+                          session->endpoints[session->nextEndpoint].protocol()))
+    ++session->nextEndpoint;
+  if (session->nextEndpoint >= session->endpoints.size()) {
+    Fail(*session);
+    return;
+  }
+  const asio::ip::tcp::endpoint endpoint = session->endpoints[session->nextEndpoint++];
+  session->socket.async_connect(endpoint, [this, session](const std::error_code& error) {
+    if (!impl_->IsCurrent(*session) || error == asio::error::operation_aborted) return;
+    if (error) {
+      std::error_code ignored;
+      session->socket.close(ignored);
+      ConnectNext(session);
+      return;
+    }
+    session->connected = true;
+    Queue(*session, EventKind::Connect);
+    StartRead(session);
+  });
 }
 
 void ClientSocket::Close() {
@@ -188,7 +221,8 @@ void ClientSocket::StartWrite(const std::shared_ptr<Session>& session) {
 void ClientSocket::Poll() {
   impl_->io.restart();
   impl_->io.poll();
-  while (!impl_->events.empty()) {
+  bool workLeft = false;
+  while (!workLeft && !impl_->events.empty()) {
     const auto [id, kind] = impl_->events.front();
     impl_->events.pop_front();
     if (!impl_->current || impl_->current->id != id) continue;
@@ -198,7 +232,13 @@ void ClientSocket::Poll() {
         break;
       case EventKind::Read:
         impl_->readQueued = false;
-        events_.OnRead();
+        workLeft = events_.OnRead() && impl_->current && impl_->current->id == id;
+        if (workLeft) {
+          // The rest of the work waits for the next poll, and so does what
+          // came after it.
+          impl_->events.emplace_front(id, EventKind::Read);
+          impl_->readQueued = true;
+        }
         break;
       case EventKind::Error:
         events_.OnError();

@@ -44,6 +44,8 @@ class ClientSocket final : public StreamSocket {
   enum class EventKind { Connect, Read, Error, Disconnect };
 
   void Queue(const Session& session, EventKind kind);
+  // Connects to the session's next address, and on failure to the one after.
+  void ConnectNext(const std::shared_ptr<Session>& session);
   void StartRead(const std::shared_ptr<Session>& session);
   void StartWrite(const std::shared_ptr<Session>& session);
   void Fail(Session& session);

@@ -104,7 +104,9 @@ std::vector<fs::path> FindCaseVariants(const fs::path& path) {
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
   const std::optional<fs::path> found = FindFileCaseInsensitive(path);
   if (!found) return std::nullopt;
-  FileDescriptor file(open(found->c_str(), O_RDONLY | O_CLOEXEC));
+  // Opening a FIFO or a device at the name must not wait for a writer or
+  // the device: the open does not block, and only a regular file is read.
+  FileDescriptor file(open(found->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.Get() < 0) return std::nullopt;
   struct stat info {};
   if (fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;

@@ -11,8 +11,11 @@ class SocketEvents {
   virtual ~SocketEvents() = default;
   // The connection is established.
   virtual void OnConnect() = 0;
-  // Bytes arrived; the socket's ReceiveText hands them over.
-  virtual void OnRead() = 0;
+  // Bytes arrived; the socket's ReceiveText hands them over. True when the
+  // handler left part of its work for later: the read event then comes
+  // again at the next poll, before any event that followed it (a disconnect
+  // never overtakes bytes still being handled).
+  virtual bool OnRead() = 0;
   // The connection is over: the peer closed it, it failed, or Close ended it.
   // Every Open is answered by exactly one disconnect, however it ends.
   virtual void OnDisconnect() = 0;

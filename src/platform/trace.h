@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -12,6 +13,10 @@ class Trace {
   static bool Enabled();
   // Writes "trace: <what> <detail>" as one line.
   static void Line(std::string_view what, std::string_view detail);
+  // The line Line writes. Texts from the server pass through it, so a
+  // control byte (a line break or an escape above all) and the backslash
+  // are written as \xNN: no text can end a line or forge one.
+  static std::string Format(std::string_view what, std::string_view detail);
 };
 
 }  // namespace platform

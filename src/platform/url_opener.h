@@ -23,8 +23,9 @@ class UrlOpener {
   void Open() const;
   const std::string& Address() const { return address_; }
 
-  // posix_spawnp with the environment as it is; a thread of its own waits
-  // for the child, so that no finished child is left behind.
+  // posix_spawnp with the environment as it is and no descriptor but the
+  // standard three; a thread of its own waits for the child, so that no
+  // finished child is left behind.
   static bool SpawnDetached(const std::vector<std::string>& argv);
 
  private:

@@ -71,8 +71,9 @@ void AddBox(EditsConnectionService& edits, const BoxPlace& box) {
 Client::Client(ClientServices services)
     : services_(std::move(services)),
       defaultRandom_(static_cast<std::uint32_t>(std::time(nullptr))),
-      throttle_(services_.clock != nullptr ? *services_.clock : defaultClock_),
-      operator_(*this, throttle_, services_.clock != nullptr ? *services_.clock : defaultClock_,
+      clock_(services_.clock != nullptr ? *services_.clock : defaultClock_),
+      throttle_(clock_),
+      operator_(*this, throttle_, clock_,
                 services_.machine != nullptr ? *services_.machine : defaultMachine_) {
   if (services_.random == nullptr) services_.random = &defaultRandom_;
   if (services_.machine == nullptr) services_.machine = &defaultMachine_;
@@ -89,8 +90,10 @@ bool Client::HasServer() const {
   return services_.config != nullptr && !services_.config->GetHost().empty();
 }
 
-void Client::OnRead() {
-  if (services_.socket != nullptr) OnReceive(services_.socket->ReceiveText());
+bool Client::OnRead() {
+  const std::int64_t deadline = ReceiveDeadline();
+  if (framesLeft_ && HandleFrames(deadline)) return true;
+  return services_.socket != nullptr && Receive(services_.socket->ReceiveText(), deadline);
 }
 
 void Client::OnError() {
@@ -102,6 +105,7 @@ void Client::SendInit() {
   // left half-cut would misalign every frame of this one.
   ++generation_;
   receive_.Clear();
+  framesLeft_ = false;
   tokens_.BeginRead({}, TokenReader::kFieldDelimiter);
   try {
     const core::StartupDialogs::Version version =
@@ -120,19 +124,41 @@ void Client::SendInit() {
   }
 }
 
-void Client::OnReceive(std::string_view bytes) {
+bool Client::OnReceive(std::string_view bytes) {
+  return Receive(bytes, ReceiveDeadline());
+}
+
+std::int64_t Client::ReceiveDeadline() const {
+  return clock_.SteadyMilliseconds() + kReceiveBudgetMs;
+}
+
+bool Client::Receive(std::string_view bytes, std::int64_t deadline) {
   receive_.Append(bytes);
   if (receive_.Size() > kReceiveLimit) {
     if (services_.socket != nullptr) services_.socket->Close();
     // Without a socket to close there is no disconnect to empty the buffer.
     receive_.Clear();
-    return;
+    framesLeft_ = false;
+    return false;
   }
+  return HandleFrames(deadline);
+}
+
+bool Client::HandleFrames(std::int64_t deadline) {
   const std::uint64_t generation = generation_;
   std::string_view payload;
+  framesLeft_ = false;
   // A frame's handling may end the connection (and empty the buffer); the
   // frames after it belong to no connection any more.
-  while (generation == generation_ && receive_.NextPayload(payload)) HandlePayload(payload);
+  while (generation == generation_ && receive_.NextPayload(payload)) {
+    HandlePayload(payload);
+    if (generation == generation_ && receive_.HasFrame() &&
+        clock_.SteadyMilliseconds() >= deadline) {
+      framesLeft_ = true;
+      break;
+    }
+  }
+  return framesLeft_;
 }
 
 void Client::HandlePayload(std::string_view payload) {
@@ -310,6 +336,7 @@ void Client::OnDisconnect() {
   // Whatever the old connection left unread must not reach the next one.
   ++generation_;
   receive_.Clear();
+  framesLeft_ = false;
   tokens_.BeginRead({}, TokenReader::kFieldDelimiter);
 
   const std::int32_t state = ProgramState();

@@ -75,6 +75,11 @@ class Client final : public platform::SocketEvents, public RequestSink {
  public:
   // More bytes than this waiting in the receive buffer close the socket.
   static constexpr std::size_t kReceiveLimit = 400'000;
+  // The frames of a read are handled for this long (one frame at least);
+  // the rest wait for the next read event, at the next render tick, and the
+  // socket's further bytes wait with them. So a flood of messages neither
+  // holds up input, drawing and a close request nor piles up in memory.
+  static constexpr std::int64_t kReceiveBudgetMs = 4;
 
   explicit Client(ClientServices services);
 
@@ -86,15 +91,18 @@ class Client final : public platform::SocketEvents, public RequestSink {
 
   // The socket's events.
   void OnConnect() override { SendInit(); }
-  void OnRead() override;
+  // Handles the frames left from the last read, then takes the socket's
+  // bytes; true when frames are left for the next read event.
+  bool OnRead() override;
   void OnDisconnect() override;
   // A socket error closes the socket; its disconnect event follows.
   void OnError() override;
 
   // Connect event: the init request in the clear.
   void SendInit();
-  // Read event: appends to the receive buffer and handles every whole frame.
-  void OnReceive(std::string_view bytes);
+  // Appends to the receive buffer and handles its whole frames within the
+  // budget; true when some are left.
+  bool OnReceive(std::string_view bytes);
   // True when the payload is an init payload (begins 255, 255); acts on it.
   bool HandleInitReply(std::string_view payload);
   // Opens the menu screen asked for before connecting.
@@ -200,6 +208,11 @@ class Client final : public platform::SocketEvents, public RequestSink {
   void SetDispatcher(PacketProcessorService* dispatcher) { services_.dispatcher = dispatcher; }
 
  private:
+  // Handles whole frames until the deadline (steady milliseconds) has
+  // passed; true when it stopped with frames left.
+  bool HandleFrames(std::int64_t deadline);
+  bool Receive(std::string_view bytes, std::int64_t deadline);
+  std::int64_t ReceiveDeadline() const;
   void HandlePayload(std::string_view payload);
   void ApplyInitReply(const InitReply& reply);
   void ShowMenuPair(std::int32_t pair);
@@ -215,6 +228,7 @@ class Client final : public platform::SocketEvents, public RequestSink {
   platform::SystemClock defaultClock_;
   platform::SeededRandom defaultRandom_;
   platform::SystemMachineIdentity defaultMachine_;
+  const platform::Clock& clock_;
   ActionThrottle throttle_;
   PacketOperator operator_;
   PacketBuilder builder_;
@@ -222,6 +236,8 @@ class Client final : public platform::SocketEvents, public RequestSink {
   TokenReader tokens_;
   WordFilter words_;
   std::string plain_;  // the unscrambled payload being dispatched
+  // The last read stopped at its budget with whole frames still waiting.
+  bool framesLeft_ = false;
   // Counts connections begun and ended, so that a receive loop notices when
   // the handling of a frame ended its connection.
   std::uint64_t generation_ = 0;

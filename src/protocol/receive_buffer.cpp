@@ -12,13 +12,18 @@ void ReceiveBuffer::Append(std::string_view bytes) {
   bytes_.append(bytes);
 }
 
-bool ReceiveBuffer::NextPayload(std::string_view& payload) {
+std::size_t ReceiveBuffer::WholeFrameSize() const {
   const std::string_view waiting = std::string_view(bytes_).substr(start_);
-  if (waiting.size() < 3) return false;
+  if (waiting.size() < 3) return 0;
   const auto length = static_cast<std::size_t>(NumberCode::DecodeFrameLength(waiting));
-  if (waiting.size() < length + 2) return false;
-  payload = waiting.substr(2, length);
-  start_ += length + 2;
+  return waiting.size() < length + 2 ? 0 : length + 2;
+}
+
+bool ReceiveBuffer::NextPayload(std::string_view& payload) {
+  const std::size_t size = WholeFrameSize();
+  if (size == 0) return false;
+  payload = std::string_view(bytes_).substr(start_ + 2, size - 2);
+  start_ += size;
   return true;
 }
 

@@ -1,9 +1,9 @@
 #include "protocol/word_filter.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <optional>
 
+#include "platform/file_lookup.h"
 #include "protocol/packet_scrambler.h"
 #include "protocol/token_reader.h"
 
@@ -15,11 +15,7 @@ constexpr std::string_view kMask = "****";
 
 void WordFilter::LoadWordFilter(const std::filesystem::path& file) {
   words_.clear();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return;
-  const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return;
-  LoadStored(stored);
+  if (const std::optional<std::string> stored = platform::ReadWholeFile(file)) LoadStored(*stored);
 }
 
 void WordFilter::LoadStored(std::string_view stored) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/colour.h"
+#include "platform/wiping_allocator.h"
 
 namespace ui {
 
@@ -71,9 +72,8 @@ enum PasswordCheck : std::int32_t {
   kPasswordNoBox = -100,
 };
 
-// One text box. The drawing writes the wrap fields of a multi-line box back
-// through Edits after each frame.
-struct Edit {
+// Everything of a text box but its text.
+struct EditSettings {
   std::int32_t x = 0;
   std::int32_t y = 0;
   std::int32_t width = 0;
@@ -109,8 +109,16 @@ struct Edit {
   std::int32_t id = 0;
   // The group number in decimal; a group request matches when the texts are equal.
   std::string group;
-  // Windows-1252 bytes; a line break in a multi-line box is the single byte 13.
-  std::string text;
+
+  bool operator==(const EditSettings&) const = default;
+};
+
+// One text box. The drawing writes the wrap fields of a multi-line box back
+// through Edits after each frame.
+struct Edit : EditSettings {
+  // Windows-1252 bytes; a line break in a multi-line box is the single byte
+  // 13. Every buffer it had is wiped when freed: it may hold a password.
+  platform::WipingString text;
 
   bool operator==(const Edit&) const = default;
 };

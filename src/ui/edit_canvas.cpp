@@ -72,7 +72,7 @@ void EditCanvas::DrawCaret() {
 void EditCanvas::DrawBackgrounds(std::int32_t group) {
   constexpr auto kKey = platform::BltKey::SourceColourKey;
   for (edits_.First(); !edits_.AtEnd(); edits_.Next()) {
-    const Edit box = edits_.CopyCurrent();
+    const Edit& box = edits_.Current();
     if (!box.visible || !InGroup(box, group)) continue;
     if (box.drawBackground) {
       // A box wider than the graphic shows its left part and the end piece at its right edge.
@@ -101,10 +101,11 @@ void EditCanvas::DrawTexts(std::int32_t group) {
   fonts_.SetSize(kFontSize);
   fonts_.SetFace(kFontFace);
   for (edits_.First(); !edits_.AtEnd(); edits_.Next()) {
-    const Edit box = edits_.CopyCurrent();
+    const Edit& box = edits_.Current();
     if (!box.visible || !InGroup(box, group)) continue;
     fonts_.SetColour(box.colour);
-    const std::string shown = box.password ? std::string(box.text.size(), '*') : box.text;
+    // A password is drawn as its mask, made from its length alone.
+    const std::string shown = box.password ? std::string(box.text.size(), '*') : std::string(box.text);
     const int limit = box.width - kTextMargin;
     std::string lastLine;
     int caretLineOffset = 0;
@@ -202,6 +203,9 @@ void EditCanvas::WrapLines(std::string text, int limit) {
 
 std::string EditCanvas::DrawMultiLine(const Edit& box, const std::string& shown, int limit,
                                       int& caretLineOffset) {
+  // Writing the wrap back may apply a pending scroll: the caret goes by the
+  // scroll this drawing used.
+  const std::int32_t scroll = box.scroll;
   const int lineHeight = fonts_.TextHeight("T");
   const int step = lineHeight + 3;
   const bool endsWithBreak = !shown.empty() && shown.back() == kLineBreak;
@@ -213,9 +217,9 @@ std::string EditCanvas::DrawMultiLine(const Edit& box, const std::string& shown,
   const std::int32_t first = std::max(0, last - visibleLines);
   std::int32_t from = 0;
   std::int32_t to = lineCount - 1 - first;
-  if (first >= box.scroll) {
-    from = first - box.scroll;
-    to = lineCount - 1 - box.scroll;
+  if (first >= scroll) {
+    from = first - scroll;
+    to = lineCount - 1 - scroll;
   }
   from = std::max(from, 0);
   to = std::min(to, lineCount - 1);
@@ -227,7 +231,7 @@ std::string EditCanvas::DrawMultiLine(const Edit& box, const std::string& shown,
   edits_.SetVisibleLines(box.id, visibleLines);
   // An empty box has no line: its caret stays on the first one instead of
   // one line above the box.
-  caretLineOffset = box.scroll == 0 ? (std::max(last, 0) - from) * step : 0;
+  caretLineOffset = scroll == 0 ? (std::max(last, 0) - from) * step : 0;
   return lineList_.empty() ? std::string() : lineList_.back();
 }
 

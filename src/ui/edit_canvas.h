@@ -20,7 +20,7 @@ namespace ui {
 // Draws the text boxes of one group onto the off-screen surface: the box
 // background, the text (masked for passwords, cut or wrapped to fit), the
 // caret, and for a password box with a strength meter the meter, the
-// strength word and the length counter. It works on copies of the boxes and
+// strength word and the length counter. It reads the boxes in place and
 // writes what it learns of a multi-line box back through Edits.
 class EditCanvas {
  public:

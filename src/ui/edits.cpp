@@ -13,6 +13,10 @@ constexpr unsigned char kLineBreak = 13;
 constexpr unsigned char kPadByte = 254;
 constexpr unsigned char kSeparatorByte = 255;
 
+// Room every box's text has from the start, more than a text keeps inside
+// its object: a password then never leaves its one wiped buffer.
+constexpr std::size_t kTextRoom = 64;
+
 constexpr std::string_view kFilterTokens = "#$%&!_+-*^@";
 constexpr std::string_view kStrengthTokens = "!_+-*^@&";
 constexpr std::string_view kCheckTokens = "!_+-*^@&#$";
@@ -58,6 +62,14 @@ std::int64_t NumberValue(std::string_view text) {
 
 std::int32_t ScrollLimit(const Edit& box, std::int32_t visibleLines) {
   return std::max(0, box.lineCount - visibleLines);
+}
+
+// A copy of a box's text in a buffer of its own, wiped when it goes.
+platform::WipingString HeldCopy(std::string_view text) {
+  platform::WipingString copy;
+  copy.reserve(std::max(kTextRoom, text.size()));
+  copy.assign(text);
+  return copy;
 }
 
 std::string WithoutReservedBytes(std::string_view text) {
@@ -125,6 +137,7 @@ void Edits::Add(std::int32_t id, std::int32_t group, std::int32_t x, std::int32_
   box.colour = defaultColour_;
   box.id = id;
   box.group = std::to_string(group);
+  box.text.reserve(kTextRoom);
   boxes_.push_back(std::move(box));
 }
 
@@ -150,7 +163,7 @@ void Edits::Focus(std::int32_t id) {
 bool Edits::FocusClicked(platform::Point position) {
   if (boxes_.empty() || !inputActive_) return false;
   for (First(); !AtEnd(); Next()) {
-    const Edit box = CopyCurrent();
+    const Edit& box = Current();
     const platform::Rect area{box.x, box.y, box.x + box.width, box.y + box.height};
     if (area.ContainsInclusive(position)) {
       FocusClicked(box);
@@ -186,7 +199,7 @@ bool Edits::FilterAdmits(std::int32_t level, unsigned char c) {
   return level == kFilterPrintable && c >= 33 && c <= 126;
 }
 
-void Edits::ApplyCaseRule(std::int32_t rule, std::string& text) {
+void Edits::ApplyCaseRule(std::int32_t rule, platform::WipingString& text) {
   switch (rule) {
     case kCaseUpper:
     case kCaseUpperCode:
@@ -238,8 +251,8 @@ void Edits::TypeCharacter(unsigned char c) {
     if (box->maximum >= 10)
       box->text += static_cast<char>(c);
     else
-      box->text = std::string(1, static_cast<char>(c));
-    if (NumberValue(box->text) > box->maximum) box->text = std::to_string(box->maximum);
+      box->text.assign(1, static_cast<char>(c));
+    if (NumberValue(box->text) > box->maximum) box->text.assign(std::to_string(box->maximum));
     return;
   }
   if (c == ' ') {
@@ -254,7 +267,7 @@ void Edits::TypeText(std::string_view text) {
   if (text.empty()) return;
   Edit* box = TypingTarget();
   if (box == nullptr) return;
-  const std::string before = box->text;
+  const platform::WipingString before = box->notify ? HeldCopy(box->text) : platform::WipingString();
   // Only one box has the focus, so every character goes to this box until it is full.
   for (const char c : text) TypeCharacter(static_cast<unsigned char>(c));
   if (box->text.empty()) return;
@@ -282,10 +295,10 @@ bool Edits::PressEscape() {
   if (box->notify) textChanged_ = true;
   if (box->numeric) {
     const std::string minimum = std::to_string(box->minimum);
-    removed = box->text != minimum;
-    if (removed) box->text = minimum;
+    removed = std::string_view(box->text) != minimum;
+    if (removed) box->text.assign(minimum);
   } else {
-    box->text.clear();
+    platform::Wipe(box->text);
   }
   return removed;
 }
@@ -370,7 +383,14 @@ bool Edits::AtEnd() const {
 
 Edit Edits::CopyCurrent() const {
   if (AtEnd()) return {};
-  return boxes_[static_cast<std::size_t>(cursor_)];
+  const Edit& box = Current();
+  Edit copy;
+  static_cast<EditSettings&>(copy) = box;
+  if (box.password)
+    copy.text.assign(box.text.size(), '*');
+  else
+    copy.text = box.text;
+  return copy;
 }
 
 void Edits::SetCaseRule(std::int32_t id, std::int32_t rule) {
@@ -450,7 +470,8 @@ void Edits::SetEnabled(std::int32_t id, bool enabled) {
 void Edits::SetText(std::int32_t id, std::string_view text) {
   Edit* box = Find(id);
   if (box == nullptr) return;
-  box->text = WithoutReservedBytes(text);
+  platform::Wipe(box->text);
+  box->text.assign(WithoutReservedBytes(text));
   textChanged_ = true;
   // Beyond any real scroll: the drawing then shows the first lines.
   if (box->multiLine) box->scroll = 10000;
@@ -460,8 +481,8 @@ std::string Edits::GetText(std::int32_t id) {
   Edit* box = Find(id);
   if (box == nullptr) return {};
   if (box->numeric && !box->text.empty() && NumberValue(box->text) < box->minimum)
-    box->text = std::to_string(box->minimum);
-  return box->text;
+    box->text.assign(std::to_string(box->minimum));
+  return std::string(box->text);
 }
 
 std::int32_t Edits::GetLength(std::int32_t id) const {

@@ -20,6 +20,10 @@ namespace ui {
 // with that id and do nothing (or give 0, false or the empty text) without
 // one. The logic tick types and ticks; the main thread adds, changes, walks
 // and draws; the world lock keeps the two apart.
+//
+// A password's bytes stay in its box: each box's text has one buffer from
+// the start, wiped when the text is emptied, replaced or freed; the drawing
+// reads the box in place, and copies of a password box hold its mask.
 class Edits final : public core::EditsService, public protocol::EditsConnectionService {
  public:
   static constexpr std::int32_t kMaxNumber = 10000000;
@@ -64,6 +68,11 @@ class Edits final : public core::EditsService, public protocol::EditsConnectionS
   void First() { cursor_ = boxes_.empty() ? -1 : 0; }
   void Next();
   bool AtEnd() const;
+  // The box at the cursor, which must not be at the end; valid until a box
+  // is added or removed.
+  const Edit& Current() const { return boxes_[static_cast<std::size_t>(cursor_)]; }
+  // A copy of the box at the cursor, a password box's text masked; an empty
+  // box at the end.
   Edit CopyCurrent() const;
 
   // Setters by id.
@@ -115,13 +124,13 @@ class Edits final : public core::EditsService, public protocol::EditsConnectionS
 
   // The filter and case rules on their own.
   static bool FilterAdmits(std::int32_t level, unsigned char c);
-  static void ApplyCaseRule(std::int32_t rule, std::string& text);
+  static void ApplyCaseRule(std::int32_t rule, platform::WipingString& text);
 
  private:
   Edit* Find(std::int32_t id);
   const Edit* Find(std::int32_t id) const;
   template <typename Field>
-  void SetField(std::int32_t id, Field Edit::*field, Field value) {
+  void SetField(std::int32_t id, Field EditSettings::*field, Field value) {
     if (Edit* box = Find(id)) box->*field = value;
   }
   Edit* FindMultiLine(std::int32_t id);

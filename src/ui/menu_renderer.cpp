@@ -151,12 +151,16 @@ MenuRenderer::Inputs MenuRenderer::CollectInputs(const MenuGraphics& g) {
     }
   }
   if (s_.edits) {
-    for (s_.edits->First(); !s_.edits->AtEnd(); s_.edits->Next())
-      in.edits.push_back(s_.edits->CopyCurrent());
+    for (s_.edits->First(); !s_.edits->AtEnd(); s_.edits->Next()) {
+      const Edit& box = s_.edits->Current();
+      in.edits.push_back(
+          {s_.edits->CopyCurrent(), box.strengthMeter ? Edits::PasswordStrength(box.text) : 0});
+    }
     // The caret blinks on its own, but only a focused box shows it.
-    const bool caretShown = std::any_of(in.edits.begin(), in.edits.end(), [](const Edit& box) {
-      return box.visible && box.focused && box.enabled;
-    });
+    const bool caretShown =
+        std::any_of(in.edits.begin(), in.edits.end(), [](const ShownEdit& shown) {
+          return shown.box.visible && shown.box.focused && shown.box.enabled;
+        });
     in.caretPhase = caretShown && s_.edits->CaretPhase();
     in.inputEnabled = s_.edits->InputEnabled();
   }

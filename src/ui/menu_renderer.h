@@ -104,6 +104,13 @@ class MenuRenderer {
     std::uint64_t backWritten = 0;
     bool operator==(const Preview&) const = default;
   };
+  // A text box as drawn: its copy (a password's text masked) and the
+  // strength its meter shows.
+  struct ShownEdit {
+    Edit box;
+    std::int32_t strength = 0;
+    bool operator==(const ShownEdit&) const = default;
+  };
   // Everything a pass draws from. Texts of the language and colours of the
   // theme do not change while the client runs.
   struct Inputs {
@@ -118,7 +125,7 @@ class MenuRenderer {
     std::array<graphics::MenuGraphics::SelectionSlot, 3> slots;
     std::uint64_t sheetWritten = 0;
     std::vector<Preview> previews;
-    std::vector<Edit> edits;
+    std::vector<ShownEdit> edits;
     bool caretPhase = false;
     bool inputEnabled = false;
     bool creditsRunning = false;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/hook.h"
+#include "platform/geometry.h"
 #include "themes/file_themes.h"
 #include "ui/panel_tab_view.h"
 
@@ -33,7 +34,7 @@ class StatusPanelGraphics final : public PanelTabView {
   static constexpr int kLevelX = 554;
   static constexpr int kFirstRowY = 338;
   static constexpr int kRowStep = 18;
-  static constexpr int kTrainingX = 209;
+  static constexpr platform::Point kTrainingAt{208, 337};
   static constexpr std::int32_t kBlinkLit = 5;
   static constexpr std::uint8_t kFace = 1;
   static constexpr int kSize = 8;
@@ -50,10 +51,9 @@ class StatusPanelGraphics final : public PanelTabView {
   void DrawStatusTexts();
 
   bool TakeRedraw() override;
-  void DrawPanel() override {
-    DrawTrainingButtons();
-    DrawStatusTexts();
-  }
+  void DrawPanel() override { DrawStatusTexts(); }
+  // The training buttons blink on every pass of the page.
+  void DrawEveryPass() override { DrawTrainingButtons(); }
 
  private:
   StatusTabValues& values_;

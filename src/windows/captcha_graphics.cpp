@@ -1,14 +1,13 @@
 #include "windows/captcha_graphics.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <span>
 #include <system_error>
 
 #include "graphics/captcha_data.h"
 #include "graphics/game_graphics.h"
+#include "platform/file_lookup.h"
 #include "themes/file_themes.h"
 #include "ui/frame_canvas.h"
 #include "windows/captcha_controller.h"
@@ -25,9 +24,8 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
   // The length is checked before a byte is read.
   if (std::filesystem::file_size(file, error) != CaptchaData::kFileSize || error)
     return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  std::string bytes(CaptchaData::kFileSize, '\0');
-  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
+  std::optional<std::string> bytes = platform::ReadWholeFile(file);
+  if (!bytes || bytes->size() != CaptchaData::kFileSize) return std::nullopt;
   return bytes;
 }
 

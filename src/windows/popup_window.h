@@ -33,7 +33,8 @@ class PopupWindow final : public ui::GameWindow {
   ui::GameWindows::Row row_;
   const ui::GamePopups& popups_;
   PopupGraphics& graphics_;
-  core::Hook<void()> drawFormEdits_{"windows::PopupWindow::drawFormEdits_"};
+  // Only the form has text boxes; the other popups have none to draw.
+  core::OptionalHook<void()> drawFormEdits_;
 };
 
 }  // namespace windows

@@ -29,10 +29,12 @@ class ServiceNotices {
 
   ServiceNotices(ui::GamePopups* popups, std::function<void()> disableTyping,
                  StatusMessage statusMessage, LanguageText text)
-      : popups_(popups),
-        disableTyping_(std::move(disableTyping)),
-        statusMessage_(std::move(statusMessage)),
-        text_(std::move(text)) {}
+      : popups_(popups) {
+    // Assigned, not initialised, so that each keeps its census name.
+    disableTyping_ = std::move(disableTyping);
+    statusMessage_ = std::move(statusMessage);
+    text_ = std::move(text);
+  }
 
   // A question of two buttons whose confirm acts by the purpose.
   void Ask(std::int32_t purpose, const std::string& caption, const std::string& text) const;
@@ -46,8 +48,9 @@ class ServiceNotices {
 
   ui::GamePopups* popups_;
   core::Hook<void()> disableTyping_{"windows::ServiceNotices::disableTyping_"};
-  StatusMessage statusMessage_;
-  LanguageText text_;
+  core::Hook<void(std::int32_t kind, const std::string& text)> statusMessage_{
+      "windows::ServiceNotices::statusMessage_"};
+  core::Hook<std::string(std::int32_t)> text_{"windows::ServiceNotices::text_"};
 };
 
 }  // namespace windows

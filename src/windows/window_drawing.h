@@ -11,7 +11,8 @@ namespace windows {
 struct WindowDrawing {
   core::Hook<void()> window{"windows::WindowDrawing::window"};
   core::Hook<void()> buttons{"windows::WindowDrawing::buttons"};
-  core::Hook<void()> texts{"windows::WindowDrawing::texts"};
+  // Some windows have no texts (the musician, the message board).
+  core::OptionalHook<void()> texts;
 
   static void Run(const std::function<void()>& drawer) {
     if (drawer) drawer();

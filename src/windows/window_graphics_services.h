@@ -32,8 +32,9 @@ struct WindowGraphicsServices {
       "windows::WindowGraphicsServices::interfacePictures"};
   core::Hook<const graphics::GameGraphics*()> gamePictures{
       "windows::WindowGraphicsServices::gamePictures"};
-  // A language text.
-  core::Hook<std::string(std::int32_t)> text{"windows::WindowGraphicsServices::text"};
+  // A language text, for the windows that show one; the book, the document
+  // and the captcha show none.
+  core::OptionalHook<std::string(std::int32_t)> text;
 };
 
 }  // namespace windows

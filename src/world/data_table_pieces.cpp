@@ -59,7 +59,7 @@ bool DataTablePieces::WritePiece(int piece, std::string_view contents) {
 
 void DataTablePieces::DeletePieces() {
   piecesUnusable_ = false;
-  for (int piece = 1; piece <= 100; ++piece) {
+  for (int piece = 1; piece <= HighestDownloadPiece(); ++piece) {
     const std::vector<fs::path> variants = platform::FindCaseVariants(PiecePath(piece));
     if (variants.empty()) return;
     std::error_code ignored;

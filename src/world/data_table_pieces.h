@@ -44,6 +44,8 @@ class DataTablePieces {
  public:
   static constexpr int kHeaderSize = 10;
   static constexpr int kMaxRecordsPerPiece = 900;
+  // The largest record count the server can give: two number-coded bytes.
+  static constexpr int kLargestCount = 254 + 254 * 253;
 
   DataTablePieces(std::filesystem::path folder, const PieceFormat& format, bool keepRaw);
 
@@ -64,8 +66,11 @@ class DataTablePieces {
   // are not a piece of this table (short, wrong magic) replace nothing.
   bool WritePiece(int piece, std::string_view contents);
   // Deletes pieces 001 upward, every case variant, up to the first number
-  // that has no file.
+  // that has no file, as far as any download may have stored.
   void DeletePieces();
+  // The highest piece a download can store: 72 for 900 records a piece,
+  // 259 for 250.
+  int HighestDownloadPiece() const { return kLargestCount / format_.recordsPerDownloadPiece + 1; }
 
   // The login flow: the server's table differs from piece 001, so the pieces
   // are deleted and requested again from piece 1. The caller raises the

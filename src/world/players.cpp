@@ -111,61 +111,73 @@ bool CountShown(Counted& c) {
   return changed;
 }
 
+// Drawing order: ascending y, then x, cells compared as unsigned numbers.
+// Sorts with it are stable, so characters on one cell keep their order.
+bool DrawsBefore(const std::unique_ptr<Player>& a, const std::unique_ptr<Player>& b) {
+  const auto ay = static_cast<std::uint32_t>(a->y), by = static_cast<std::uint32_t>(b->y);
+  if (ay != by) return ay < by;
+  return static_cast<std::uint32_t>(a->x) < static_cast<std::uint32_t>(b->x);
+}
+
 }  // namespace
 
 Players::Players(const PlayersServices& services)
     : services_(services),
       composer_(services.drawing ? std::make_unique<SpriteComposer>(*services.drawing) : nullptr) {}
 
-std::vector<Player>::iterator Players::FindRecord(std::int32_t id) {
-  return std::find_if(records_.begin(), records_.end(),
-                      [id](const Player& p) { return p.id == id; });
-}
-
 Player* Players::Find(std::int32_t id) {
-  auto record = FindRecord(id);
-  return record == records_.end() ? nullptr : &*record;
+  const auto found = index_.find(id);
+  return found == index_.end() ? nullptr : found->second;
 }
 
 const Player* Players::Find(std::int32_t id) const {
   return const_cast<Players*>(this)->Find(id);
 }
 
-std::vector<Player>::iterator Players::Erase(std::vector<Player>::iterator record) {
-  record->FreeResources();
-  record->FreeBalloon();
-  return records_.erase(record);
+void Players::Append(Player record) {
+  auto owned = std::make_unique<Player>(std::move(record));
+  index_.emplace(owned->id, owned.get());
+  records_.push_back(std::move(owned));
+}
+
+void Players::Release(Player& record) {
+  record.FreeResources();
+  record.FreeBalloon();
+  index_.erase(record.id);
 }
 
 void Players::Clear() {
-  for (Player& record : records_) {
-    record.FreeResources();
-    record.FreeBalloon();
+  for (const auto& record : records_) {
+    record->FreeResources();
+    record->FreeBalloon();
   }
   records_.clear();
+  index_.clear();
 }
 
-void Players::Add(const CharacterEntry& entry) {
-  if (Exists(entry.id)) return;
-  Player record(Bound(entry.x, kMaxMapCoordinate), Bound(entry.y, kMaxMapCoordinate), entry.name,
-                entry.gender, entry.skin, entry.hairStyle, entry.hairColour, true);
-  record.id = entry.id;
-  record.secondText = entry.secondText;
-  record.tag = entry.tag;
-  record.infoNumber = entry.infoNumber;
-  record.facing = Bound(entry.facing, kMaxDirection);
-  record.recordValue = entry.recordValue;
-  for (std::size_t i = 0; i < kEquipmentCount; ++i)
-    record.equipment[kArrivalSlot[i]] = entry.equipment[i];
-  record.selectionState = kMapCharacter;
-  record.hidden = entry.hidden == 1;
-  if (entry.sitting == 1) record.sittingOnChair = true;
-  if (entry.sitting == 2) record.sittingOnFloor = true;
-  if (entry.hidden == 0 && entry.entryKind == kEntryKindWithEffect)
-    record.effect.queued = kEntryEffect;
-  record.CreateResources(services_.drawing);
-  records_.push_back(std::move(record));
-  Sort();
+void Players::Add(std::span<const CharacterEntry> entries) {
+  const std::size_t listed = records_.size();
+  for (const CharacterEntry& entry : entries) {
+    if (Exists(entry.id)) continue;
+    Player record(Bound(entry.x, kMaxMapCoordinate), Bound(entry.y, kMaxMapCoordinate), entry.name,
+                  entry.gender, entry.skin, entry.hairStyle, entry.hairColour, true);
+    record.id = entry.id;
+    record.secondText = entry.secondText;
+    record.tag = entry.tag;
+    record.infoNumber = entry.infoNumber;
+    record.facing = Bound(entry.facing, kMaxDirection);
+    record.recordValue = entry.recordValue;
+    for (std::size_t i = 0; i < kEquipmentCount; ++i)
+      record.equipment[kArrivalSlot[i]] = entry.equipment[i];
+    record.selectionState = kMapCharacter;
+    record.hidden = entry.hidden == 1;
+    if (entry.sitting == 1) record.sittingOnChair = true;
+    if (entry.sitting == 2) record.sittingOnFloor = true;
+    if (entry.hidden == 0 && entry.entryKind == kEntryKindWithEffect)
+      record.effect.queued = kEntryEffect;
+    Append(std::move(record));
+  }
+  if (records_.size() > listed) SortAppended(listed);
 }
 
 void Players::AddTemplate(std::int32_t x, std::int32_t y) {
@@ -173,8 +185,7 @@ void Players::AddTemplate(std::int32_t x, std::int32_t y) {
   Player record(x, y, "template", 0, 0, 1, 0, true);
   record.id = kTemplateId;
   record.selectionState = kPreviewCharacter;
-  record.CreateResources(services_.drawing);
-  records_.push_back(std::move(record));
+  Append(std::move(record));
 }
 
 void Players::AddSelectionCharacters() {
@@ -183,19 +194,18 @@ void Players::AddSelectionCharacters() {
     Player record(kSelectionPositions[slot].x, kSelectionPositions[slot].y, "", 0, 0, 0, 0, false);
     record.id = kSelectionIds[slot];
     record.selectionState = kEmptySelectionSlot;
-    record.CreateResources(services_.drawing);
-    records_.push_back(std::move(record));
+    Append(std::move(record));
   }
 }
 
 void Players::Remove(std::int32_t id) {
-  auto record = FindRecord(id);
-  if (record == records_.end()) return;
-  if (record->leaving && record->leaveCountdown > 0) return;
+  Player* record = Find(id);
+  if (!record || (record->leaving && record->leaveCountdown > 0)) return;
   if (GameControllerService* game = services_.gameController;
       game && game->IsPlayerMenuOpen() && game->PlayerMenuPlayerId() == id)
     game->ClosePlayerMenu();
-  Erase(record);
+  Release(*record);
+  std::erase_if(records_, [record](const auto& listed) { return listed.get() == record; });
   services_.raiseViewportRedraw();
 }
 
@@ -203,26 +213,26 @@ void Players::RemoveOutOfRange(std::int32_t viewX, std::int32_t viewY) {
   // One walk over the list, each record counted once per call, so that a
   // character leaves on the fifth call in a row that finds it out of range
   // whatever else is removed on the way.
-  for (auto record = records_.begin(); record != records_.end();) {
+  std::erase_if(records_, [&](const std::unique_ptr<Player>& listed) {
+    Player& record = *listed;
     bool remove = false;
-    if (record->leaving) {
-      remove = record->leaveCountdown <= 0;
-    } else if (IsInRange(viewX, viewY, record->x, record->y) || record->id > kLastRangedId) {
-      record->outOfRange = false;
-    } else if (!record->outOfRange) {
-      record->outOfRange = true;
-      record->outOfRangeCountdown = kOutOfRangePasses;
+    if (record.leaving) {
+      remove = record.leaveCountdown <= 0;
+    } else if (IsInRange(viewX, viewY, record.x, record.y) || record.id > kLastRangedId) {
+      record.outOfRange = false;
+    } else if (!record.outOfRange) {
+      record.outOfRange = true;
+      record.outOfRangeCountdown = kOutOfRangePasses;
     } else {
-      --record->outOfRangeCountdown;
-      remove = record->outOfRangeCountdown <= 0;
+      --record.outOfRangeCountdown;
+      remove = record.outOfRangeCountdown <= 0;
     }
     if (remove) {
-      record->nameTagShown = false;
-      record = Erase(record);
-    } else {
-      ++record;
+      record.nameTagShown = false;
+      Release(record);
     }
-  }
+    return remove;
+  });
 }
 
 bool Players::IsInRange(std::int32_t viewX, std::int32_t viewY, std::int32_t x, std::int32_t y) {
@@ -236,24 +246,24 @@ Player Players::GetById(std::int32_t id) const {
 
 Player Players::GetAt(std::int32_t position) const {
   if (position < 0 || position >= Count()) return Player{};
-  return records_[static_cast<std::size_t>(position)];
+  return *records_[static_cast<std::size_t>(position)];
 }
 
 std::int32_t Players::GetIdAt(std::int32_t x, std::int32_t y) const {
-  for (const Player& record : records_)
-    if (record.x == x && record.y == y) return record.id;
+  for (const auto& record : records_)
+    if (record->x == x && record->y == y) return record->id;
   return -1;
 }
 
 bool Players::IsVisibleAt(std::int32_t x, std::int32_t y) const {
-  for (const Player& record : records_)
-    if (record.x == x && record.y == y) return !record.hidden;
+  for (const auto& record : records_)
+    if (record->x == x && record->y == y) return !record->hidden;
   return false;
 }
 
 bool Players::IsCharacterAt(std::int32_t x, std::int32_t y) const {
   return std::any_of(records_.begin(), records_.end(),
-                     [x, y](const Player& p) { return p.x == x && p.y == y; });
+                     [x, y](const auto& p) { return p->x == x && p->y == y; });
 }
 
 std::string Players::GetName(std::int32_t id) const {
@@ -262,8 +272,8 @@ std::string Players::GetName(std::int32_t id) const {
 }
 
 std::string Players::GetNameByCharacterId(std::int32_t characterNumber) const {
-  for (const Player& record : records_)
-    if (record.characterNumber == characterNumber) return record.name;
+  for (const auto& record : records_)
+    if (record->characterNumber == characterNumber) return record->name;
   return std::string();
 }
 
@@ -386,6 +396,9 @@ void Players::SetTemplatePosition(std::int32_t x, std::int32_t y) {
 void Players::SetHeadLabel(std::int32_t id, const std::string& text, std::int32_t colour,
                            bool blinks, std::int32_t ticks) {
   Change(id, [&](Player& p) {
+    // The label is drawn from the record's pictures: they are made now if
+    // the character was not drawn yet.
+    if (!p.resources) p.CreateResources(services_.drawing);
     if (p.resources) p.resources->RenderHeadLabel(text, colour);
     p.headLabelShown = true;
     p.headLabelBlinks = blinks;
@@ -414,9 +427,9 @@ void Players::ResetSpriteState(std::int32_t id) {
 
 bool Players::TakeRedrawFlags() {
   bool any = false;
-  for (Player& record : records_) {
-    any = any || record.redraw;
-    record.redraw = false;
+  for (const auto& record : records_) {
+    any = any || record->redraw;
+    record->redraw = false;
   }
   return any;
 }
@@ -427,13 +440,20 @@ void Players::SetHover(std::int32_t x, std::int32_t y) {
 }
 
 void Players::Sort() {
-  // Cells compare as unsigned numbers; the sort is stable, so characters on
-  // one cell keep their order.
-  std::stable_sort(records_.begin(), records_.end(), [](const Player& a, const Player& b) {
-    const auto ay = static_cast<std::uint32_t>(a.y), by = static_cast<std::uint32_t>(b.y);
-    if (ay != by) return ay < by;
-    return static_cast<std::uint32_t>(a.x) < static_cast<std::uint32_t>(b.x);
-  });
+  std::stable_sort(records_.begin(), records_.end(), DrawsBefore);
+}
+
+void Players::SortAppended(std::size_t first) {
+  const auto appended = records_.begin() + static_cast<std::ptrdiff_t>(first);
+  // The listed records are in drawing order unless one moved since the last
+  // sort; then the appended ones only need merging in behind those of their
+  // cells, which is what sorting the whole list again would give.
+  if (!std::is_sorted(records_.begin(), appended, DrawsBefore)) {
+    Sort();
+    return;
+  }
+  std::stable_sort(appended, records_.end(), DrawsBefore);
+  std::inplace_merge(records_.begin(), appended, records_.end(), DrawsBefore);
 }
 
 void Players::StartWalk(std::int32_t id, std::int32_t x, std::int32_t y, std::int32_t direction) {
@@ -609,7 +629,7 @@ void Players::PlayEffectAt(std::int32_t n, const Player& p) const {
 
 void Players::Tick() {
   TickOutcome outcome;
-  for (Player& record : records_) TickRecord(record, outcome);
+  for (const auto& record : records_) TickRecord(*record, outcome);
   HoverPass();
   if (outcome.positionsChanged) Sort();
   if (outcome.syncOwnPosition && tick_.syncOwnPosition) tick_.syncOwnPosition(services_.getOwnId());
@@ -839,7 +859,7 @@ void Players::HoverPass() {
   const platform::Point view = tick_.viewPixel ? tick_.viewPixel() : platform::Point{};
   bool found = false;
   for (auto record = records_.rbegin(); record != records_.rend(); ++record) {
-    Player& p = *record;
+    Player& p = **record;
     const bool hit = !found && IsUnderPoint(p, view, hoverX_, hoverY_);
     if (hit) {
       found = true;
@@ -879,27 +899,31 @@ std::vector<PoseFlag> Players::DuePoses(const Player& r) const {
 void Players::ComposeSprites() {
   if (!composer_) return;
   int composed = 0;
-  for (Player& record : records_) {
+  for (const auto& listed : records_) {
+    Player& record = *listed;
     if (record.resourcesLost && (!services_.isActive || services_.isActive())) {
+      // Made anew below, with every pose.
       record.FreeResources();
-      record.CreateResources(services_.drawing);
       record.resourcesLost = false;
       record.compose = true;
       record.poses.fill(false);
     }
-    if (record.compose && !record.resourcesLost && record.resources) {
-      for (const PoseFlag pose : DuePoses(record)) {
-        composer_->LoadGenderFiles(record.gender);
-        composer_->SelectGenderFiles(record.gender);
-        if (!record.poses[kPoseStripsCleared]) {
-          record.resources->ClearStrips();
-          record.poses[kPoseStripsCleared] = true;
-        }
-        composer_->ComposePose(record, pose);
-        record.redraw = true;
-        record.poses[pose] = true;
-        ++composed;
+    const std::vector<PoseFlag> due =
+        record.compose && !record.resourcesLost ? DuePoses(record) : std::vector<PoseFlag>{};
+    // A character's pictures are made when it is first drawn.
+    if (!due.empty() && !record.resources) record.CreateResources(services_.drawing);
+    for (const PoseFlag pose : due) {
+      if (!record.resources) break;
+      composer_->LoadGenderFiles(record.gender);
+      composer_->SelectGenderFiles(record.gender);
+      if (!record.poses[kPoseStripsCleared]) {
+        record.resources->ClearStrips();
+        record.poses[kPoseStripsCleared] = true;
       }
+      composer_->ComposePose(record, pose);
+      record.redraw = true;
+      record.poses[pose] = true;
+      ++composed;
     }
     // The limit is tested between records only.
     if (composed >= kPosesPerPass) break;
@@ -942,7 +966,7 @@ graphics::CharacterView Players::ViewOf(const Player& r) {
 
 graphics::CharacterView Players::CharacterAt(std::int32_t position) const {
   if (position < 0 || position >= Count()) return {};
-  return ViewOf(records_[static_cast<std::size_t>(position)]);
+  return ViewOf(*records_[static_cast<std::size_t>(position)]);
 }
 
 }  // namespace world

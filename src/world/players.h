@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/config.h"
@@ -81,8 +83,11 @@ struct CharacterEntry {
 
 // The one list of character records: the characters of the current map (the
 // own one among them), the three characters of the selection screen and the
-// preview character. Operations find a record by id from the front; records
-// are handed out as copies. After each sort the list is in drawing order.
+// preview character. Operations find a record by its id, which at most one
+// record holds; records are handed out as copies. After each sort the list is
+// in drawing order. A record gets its pictures when its poses are first
+// composed for drawing, so characters that arrive by the thousand cost no
+// picture until they are drawn.
 class Players final : public graphics::CharacterViews {
  public:
   static constexpr std::int32_t kTemplateId = 999999;
@@ -121,7 +126,10 @@ class Players final : public graphics::CharacterViews {
   bool Exists(std::int32_t id) const { return Find(id) != nullptr; }
 
   // A listed id is left as it is.
-  void Add(const CharacterEntry& entry);
+  void Add(const CharacterEntry& entry) { Add(std::span(&entry, 1)); }
+  // The characters of one record, each as Add takes it, sorted once for all
+  // of them into the order that sorting after each would give.
+  void Add(std::span<const CharacterEntry> entries);
   void AddTemplate(std::int32_t x, std::int32_t y);
   void AddSelectionCharacters();
 
@@ -137,6 +145,11 @@ class Players final : public graphics::CharacterViews {
   Player GetById(std::int32_t id) const;
   // A default record for a position outside the list.
   Player GetAt(std::int32_t position) const;
+  // The record itself, for a position below Count: what reads every record
+  // of every frame takes no copy.
+  const Player& RecordAt(std::int32_t position) const {
+    return *records_[static_cast<std::size_t>(position)];
+  }
   std::int32_t GetIdAt(std::int32_t x, std::int32_t y) const;
   // The top left of the character's hover and click box on the logical
   // screen, as the view at that pixel offset shows it, and whether a point
@@ -266,11 +279,16 @@ class Players final : public graphics::CharacterViews {
  private:
   friend struct PlayersTestPeer;
 
-  std::vector<Player>::iterator FindRecord(std::int32_t id);
+  using Records = std::vector<std::unique_ptr<Player>>;
+
   Player* Find(std::int32_t id);
   const Player* Find(std::int32_t id) const;
-  // Frees the record's drawing objects and erases it; the next record.
-  std::vector<Player>::iterator Erase(std::vector<Player>::iterator record);
+  void Append(Player record);
+  // Frees the record's drawing objects and takes it out of the index; the
+  // caller erases it from the list.
+  void Release(Player& record);
+  // Sorts records appended from position `first` on into the list.
+  void SortAppended(std::size_t first);
   // A field of the first record with the id, or the field's zero when absent.
   template <typename Get>
   auto Read(std::int32_t id, Get get) const {
@@ -310,7 +328,9 @@ class Players final : public graphics::CharacterViews {
   graphics::MagicMapper magic_;
   std::unique_ptr<SpriteComposer> composer_;
   bool hoverFound_ = false;
-  std::vector<Player> records_;
+  // Owned one by one, so that sorting moves pointers and the index stays valid.
+  Records records_;
+  std::unordered_map<std::int32_t, Player*> index_;
   std::int32_t hoverX_ = 0;
   std::int32_t hoverY_ = 0;
 };

@@ -7,11 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <thread>
 
+#include "support/build_paths.h"
 #include "support/child_process.h"
-#include "support/temp_folder.h"
 #include "support/client_folder.h"
+#include "support/temp_folder.h"
+#include "support/wait_until.h"
 
 namespace {
 
@@ -20,10 +21,6 @@ using test_support::ChildProcess;
 using test_support::TempFolder;
 
 const std::filesystem::path kClient = QUARVEL_BINARY_DIR "/src/app/quarvel";
-// The longest a client under the sanitizers may take, on a busy machine, to
-// end (its leak check included) or to play the intro: a bound for a hang,
-// never a measure of speed.
-constexpr auto kEnds = 60s;
 
 // A working folder with every required file, so that start-up gets through.
 void PrepareFolder(const TempFolder& folder) {
@@ -48,11 +45,8 @@ bool LockIsHeld(const std::filesystem::path& lockFile) {
 }
 
 bool WaitForLock(const std::filesystem::path& lockFile) {
-  for (int i = 0; i < 500; ++i) {
-    if (LockIsHeld(lockFile)) return true;
-    std::this_thread::sleep_for(10ms);
-  }
-  return false;
+  return test_support::WaitUntil([&] { return LockIsHeld(lockFile); }, test_support::kHangBound,
+                                 10ms);
 }
 
 void ExpectNoSanitizerReport(const std::string& stderrText) {
@@ -66,10 +60,11 @@ TEST(ClientProcessTest, RunsItsLoopsAndClosesOnATerminationSignal) {
     auto client = StartClient(folder);
     ASSERT_TRUE(client->Started());
     ASSERT_TRUE(WaitForLock(folder.Path() / "QVINST-1.lock"));
-    std::this_thread::sleep_for(2s);
+    // Both loops ran: the logic tick took the menu, the render tick showed it.
+    ASSERT_TRUE(client->WaitForStderr("trace: menu frame")) << client->Stderr();
     ASSERT_FALSE(client->WaitFor(0ms).has_value()) << "the client ended by itself";
     client->Signal(signal);
-    const auto exitCode = client->WaitFor(kEnds);
+    const auto exitCode = client->WaitFor();
     ASSERT_TRUE(exitCode.has_value()) << "still running after signal " << signal;
     EXPECT_EQ(*exitCode, 0);
     ExpectNoSanitizerReport(client->Stderr());
@@ -84,7 +79,7 @@ TEST(ClientProcessTest, AThirdClientEndsAtOnce) {
   ASSERT_TRUE(WaitForLock(folder.Path() / "QVINST-2.lock"));
 
   auto third = StartClient(folder);
-  const auto thirdExit = third->WaitFor(kEnds);
+  const auto thirdExit = third->WaitFor();
   ASSERT_TRUE(thirdExit.has_value()) << "a third client kept running";
   EXPECT_EQ(*thirdExit, 0);
   EXPECT_FALSE(first->WaitFor(0ms).has_value());
@@ -92,13 +87,13 @@ TEST(ClientProcessTest, AThirdClientEndsAtOnce) {
 
   // With the first gone, its lock is free for a new client again.
   first->Signal(SIGTERM);
-  ASSERT_EQ(first->WaitFor(kEnds), 0);
+  ASSERT_EQ(first->WaitFor(), 0);
   auto replacement = StartClient(folder);
   EXPECT_TRUE(WaitForLock(folder.Path() / "QVINST-1.lock"));
   EXPECT_FALSE(replacement->WaitFor(0ms).has_value());
   for (auto* client : {second.get(), replacement.get()}) {
     client->Signal(SIGTERM);
-    EXPECT_EQ(client->WaitFor(kEnds), 0);
+    EXPECT_EQ(client->WaitFor(), 0);
     ExpectNoSanitizerReport(client->Stderr());
   }
 }
@@ -112,7 +107,7 @@ TEST(ClientProcessTest, AMissingDataFileEndsStartupWithTheFileDialog) {
   auto client = std::make_unique<ChildProcess>(
       kClient, std::vector<std::string>{}, test_support::HeadlessEnvironment(folder.Path()),
       folder.Path());
-  const auto exitCode = client->WaitFor(kEnds);
+  const auto exitCode = client->WaitFor();
   ASSERT_TRUE(exitCode.has_value());
   EXPECT_EQ(*exitCode, 0);
   const std::string err = client->Stderr();
@@ -126,10 +121,10 @@ TEST(ClientProcessTest, TheIntroHandsOverToTheMenu) {
   PrepareFolder(folder);
   std::ofstream(folder.Path() / "config/setup.ini") << "SKIPINTRO=off\n";
   auto client = StartClient(folder);
-  ASSERT_TRUE(client->WaitForStderr("trace: state 2 step 19", kEnds)) << client->Stderr();
+  ASSERT_TRUE(client->WaitForStderr("trace: state 2 step 19")) << client->Stderr();
   EXPECT_NE(client->Stderr().find("trace: state 1"), std::string::npos);
   client->Signal(SIGTERM);
-  EXPECT_EQ(client->WaitFor(kEnds), 0);
+  EXPECT_EQ(client->WaitFor(), 0);
   ExpectNoSanitizerReport(client->Stderr());
 }
 

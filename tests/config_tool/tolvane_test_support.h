@@ -15,6 +15,7 @@
 #include "config_tool/form2.h"
 #include "config_tool/form3.h"
 #include "config_tool/form4.h"
+#include "support/build_paths.h"
 
 namespace config_tool::testing {
 

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/animation_controller.h"
@@ -23,6 +22,7 @@
 #include "support/client_folder.h"
 #include "support/counting_screen.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 
 namespace core {
 namespace {
@@ -133,7 +133,10 @@ class RecordingAssembly final : public ClientAssembly {
    public:
     explicit SocketRecorder(std::vector<std::string>& log) : log_(log) {}
     void OnConnect() override { log_.push_back("socket connect"); }
-    void OnRead() override { log_.push_back("socket read"); }
+    bool OnRead() override {
+      log_.push_back("socket read");
+      return false;
+    }
     void OnDisconnect() override { log_.push_back("socket disconnect"); }
     void OnError() override { log_.push_back("socket error"); }
 
@@ -387,10 +390,12 @@ TEST_F(MainFormStartupTest, TheRenderTickDeliversTheSocketsEventsToTheConnection
   ASSERT_TRUE(form->Started());
   log_.clear();
   form->GetClientSocket().Open("127.0.0.1", true, ntohs(address.sin_port));
-  for (int tick = 0; tick < 1000 && form->GetClientSocket().IsActive(); ++tick) {
-    form->OnRenderTick();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  test_support::WaitUntil(
+      [&] {
+        form->OnRenderTick();
+        return !form->GetClientSocket().IsActive();
+      },
+      test_support::kHangBound, std::chrono::milliseconds(2));
   std::vector<std::string> events;
   for (const std::string& line : log_)
     if (line.rfind("socket ", 0) == 0) events.push_back(line);

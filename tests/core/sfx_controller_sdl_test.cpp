@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
-#include <thread>
+#include <string>
 
 #include "core/program_state.h"
 #include "core/sfx_controller.h"
@@ -19,20 +21,13 @@
 #include "sampledata/sound_writer.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 #include "support/working_directory.h"
 
 namespace core {
 namespace {
 
-// Waits (at most a few seconds) until the condition holds.
-bool Eventually(const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
-}
+using test_support::WaitUntil;
 
 class SfxControllerSdlTest : public ::testing::Test {
  protected:
@@ -41,6 +36,7 @@ class SfxControllerSdlTest : public ::testing::Test {
     sample.Write(files_.EffectPath(1), sampledata::ToneWav(880, 60));
     sample.Write(files_.InstrumentPath(1), sampledata::PluckWav(440, 400));
     sample.Write(files_.AmbientPath(1), sampledata::LoopWav(80, 180));
+    sample.Write(files_.EffectPath(4), sampledata::LoopWav(80, 180));
     sample.Write(files_.MusicPath(1), sampledata::MelodyMidi(1));
     folder_.Write(files_.EffectPath(2), "RIFF, but no sound in it");
   }
@@ -93,7 +89,7 @@ TEST_F(SfxControllerSdlTest, PlaysEffectsNotesAmbientAndMusicOnTheDummyDevice) {
   ASSERT_EQ(sfx->LastEffectBuffer(), 2);
   platform::SdlSoundBuffer& effect = *buffers_[1];
   EXPECT_TRUE(effect.IsPlaying());
-  ASSERT_TRUE(Eventually([&] { return !effect.IsPlaying(); })) << "a 60 ms sound ends";
+  ASSERT_TRUE(WaitUntil([&] { return !effect.IsPlaying(); })) << "a 60 ms sound ends";
   sfx->Tick240();
   EXPECT_FALSE(effect.IsCreated()) << "freed once finished";
 
@@ -118,7 +114,12 @@ TEST_F(SfxControllerSdlTest, PlaysEffectsNotesAmbientAndMusicOnTheDummyDevice) {
   sfx->PlayAmbient(1, 3);
   EXPECT_EQ(sfx->AmbientSound(), 1);
   EXPECT_TRUE(buffers_[0]->IsPlaying());
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // The same sound played once beside it: once that has ended, the ambient
+  // sound has come round again.
+  sfx->PlayEffectFull(4);
+  ASSERT_NE(sfx->LastEffectBuffer(), 0);
+  const platform::SdlSoundBuffer& once = *buffers_[sfx->LastEffectBuffer() - 1];
+  ASSERT_TRUE(WaitUntil([&] { return !once.IsPlaying(); }));
   EXPECT_TRUE(buffers_[0]->IsPlaying()) << "the loop goes on";
 
   sfx->RequestMusic(1);
@@ -142,22 +143,65 @@ TEST_F(SfxControllerSdlTest, MusicStartsOnceItsTrackIsLoadedUnlessStoppedOrRepla
 
   sfx->PlayMusic(1);
   EXPECT_TRUE(sfx->IsMusicPlaying()) << "a track on its way counts as playing";
-  ASSERT_TRUE(Eventually([&] { return !midi_->IsLoading(); }));
+  ASSERT_TRUE(WaitUntil([&] { return !midi_->IsLoading(); }));
   EXPECT_TRUE(sfx->IsMusicPlaying()) << "and plays once loaded";
 
   // Stopped while it loads: it is loaded, but nothing plays.
   sfx->PlayMusic(1);
   sfx->StopMusic();
   EXPECT_FALSE(sfx->IsMusicPlaying());
-  ASSERT_TRUE(Eventually([&] { return !midi_->IsLoading(); }));
+  ASSERT_TRUE(WaitUntil([&] { return !midi_->IsLoading(); }));
   EXPECT_FALSE(sfx->IsMusicPlaying());
 
   // A second track asked for while the first loads is the one that plays.
   sfx->PlayMusic(1);
   sfx->PlayMusic(3);
-  ASSERT_TRUE(Eventually([&] { return !midi_->IsLoading(); }));
+  ASSERT_TRUE(WaitUntil([&] { return !midi_->IsLoading(); }));
   EXPECT_TRUE(sfx->IsMusicPlaying());
   EXPECT_EQ(sfx->MidiPlayer().TrackFile(), files_.MusicPath(3));
+}
+
+// What the process has read so far, in bytes (read calls of any file).
+std::uint64_t BytesRead() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  std::uint64_t value = 0;
+  while (io >> key >> value)
+    if (key == "rchar:") return value;
+  return 0;
+}
+
+int ThreadCount() {
+  int count = 0;
+  for ([[maybe_unused]] const auto& thread : std::filesystem::directory_iterator("/proc/self/task"))
+    ++count;
+  return count;
+}
+
+TEST_F(SfxControllerSdlTest, TheSoundFontIsReadOnceAndLeavesNoHelperThreads) {
+  const sampledata::SampleFolder sample(folder_.Path());
+  sample.Write(files_.MusicPath(3), sampledata::MelodyMidi(3));
+  platform::AudioOutput& output = Output("");
+  auto sfx = Make(output);
+  ASSERT_TRUE(sfx->MidiPlayer().IsCreated());
+  ASSERT_NE(output.Mixer(), nullptr);
+  const int threads = ThreadCount();
+
+  // The first track brings the font in, without threads of its own.
+  sfx->PlayMusic(1);
+  ASSERT_TRUE(WaitUntil([&] { return !midi_->IsLoading(); }));
+  EXPECT_TRUE(sfx->IsMusicPlaying());
+  EXPECT_LE(ThreadCount(), threads);
+
+  // Every later track plays on it, reading its own file only.
+  const std::uint64_t fontBytes = std::filesystem::file_size(platform::kTimGm6mbSoundFont);
+  for (const std::int32_t track : {3, 1, 3}) {
+    const std::uint64_t before = BytesRead();
+    sfx->PlayMusic(track);
+    ASSERT_TRUE(WaitUntil([&] { return !midi_->IsLoading(); }));
+    EXPECT_TRUE(sfx->IsMusicPlaying());
+    EXPECT_LT(BytesRead() - before, fontBytes / 10) << "track " << track;
+  }
 }
 
 TEST_F(SfxControllerSdlTest, MusicAskedForBeforeTheMixerIsStartedPlaysOnceItIs) {
@@ -169,7 +213,7 @@ TEST_F(SfxControllerSdlTest, MusicAskedForBeforeTheMixerIsStartedPlaysOnceItIs) 
   EXPECT_TRUE(midi_->IsLoading()) << "the track waits for the mixer";
   EXPECT_TRUE(sfx->IsMusicPlaying());
   output.StartMixer();
-  ASSERT_TRUE(Eventually([&] { return !midi_->IsLoading(); }));
+  ASSERT_TRUE(WaitUntil([&] { return !midi_->IsLoading(); }));
   EXPECT_TRUE(sfx->IsMusicPlaying());
 }
 
@@ -182,7 +226,7 @@ TEST_F(SfxControllerSdlTest, AnEffectBeforeTheMixerIsStartedStartsItAndPlays) {
   sfx->PlayEffectFull(1);
   ASSERT_EQ(sfx->LastEffectBuffer(), 2);
   EXPECT_TRUE(buffers_[1]->IsPlaying());
-  ASSERT_TRUE(Eventually([&] { return !midi_->IsLoading(); })) << "the waiting track loads too";
+  ASSERT_TRUE(WaitUntil([&] { return !midi_->IsLoading(); })) << "the waiting track loads too";
   EXPECT_TRUE(sfx->IsMusicPlaying());
 }
 
@@ -199,7 +243,7 @@ TEST_F(SfxControllerSdlTest, WithoutTheMixerLibraryEverythingIsSilent) {
   sfx->PlayAmbient(1, 0);
   EXPECT_EQ(sfx->AmbientSound(), 0);
   sfx->PlayMusic(1);
-  ASSERT_TRUE(Eventually([&] { return !midi_->IsLoading(); }));
+  ASSERT_TRUE(WaitUntil([&] { return !midi_->IsLoading(); }));
   EXPECT_FALSE(sfx->IsMusicPlaying());
   sfx->Tick240();
 }
@@ -231,7 +275,7 @@ TEST_F(SfxControllerSdlTest, AnOutputTrustedToOpenADeviceThatDoesNotStaysSilent)
   EXPECT_EQ(sfx->LastEffectBuffer(), 0);
   EXPECT_FALSE(buffers_[1]->IsCreated());
   sfx->PlayMusic(1);
-  ASSERT_TRUE(Eventually([&] { return !midi_->IsLoading(); }));
+  ASSERT_TRUE(WaitUntil([&] { return !midi_->IsLoading(); }));
   EXPECT_FALSE(sfx->IsMusicPlaying());
 }
 

@@ -4,11 +4,9 @@
 // the selection screen's characters on ours.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "dispatch/chat_adapter.h"
 #include "dispatch/client_adapter.h"
@@ -18,28 +16,18 @@
 #include "protocol/client_harness.h"
 #include "support/chat_test_support.h"
 #include "support/loopback_server.h"
+#include "support/poll_socket_until.h"
 #include "support/temp_folder.h"
 #include "ui/chat_controller.h"
 
 namespace dispatch::test {
 namespace {
 
-using namespace std::chrono_literals;
-
 class ClientLoopbackTest : public ::testing::Test {
  protected:
   // Polls as the render tick does, under the world lock, until done.
   bool PollUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + 15s;
-    for (;;) {
-      {
-        std::lock_guard lock(world_);
-        socket_.Poll();
-        if (done()) return true;
-      }
-      if (std::chrono::steady_clock::now() > end) return false;
-      std::this_thread::sleep_for(2ms);
-    }
+    return test_support::PollSocketUntil(world_, socket_, done);
   }
 
   std::mutex world_;

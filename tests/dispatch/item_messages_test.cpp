@@ -130,6 +130,11 @@ TEST_F(ItemMessagesTest, PickUpReadsTheGoldBeforeTheInventoryChanges) {
                         "weight 30", "max weight 90", "invalidate", "viewport redraw"}));
   EXPECT_EQ(inventory_.GetAmount(kGold), 150);
   EXPECT_EQ(mapItems_.Count(), 0);
+  // A purse at the top of 32 bits stays there.
+  inventory_.AddAmount(kGold, 2147483647);
+  Dispatch(14, 27, Num(41, 2) + Num(kGold, 2) + Num(16000000, 3) + Num(30, 1) + Num(90, 1));
+  EXPECT_EQ(log().front(), "gold 2147483647");
+  EXPECT_EQ(inventory_.GetAmount(kGold), 2147483647);
 }
 
 TEST_F(ItemMessagesTest, DropTellsOnlyWhenFewerAreHeldAndAddsTheMapItem) {

@@ -17,13 +17,16 @@ import tempfile
 import time
 import unittest
 
+from waiting import HANG_BOUND, wait_until
 from xdisplay import Display, stop_process
 
 LOGICAL = (640, 480)
 # The client's trace line of a hover pass that saw the pointer move, in
-# logical pixels, and how long a test waits for it.
+# logical pixels.
 POINTER_SEEN = re.compile(r"trace: pointer (-?\d+) (-?\d+)\n")
-POINTER_WAIT = 20.0
+# SDL takes a focus-in as the window's activation in the first event pump
+# 200 ms or more after it read it; keys it reads before go nowhere.
+SDL_FOCUS_DELAY = 0.2
 HERE = os.path.dirname(os.path.abspath(__file__))
 SERVER_FOLDER = os.path.join(HERE, "..", "server")
 
@@ -54,30 +57,29 @@ class LoggedProcess:
         with open(self.log_path, "rb") as log:
             return log.read().decode("latin-1")
 
-    def expect(self, pattern, timeout=60.0):
+    def expect(self, pattern, timeout=HANG_BOUND):
         """Waits for pattern after what earlier expects consumed, and consumes
         up to the end of the match: a test follows the lines in order."""
         compiled = re.compile(pattern)
-        deadline = time.monotonic() + timeout
-        while True:
+
+        def found_or_ended():
             ended = self.process.poll() is not None
-            text = self.text()
-            match = compiled.search(text, self._consumed)
-            if match:
-                self._consumed = match.end()
-                return match
-            if ended or time.monotonic() > deadline:
-                raise AssertionError("%r did not come within %.0f s%s; %s says:\n%s" % (
-                    pattern, timeout, " (the process ended)" if ended else "",
-                    os.path.basename(self.log_path), text[-4000:]))
-            time.sleep(0.05)
+            return compiled.search(self.text(), self._consumed) or ended
+
+        match = wait_until(found_or_ended, timeout)
+        if isinstance(match, re.Match):
+            self._consumed = match.end()
+            return match
+        raise AssertionError("%r did not come within %.0f s%s; %s says:\n%s" % (
+            pattern, timeout, " (the process ended)" if match else "",
+            os.path.basename(self.log_path), self.text()[-4000:]))
 
     def write_line(self, text):
         """A line to the process's standard input (started with stdin=PIPE)."""
         self.process.stdin.write(text.encode("latin-1") + b"\n")
         self.process.stdin.flush()
 
-    def wait_exit(self, timeout):
+    def wait_exit(self, timeout=HANG_BOUND):
         try:
             return self.process.wait(timeout)
         except subprocess.TimeoutExpired:
@@ -179,16 +181,17 @@ class ClientTestCase(unittest.TestCase):
             stdin=subprocess.PIPE if "--cues" in arguments else subprocess.DEVNULL,
             env=dict(os.environ, PYTHONDONTWRITEBYTECODE="1"))
         self.addCleanup(self.server.stop)
-        return int(self.server.expect(r"listening (\d+)\n", timeout=20).group(1))
+        return int(self.server.expect(r"listening (\d+)\n").group(1))
 
     def start_client(self):
         """The client in the data folder on this test's display; once its
-        window shows, the window gets the focus."""
+        window shows, the window gets the focus, and the client takes it as
+        its activation before the test goes on."""
         self.client = LoggedProcess([self.client_program], self.artefact_path("client-%d.stderr"),
                                     cwd=self.data, env=self.client_environment())
         self.addCleanup(self.client.stop)
         self.window = self.display.find_window(self.client.pid)
-        self.display.focus(self.window)
+        self.focus_window()
         return self.client
 
     def client_environment(self):
@@ -206,6 +209,18 @@ class ClientTestCase(unittest.TestCase):
         environment["LSAN_OPTIONS"] = ":".join(filter(None, [environment.get("LSAN_OPTIONS"),
                                                              suppressions]))
         return environment
+
+    def focus_window(self):
+        """Gives self.window the focus and waits until the client (whose
+        trace self.client reads) took it as its activation: a pointer move
+        its hover pass saw was read in an event pump after the focus-in; one
+        more, made SDL_FOCUS_DELAY after that, comes in a pump that also took
+        the activation, which the client then handles before any key the
+        test sends afterwards."""
+        self.display.focus(self.window)
+        self.point_at(0, 0)
+        time.sleep(SDL_FOCUS_DELAY)
+        self.point_at(1, 1)
 
     # --- driving and looking --------------------------------------------------------
 
@@ -260,16 +275,17 @@ class ClientTestCase(unittest.TestCase):
     def _wait_for_pointer(self, point, since):
         """Waits for the client's trace line of its hover pass at point (one
         logical pixel either way for the window's scaling), written after
-        offset since of its log. Without it after POINTER_WAIT seconds the
+        offset since of its log. Without it within the bound for a hang the
         test goes on: what it checks next then fails on its own."""
         if self.client is None:
             return
-        deadline = time.monotonic() + POINTER_WAIT
-        while time.monotonic() < deadline:
-            for seen in POINTER_SEEN.finditer(self.client.text(), since):
-                if abs(int(seen.group(1)) - point[0]) <= 1 and abs(int(seen.group(2)) - point[1]) <= 1:
-                    return
-            time.sleep(0.02)
+
+        def seen_there():
+            return any(abs(int(seen.group(1)) - point[0]) <= 1
+                       and abs(int(seen.group(2)) - point[1]) <= 1
+                       for seen in POINTER_SEEN.finditer(self.client.text(), since))
+
+        wait_until(seen_there, interval=0.02)
 
     def step(self, name):
         """A screenshot kept as artefact NN-name.png; returns the picture."""
@@ -281,20 +297,21 @@ class ClientTestCase(unittest.TestCase):
         picture.save_png(os.path.join(self.artefacts, "%02d-%s.png" % (self.step_number, name)))
         return picture
 
-    def wait_for_picture(self, name, shows, timeout=15.0):
+    def wait_for_picture(self, name, shows, timeout=HANG_BOUND):
         """Takes screenshots until shows(picture) holds; the last one is kept
         as the step's artefact."""
-        deadline = time.monotonic() + timeout
-        while True:
-            picture = self.display.screenshot(self.window)
-            if shows(picture) or time.monotonic() > deadline:
-                break
-            time.sleep(0.2)
-        self.keep(name, picture)
-        self.assertTrue(shows(picture), "the screen never showed " + name)
-        return picture
+        taken = []
 
-    def wait_for_settled(self, name, box, shows, timeout=30.0):
+        def shown():
+            taken[:] = [self.display.screenshot(self.window)]
+            return shows(taken[0])
+
+        held = wait_until(shown, timeout, interval=0.2)
+        self.keep(name, taken[0])
+        self.assertTrue(held, "the screen never showed " + name)
+        return taken[0]
+
+    def wait_for_settled(self, name, box, shows, timeout=HANG_BOUND):
         """Takes screenshots until one shows(picture) with the logical box
         = (left, top, right, bottom) as on the two before it, some 0.3 s
         apart; the last one is kept as the step's artefact. The client loads
@@ -302,47 +319,70 @@ class ClientTestCase(unittest.TestCase):
         show may lack the ones still to come."""
         left, top = self.to_window(box[0], box[1])
         right, bottom = self.to_window(box[2], box[3])
-        deadline = time.monotonic() + timeout
-        seen = []
-        while True:
-            picture = self.display.screenshot(self.window)
-            seen = (seen + [picture.area((left, top, right, bottom))])[-3:]
-            settled = len(seen) == 3 and len(set(seen)) == 1 and shows(picture)
-            if settled or time.monotonic() > deadline:
-                break
-            time.sleep(0.3)
-        self.keep(name, picture)
-        self.assertTrue(settled, "the screen never settled on " + name)
-        return picture
+        taken, seen = [], []
+
+        def settled():
+            taken[:] = [self.display.screenshot(self.window)]
+            seen[:] = (seen + [taken[0].area((left, top, right, bottom))])[-3:]
+            return len(seen) == 3 and len(set(seen)) == 1 and shows(taken[0])
+
+        held = wait_until(settled, timeout, interval=0.3)
+        self.keep(name, taken[0])
+        self.assertTrue(held, "the screen never settled on " + name)
+        return taken[0]
 
     def until_shown(self, actions, name, shows, wait=5.0):
         """Does the actions one after another, each followed by up to wait
-        seconds of screenshots, until one shows(picture); the picture. For
-        what the client shows a second or a few only (a number, a flash, a
-        balloon), which a loaded machine's slow screenshots can miss: a
-        player would do it again."""
+        seconds of screenshots (the last by up to the bound for a hang),
+        until one shows(picture); the picture. For what the client shows a
+        second or a few only (a number, a flash, a balloon), which a loaded
+        machine's slow screenshots can miss: a player would do it again."""
         for number, act in enumerate(actions, 1):
             act()
+            last = number == len(actions)
             try:
-                return self.wait_for_picture(name, shows, timeout=wait)
+                return self.wait_for_picture(name, shows, timeout=HANG_BOUND if last else wait)
             except AssertionError:
-                if number == len(actions):
+                if last:
                     raise
         raise ValueError("no action to show " + name)
 
-    def click_until(self, x, y, pattern, tries=20, wait=1.0):
+    def click_until(self, x, y, pattern, tries=None, wait=1.0):
         """Clicks at logical (x, y) until the client's trace shows pattern
         within wait seconds of a click, as a player presses again a button
-        that a pause holds back."""
-        for _ in range(tries):
-            self.click(x, y)
-            try:
-                return self.client.expect(pattern, timeout=wait)
-            except AssertionError:
-                pass
-        self.fail("%r never came of a click at %d, %d" % (pattern, x, y))
+        that a pause holds back; at most tries clicks, by default as many as
+        the bound for a hang allows."""
+        return self._act_until(lambda: self.click(x, y), "clicks at %d, %d" % (x, y),
+                               self.client, pattern, tries, wait)
 
-    def wait_for_change(self, name, before, box, timeout=15.0):
+    def tap_until(self, key, pattern, tries=None, wait=1.0, log=None):
+        """Taps the key as click_until clicks, until pattern shows in the log
+        of log (a LoggedProcess; the client's trace by default): for a key
+        that a cool-down or a pace counted in the client's ticks holds
+        back."""
+        return self._act_until(lambda: self.display.tap(key), "taps of " + key,
+                               log or self.client, pattern, tries, wait)
+
+    def _act_until(self, act, acts, log, pattern, tries, wait):
+        done = 0
+
+        def never_came():
+            self.fail("%r never came of %d %s" % (pattern, done, acts))
+
+        def answered():
+            nonlocal done
+            if done == tries:
+                never_came()
+            done += 1
+            act()
+            try:
+                return log.expect(pattern, timeout=wait)
+            except AssertionError:
+                return None
+
+        return wait_until(answered, interval=0) or never_came()
+
+    def wait_for_change(self, name, before, box, timeout=HANG_BOUND):
         """Waits until the logical area box = (left, top, right, bottom) no
         longer shows what picture before showed there."""
         left, top = self.to_window(box[0], box[1])
@@ -351,15 +391,13 @@ class ClientTestCase(unittest.TestCase):
         return self.wait_for_picture(name, lambda now: now.area(area) != before.area(area),
                                      timeout)
 
-    def wait_for_client_size(self, size, timeout=10.0):
-        deadline = time.monotonic() + timeout
-        while self.display.client_size(self.window) != size and time.monotonic() < deadline:
-            time.sleep(0.1)
+    def wait_for_client_size(self, size, timeout=HANG_BOUND):
+        wait_until(lambda: self.display.client_size(self.window) == size, timeout, interval=0.1)
         self.assertEqual(self.display.client_size(self.window), size)
 
     # --- the end ------------------------------------------------------------------------
 
-    def assert_clean_exit(self, client, timeout=15.0):
+    def assert_clean_exit(self, client, timeout=HANG_BOUND):
         code = client.wait_exit(timeout)
         self.assertIsNotNone(code, "the client still runs %.0f s after it was closed" % timeout)
         self.assertEqual(code, 0, client.text()[-4000:])

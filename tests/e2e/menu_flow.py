@@ -3,10 +3,10 @@
 login scenario shares."""
 
 import os
-import time
 
 from harness import ClientTestCase
 from picture import close_to
+from waiting import HANG_BOUND, wait_until
 
 ACCOUNT = "aria"
 PASSWORD = "Quill7"  # loopback.menu_session.PASSWORD
@@ -72,19 +72,16 @@ class MenuTestCase(ClientTestCase):
         self.display.xdotool("click", "--repeat", 2, "--delay", 60, 1)
 
     def double_click_until(self, x, y, done, tries=3, wait=5.0):
-        """Double clicks at logical (x, y) until done() holds, at most tries
-        times; whether it came to hold. A loaded machine may hand the client
-        the two presses further apart than its double-click time (three
-        120 ms ticks): it takes them as two clicks, the first picking an item
-        up and the second putting it back, and a player would double click
-        again."""
-        for _ in range(tries):
+        """Double clicks at logical (x, y) until done() holds within wait
+        seconds (the last of tries within the bound for a hang); whether it
+        came to hold. A loaded machine may hand the client the two presses
+        further apart than its double-click time (three 120 ms ticks): it
+        takes them as two clicks, the first picking an item up and the second
+        putting it back, and a player would double click again."""
+        for number in range(1, tries + 1):
             self.double_click(x, y)
-            deadline = time.monotonic() + wait
-            while time.monotonic() < deadline:
-                if done():
-                    return True
-                time.sleep(0.2)
+            if wait_until(done, HANG_BOUND if number == tries else wait, interval=0.2):
+                return True
         return False
 
     def expect_screen(self, number):
@@ -123,7 +120,7 @@ class MenuTestCase(ClientTestCase):
         self.click(*SLOT_SELECT[1])
         self.expect_request(5, 1)
         self.server.expect(r"character chosen 70001\n")
-        self.server.expect(r"entered\n", timeout=60)
+        self.server.expect(r"entered\n")
         client.expect(r"trace: state 3\b")
         return client
 

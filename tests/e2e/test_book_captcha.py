@@ -9,7 +9,6 @@ viewer; the wider coastal map opens in its middle, a drag over it pans it
 twice as far as the pointer went, and the close button closes the viewer."""
 
 import sys
-import time
 import unittest
 
 from harness import SERVER_FOLDER
@@ -18,6 +17,7 @@ from test_clicks import MENU_SHIFT, character_box
 from test_interface import THEME_FILE_2
 from test_items import INVENTORY_BUTTON, cell
 from test_world import GROUND, VIEW, WorldCase, bitmap_colour
+from waiting import wait_until
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import entering, request_log  # noqa: E402
@@ -36,8 +36,9 @@ BOOK_CLOSE = (BOOK[0] + 320, BOOK[1] + 266)
 # wherever it opens, left of its button.
 CAPTCHA_COLOUR = bitmap_colour(2, 177, THEME_FILE_2)
 IN_CAPTCHA = (230, 226, 290, 234)
-# Enter acts once per held press and after the key's cool-down.
-BETWEEN_ANSWERS = 1.0
+# The status line of an answer the client took, wrong or too short, as its
+# trace shows it.
+ANSWER_TAKEN = r"trace: status .*(Wrong captcha answer|Please enter the 5 characters)"
 # The kit's documents lie after the harp on the inventory grid.
 CHART_CELL = (3, 0)
 COASTAL_MAP_CELL = (4, 0)
@@ -97,17 +98,36 @@ class BookCaptchaTest(WorldCase):
         self.server.expect(r"captcha sent pose\n")
         return self.wait_for_picture("captcha", lambda p: self.shows(p, CAPTCHA_COLOUR, IN_CAPTCHA))
 
-    def answer(self, text):
-        self.display.type_text(text)
-        self.display.tap("Return")
-        time.sleep(BETWEEN_ANSWERS)
+    def answer_wrongly(self, letters):
+        """Types a wrong answer of five same letters and presses Enter until
+        the client's trace shows it taken as wrong. Enter acts once per held
+        press and, like the letters, only after the cool-down the last answer
+        started, which a loaded client counts out late: while the trace
+        shows nothing, Enter is pressed again; when it shows the answer too
+        short, the letters are typed again (the box keeps the ones it took,
+        and five at most). An answer too short counts for nothing."""
+        self.display.type_text(letters)
+
+        def taken_as_wrong():
+            self.display.tap("Return")
+            try:
+                said = self.client.expect(ANSWER_TAKEN, timeout=1.0)
+            except AssertionError:
+                return None
+            if said.group(1).startswith("Wrong"):
+                return said
+            self.display.type_text(letters)
+            return None
+
+        self.assertTrue(wait_until(taken_as_wrong, interval=0), "no answer was taken as wrong")
 
     def test_a_captcha_answered_with_enter_and_five_wrong_answers(self):
         client = self.enter_game("--book", "--cues", "--request-log")
         self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
         self.pose()
         self.step("captcha-letters")
-        self.answer("abcde")
+        self.display.type_text("abcde")
+        self.display.tap("Return")
         self.server.expect(r"captcha answer ABCDE\n")
         self.server.expect(r"fields SendCaptcha3 ")
         client.expect(r"trace: status .*You earned 250 exp for solving the captcha challenge\.")
@@ -116,7 +136,7 @@ class BookCaptchaTest(WorldCase):
 
         self.pose()
         for _ in range(5):
-            self.answer("vvvvv")
+            self.answer_wrongly("vvvvv")
         self.server.expect(r"captcha renewal 300\n")
         self.step("captcha-renewed")
         self.assertEqual(len(self.requests_of("SendCaptcha1")), 1)

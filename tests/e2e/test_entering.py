@@ -62,7 +62,7 @@ class EnteringTest(MenuTestCase):
         client, files, _ = self.start_entering("--enter-fault", "drop")
         self.server.expect(r"piece dropped 2\n")
         # Nothing comes: about six seconds later the client asks again.
-        self.server.expect(r"file request kind 2 piece 2\n", timeout=20)
+        self.server.expect(r"file request kind 2 piece 2\n")
         self.server.expect(r"entered\n")
         client.expect(r"trace: state 3\b")
         self.assertEqual(self.read("pub/dat002.qif"), files.item_pieces[1])

@@ -128,7 +128,7 @@ class FightsTest(WorldCase):
         shown = self.wait_for_change("boss-bar", before, FIRST_BOSS_BAR)
         # Five seconds after the last report it goes again.
         self.wait_for_picture("boss-bar-gone", lambda p: p.area(self.window_box(FIRST_BOSS_BAR))
-                              == before.area(self.window_box(FIRST_BOSS_BAR)), timeout=20)
+                              == before.area(self.window_box(FIRST_BOSS_BAR)))
         self.assertIsNotNone(shown)
         self.display.request_close(self.window)
         self.assert_clean_exit(client)

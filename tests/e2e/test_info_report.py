@@ -2,20 +2,21 @@
 opens the item's page and asks the server, whose answer adds lines enough
 for the page to scroll; "#ping" gets its answer; an announcement reaches the
 local, global and system tabs; the help tab opens the report window, whose
-first link runs the browser opener with the built-in address only, whose
+first link runs the browser opener with the built-in address only (and
+none of the client's connections), whose
 second sends a report through its form and whose third a question through
 the input box; the chat log holds the announcement's and the ping's lines
 once the client ends."""
 
 import os
 import stat
-import time
 import unittest
 from unittest import mock
 
 from test_info_pages import HELP_BUTTON, SETTINGS_BUTTON, SETTINGS_PANEL
 from test_interface import PANEL
 from test_world import GROUND, VIEW, WorldCase
+from waiting import wait_until
 
 # The address the client is built with (src/core/branding.h).
 WEB_ADDRESS = "https://quarvel.example/"
@@ -44,15 +45,17 @@ INPUT_CONFIRM = (175 + 85, 95 + 116)
 
 class InfoReportTest(WorldCase):
     def fake_browser_opener(self):
-        """An xdg-open first on the PATH that writes its arguments, one a
+        """An xdg-open first on the PATH that writes what its descriptors
+        lead to, one a line, to inherited.txt, and then its arguments, one a
         line, to a file; the file's path."""
         folder = os.path.join(self.temp, "bin")
         os.makedirs(folder, exist_ok=True)
         written = os.path.join(self.temp, "opened.txt")
         program = os.path.join(folder, "xdg-open")
         with open(program, "w") as out:
-            out.write("#!/bin/sh\nprintf '%%s\\n' \"$@\" > '%s.part'\nmv '%s.part' '%s'\n"
-                      % (written, written, written))
+            out.write("#!/bin/sh\nfor f in /proc/$$/fd/*; do readlink \"$f\"; done > '%s'\n"
+                      "printf '%%s\\n' \"$@\" > '%s.part'\nmv '%s.part' '%s'\n"
+                      % (os.path.join(self.temp, "inherited.txt"), written, written, written))
         os.chmod(program, os.stat(program).st_mode | stat.S_IXUSR)
         patch = mock.patch.dict(os.environ, {"PATH": folder + os.pathsep + os.environ["PATH"]})
         patch.start()
@@ -74,18 +77,16 @@ class InfoReportTest(WorldCase):
         self.server.expect(r"info sent 48 2\n")
         page = self.wait_for_change("item-page", before, MEMO)
         # Seven picture lines and the description fit the twelve rows; the
-        # answer's lines make the page scroll.
-        scrolled = None
-        for _ in range(20):
+        # answer's lines make the page scroll, once the client has them: the
+        # wheel turns until it does.
+        memo = self.window_box(MEMO)
+
+        def scrolled():
             self.wheel(190, 150, up=False)
-            time.sleep(0.3)
-            now = self.step("item-page-wheel")
-            left, top = self.to_window(MEMO[0], MEMO[1])
-            right, bottom = self.to_window(MEMO[2], MEMO[3])
-            if now.area((left, top, right, bottom)) != page.area((left, top, right, bottom)):
-                scrolled = now
-                break
-        self.assertIsNotNone(scrolled, "the answer's lines never made the page scroll")
+            return self.step("item-page-wheel").area(memo) != page.area(memo)
+
+        self.assertTrue(wait_until(scrolled, interval=0.3),
+                        "the answer's lines never made the page scroll")
 
         self.click(*MEMO_CLOSE)
         self.say("#ping")
@@ -102,11 +103,14 @@ class InfoReportTest(WorldCase):
         self.wait_for_change("report-window", settings, REPORT)
 
         self.click(*report_row(WEB_LINK))
-        deadline = time.monotonic() + 30
-        while not os.path.exists(opened) and time.monotonic() < deadline:
-            time.sleep(0.2)
+        wait_until(lambda: os.path.exists(opened), interval=0.2)
         with open(opened) as lines:
             self.assertEqual(lines.read().splitlines(), [WEB_ADDRESS])
+        # Neither the game's connection nor the display's reaches the browser.
+        with open(os.path.join(self.temp, "inherited.txt")) as lines:
+            inherited = lines.read().splitlines()
+        self.assertFalse([target for target in inherited if target.startswith("socket:")],
+                         inherited)
 
         self.click(*report_row(REPORT_LINK))
         client.expect(r"trace: popup form 5\n")

@@ -4,11 +4,11 @@ screen folder when that folder was there at start-up."""
 
 import os
 import struct
-import time
 import unittest
 
 import test_world
 from menu_flow import SLOT_SELECT, MenuTestCase
+from waiting import wait_until
 
 # The panel picture under the view, drawn at 102, 330 (485 x 119).
 PANEL = (110, 345, 580, 440)
@@ -31,26 +31,24 @@ class InterfaceTest(MenuTestCase):
         self.reach_character_list()
         self.click(*SLOT_SELECT[1])
         self.expect_request(5, 1)
-        self.server.expect(r"entered\n", timeout=60)
+        self.server.expect(r"entered\n")
         client.expect(r"trace: state 3\b")
         self.wait_for_picture(
             "news-panel", lambda p: test_world.WorldTest.shows(p, NEWS_PANEL, PANEL))
 
         self.display.tap("Print")
         shot = os.path.join(screen, "QUAR001.BMP")
-        deadline = time.monotonic() + 15
-        while not os.path.exists(shot) and time.monotonic() < deadline:
-            time.sleep(0.2)
+        wait_until(lambda: os.path.exists(shot), interval=0.2)
         with open(shot, "rb") as picture:
             header = picture.read(54)
         self.assertEqual(header[:2], b"BM")
         self.assertEqual(struct.unpack_from("<ii", header, 18), (640, 480))
-        # One press, one picture: the key is not read again within the block.
-        time.sleep(1.5)
-        self.assertEqual(sorted(os.listdir(screen)), ["QUAR001.BMP"])
 
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
+        # One press, one picture: the key is not read again within the block.
+        # The client ended after it had handled the key's release.
+        self.assertEqual(sorted(os.listdir(screen)), ["QUAR001.BMP"])
 
 
 if __name__ == "__main__":

@@ -133,7 +133,7 @@ class PlayersTest(WorldCase):
         over_brom = (brom[0] - 18, brom[1] - 90, brom[0] + 18, brom[1] - 15)
         standing = self.wait_for_picture(
             "brom-standing", lambda p: self.shows(p, SKIN_5, around_brom)
-            and not self.shows(p, ARRIVAL_EFFECT, around_brom), timeout=30)
+            and not self.shows(p, ARRIVAL_EFFECT, around_brom))
 
         self.display.tap("alt+w")
         self.server.expect(r"script sit %d\b" % BROM)

@@ -115,7 +115,7 @@ class PriestInnLawTest(WorldCase):
         self.assertEqual(self.heard("SendInn1"), 1)
         # The rest closes the window and shows "zzzz .." over the emptied view.
         self.wait_for_picture("rested", lambda p: not self.shows(p, GROUND, VIEW))
-        self.wait_for_picture("awake", lambda p: self.shows(p, GROUND, VIEW), timeout=30)
+        self.wait_for_picture("awake", lambda p: self.shows(p, GROUND, VIEW))
         self.assertIsNotNone(first_page)
 
         self.click_npc(INN_CELL)

@@ -10,13 +10,13 @@ import shutil
 import signal
 import socket
 import sys
-import time
 import unittest
 
 from harness import SERVER_FOLDER, LoggedProcess
 from menu_flow import SCREEN_CHARACTERS, SCREEN_LOGIN, SLOT_SELECT, shows_login_panel
 from test_shop import SHOP
 from test_world import WorldCase, cell_point
+from waiting import wait_until
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import play  # noqa: E402
@@ -73,7 +73,9 @@ class SampleWorldTest(WorldCase):
         client = self.child(launcher, lambda command: command[0] == client_program)
         server = self.child(launcher, lambda command: b"loopback.server" in command)
         self.window = self.display.find_window(client)
-        self.display.focus(self.window)
+        # The launcher passes the client's trace on.
+        self.client = launcher
+        self.focus_window()
         return launcher, server, port
 
     def end(self, launcher):
@@ -89,14 +91,18 @@ class SampleWorldTest(WorldCase):
                 pass
 
     def child(self, launcher, matches):
-        deadline = time.monotonic() + 60
-        while time.monotonic() < deadline and launcher.process.poll() is None:
-            for pid, command in children(launcher.pid).items():
-                if matches(command):
-                    self.launched[pid] = command
-                    return pid
-            time.sleep(0.05)
-        self.fail("the launcher started no such process; it says:\n" + launcher.text()[-4000:])
+        def started():
+            found = [(pid, command) for pid, command in children(launcher.pid).items()
+                     if matches(command)]
+            return found or launcher.process.poll() is not None
+
+        found = wait_until(started)
+        if not isinstance(found, list):
+            self.fail("the launcher started no such process; it says:\n"
+                      + launcher.text()[-4000:])
+        pid, command = found[0]
+        self.launched[pid] = command
+        return pid
 
     def server_log(self):
         with open(os.path.join(self.data, play.LOG_NAME), "rb") as log:
@@ -126,7 +132,7 @@ class SampleWorldTest(WorldCase):
         self.step("character-list")
         self.click(*SLOT_SELECT[1])
         self.expect_request(5, 1)
-        self.client.expect(r"trace: state 3\b", timeout=60)
+        self.client.expect(r"trace: state 3\b")
         grocer = cell_point(*GROCER[1])
         harbour = self.wait_for_figures("harbour", (GROCER[0], grocer),
                                         (FISHER[0], cell_point(*FISHER[1])))

@@ -1,7 +1,8 @@
 """Spells aimed and kept at hand, as a player uses them: an attack spell
-armed in the spell book and a click on an NPC chant it and cast it on that
-NPC after the spell's cast time; a spell dragged out of the book onto the
-hotkey bar stays in its slot and its F-key chants it.
+armed in the spell book shows its icon by the view's right edge, and a click
+on an NPC chants it and casts it on that NPC after the spell's cast time; a
+spell dragged out of the book onto the hotkey bar stays in its slot and its
+F-key chants it.
 
 The loopback server's character knows Mend (a self heal, cast time 1) in the
 first cell of the book and Spark (an attack on NPCs or characters, cast time
@@ -11,13 +12,13 @@ own character on a cue."""
 import json
 import os
 import sys
-import time
 import unittest
 
 from harness import SERVER_FOLDER
 from test_chat import changed_pixels
 from test_spells import HOTKEY_BAR, MEND, SPARK, SPELL_TAB
 from test_world import CRAB_INDEX, DOCK_CRAB, GROUND, VIEW, WorldCase, cell_point
+from waiting import wait_until
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import request_log  # noqa: E402
@@ -33,6 +34,8 @@ LEAST_CHANT_SECONDS = 0.9
 # from the corner.
 FIRST_SLOT = (97 + 18 + 20, 135 + 25 + 20)
 CLOSE_BUTTON = (97 + 227, 135 + 148)
+# The status icon of an armed spell, by the view's right edge.
+ARMED_ICON = (602, 282, 618, 297)
 
 
 class SpellTargetsTest(WorldCase):
@@ -61,8 +64,9 @@ class SpellTargetsTest(WorldCase):
         self.wait_for_picture("crab", lambda p: self.shows(p, DOCK_CRAB, (x - 15, y - 10, x + 12, y + 70)))
         self.show("alt+s", "spell-book", SPELL_TAB, 200)
         # The other button arms Spark: the next press in the view aims it.
+        unarmed = self.step("spark-not-armed")
         self.click(*SPARK, button=3)
-        self.step("spark-armed")
+        self.wait_for_change("spark-armed", unarmed, ARMED_ICON)
         # The crab's sprite (44 by 44) stands on its cell's point.
         self.click(x, y + 38)
         self.expect_request(12, 1)
@@ -86,14 +90,12 @@ class SpellTargetsTest(WorldCase):
         self.show("alt+s", "spell-book", SPELL_TAB, 200)
         self.show("alt+h", "hotkey-bar", HOTKEY_BAR, 2000)
         # A first press selects Mend; a press on the selected spell takes it
-        # in hand, and the drag lets it go over the bar's first slot.
+        # in hand, and the drag lets it go over the bar's first slot. The
+        # client handles the presses in their order.
+        before = self.step("bar-empty")
         self.click(*MEND)
-        time.sleep(0.5)
-        before = self.step("mend-selected")
         self.drag(MEND, FIRST_SLOT)
-        deadline = time.monotonic() + 10
-        while self.hotkey_texts().get("item0") != "2:%d" % MEND_ID and time.monotonic() < deadline:
-            time.sleep(0.2)
+        wait_until(lambda: self.hotkey_texts().get("item0") == "2:%d" % MEND_ID, interval=0.2)
         self.assertEqual(self.hotkey_texts().get("item0"), "2:%d" % MEND_ID)
         filled = self.wait_for_change("mend-on-the-bar", before, HOTKEY_BAR)
         self.assertEqual(self.requests_of("SendSpell1"), [], "a drop chants nothing")

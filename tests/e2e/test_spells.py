@@ -63,21 +63,17 @@ class SpellsTest(WorldCase):
         attempts = range(1, 6)
         client = self.enter([dict(self_heal(MEND_HEALED), after=n) for n in attempts])
         book = self.show_spell_book()
-        for attempt in attempts:
+
+        def chant():
             self.click(*MEND, button=3)
             self.expect_request(12, 1)
             self.server.expect(r"spell heard SendSpell1 .*spell=1\b")
             self.expect_request(12, 30)
             self.server.expect(r"spell heard SendSpell30 ")
             self.server.expect(r"spell sent 12 30\n")
-            try:
-                self.wait_for_picture("heal-number",
-                                      lambda p: changed_pixels(book, p, OVER_HEAD) >= 20,
-                                      timeout=5.0)
-                break
-            except AssertionError:
-                if attempt == attempts[-1]:
-                    raise
+
+        self.until_shown([chant] * len(attempts), "heal-number",
+                         lambda p: changed_pixels(book, p, OVER_HEAD) >= 20)
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 

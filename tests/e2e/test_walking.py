@@ -6,11 +6,11 @@ nearby record adds it, it walks and leaves where the player can see it."""
 import os
 import re
 import sys
-import time
 import unittest
 
 from harness import SERVER_FOLDER
 from test_world import CENTRE, SKIN_0, SKIN_5, VIEW, WorldCase
+from waiting import wait_until
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import entering  # noqa: E402
@@ -81,13 +81,13 @@ class WalkingTest(WorldCase):
         """Waits until the colour stands still on three screenshots in a row;
         its centre."""
         seen = []
-        deadline = time.monotonic() + 15
-        while time.monotonic() < deadline:
-            seen = (seen + [centre_of(self.display.screenshot(self.window), colour)])[-3:]
-            if len(seen) == 3 and None not in seen and all(
-                    moved_by(seen[0], later, (0, 0), 0.5) for later in seen[1:]):
-                break
-            time.sleep(0.3)
+
+        def standing():
+            seen[:] = (seen + [centre_of(self.display.screenshot(self.window), colour)])[-3:]
+            return len(seen) == 3 and None not in seen and all(
+                moved_by(seen[0], later, (0, 0), 0.5) for later in seen[1:])
+
+        wait_until(standing, interval=0.3)
         picture = self.step(name)
         centre = centre_of(picture, colour)
         self.assertIsNotNone(centre, "%s shows nobody of colour %s" % (name, colour))
@@ -99,7 +99,7 @@ class WalkingTest(WorldCase):
         self.display.xdotool("keydown", "Right")
         try:
             for _ in range(STEPS_HELD):
-                self.server.expect(STEP_LINE.pattern, timeout=20)
+                self.server.expect(STEP_LINE.pattern)
         finally:
             self.display.xdotool("keyup", "Right")
         # A step already under way when the key came up still arrives; the

@@ -7,12 +7,12 @@ import os
 import re
 import sys
 import threading
-import time
 import unittest
 
 from harness import SERVER_FOLDER
 from test_chat import CHAT_LINES, changed_pixels
 from test_world import GROUND, VIEW, WorldCase, bitmap_colour
+from waiting import wait_until
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import warps  # noqa: E402
@@ -80,21 +80,14 @@ class WarpsTest(WorldCase):
 
     def walk_up_to_a_door(self):
         """Steps the own character north until a step runs into a door; the
-        door's cell, from the request the server saw."""
+        door's cell, from the request the server saw. Up is pressed again
+        while the server saw neither: a press within the pace of steps goes
+        nowhere."""
         for _ in range(6):
-            seen = len(self.server.text())
-            self.display.tap("Up")
-            deadline = time.monotonic() + 5
-            while time.monotonic() < deadline:
-                news = self.server.text()[seen:]
-                door = re.search(r"door asked (\d+) (\d+)\n", news)
-                if door:
-                    return int(door.group(1)), int(door.group(2))
-                if re.search(r"step to \d+ \d+\n", news):
-                    break
-                time.sleep(0.1)
-            # The step's view walk and the pace of steps.
-            time.sleep(0.6)
+            moved = self.tap_until("Up", r"door asked (\d+) (\d+)\n|step to \d+ \d+\n",
+                                   wait=2.0, log=self.server)
+            if moved.group(1):
+                return int(moved.group(1)), int(moved.group(2))
         self.fail("no door stood north of the own character")
 
     def test_a_door_opens_on_the_servers_word_and_lets_the_next_step_through(self):
@@ -102,29 +95,27 @@ class WarpsTest(WorldCase):
         self.assertFalse(self.shows(self.step("door-closed"), OPEN_DOOR, VIEW))
         door = self.walk_up_to_a_door()
         self.server.expect(r"door opened\n")
-        opened = time.monotonic()
         # The door stays open 24 steps of 120 ms. Screenshots look for it
         # meanwhile, apart from the next step: a loaded machine's slow ones
         # would delay that step past the door's closing.
         shown = []
 
-        def watch():
-            while not shown and time.monotonic() < opened + 2.88:
-                picture = self.display.screenshot(self.window)
-                if self.shows(picture, OPEN_DOOR, VIEW):
-                    shown.append(picture)
+        def seen_open():
+            picture = self.display.screenshot(self.window)
+            if self.shows(picture, OPEN_DOOR, VIEW):
+                shown.append(picture)
+            return shown
 
-        watcher = threading.Thread(target=watch)
+        watcher = threading.Thread(target=wait_until, args=(seen_open,))
         watcher.start()
         try:
-            # Walking into the door holds further steps a moment.
-            time.sleep(max(0.0, opened + 1.2 - time.monotonic()))
-            self.display.tap("Up")
+            # Walking into the door holds further steps a moment: Up is
+            # pressed again until the step through comes.
+            self.tap_until("Up", r"step to %d %d\n" % door, wait=0.5, log=self.server)
         finally:
             watcher.join()
         self.assertTrue(shown, "the screen never showed the door open")
         self.keep("door-open", shown[0])
-        self.server.expect(r"step to %d %d\n" % door, timeout=10)
         log = self.server.text()
         self.assertEqual(re.findall(r"door asked \d+ \d+", log), ["door asked %d %d" % door])
         self.assertNotIn("\nbad", log)

@@ -171,8 +171,7 @@ class WorldTest(WorldCase):
         # until the screen showed it, however slowly screenshots come.
         self.server.write_line("arrivals on")
         self.server.expect(r"arrival %d\n" % entering.ARRIVING_ID)
-        self.wait_for_picture("arrival", lambda p: self.shows(p, ARRIVAL_EFFECT, around_arriving),
-                              timeout=60)
+        self.wait_for_picture("arrival", lambda p: self.shows(p, ARRIVAL_EFFECT, around_arriving))
         self.server.write_line("arrivals off")
         self.server.expect(r"arrivals ended\n")
         # A loaded client may still be working through the last arrivals, and
@@ -181,7 +180,7 @@ class WorldTest(WorldCase):
         arrived = self.around(cell_point(*entering.ARRIVING_CELL))
         self.wait_for_picture(
             "arrived", lambda p: not self.shows(p, ARRIVAL_EFFECT, around_arriving)
-            and self.shows(p, SKIN_5, arrived), timeout=60)
+            and self.shows(p, SKIN_5, arrived))
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 

@@ -11,6 +11,7 @@ import subprocess
 import time
 
 from picture import Picture
+from waiting import HANG_BOUND, wait_until
 
 # Room for the client's window at its largest scale (4 x 640 by 4 x 480).
 SCREEN = (2560, 1920)
@@ -49,7 +50,7 @@ class Display:
                 pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log)
         os.close(write_end)
         try:
-            number = self._read_number(read_end, timeout=20)
+            number = self._read_number(read_end, timeout=HANG_BOUND)
         finally:
             os.close(read_end)
         if number is None:
@@ -80,23 +81,25 @@ class Display:
 
     def xdotool(self, *arguments, check=True):
         result = subprocess.run(["xdotool", *map(str, arguments)], capture_output=True,
-                                env=dict(os.environ, DISPLAY=self.name), timeout=30)
+                                env=dict(os.environ, DISPLAY=self.name), timeout=HANG_BOUND)
         if check and result.returncode != 0:
             raise DisplayError("xdotool %s: %s" % (" ".join(map(str, arguments)),
                                                    result.stderr.decode(errors="replace")))
         return result.stdout.decode()
 
-    def find_window(self, pid, timeout=30):
+    def find_window(self, pid, timeout=HANG_BOUND):
         """The visible window of process pid, once it is mapped."""
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            ids = self.xdotool("search", "--onlyvisible", "--pid", pid, check=False).split()
-            if ids:
-                return int(ids[0])
-            time.sleep(0.1)
-        raise DisplayError("no window of process %d appeared" % pid)
+        ids = wait_until(
+            lambda: self.xdotool("search", "--onlyvisible", "--pid", pid, check=False).split(),
+            timeout, interval=0.1)
+        if not ids:
+            raise DisplayError("no window of process %d appeared" % pid)
+        return int(ids[0])
 
     def focus(self, window):
+        """Moves the window to the top left and gives it the X focus. The
+        client takes that as its activation a while later, in its own time:
+        the test waits for that (ClientTestCase.start_client)."""
         # At the top left, a window that grows stays on the screen, and the
         # screenshots show all of it.
         self.xdotool("windowmove", "--sync", window, 0, 0)
@@ -105,9 +108,6 @@ class Display:
         focused = self.xdotool("getwindowfocus").strip()
         if int(focused) != window:
             raise DisplayError("window %d did not take the focus (%s has it)" % (window, focused))
-        # SDL takes a focus-in as the window's activation only after a short
-        # delay of its own; keys sent before that go nowhere.
-        time.sleep(0.5)
 
     def client_size(self, window):
         values = dict(line.split("=", 1)
@@ -171,7 +171,7 @@ class Display:
 
     def screenshot(self, window):
         result = subprocess.run(["import", "-window", str(window), "-depth", "8", "ppm:-"], capture_output=True,
-                                env=dict(os.environ, DISPLAY=self.name), timeout=30)
+                                env=dict(os.environ, DISPLAY=self.name), timeout=HANG_BOUND)
         if result.returncode != 0:
             raise DisplayError("import: " + result.stderr.decode(errors="replace"))
         return Picture.from_ppm(result.stdout)

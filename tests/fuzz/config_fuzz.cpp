@@ -3,22 +3,12 @@
 #include <cstdint>
 
 #include "core/config.h"
-#include "support/temp_folder.h"
-
-namespace {
-
-// Removed when the fuzzer exits.
-const test_support::TempFolder& Folder() {
-  static const test_support::TempFolder folder;
-  return folder;
-}
-
-}  // namespace
+#include "fuzz/fuzz_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Folder().Write("config/setup.ini", {reinterpret_cast<const char*>(data), size});
-  const core::Config config(core::Config::Mode::Client, Folder().Path(),
-                            Folder().Path() / "quarvel");
+  fuzz::Folder().Write("config/setup.ini", {reinterpret_cast<const char*>(data), size});
+  const core::Config config(core::Config::Mode::Client, fuzz::Folder().Path(),
+                            fuzz::Folder().Path() / "quarvel");
   // Whatever the file holds, the corrections keep these in range.
   if (config.GetScale() < 1 || config.GetScale() > 4) __builtin_trap();
   if (config.GetSoundBuffers() < 2 || config.GetSoundBuffers() > 6) __builtin_trap();

@@ -4,23 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "support/temp_folder.h"
+#include "fuzz/fuzz_folder.h"
 #include "themes/file_themes.h"
-
-namespace {
-
-// Removed when the fuzzer exits.
-const test_support::TempFolder& Folder() {
-  static const test_support::TempFolder folder;
-  return folder;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  Folder().Write("fuzz000.ini", bytes);
-  themes::FileThemes reader(Folder().Path().string() + "/", 0, 3);
+  fuzz::Folder().Write("fuzz000.ini", bytes);
+  themes::FileThemes reader(fuzz::Folder().Path().string() + "/", 0, 3);
   if (reader.ReadIni("fuzz000.ini")) {
     if (reader.GetName().size() > 24 || reader.GetDescription().size() > 64) __builtin_trap();
     if (reader.GetVersionText().size() != 4) __builtin_trap();

@@ -21,7 +21,7 @@ namespace {
 // while a connected hook still stands here.
 const std::set<std::string> kPending = {
     // Items and interface: tooltips, notifications, item effects, drunk
-    // chat, emotes and the weakness pop-up.
+    // chat, emotes and the weakness pop-up in the running client.
     "dispatch::ItemMessageServices::applyWarpRequest",
     "dispatch::ItemMessageServices::mapBusy",
     "dispatch::ItemMessageServices::placeSpell",
@@ -39,10 +39,12 @@ const std::set<std::string> kPending = {
     "ui::NotificationServices::requestItemImage",
     "ui::SpellControllerServices::notify",
     "ui::SpellControllerServices::notifyPlain",
+    "windows::HotkeyBarSources::itemDragged",
     "windows::InventoryGraphicsServices::drawTooltipFrame",
     "windows::InventoryGraphicsServices::drawTooltipText",
     "windows::InventoryInputServices::hideTooltip",
     "windows::InventoryInputServices::showTooltip",
+    "windows::InventoryServices::equippedItems",
     "windows::ItemUseServices::clearEditFocus",
     "windows::ItemUseServices::hasSpell",
     "windows::ItemUseServices::notify",
@@ -51,25 +53,6 @@ const std::set<std::string> kPending = {
     "windows::PaperdollServices::clearEditFocus",
     "windows::PaperdollServices::hideTooltip",
     "windows::PaperdollServices::showTooltip",
-    "windows::HotkeyBarSources::itemDragged",
-    "windows::InventoryServices::equippedItems",
-    // The assembly's own: the map's music, the chat line's walking mode, the
-    // pick-up weight, the panel buttons under a drag, the spell-armed icon,
-    // the gold on the status tab, and unnamed ones to name or connect.
-    "core::LoopWork::mapMusicControl",
-    "core::LoopWork::mapMusicId",
-    "input::ChatLineServices::game",
-    "input::MapClickServices::weight",
-    "input::PanelInputServices::dragging",
-    "ui::GameFrameParts::spellSelected",
-    "unnamed, made at ../../src/app/book_screen.cpp:68",
-    "unnamed, made at ../../src/graphics/npc_graphics.cpp:21",
-    "unnamed, made at ../../src/windows/popup_window.h:23",
-    "windows::InventoryServices::showGold",
-    "windows::LabelledWindow::Drawing::buttons",
-    "windows::LabelledWindow::Drawing::texts",
-    "windows::LabelledWindow::Drawing::window",
-    "windows::WindowDrawing::texts",
 };
 
 std::string Lines(const std::vector<std::string>& names) {
@@ -93,8 +76,8 @@ TEST(AssemblyCensusLoopTest, InTheGameEveryHookIsConnected) {
   bool entered = false;
   std::thread player([&] {
     loop_test::Session session(form, assembly);
-    entered = session.WaitForScreen(kScreenMain) && session.Play(server, "Quill7") &&
-              session.Enter();
+    entered =
+        session.WaitForScreen(kScreenMain) && session.Play(server, "Quill7") && session.Enter();
     if (entered) {
       std::lock_guard lock(form.WorldMutex());
       unconnected = HookCensus::Unconnected();
@@ -115,8 +98,8 @@ TEST(AssemblyCensusLoopTest, InTheGameEveryHookIsConnected) {
                         unconnected.end();
                });
   EXPECT_TRUE(unexpected.empty()) << "left unconnected:" << Lines(unexpected);
-  EXPECT_TRUE(connectedSince.empty()) << "connected, still on the pending list:"
-                                      << Lines(connectedSince);
+  EXPECT_TRUE(connectedSince.empty())
+      << "connected, still on the pending list:" << Lines(connectedSince);
 }
 
 }  // namespace

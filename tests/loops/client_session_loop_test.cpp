@@ -10,6 +10,7 @@
 
 #include "core/sdl_devices.h"
 #include "loops/sample_session.h"
+#include "support/wait_until.h"
 
 namespace core {
 namespace {
@@ -55,9 +56,7 @@ std::size_t Count(const std::string& log, const std::string& text) {
 
 bool WaitForCount(const test_support::LoopbackServer& server, const std::string& text,
                   std::size_t count) {
-  for (int i = 0; i < 2000 && Count(server.Log(), text) < count; ++i)
-    std::this_thread::sleep_for(5ms);
-  return Count(server.Log(), text) >= count;
+  return test_support::WaitUntil([&] { return Count(server.Log(), text) >= count; });
 }
 
 TEST(ClientSessionLoopTest, LeavingTheGameShowsTheMainScreenAndPlayLogsInAgain) {

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +11,7 @@
 
 #include "core/main_form.h"
 #include "support/client_folder.h"
+#include "support/wait_until.h"
 
 namespace loop_test {
 
@@ -32,18 +32,14 @@ inline void PushQuit() {
   SDL_PushEvent(&quit);
 }
 
-// Waits (at most about ten seconds) until done holds, asked under the world
-// lock so that it reads the models as the loops leave them.
+// Waits until done holds, asked under the world lock so that it reads the
+// models as the loops leave them; false when it did not within the bound for
+// a hang.
 inline bool WaitFor(core::TMainForm& form, const std::function<bool()>& done) {
-  using namespace std::chrono_literals;
-  for (int i = 0; i < 2000; ++i) {
-    {
-      std::lock_guard lock(form.WorldMutex());
-      if (done()) return true;
-    }
-    std::this_thread::sleep_for(5ms);
-  }
-  return false;
+  return test_support::WaitUntil([&] {
+    std::lock_guard lock(form.WorldMutex());
+    return done();
+  });
 }
 
 // Runs the form's message loop until done holds (or the wait gives up),

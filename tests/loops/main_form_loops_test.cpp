@@ -22,8 +22,43 @@
 namespace core {
 namespace {
 
+// A client's working folder with the given settings, the working directory
+// of a headless client for as long as it lives.
+class HeadlessFolder {
+ public:
+  explicit HeadlessFolder(const std::string& settings) : inFolder_(Written(folder_, settings)) {}
+
+ private:
+  static std::filesystem::path Written(const test_support::TempFolder& folder,
+                                       const std::string& settings) {
+    loop_test::WriteClientFolder(folder.Path(), settings);
+    return folder.Path();
+  }
+
+  test_support::ScopedEnvironment video_{"SDL_VIDEODRIVER", "dummy"};
+  test_support::ScopedEnvironment audio_{"SDL_AUDIODRIVER", "dummy"};
+  test_support::TempFolder folder_;
+  test_support::WorkingDirectory inFolder_;
+};
+
+// An assembly that makes nothing; the fakes below add what they count.
+class QuietAssembly : public ClientAssembly {
+ public:
+  void Create(Singleton, TMainForm&) override {}
+  void UseThemeModules(const std::string&, const std::string&) override {}
+  AnimationController* Hub() override { return nullptr; }
+  SfxControllerService* Sfx() override { return nullptr; }
+  MouserService* Mouser() override { return nullptr; }
+  EditsService* Edits() override { return nullptr; }
+  SocketEventService* SocketEvents() override { return nullptr; }
+  CoreRequestService* Requests() override { return nullptr; }
+  DragImageService* DragImages() override { return nullptr; }
+  LoopWork BuildLoopWork(TMainForm&) override { return {}; }
+  void Release() override {}
+};
+
 // Counts the work of both loops; the hub ticks on the logic thread.
-class CountingAssembly final : public ClientAssembly {
+class CountingAssembly final : public QuietAssembly {
  public:
   int renders = 0;
   int logicTicks = 0;
@@ -32,32 +67,20 @@ class CountingAssembly final : public ClientAssembly {
       hub_ = std::make_unique<AnimationController>(form.GetConfig().GetSkipIntro(),
                                                    HubControllers{}, HubServices{});
   }
-  void UseThemeModules(const std::string&, const std::string&) override {}
   AnimationController* Hub() override { return hub_.get(); }
-  SfxControllerService* Sfx() override { return nullptr; }
-  MouserService* Mouser() override { return nullptr; }
-  EditsService* Edits() override { return nullptr; }
-  SocketEventService* SocketEvents() override { return nullptr; }
-  CoreRequestService* Requests() override { return nullptr; }
-  DragImageService* DragImages() override { return nullptr; }
   LoopWork BuildLoopWork(TMainForm&) override {
     LoopWork work;
     work.render = [this] { ++renders; };
     work.keyboardTick = [this] { ++logicTicks; };
     return work;
   }
-  void Release() override {}
 
  private:
   std::unique_ptr<AnimationController> hub_;
 };
 
 TEST(MainFormLoopsTest, BothLoopsRunUntilTheCloseRequest) {
-  test_support::ScopedEnvironment video("SDL_VIDEODRIVER", "dummy");
-  test_support::ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
-  test_support::TempFolder folder;
-  loop_test::WriteClientFolder(folder.Path(), "SKIPINTRO=off\n");
-  test_support::WorkingDirectory inFolder(folder.Path());
+  const HeadlessFolder folder("SKIPINTRO=off\n");
 
   CountingAssembly assembly;
   SdlDevices devices;
@@ -75,11 +98,7 @@ TEST(MainFormLoopsTest, BothLoopsRunUntilTheCloseRequest) {
 }
 
 TEST(MainFormLoopsTest, StartsAndStopsTenTimesInARow) {
-  test_support::ScopedEnvironment video("SDL_VIDEODRIVER", "dummy");
-  test_support::ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
-  test_support::TempFolder folder;
-  loop_test::WriteClientFolder(folder.Path(), "SKIPINTRO=on\n");
-  test_support::WorkingDirectory inFolder(folder.Path());
+  const HeadlessFolder folder("SKIPINTRO=on\n");
 
   for (int run = 0; run < 10; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
@@ -95,7 +114,7 @@ TEST(MainFormLoopsTest, StartsAndStopsTenTimesInARow) {
 }
 
 // A click handler and a logic tick that throw, each on its first call.
-class ThrowingAssembly final : public ClientAssembly {
+class ThrowingAssembly final : public QuietAssembly {
  public:
   class ThrowingMouser final : public MouserService {
    public:
@@ -112,15 +131,7 @@ class ThrowingAssembly final : public ClientAssembly {
   ThrowingMouser mouser;
   int logicTicks = 0;
   int renders = 0;
-  void Create(Singleton, TMainForm&) override {}
-  void UseThemeModules(const std::string&, const std::string&) override {}
-  AnimationController* Hub() override { return nullptr; }
-  SfxControllerService* Sfx() override { return nullptr; }
   MouserService* Mouser() override { return &mouser; }
-  EditsService* Edits() override { return nullptr; }
-  SocketEventService* SocketEvents() override { return nullptr; }
-  CoreRequestService* Requests() override { return nullptr; }
-  DragImageService* DragImages() override { return nullptr; }
   LoopWork BuildLoopWork(TMainForm&) override {
     LoopWork work;
     work.render = [this] { ++renders; };
@@ -129,7 +140,6 @@ class ThrowingAssembly final : public ClientAssembly {
     };
     return work;
   }
-  void Release() override {}
 };
 
 void PushLeftClick(int x, int y) {
@@ -144,11 +154,7 @@ void PushLeftClick(int x, int y) {
 }
 
 TEST(MainFormLoopsTest, AnExceptionDropsItsEventAndTheClientGoesOn) {
-  test_support::ScopedEnvironment video("SDL_VIDEODRIVER", "dummy");
-  test_support::ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
-  test_support::TempFolder folder;
-  loop_test::WriteClientFolder(folder.Path(), "SKIPINTRO=on\n");
-  test_support::WorkingDirectory inFolder(folder.Path());
+  const HeadlessFolder folder("SKIPINTRO=on\n");
 
   ThrowingAssembly assembly;
   SdlDevices devices;

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,6 +21,7 @@
 #include "support/sample_data_copy.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 #include "support/working_directory.h"
 #include "ui/edit.h"
 #include "ui/edits.h"
@@ -92,18 +94,15 @@ class Session {
   // screen, for longer than any fixed pause on a loaded machine: as a
   // player, look, and press Tab again while the focus has not moved.
   bool TabToPassword() {
-    for (int press = 0; press < 20; ++press) {
+    using namespace std::chrono_literals;
+    const auto focused = [&] {
+      std::lock_guard lock(form_.WorldMutex());
+      return static_cast<ui::Edits*>(assembly_.Edits())->HasFocus(ui::kEditLoginPassword);
+    };
+    return test_support::WaitUntil([&] {
       Tap(SDL_SCANCODE_TAB);
-      for (int look = 0; look < 100; ++look) {
-        {
-          std::lock_guard lock(form_.WorldMutex());
-          if (static_cast<ui::Edits*>(assembly_.Edits())->HasFocus(ui::kEditLoginPassword))
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      }
-    }
-    return false;
+      return test_support::WaitUntil(focused, 500ms);
+    });
   }
 
   core::TMainForm& form_;

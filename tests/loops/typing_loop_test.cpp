@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,13 +18,12 @@
 #include "loops/loop_events.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 #include "support/working_directory.h"
 #include "ui/edits.h"
 
 namespace core {
 namespace {
-
-using namespace std::chrono_literals;
 
 // The menu screens with two text boxes, the keyboard and its tick.
 class TypingAssembly final : public ClientAssembly {
@@ -120,8 +118,7 @@ TEST_F(TypingLoopFixture, AltF4InABatchClosesTheMenu) {
   std::atomic<bool> done{false};
   bool closedByTheKeys = true;
   std::thread fallback([&] {
-    for (int i = 0; i < 1000 && !done; ++i) std::this_thread::sleep_for(5ms);
-    if (done) return;
+    if (test_support::WaitUntil([&] { return done.load(); })) return;
     closedByTheKeys = false;
     loop_test::PushQuit();
   });

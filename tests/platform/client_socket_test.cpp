@@ -6,16 +6,21 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/wait_until.h"
 
 namespace platform {
 namespace {
@@ -39,7 +44,7 @@ class Listener {
   ~Listener() { Stop(); }
   int Port() const { return port_; }
   // A connected peer, or -1 when none came within the time.
-  int Accept(std::chrono::milliseconds timeout = 5s) const {
+  int Accept(std::chrono::milliseconds timeout = test_support::kHangBound) const {
     pollfd waiting{fd_, POLLIN, 0};
     if (::poll(&waiting, 1, static_cast<int>(timeout.count())) != 1) return -1;
     return ::accept(fd_, nullptr, nullptr);
@@ -85,13 +90,23 @@ class Recorder final : public SocketEvents {
   std::string received;
   std::size_t largestRead = 0;
   bool closeOnError = false;
+  // Read events answered with work left, as a handler still busy with the
+  // bytes of an earlier read answers them: the bytes wait in the socket.
+  int busyReads = 0;
+  int reads = 0;
 
   void OnConnect() override { log.push_back("connect"); }
-  void OnRead() override {
+  bool OnRead() override {
+    ++reads;
+    if (busyReads > 0) {
+      --busyReads;
+      return true;
+    }
     const std::string bytes = socket.ReceiveText();
     largestRead = std::max(largestRead, bytes.size());
     received += bytes;
     if (log.empty() || log.back() != "read") log.push_back("read");
+    return false;
   }
   void OnDisconnect() override { log.push_back("disconnect"); }
   void OnError() override {
@@ -99,14 +114,14 @@ class Recorder final : public SocketEvents {
     if (closeOnError) socket.Close();
   }
 
-  bool PollUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 5s) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      socket.Poll();
-      std::this_thread::sleep_for(1ms);
-    }
-    return true;
+  bool PollUntil(const std::function<bool()>& done) {
+    return test_support::WaitUntil(
+        [&] {
+          if (done()) return true;
+          socket.Poll();
+          return false;
+        },
+        test_support::kHangBound, 1ms);
   }
   bool Disconnected() const { return !log.empty() && log.back() == "disconnect"; }
 };
@@ -138,6 +153,56 @@ TEST(ClientSocketTest, ConnectsToAnAddressOrANameAndReadsEveryByteUntilThePeerCl
   }
 }
 
+TEST(ClientSocketTest, ReadsLeftWithWorkComeAgainBeforeThePeersClose) {
+  Listener listener;
+  const std::string sent = Pattern(1000, 3);
+  std::thread server([&] {
+    const int peer = listener.Accept();
+    SendAll(peer, sent);
+    ::close(peer);
+  });
+  Recorder client;
+  client.busyReads = 3;
+  client.socket.Open("127.0.0.1", true, listener.Port());
+  // The read event comes again at each poll while work is left; the close
+  // that came after the bytes waits for them.
+  EXPECT_TRUE(client.PollUntil([&] { return client.Disconnected(); }));
+  server.join();
+  EXPECT_EQ(client.log, (std::vector<std::string>{"connect", "read", "disconnect"}));
+  EXPECT_TRUE(client.received == sent);
+  EXPECT_GE(client.reads, 4);
+}
+
+// The descriptors the process holds.
+std::set<int> OpenDescriptors() {
+  std::set<int> fds;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+    fds.insert(std::stoi(entry.path().filename().string()));
+  return fds;
+}
+
+TEST(ClientSocketTest, NoProgramTheClientStartsInheritsTheConnection) {
+  for (const char* host : {"127.0.0.1", "localhost"}) {
+    SCOPED_TRACE(host);
+    Listener listener;
+    const std::set<int> before = OpenDescriptors();
+    Recorder client;
+    client.socket.Open(host, host[0] == '1', listener.Port());
+    // Connected through the listener's backlog: accepted only after the look.
+    ASSERT_TRUE(client.PollUntil([&] { return client.socket.IsConnected(); }));
+    int added = 0;
+    for (const int fd : OpenDescriptors()) {
+      const int flags = ::fcntl(fd, F_GETFD);
+      if (before.count(fd) || flags < 0) continue;
+      ++added;
+      EXPECT_TRUE(flags & FD_CLOEXEC) << "descriptor " << fd;
+    }
+    EXPECT_GE(added, 1);
+    const int peer = listener.Accept();
+    if (peer >= 0) ::close(peer);
+  }
+}
+
 TEST(ClientSocketTest, WritesGoOutWholeAndInTheirOrder) {
   Listener listener;
   std::string received;
@@ -163,7 +228,7 @@ TEST(ClientSocketTest, WritesGoOutWholeAndInTheirOrder) {
     expected += piece;
   }
   client.socket.Write("");
-  EXPECT_TRUE(client.PollUntil([&] { return receivedSize >= expected.size(); }, 20s));
+  EXPECT_TRUE(client.PollUntil([&] { return receivedSize >= expected.size(); }));
   client.socket.Close();
   server.join();
   EXPECT_EQ(client.log, (std::vector<std::string>{"connect", "disconnect"}));

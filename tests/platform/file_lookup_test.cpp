@@ -1,6 +1,7 @@
 #include "platform/file_lookup.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <vector>
@@ -88,6 +89,12 @@ TEST(FileLookupTest, ReadsWholeRegularFilesOnly) {
   EXPECT_EQ(ReadWholeFile(folder.Path() / "empty.txt"), "");
   EXPECT_FALSE(ReadWholeFile(folder.Path() / "folder.txt").has_value());
   EXPECT_FALSE(ReadWholeFile(folder.Path() / "missing.txt").has_value());
+  // A FIFO that no one writes and a device that never ends, at a data
+  // file's name: neither is waited for nor read.
+  ASSERT_EQ(::mkfifo((folder.Path() / "data006.qdf").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", folder.Path() / "data007.qdf");
+  EXPECT_FALSE(ReadWholeFile(folder.Path() / "data006.qdf").has_value());
+  EXPECT_FALSE(ReadWholeFile(folder.Path() / "DATA007.QDF").has_value());
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 #include "platform/url_opener.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
-#include <chrono>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 
 namespace platform {
 namespace {
@@ -36,14 +38,43 @@ TEST(UrlOpenerTest, TheSpawnerStartsAProgramWithoutAShell) {
        argument, out}));
   std::string written;
   // The child writes on its own time.
-  for (int i = 0; i < 3000 && written.empty(); ++i) {
+  test_support::WaitUntil([&] {
     std::ifstream in(out);
     std::getline(in, written);
-    if (written.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+    return !written.empty();
+  });
   EXPECT_EQ(written, argument);
   EXPECT_FALSE(UrlOpener::SpawnDetached({"/nonexistent/quarvel-no-such-program"}));
   EXPECT_FALSE(UrlOpener::SpawnDetached({}));
+}
+
+TEST(UrlOpenerTest, TheStartedProgramInheritsNoDescriptorButTheStandardThree) {
+  test_support::TempFolder folder;
+  // A connection and a file opened without close-on-exec, as a library might.
+  const int connection = ::socket(AF_INET, SOCK_STREAM, 0);
+  const std::string kept = (folder.Path() / "kept.txt").string();
+  const int file = ::open(kept.c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(connection, 0);
+  ASSERT_GE(file, 0);
+  const std::string out = (folder.Path() / "fds").string();
+  // The shell's own descriptors, one target a line; the list is written
+  // beside and renamed, so that it is read whole.
+  ASSERT_TRUE(UrlOpener::SpawnDetached(
+      {"/bin/sh", "-c", "for f in /proc/$$/fd/*; do readlink \"$f\"; done > \"$1.part\"; mv \"$1.part\" \"$1\"",
+       "sh", out}));
+  std::vector<std::string> targets;
+  for (int i = 0; i < 3000 && targets.empty(); ++i) {
+    std::ifstream in(out);
+    for (std::string line; std::getline(in, line);) targets.push_back(line);
+    if (targets.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ::close(connection);
+  ::close(file);
+  ASSERT_FALSE(targets.empty());
+  for (const std::string& target : targets) {
+    EXPECT_FALSE(target.starts_with("socket:")) << target;
+    EXPECT_NE(target, kept);
+  }
 }
 
 }  // namespace

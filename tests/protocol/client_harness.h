@@ -271,7 +271,7 @@ class Forwarder final : public platform::SocketEvents {
  public:
   Client* client = nullptr;
   void OnConnect() override { client->OnConnect(); }
-  void OnRead() override { client->OnRead(); }
+  bool OnRead() override { return client->OnRead(); }
   void OnDisconnect() override { client->OnDisconnect(); }
   void OnError() override { client->OnError(); }
 };

@@ -13,6 +13,7 @@
 #include "protocol/client_harness.h"
 #include "protocol/number_code.h"
 #include "support/loopback_server.h"
+#include "support/poll_socket_until.h"
 
 namespace protocol {
 namespace {
@@ -32,17 +33,8 @@ class ClientLoopbackTest : public ::testing::Test {
   }
 
   // Polls as the render tick does, under the world lock, until done.
-  bool PollUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 15s) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    for (;;) {
-      {
-        std::lock_guard lock(world_);
-        socket_.Poll();
-        if (done()) return true;
-      }
-      if (std::chrono::steady_clock::now() > end) return false;
-      std::this_thread::sleep_for(2ms);
-    }
+  bool PollUntil(const std::function<bool()>& done) {
+    return test_support::PollSocketUntil(world_, socket_, done);
   }
 
   // The messages shown in the menu, in order.

@@ -573,6 +573,42 @@ TEST_F(ClientTest, BytesOfAnEndedConnectionNeverReachTheNextOne) {
   }
 }
 
+TEST_F(ClientTest, AReadIsHandledForItsBudgetAndTheRestAtTheNextReadEvents) {
+  Accept();
+  // Each message takes a millisecond.
+  h_.dispatcher.handler = [this](const Message&) { h_.clock.Advance(1); };
+  std::string ten;
+  for (int i = 0; i < 10; ++i) ten += ServerFrame(1, 1, std::to_string(i));
+  socket_.incoming = ten;
+  EXPECT_TRUE(client().OnRead());
+  EXPECT_EQ(Dispatched().size(), static_cast<std::size_t>(Client::kReceiveBudgetMs));
+  // Bytes that arrive meanwhile wait in the socket behind the frames left.
+  const std::string later = ServerFrame(2, 2, "later");
+  socket_.incoming = later;
+  EXPECT_TRUE(client().OnRead());
+  EXPECT_EQ(Dispatched().size(), 2u * Client::kReceiveBudgetMs);
+  EXPECT_EQ(socket_.incoming, later);
+  EXPECT_FALSE(client().OnRead());
+  ASSERT_EQ(Dispatched().size(), 11u);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(Dispatched()[static_cast<std::size_t>(i)].fields, std::to_string(i));
+  EXPECT_EQ(Dispatched()[10].fields, "later");
+
+  // A message that takes longer than the budget still goes, one a read.
+  h_.dispatcher.handler = [this](const Message&) { h_.clock.Advance(3 * Client::kReceiveBudgetMs); };
+  socket_.incoming = ServerFrame(3, 3, "a") + ServerFrame(3, 3, "b");
+  EXPECT_TRUE(client().OnRead());
+  EXPECT_EQ(Dispatched().size(), 12u);
+  EXPECT_FALSE(client().OnRead());
+  EXPECT_EQ(Dispatched().size(), 13u);
+
+  // What is left when the connection ends goes with it.
+  socket_.incoming = ServerFrame(4, 4, "c") + ServerFrame(4, 4, "d");
+  EXPECT_TRUE(client().OnRead());
+  PeerCloses();
+  EXPECT_FALSE(client().OnRead());
+  EXPECT_EQ(Dispatched().size(), 14u);
+}
+
 TEST_F(ClientTest, AFailingMessageIsDroppedAloneAndOneThatEndsTheConnectionEndsTheRead) {
   Accept();
   h_.dispatcher.handler = [](const Message& m) {

@@ -199,8 +199,10 @@ TEST(WireFormatTest, ReceiveBufferCutsWholeFramesOnly) {
   const std::string second = Text({4, 254, 'x', 'y', 'z'});
   // One and a half frames: the first comes out, the rest waits.
   buffer.Append(first + second.substr(0, 3));
+  EXPECT_TRUE(buffer.HasFrame());
   ASSERT_TRUE(buffer.NextPayload(payload));
   EXPECT_EQ(payload, "abcde");
+  EXPECT_FALSE(buffer.HasFrame());
   EXPECT_FALSE(buffer.NextPayload(payload));
   EXPECT_EQ(buffer.Size(), 3u);
   buffer.Append(second.substr(3));

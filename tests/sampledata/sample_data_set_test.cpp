@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -32,6 +31,7 @@
 #include "sampledata/sound_writer.h"
 #include "sampledata/table_writer.h"
 #include "sampledata/text_writer.h"
+#include "support/build_paths.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 #include "support/working_directory.h"
@@ -48,27 +48,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One generated set for all tests of this file.
+// The set the generator wrote for the build's tests, which these tests only
+// read.
 class SampleDataSetTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    folder_ = new test_support::TempFolder();
-    WriteSampleDataSet(folder_->Path());
-  }
-  static void TearDownTestSuite() {
-    delete folder_;
-    folder_ = nullptr;
-  }
   static std::string Read(const fs::path& relative) {
-    return platform::ReadWholeFile(folder_->Path() / relative).value_or("");
+    return platform::ReadWholeFile(Root() / relative).value_or("");
   }
+  static fs::path Root() { return QUARVEL_SAMPLE_SET; }
 
-  static test_support::TempFolder* folder_;
   platform::SeededRandom random_{7};
   core::FileController files_{random_};
 };
-
-test_support::TempFolder* SampleDataSetTest::folder_ = nullptr;
 
 // The words of a text separated by blanks.
 std::vector<std::string> Words(const std::string& text) {
@@ -93,12 +84,12 @@ std::uint32_t Be32(const std::string& bytes, std::size_t offset) {
 }
 
 TEST_F(SampleDataSetTest, PassesTheClientsPresenceCheck) {
-  test_support::WorkingDirectory inside(folder_->Path());
+  test_support::WorkingDirectory inside(Root());
   EXPECT_TRUE(files_.Check()) << files_.ErrorText();
 }
 
 TEST_F(SampleDataSetTest, EveryLanguageHoldsDistinctTextsAndPairs) {
-  test_support::WorkingDirectory inside(folder_->Path());
+  test_support::WorkingDirectory inside(Root());
   core::StringContainer texts(files_, 0);
   std::set<std::string> seen;
   std::size_t served = 0;
@@ -177,7 +168,7 @@ TEST_F(SampleDataSetTest, SettingsFileSetsEveryKeyOnce) {
 
   // The client's own reader takes every line; only the empty account name
   // sets nothing.
-  const core::Config config(core::Config::Mode::Client, folder_->Path());
+  const core::Config config(core::Config::Mode::Client, Root());
   EXPECT_TRUE(config.GetReadResult());
   EXPECT_EQ(config.GetCountedFound(), core::Config::kCountedKeys);
   EXPECT_EQ(config.GetOtherFound(), 5);
@@ -192,7 +183,7 @@ TEST_F(SampleDataSetTest, SettingsFileSetsEveryKeyOnce) {
   ASSERT_TRUE(theme.ends_with("000.ini"));
   const std::string base = "gfx/themes/" + theme.substr(0, theme.size() - 7);
   for (const char* ending : {"000.ini", "001.qgf", "002.qgf"})
-    EXPECT_TRUE(fs::is_regular_file(folder_->Path() / (base + ending))) << base << ending;
+    EXPECT_TRUE(fs::is_regular_file(Root() / (base + ending))) << base << ending;
 }
 
 TEST_F(SampleDataSetTest, ThemeSetsItsHeaderBeforeItsColours) {
@@ -222,7 +213,7 @@ TEST_F(SampleDataSetTest, WordFilterListLoadsItsWords) {
   const std::string stored = Read(files_.DataFilePath(3));
   EXPECT_EQ(stored.find("blorf"), std::string::npos);  // stored scrambled
   protocol::WordFilter filter;
-  filter.LoadWordFilter(folder_->Path() / files_.DataFilePath(3));
+  filter.LoadWordFilter(Root() / files_.DataFilePath(3));
   EXPECT_EQ(filter.Words(), kSampleFilterWords);
   EXPECT_EQ(filter.FilterWords("a Snarkle here", true, false), "a **** here");
 }
@@ -239,7 +230,7 @@ TEST_F(SampleDataSetTest, GraphicsModulesHoldTheirPlaceholderBitmap) {
   for (std::size_t i = 0; i < modules.size(); ++i) {
     const std::string& path = modules[i];
     SCOPED_TRACE(path);
-    const auto module = platform::ResourceModule::Load(folder_->Path() / path);
+    const auto module = platform::ResourceModule::Load(Root() / path);
     ASSERT_NE(module, nullptr);
     const std::optional<platform::Surface> picture = module->LoadBitmap(kPlaceholderBitmapId);
     ASSERT_TRUE(picture.has_value());
@@ -308,7 +299,7 @@ bool Reads(const platform::Surface& picture, const platform::Rect& region,
 
 TEST_F(SampleDataSetTest, PicturesShowTheWordsOfWhatTheyStandFor) {
   const auto menuModule =
-      platform::ResourceModule::Load(folder_->Path() / files_.GraphicsFilePath(1));
+      platform::ResourceModule::Load(Root() / files_.GraphicsFilePath(1));
   ASSERT_NE(menuModule, nullptr);
   const std::optional<platform::Surface> buttons = menuModule->LoadBitmap(113);
   ASSERT_TRUE(buttons.has_value());
@@ -328,7 +319,7 @@ TEST_F(SampleDataSetTest, PicturesShowTheWordsOfWhatTheyStandFor) {
   EXPECT_NE(buttons->GetPixel(5, 5), buttons->GetPixel(185, 5)) << "the hovered look is lighter";
 
   const auto gameModule =
-      platform::ResourceModule::Load(folder_->Path() / files_.GraphicsFilePath(2));
+      platform::ResourceModule::Load(Root() / files_.GraphicsFilePath(2));
   ASSERT_NE(gameModule, nullptr);
   const std::optional<platform::Surface> inputBox = gameModule->LoadBitmap(154);
   ASSERT_TRUE(inputBox.has_value());
@@ -350,7 +341,7 @@ TEST_F(SampleDataSetTest, EveryWordBelongsToAListedBitmapAndStandsInsideIt) {
 }
 
 TEST_F(SampleDataSetTest, DataTablesLoadWithEveryKindOfRecord) {
-  const fs::path pub = folder_->Path() / "pub";
+  const fs::path pub = Root() / "pub";
   world::ItemValues items(pub, false);
   world::NpcValues npcs(pub, false);
   world::SkillValues skills(pub, false);
@@ -389,9 +380,9 @@ TEST_F(SampleDataSetTest, DataTablesLoadWithEveryKindOfRecord) {
 }
 
 TEST_F(SampleDataSetTest, MapsLoadWithTheirSpecialCells) {
-  world::NpcValues npcs(folder_->Path() / "pub", false);
+  world::NpcValues npcs(Root() / "pub", false);
   npcs.Load();
-  world::MapHarness model(folder_->Path() / "maps", std::move(npcs));
+  world::MapHarness model(Root() / "maps", std::move(npcs));
   world::MapController& map = model.map;
 
   for (const auto& [number, sketch] : SampleMaps()) {
@@ -407,7 +398,7 @@ TEST_F(SampleDataSetTest, MapsLoadWithTheirSpecialCells) {
     EXPECT_FALSE(map.Specs().empty());
     // Every warp leads to a map of the set.
     for (const world::MapWarp& warp : map.Warps())
-      EXPECT_TRUE(fs::exists(world::MapFile::PathOf(folder_->Path() / "maps", warp.targetMap)));
+      EXPECT_TRUE(fs::exists(world::MapFile::PathOf(Root() / "maps", warp.targetMap)));
     // Graphics stand on several layers besides the ground.
     int layersUsed = 0;
     for (int layer = 1; layer < 9; ++layer) {
@@ -439,7 +430,7 @@ TEST_F(SampleDataSetTest, MapsLoadWithTheirSpecialCells) {
 }
 
 TEST_F(SampleDataSetTest, SoundsAreWavAndMusicIsStandardMidi) {
-  test_support::WorkingDirectory inside(folder_->Path());
+  test_support::WorkingDirectory inside(Root());
   const std::vector<std::string> sounds = SoundPaths(files_);
   // Every family the sound controller plays from, the ambient loops and the instruments.
   for (const std::string& kept :
@@ -472,20 +463,20 @@ TEST_F(SampleDataSetTest, SoundsAreWavAndMusicIsStandardMidi) {
   }
 }
 
-// The generator program's exit code for the arguments, run in folder. The
-// wait only guards against a hang: writing the set under the sanitizers on a
-// busy machine has taken over a minute.
+// The generator program's exit code for the arguments, run in folder.
 std::optional<int> RunGenerator(const fs::path& folder, std::vector<std::string> arguments) {
   test_support::ChildProcess generator(QUARVEL_BINARY_DIR "/tools/sampledata/sampledata",
                                        std::move(arguments), {}, folder);
-  return generator.WaitFor(std::chrono::minutes(5));
+  return generator.WaitFor();
 }
 
+// The program wrote the set the tests share into its one argument (the
+// build's fixture that these tests require); anything else it refuses
+// before it writes.
 TEST(SampleDataProgramTest, WritesTheSetIntoItsOneArgument) {
-  test_support::TempFolder folder;
-  EXPECT_EQ(RunGenerator(folder.Path(), {"new folder"}), 0);
-  EXPECT_TRUE(fs::is_regular_file(folder.Path() / "new folder/config/setup.ini"));
+  EXPECT_TRUE(fs::is_regular_file(fs::path(QUARVEL_SAMPLE_SET) / "config/setup.ini"));
 
+  test_support::TempFolder folder;
   EXPECT_EQ(RunGenerator(folder.Path(), {}), 2);
   EXPECT_EQ(RunGenerator(folder.Path(), {"a", "b"}), 2);
   EXPECT_FALSE(fs::exists(folder.Path() / "a"));

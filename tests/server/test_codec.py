@@ -41,7 +41,7 @@ class Probe:
 
     def close(self):
         self.process.stdin.close()
-        self.process.wait(timeout=10)
+        self.process.wait(timeout=60)  # a bound for a hang
 
 
 PROBE_PATH = os.environ.get("QUARVEL_CODEC_PROBE")

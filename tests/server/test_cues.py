@@ -16,7 +16,8 @@ class CuesTest(unittest.TestCase):
         self.server_side, self.client_side = socket.socketpair()
         self.addCleanup(self.server_side.close)
         self.addCleanup(self.client_side.close)
-        self.server_side.settimeout(5)
+        # A bound for a hang: the cues answer at once on a quiet machine.
+        self.server_side.settimeout(60)
         self.sent, self.logged = [], []
         self.cues = cues.Cues(self.read_end, lambda *message: self.sent.append(message),
                               lambda *words: self.logged.append(" ".join(map(str, words))))

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 extern char** environ;
 
@@ -66,18 +65,17 @@ void ChildProcess::Signal(int signal) const {
   if (pid_ > 0 && !exitCode_) kill(pid_, signal);
 }
 
-std::optional<int> ChildProcess::WaitFor(std::chrono::milliseconds timeout) {
+std::optional<int> ChildProcess::WaitFor(std::chrono::milliseconds bound) {
   if (exitCode_ || pid_ <= 0) return exitCode_;
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  do {
-    int status = 0;
-    if (waitpid(pid_, &status, WNOHANG) == pid_) {
-      exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-      return exitCode_;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  } while (std::chrono::steady_clock::now() < deadline);
-  return std::nullopt;
+  WaitUntil(
+      [this] {
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) != pid_) return false;
+        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+        return true;
+      },
+      bound);
+  return exitCode_;
 }
 
 std::string ChildProcess::Stderr() const {
@@ -87,13 +85,9 @@ std::string ChildProcess::Stderr() const {
   return content.str();
 }
 
-bool ChildProcess::WaitForStderr(const std::string& text, std::chrono::milliseconds timeout) const {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  do {
-    if (Stderr().find(text) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  } while (std::chrono::steady_clock::now() < deadline);
-  return false;
+bool ChildProcess::WaitForStderr(const std::string& text, std::chrono::milliseconds bound) const {
+  return WaitUntil([&] { return Stderr().find(text) != std::string::npos; }, bound,
+                   std::chrono::milliseconds(20));
 }
 
 std::map<std::string, std::string> HeadlessEnvironment(const std::filesystem::path& runtimeFolder) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/wait_until.h"
+
 namespace test_support {
 
 // A program started by a test, with its own environment additions, working
@@ -24,13 +26,13 @@ class ChildProcess {
 
   bool Started() const { return pid_ > 0; }
   void Signal(int signal) const;
-  // The exit code once the process has ended within the time; nothing if it
-  // still runs, or -signal when a signal ended it.
-  std::optional<int> WaitFor(std::chrono::milliseconds timeout);
+  // The exit code once the process has ended within the bound (zero: has it
+  // ended?); nothing if it still runs, or -signal when a signal ended it.
+  std::optional<int> WaitFor(std::chrono::milliseconds bound = kHangBound);
   // Everything written to stderr so far.
   std::string Stderr() const;
-  // Waits until stderr holds the text.
-  bool WaitForStderr(const std::string& text, std::chrono::milliseconds timeout) const;
+  // Waits until stderr holds the text; false when it did not within the bound.
+  bool WaitForStderr(const std::string& text, std::chrono::milliseconds bound = kHangBound) const;
 
  private:
   pid_t pid_ = -1;

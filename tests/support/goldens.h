@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/surface.h"
+#include "support/build_paths.h"
 
 namespace test_support {
 

@@ -3,10 +3,11 @@
 #include <chrono>
 #include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "support/build_paths.h"
 #include "support/child_process.h"
+#include "support/wait_until.h"
 
 namespace test_support {
 
@@ -20,22 +21,20 @@ class LoopbackServer {
     // The whole line, with its end: the port's digits may come in a later
     // read than the word before them.
     const std::regex listening("listening (\\d+)\n");
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (std::chrono::steady_clock::now() < deadline) {
-      std::smatch match;
-      const std::string log = Log();
-      if (std::regex_search(log, match, listening)) {
-        port_ = std::stoi(match[1]);
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    WaitUntil(
+        [&] {
+          std::smatch match;
+          const std::string log = Log();
+          if (!std::regex_search(log, match, listening)) return false;
+          port_ = std::stoi(match[1]);
+          return true;
+        },
+        kHangBound, std::chrono::milliseconds(10));
   }
   int Port() const { return port_; }
   std::string Log() const { return process_.Stderr(); }
-  bool WaitFor(const std::string& text) const {
-    return process_.WaitForStderr(text, std::chrono::seconds(10));
-  }
+  // Waits until the log holds the text; false when it did not in time.
+  bool WaitFor(const std::string& text) const { return process_.WaitForStderr(text); }
 
  private:
   static std::vector<std::string> WithModule(std::vector<std::string> script) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -296,6 +297,35 @@ TEST_F(EditsTest, SetTextKeepsOutTheNumberCodesBytesAndNotifies) {
   EXPECT_EQ(edits_.GetText(1), "ab");
   EXPECT_TRUE(edits_.TakeChanged());
   EXPECT_FALSE(edits_.TakeChanged());
+}
+
+// True when the first count bytes at buffer are 0.
+bool Wiped(const char* buffer, std::size_t count) {
+  return std::all_of(buffer, buffer + count, [](char c) { return c == 0; });
+}
+
+TEST_F(EditsTest, APasswordStaysInItsOneBufferAndIsWipedWhenEmptiedOrReplaced) {
+  edits_.SetPassword(1, true);
+  Type("Secret42");
+  // Copies, as screens and the menu's drawing take them, hold the mask.
+  EXPECT_EQ(Box(edits_, 1).text, "********");
+  EXPECT_EQ(edits_.GetText(1), "Secret42");
+  edits_.First();
+  const char* buffer = edits_.Current().text.data();
+  // Boxes added after it move it, never its text.
+  for (std::int32_t id = 2; id < 40; ++id) edits_.Add(id, kGroupMenu, 0, 0, 10, 10);
+  edits_.First();
+  ASSERT_EQ(edits_.Current().text.data(), buffer);
+  edits_.Focus(1);
+  edits_.PressBackspace();
+  EXPECT_EQ(std::string_view(buffer, 8), std::string_view("Secret4\0", 8));
+  edits_.PressEscape();
+  EXPECT_TRUE(Wiped(buffer, 8));
+  Type("Another1");
+  edits_.SetText(1, "ab");
+  EXPECT_EQ(edits_.GetText(1), "ab");
+  EXPECT_TRUE(Wiped(buffer + 2, 7));
+  EXPECT_EQ(edits_.Current().text.data(), buffer);
 }
 
 TEST_F(EditsTest, RemovingANotifyBoxRaisesTextChanged) {

@@ -244,6 +244,21 @@ TEST(DataTablePiecesTest, AnAwaitedPieceThatCannotBeStoredEndsTheDownload) {
   EXPECT_TRUE(FileNames(folder.Path()).empty());
 }
 
+TEST(DataTablePiecesTest, DeletingReachesThePiecesOfTheLargestCount) {
+  test_support::TempFolder folder;
+  ClassValues classes(folder.Path(), false);
+  ItemValues items(folder.Path(), false);
+  ASSERT_EQ(classes.Pieces().HighestDownloadPiece(), 259);
+  ASSERT_EQ(items.Pieces().HighestDownloadPiece(), 72);
+  // Every piece that the largest count can have had stored, beyond number
+  // 100 too; the next number is none a download ever stores.
+  const std::string piece = DataTableWriter::Header("QCF", {}, 0);
+  for (int n = 1; n <= 260; ++n) folder.Write(classes.Pieces().PieceFileName(n), piece);
+  classes.MarkForDownload(DataTablePieces::kLargestCount);
+  EXPECT_EQ(classes.Pieces().PiecesExpected(), 259);
+  EXPECT_EQ(FileNames(folder.Path()), std::vector<std::string>{"dat0260.qcf"});
+}
+
 TEST(DataTablePiecesTest, MarkingForDownloadEmptiesTheTable) {
   test_support::TempFolder folder;
   ClassValues table(folder.Path(), false);

@@ -33,6 +33,16 @@ class PlayersTest : public testing::Test {
     return ids;
   }
   Player& Record(std::int32_t id) { return PlayersTestPeer::Record(players, id); }
+  // The render loop's composing until every due pose is there.
+  void ComposeAll() {
+    for (int pass = 0; pass <= players.Count(); ++pass) players.ComposeSprites();
+  }
+  std::int32_t WithPictures() const {
+    std::int32_t count = 0;
+    for (std::int32_t i = 0; i < players.Count(); ++i)
+      count += players.GetAt(i).resources != nullptr ? 1 : 0;
+    return count;
+  }
 
   FakeDrawing drawing;
   FakeGameController game;
@@ -85,8 +95,42 @@ TEST_F(PlayersTest, AddBuildsTheRecordFromTheEntry) {
   EXPECT_EQ(p.equipment[9], 110);
   EXPECT_EQ(players.GetSelectLock(7), kMapCharacter);
   EXPECT_TRUE(p.compose);
-  EXPECT_NE(p.resources, nullptr);
-  EXPECT_EQ(drawing.log.liveResources, 1);
+  // Its pictures come with its first drawing.
+  EXPECT_EQ(p.resources, nullptr);
+  EXPECT_EQ(drawing.log.resourcesMade, 0);
+}
+
+TEST_F(PlayersTest, PicturesAreMadeWhenACharacterIsFirstDrawn) {
+  for (std::int32_t id = 1; id <= 6; ++id) players.Add(Entry(id, 10 + id, 20));
+  players.AddSelectionCharacters();
+  EXPECT_EQ(drawing.log.resourcesMade, 0);
+  // A pass composes four poses: one standing pose each for the first four.
+  players.ComposeSprites();
+  EXPECT_EQ(drawing.log.resourcesMade, 4);
+  EXPECT_NE(players.GetById(4).resources, nullptr);
+  EXPECT_EQ(players.GetById(5).resources, nullptr);
+  ComposeAll();
+  EXPECT_EQ(drawing.log.resourcesMade, 6);
+  // Empty selection slots compose nothing, so they are never drawn; a
+  // filled one is, once its looks are set.
+  EXPECT_EQ(players.GetById(999991).resources, nullptr);
+  players.ResetSpriteState(999992);
+  ComposeAll();
+  EXPECT_NE(players.GetById(999992).resources, nullptr);
+  EXPECT_EQ(players.GetById(999991).resources, nullptr);
+  // A head label is drawn from the pictures: a character not drawn yet gets
+  // them with it.
+  players.Add(Entry(7, 30, 20));
+  players.SetHeadLabel(7, "+12", 3, false, 5);
+  EXPECT_NE(players.GetById(7).resources, nullptr);
+  EXPECT_EQ(drawing.log.labels.back().text, "+12");
+  // Pictures lost with the display are made anew at the next drawing.
+  const graphics::PlayerResources* lost = players.GetById(3).resources.get();
+  Record(3).resourcesLost = true;
+  players.ComposeSprites();
+  EXPECT_NE(players.GetById(3).resources, nullptr);
+  EXPECT_NE(players.GetById(3).resources.get(), lost);
+  EXPECT_EQ(drawing.log.liveResources, WithPictures());
 }
 
 TEST_F(PlayersTest, AddSetsHiddenSittingAndTheEntryEffect) {
@@ -150,6 +194,7 @@ TEST_F(PlayersTest, AddBoundsWhatComesFromTheServer) {
 
 TEST_F(PlayersTest, AddingAListedIdChangesNothing) {
   players.Add(Entry(7, 10, 20));
+  ComposeAll();
   CharacterEntry again = Entry(7, 30, 40);
   again.name = "other";
   again.skin = 3;
@@ -340,6 +385,7 @@ TEST_F(PlayersTest, RemoveFreesTheRecordAndClosesItsPlayerMenu) {
     players.Clear();
     players.Add(Entry(7, 10, 20));
     players.Add(Entry(8, 11, 20));
+    ComposeAll();
     players.ShowBalloon(7, "bye", 0);
     game = FakeGameController{};
     game.menuOpen = c.menuOpen;
@@ -408,6 +454,7 @@ TEST_F(PlayersTest, OutOfRangeCharactersLeaveOnTheFifthPass) {
   players.Add(Entry(90001, 102, 100));  // never removed by range
   players.AddSelectionCharacters();
   players.AddTemplate(0, 0);
+  ComposeAll();
   for (int pass = 1; pass <= 4; ++pass) {
     players.RemoveOutOfRange(10, 10);
     EXPECT_EQ(players.Count(), 8) << pass;
@@ -419,7 +466,9 @@ TEST_F(PlayersTest, OutOfRangeCharactersLeaveOnTheFifthPass) {
   EXPECT_TRUE(players.Exists(90001));
   EXPECT_TRUE(players.Exists(Players::kTemplateId));
   for (std::int32_t id : Players::kSelectionIds) EXPECT_TRUE(players.Exists(id));
-  EXPECT_EQ(drawing.log.liveResources, players.Count());
+  // The removed characters' pictures went with them.
+  EXPECT_EQ(drawing.log.resourcesMade, 5);
+  EXPECT_EQ(drawing.log.liveResources, 3);
 }
 
 TEST_F(PlayersTest, ComingBackIntoRangeStartsTheCountAgain) {
@@ -492,6 +541,42 @@ TEST_F(PlayersTest, SortComparesCellsAsUnsignedNumbers) {
   EXPECT_EQ(Ids(), (std::vector<std::int32_t>{2, 1, Players::kTemplateId}));
 }
 
+TEST_F(PlayersTest, ARecordsCharactersEndInTheOrderOfAddingThemOneByOne) {
+  // Many characters on few cells, so that ties show, some ids repeated and
+  // some listed already; now and then the list is left unsorted (the
+  // preview character moved) before a record arrives.
+  std::mt19937 random(99);
+  auto pick = [&random](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  Players oneByOne{{nullptr, nullptr, config, [] {}, [] { return 0; }}};
+  players.AddTemplate(3, 3);
+  oneByOne.AddTemplate(3, 3);
+  for (int record = 0; record < 60; ++record) {
+    std::vector<CharacterEntry> entries;
+    for (int n = pick(0, 40); n > 0; --n) entries.push_back(Entry(pick(1, 400), pick(0, 6), pick(0, 6)));
+    if (pick(0, 3) == 0) {
+      const std::int32_t x = pick(0, 6), y = pick(0, 6);
+      players.SetTemplatePosition(x, y);
+      oneByOne.SetTemplatePosition(x, y);
+    }
+    players.Add(entries);
+    for (const CharacterEntry& entry : entries) oneByOne.Add(entry);
+    std::vector<std::int32_t> expected;
+    for (std::int32_t i = 0; i < oneByOne.Count(); ++i) expected.push_back(oneByOne.GetAt(i).id);
+    ASSERT_EQ(Ids(), expected) << "record " << record;
+    if (pick(0, 5) == 0)
+      for (const std::int32_t id : expected) {
+        players.Remove(id);
+        oneByOne.Remove(id);
+        if (pick(0, 1)) break;
+      }
+  }
+  // Every listed id is found again after all the sorting.
+  for (std::int32_t i = 0; i < players.Count(); ++i)
+    EXPECT_EQ(players.GetById(players.GetAt(i).id).x, players.GetAt(i).x);
+}
+
 TEST_F(PlayersTest, SelectionAndPreviewCharactersAreAppendedOnce) {
   players.Add(Entry(7, 10, 20));
   players.AddSelectionCharacters();
@@ -512,7 +597,7 @@ TEST_F(PlayersTest, SelectionAndPreviewCharactersAreAppendedOnce) {
     EXPECT_EQ(p.skin, 0);
     EXPECT_EQ(p.hairStyle, 0);
     EXPECT_EQ(players.GetSelectLock(c.id), kEmptySelectionSlot);
-    EXPECT_NE(p.resources, nullptr);
+    EXPECT_EQ(p.resources, nullptr);
   }
   const Player preview = players.GetById(Players::kTemplateId);
   EXPECT_EQ(preview.name, "template");
@@ -540,7 +625,7 @@ TEST_F(PlayersTest, SelectionAndPreviewCharactersAreAppendedOnce) {
   EXPECT_EQ(players.GetName(999992), "Ana");
   EXPECT_EQ(players.GetSelectLock(999991), kEmptySelectionSlot);
   EXPECT_EQ(players.GetX(Players::kTemplateId), 0);
-  EXPECT_EQ(drawing.log.liveResources, 5);
+  EXPECT_EQ(drawing.log.resourcesMade, 0);
 
   players.RemoveTemplate();
   EXPECT_FALSE(players.Exists(Players::kTemplateId));
@@ -621,7 +706,10 @@ TEST_F(PlayersTest, ManyAddsAndRemovesKeepTheListSound) {
           players.AddTemplate(0, 0);
         break;
       case 8:
-        if (pick(0, 50) == 0) players.Clear();
+        if (pick(0, 50) == 0)
+          players.Clear();
+        else
+          players.ComposeSprites();
         break;
       default:
         players.SetHeadLabel(id, "label", 0, false, 5);
@@ -637,7 +725,7 @@ TEST_F(PlayersTest, ManyAddsAndRemovesKeepTheListSound) {
       }
     }
     ASSERT_EQ(static_cast<std::int32_t>(listed.size()), players.Count()) << "duplicate id";
-    ASSERT_EQ(drawing.log.liveResources, players.Count());
+    ASSERT_EQ(drawing.log.liveResources, WithPictures());
     ASSERT_LE(drawing.log.liveBalloons, players.Count());
   }
   players.Clear();

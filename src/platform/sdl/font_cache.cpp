@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <thread>
 
+#include "platform/file_lookup.h"
 #include "platform/text_encoding.h"
 
 namespace platform {
@@ -117,11 +119,21 @@ TTF_Font* FontCache::Open(const std::string& face, int points) {
   const auto key = std::make_pair(face, points);
   if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
   auto file = faceFiles_.find(face);
-  if (file == faceFiles_.end()) file = faceFiles_.emplace(face, FindFace(face)).first;
+  if (file == faceFiles_.end()) {
+    FaceFile found = FindFace(face);
+    if (!found.path.empty()) {
+      std::optional<std::string> bytes = ReadWholeFile(found.path);
+      if (bytes && bytes->size() <= static_cast<std::size_t>(SDL_MAX_SINT32))
+        found.bytes = std::move(*bytes);
+    }
+    file = faceFiles_.emplace(face, std::move(found)).first;
+  }
+  const std::string& bytes = file->second.bytes;
   TTF_Font* font = nullptr;
-  if (!file->second.path.empty())
-    font = TTF_OpenFontIndexDPI(file->second.path.c_str(), points, file->second.index, kDotsPerInch,
-                                kDotsPerInch);
+  if (SDL_RWops* source =
+          bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())))
+    font = TTF_OpenFontIndexDPIRW(source, 1, points, file->second.index, kDotsPerInch,
+                                  kDotsPerInch);
   fonts_[key].reset(font);
   return font;
 }

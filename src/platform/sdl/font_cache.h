@@ -50,6 +50,10 @@ class FontCache {
   struct FaceFile {
     std::filesystem::path path;
     int index = 0;
+    // The file's bytes, read once and kept while any size of the face is
+    // open (the font library reads glyphs from them as it needs them), so
+    // that no font file stays open as a descriptor.
+    std::string bytes;
   };
   static FaceFile FindFace(const std::string& face);
   TTF_Font* Open(const std::string& face, int points);

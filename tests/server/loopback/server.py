@@ -45,6 +45,8 @@ test can follow it. Lines that report a broken rule begin with "bad".
             skill master and a trainer (loopback.skills);
             --quests FILE the Quest messages of a script
             (loopback.quests), on requests and cues
+--crowd N   with --menu and --data, once in the game, N characters in view
+            in the records of RangeRequest 3, then a ping (loopback.crowd)
 --npcs FILE once in the game, the NpcUpdate messages of a script
             (loopback.npc_updates), each sent on the event it waits for
 --shop      with --menu, the shop NPC answers its open, buy, sell and craft
@@ -99,10 +101,10 @@ import random
 import socket
 import sys
 
-from loopback import (book_captcha, codec, cues, entering, guilds, info, items, menu_replies,
-                      menu_session, npc_services, npc_updates, outfits, party, players, quests,
-                      request_log, service_npcs, shops, skills, spells, stores, talk, trades,
-                      walking, warps)
+from loopback import (book_captcha, codec, crowd, cues, entering, guilds, info, items,
+                      menu_replies, menu_session, npc_services, npc_updates, outfits, party,
+                      players, quests, request_log, service_npcs, shops, skills, spells, stores,
+                      talk, trades, walking, warps)
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -324,6 +326,9 @@ def serve(peer, args, connection):
             observers.append(talk.TalkScript.load(args.talk, send, log).observe)
         if args.request_log:
             observers.append(request_log.RequestLog(log).observe)
+        if args.crowd:
+            observers.append(crowd.Crowd(send, log, args.crowd, tuple(args.own_cell), counter,
+                                         PING_VALUES).observe)
         if args.players:
             observers.append(players.PlayerLists(send, log).observe)
         if args.items:
@@ -377,6 +382,7 @@ def main():
     parser.add_argument("--spells")
     parser.add_argument("--quests")
     parser.add_argument("--npcs")
+    parser.add_argument("--crowd", type=int, default=0)
     parser.add_argument("--skills", action="store_true")
     parser.add_argument("--shop", action="store_true")
     parser.add_argument("--guild", action="store_true")
