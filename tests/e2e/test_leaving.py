@@ -11,6 +11,7 @@ import unittest
 
 from harness import SERVER_FOLDER
 from menu_flow import ACCOUNT, PASSWORD, SCREEN_CHARACTERS, SLOT_SELECT
+from picture import close_to
 from test_interface import THEME_FILE_2
 from test_world import GROUND, VIEW, WorldCase, bitmap_colour
 
@@ -84,11 +85,18 @@ class LeavingTest(WorldCase):
         self.server.expect(r"client closed\n")
 
     def open_paperdoll(self, name, outfit):
+        """The paperdoll at its home with a picture in each slot the outfit
+        fills (a slot's picture may come some frames after the window's)."""
         self.click(*PAPERDOLL_BUTTON)
         self.expect_request(30, 1)
         self.server.expect(r"paperdoll shown %s\n" % " ".join(map(str, sorted(outfit.values()))))
-        return self.wait_for_picture(name, lambda p: self.shows(p, PAPERDOLL_COLOUR,
-                                                                PAPERDOLL_AT_HOME))
+
+        def filled(picture, slot):
+            return any(not close_to(colour, PAPERDOLL_COLOUR)
+                       for colour in picture.logical_pixels(slot_box(slot)))
+        return self.wait_for_picture(
+            name, lambda p: (self.shows(p, PAPERDOLL_COLOUR, PAPERDOLL_AT_HOME)
+                             and all(filled(p, slot) for slot in outfit)))
 
     def assert_put_away(self, picture, colour, what):
         self.assertFalse(self.shows(picture, colour, VIEW), what + " still shows")
@@ -123,8 +131,7 @@ class LeavingTest(WorldCase):
         self.open_paperdoll("paperdoll-third", outfits.outfit_of(2))
 
         def dressed_anew(picture):
-            """The blade of the first outfit gone, the cap of the third on;
-            a slot's picture may come some frames after the window's."""
+            """The blade of the first outfit gone, the cap of the third on."""
             def unchanged(slot):
                 box = self.window_box(slot_box(slot))
                 return first.area(box) == picture.area(box)
