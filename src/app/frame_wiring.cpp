@@ -318,7 +318,8 @@ void FrameWiring::CreateCanvas() {
   // The popups' drawing in their rows of the game screen's windows.
   windows::PopupGraphicsServices popups{
       &form.GetThemes(), core_.edits.get(), core_.TextSource(),
-      [items = core_.itemValues.get()](std::int32_t id) { return items->GetName(id); }};
+      [items = core_.itemValues.get()](std::int32_t id) { return items->GetName(id); },
+      [social = &slices_.party->Social()] { return social->IsOpen(); }};
   popupGraphics_ = std::make_unique<windows::PopupGraphics>(
       game_->Popups(), form.OffscreenSurface(), *core_.fonts, gfx, std::move(popups));
   using Row = ui::GameWindows::Row;

@@ -4,6 +4,7 @@
 #include "app/frame_wiring.h"
 #include "app/info_wiring.h"
 #include "app/panel_wiring.h"
+#include "app/party_wiring.h"
 #include "app/slices.h"
 #include "app/spell_wiring.h"
 #include "core/main_form.h"
@@ -52,6 +53,13 @@ void ItemWiring::Create(dispatch::DispatchServices& services) {
       [spells = &spellBook](std::int32_t spell) { return spells->HasSpell(spell); },
       [edits = core_.edits.get()] { edits->SetInputEnabled(false); }});
   itemScreen_->ConnectMessages(services);
+  // Leaving the game forgets the own equipment, hides the paperdoll without
+  // closing it and puts it back at its corner.
+  windows::PaperdollController* paperdoll = itemScreen_->Paperdoll();
+  LeavingWindowsLink& leaving = slices_.party->Leaving();
+  leaving.OnClearEquipment([paperdoll] { paperdoll->ClearOwnEquipment(); });
+  leaving.OnHide([paperdoll] { paperdoll->Hide(); });
+  leaving.OnResetPosition([paperdoll] { paperdoll->ResetPosition(); });
   dispatch::ItemMessageServices& m = services.itemMessages;
   m.closeHotkeys = [hub = core_.hub.get()] {
     constexpr auto kBar = static_cast<std::size_t>(core::GameWindow::Hotkeys);

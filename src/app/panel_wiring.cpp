@@ -156,6 +156,7 @@ void PanelWiring::ConnectInterface() {
   links.mapItems = core_.mapItems.get();
   links.npcs = core_.npcs.get();
   links.game = &slices_.frame->Game();
+  links.popups = &slices_.frame->Game().Popups();
   links.windows = &slices_.party->Leaving();
   pathWalk_ = std::make_unique<PathWalkLink>(core_.map->GetPathFinder());
   links.pathWalk = pathWalk_.get();
@@ -165,6 +166,9 @@ void PanelWiring::ConnectInterface() {
   // is left.
   links.forgetChatIndicator = [this] { chatGraphics_->ForgetIndicator(); };
   core_.ui->Connect(std::move(links));
+  // A large gold drop asks first while the interface's warning is armed.
+  core_.Requests().SetDropWarningServices(
+      {core_.ui, core_.sfx.get(), &slices_.frame->Game().Popups(), &form.GetTexts()});
 
   panelPictures_ = std::make_unique<PanelPictures>(*core_.gfx);
   input::PanelInputServices panel;

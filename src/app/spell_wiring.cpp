@@ -106,6 +106,10 @@ void SpellWiring::CreateSpellBook(dispatch::DispatchServices& services) {
   auto hotkeys = std::make_unique<windows::HotkeysController>(std::move(h));
   hotkeys_ = hotkeys.get();
   core_.shopGraphics->AddUser(*hotkeys_);
+  // Leaving the game hides the bar without closing it and puts it back at
+  // its start.
+  slices_.party->Leaving().OnHide([bar = hotkeys_] { bar->Hide(); });
+  slices_.party->Leaving().OnResetPosition([bar = hotkeys_] { bar->ResetPosition(); });
   core_.hub->Controllers().windows[static_cast<std::size_t>(core::GameWindow::Hotkeys)] =
       std::move(hotkeys);
 }

@@ -186,6 +186,11 @@ bool InterfaceController::UpdateHelpHover(platform::Point position) {
   return true;
 }
 
+std::int16_t InterfaceController::GoldDropConfirmationStep() const {
+  // The status page holds the level in 16 bits.
+  return tabs_.status ? static_cast<std::int16_t>(tabs_.status->Level()) : 0;
+}
+
 void InterfaceController::DelayPanelEnable() {
   panelEnabled_ = 0;
   panelEnableCount_ = kPanelEnableSteps;

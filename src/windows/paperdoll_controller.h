@@ -160,6 +160,11 @@ class PaperdollController final : public WindowController {
   std::int32_t OwnEquipment(std::int32_t slot) const;
   // Every slot's own item, as the carried weight counts them.
   std::vector<std::int32_t> OwnEquipmentIds() const { return {own_.begin(), own_.end()}; }
+  // Leaving the game: the window hidden without Close and back at its
+  // corner, and the own equipment unknown until the next game says it.
+  void Hide() { frame_.open = 0; }
+  void ResetPosition() { frame_.x = kDefaultCorner.x, frame_.y = kDefaultCorner.y; }
+  void ClearOwnEquipment() { own_.fill(-1); }
   bool IsOwnView() const { return view_.own; }
   const View& GetView() const { return view_; }
   std::int32_t HoveredSlot() const { return hoveredSlot_; }

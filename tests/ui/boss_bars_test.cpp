@@ -35,6 +35,12 @@ class BossBarsTest : public ::testing::Test {
   void Place(std::int32_t index, std::int32_t record) {
     npcs.AddOrUpdate(index, record, 1, "npc", index, 1, 0);
   }
+  // The clock moved on by ms and one step taken: whether a bar still shows.
+  bool ShownAfter(std::int64_t ms) {
+    clock.Advance(ms);
+    bars.Tick();
+    return bars.AnyVisible();
+  }
   std::vector<std::int32_t> Indexes() const {
     std::vector<std::int32_t> out;
     for (int i = 0; i < ui::BossBars::kCount; ++i) out.push_back(bars.Bar(i).npcIndex);
@@ -101,12 +107,20 @@ TEST_F(BossBarsTest, ADyingBarBlinksThenHidesFiveSecondsAfterItsLastUpdate) {
   }
   EXPECT_EQ(states, (std::vector<std::int32_t>{1, 1, 1, 1, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0,
                                                0, 0}));
-  clock.Advance(5000);
-  bars.Tick();
-  EXPECT_TRUE(bars.AnyVisible());
-  clock.Advance(1);
-  bars.Tick();
-  EXPECT_FALSE(bars.AnyVisible());
+  EXPECT_TRUE(ShownAfter(5000));
+  EXPECT_FALSE(ShownAfter(1));
+}
+
+TEST_F(BossBarsTest, TheTimeOutHoldsWhereA32BitClockWouldWrap) {
+  // About 25 and 50 days after the start the milliseconds pass 2^31 and 2^32.
+  for (const std::int64_t wrap : {std::int64_t{1} << 31, std::int64_t{1} << 32}) {
+    SCOPED_TRACE(wrap);
+    clock.steadyMs = wrap - 1000;
+    bars.SetHealth(7, 2, 40, false);
+    bars.TickNames();
+    EXPECT_TRUE(ShownAfter(5000));
+    EXPECT_FALSE(ShownAfter(1));
+  }
 }
 
 TEST_F(BossBarsTest, TheNameIsPaintedOnceAndBlendedLessWhileADyingBarBlinks) {

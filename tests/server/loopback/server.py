@@ -81,6 +81,11 @@ test can follow it. Lines that report a broken rule begin with "bad".
 --kit       with --menu and --data, the character also carries a harp and
             the two documents and knows the song (loopback.entering's kit);
             the client's item table is kept
+--gold N    with --menu and --data, the character carries N gold in
+--outfits   with --menu and --data, the character wears another outfit each
+            time it enters (one connection after another), in its record
+            and in the own paperdoll that Paperdoll 1 asks for
+            (loopback.outfits); the client's item table is kept
 --cues      with --menu, cues read from standard input, one per line, acted
             on between the client's messages (loopback.cues)
 --requests  then reads N more frames and checks their sequence numbers
@@ -100,9 +105,9 @@ import socket
 import sys
 
 from loopback import (book_captcha, codec, crowd, cues, entering, guilds, info, item_uses,
-                      items, menu_replies, menu_session, npc_services, npc_updates, party,
-                      players, quests, request_log, service_npcs, shops, skills, spells, stores,
-                      talk, trades, walking, warps)
+                      items, menu_replies, menu_session, npc_services, npc_updates, outfits,
+                      party, players, quests, request_log, service_npcs, shops, skills, spells,
+                      stores, talk, trades, walking, warps)
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -199,7 +204,7 @@ def flood(peer, size):
     log("flooded", sent)
 
 
-def serve(peer, args):
+def serve(peer, args, connection):
     if args.reply == "none":
         return
     payload = peer.next_payload()
@@ -262,12 +267,14 @@ def serve(peer, args):
             session_log = npc_script.watching(log)
             observers.append(npc_script.observe)
         script = None
+        outfit = outfits.outfit_of(connection) if args.outfits else None
         if args.data:
             script = entering.Entering(send, peer.send, session_log, args.data, OWN_ID,
                                        args.enter_fault, tuple(args.own_cell),
                                        keep_items=bool(args.items or args.item_uses or args.shop
-                                                       or args.stores or args.info or args.kit),
-                                       kit=args.kit)
+                                                       or args.stores or args.info or args.kit
+                                                       or args.outfits),
+                                       kit=args.kit, outfit=outfit)
         cue_actors = []
         if args.warps and script is not None:
             warp_script = warps.Warps(send, peer.send, log, args.data, OWN_ID,
@@ -297,6 +304,11 @@ def serve(peer, args):
             guild_script = guilds.Guilds(send, log, OWN_ID)
             observers.append(guild_script.observe)
             cue_actors.append(guild_script.act)
+        if args.gold is not None and script is not None:
+            script.gold = args.gold
+        if outfit is not None and script is not None:
+            observers.append(outfits.Outfits(send, log, OWN_ID, lambda: script.name,
+                                             outfit).observe)
         if args.stores:
             store_script = stores.Stores(send, log)
             observers.append(store_script.observe)
@@ -397,6 +409,8 @@ def main():
     parser.add_argument("--trade", action="store_true")
     parser.add_argument("--book", action="store_true")
     parser.add_argument("--kit", action="store_true")
+    parser.add_argument("--gold", type=int)
+    parser.add_argument("--outfits", action="store_true")
     parser.add_argument("--requests", type=int, default=0)
     parser.add_argument("--then", default="close", choices=["close", "wait"])
     parser.add_argument("--timeout", type=float, default=20.0,
@@ -421,7 +435,7 @@ def main():
     try:
         served = 0
         while args.connections == 0 or served < args.connections:
-            if not serve_connection(listener, args):
+            if not serve_connection(listener, args, served):
                 return 1
             served += 1
     finally:
@@ -430,8 +444,9 @@ def main():
     return 0
 
 
-def serve_connection(listener, args):
-    """Serves the next client from its handshake to its end; False when none came."""
+def serve_connection(listener, args, connection):
+    """Serves the next client (connection, numbered from 0) from its
+    handshake to its end; False when none came."""
     try:
         conn, _ = listener.accept()
     except socket.timeout:
@@ -441,7 +456,7 @@ def serve_connection(listener, args):
     log("client connected")
     peer = Peer(conn)
     try:
-        serve(peer, args)
+        serve(peer, args, connection)
         if args.then == "wait":
             while peer.next_payload() is not None:
                 pass
