@@ -3,7 +3,9 @@ idling in the menu, and standing still in the game (entered on the loopback
 test server), on Xvfb with GLX, Xvfb without GLX and SDL's dummy driver.
 Target: at most 3 % in each, the X server not counted (it is shown apart).
 The dummy driver takes no input, so the game is measured on the two X
-displays only. Run through bench/idle_cpu.sh."""
+displays only. Also the client's resident memory idling in the menu, beside
+that of a bare SDL window on the same display (window_floor). Target: at
+most 30 MB above it. Run through bench/idle_cpu.sh."""
 
 import collections
 import os
@@ -21,7 +23,45 @@ from menu_flow import SLOT_SELECT, MenuTestCase  # noqa: E402
 SETTLE = 2.0  # start-up, and entering the game, are not idling
 SPAN = 10.0
 TARGET = 3.0  # percent of one core
+MEMORY_TARGET = 30.0  # MB above a bare SDL window
 HZ = os.sysconf("SC_CLK_TCK")
+
+
+def resident(pid):
+    """Resident memory in MB and the number of threads of process pid."""
+    values = {}
+    with open("/proc/%d/status" % pid) as status:
+        for line in status:
+            key, _, value = line.partition(":")
+            values[key] = value.split()
+    return int(values["VmRSS"][0]) / 1024.0, int(values["Threads"][0])
+
+
+def window_floor(build, environment):
+    """The resident memory (MB) of a bare SDL window settled on the display
+    of environment; None without the program."""
+    program = os.path.join(build.folder, "bench", "window_floor")
+    if not os.access(program, os.X_OK):
+        return None
+    process = subprocess.Popen([program, str(int(SETTLE + 5))], env=environment,
+                               stdout=subprocess.DEVNULL)
+    try:
+        time.sleep(SETTLE)
+        memory, _ = resident(process.pid)
+    finally:
+        stop_process(process)
+    return memory
+
+
+def report_memory(setup, client, floor):
+    memory, threads = client
+    if floor is None:
+        print("%-17s menu   %5.1f MB resident, %d threads" % (setup, memory, threads))
+    else:
+        verdict = "ok" if memory - floor <= MEMORY_TARGET else "over the target"
+        print("%-17s menu   %5.1f MB resident, %d threads; a bare SDL window %.1f MB, "
+              "%+.1f MB over it; %s" % (setup, memory, threads, floor, memory - floor, verdict))
+    sys.stdout.flush()
 
 
 def thread_ticks(pid):
@@ -75,10 +115,12 @@ class IdleOnX(MenuTestCase):
     """The menu, then the game, on an Xvfb of the test harness's making."""
 
     def runTest(self):
+        self.floor = window_floor(self.build, dict(os.environ, **self.display.environment()))
         data = os.path.join(self.temp, "data")
         client = self.start_session("--data", data)
         x_server = [self.display.process.pid]
         time.sleep(SETTLE)
+        self.memory = resident(client.pid)
         self.figures = {"menu": measure(client.pid, x_server)}
         self.reach_character_list()
         self.click(*SLOT_SELECT[1])
@@ -92,26 +134,30 @@ class IdleOnX(MenuTestCase):
 def on_x(build, name, glx, folder, floor):
     os.environ.update(QUARVEL_CLIENT=build.client, QUARVEL_SAMPLEDATA=build.sampledata,
                       QUARVEL_E2E_ARTEFACTS=os.path.join(folder, "artefacts"))
-    case = type("IdleOnX", (IdleOnX,), {"glx": glx})()
+    case = type("IdleOnX", (IdleOnX,), {"glx": glx, "build": build})()
     result = unittest.TestResult()
     case.run(result)
     for _, trace in result.errors + result.failures:
         sys.exit("%s: the run failed:\n%s" % (name, trace))
     for state in ("menu", "game"):
         report(name, state, case.figures[state], floor)
+    report_memory(name, case.memory, case.floor)
 
 
 def on_dummy(build, name, folder, floor):
     with display_environment(None, folder) as environment:
+        memory_floor = window_floor(build, environment)
         data = build.data_folder(folder)
         client = LoggedProcess([build.client], os.path.join(folder, "client.stderr"), cwd=data,
                                env=client_environment(environment, folder))
         try:
             time.sleep(SETTLE)
+            memory = resident(client.pid)
             report(name, "menu", measure(client.pid), floor)
         finally:
             client.stop()
     print("%-17s %-6s not measured: the dummy driver takes no input" % (name, "game"))
+    report_memory(name, memory, memory_floor)
 
 
 def tick_floor(build):

@@ -4,7 +4,8 @@
 # (bench/idle_cpu.py says how). Needs Xvfb and xdotool, as the end-to-end
 # tests do. Usage: bench/idle_cpu.sh [build folder]   (default: build/default,
 # the Release build; a relative folder is taken from the current one)
-# Target: at most 3 % of one core in each, the X server not counted.
+# Target: at most 3 % of one core in each, the X server not counted; and
+# resident memory in the menu at most 30 MB above a bare SDL window.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build/default}" && pwd)

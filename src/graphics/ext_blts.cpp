@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 #include "platform/keyed_row.h"
@@ -35,7 +35,8 @@ inline Pixel Half(Pixel s, Pixel d) {
 }
 
 // The two blends, each on one pixel and, where the processor has SSE2, on four
-// at once with the same result bit for bit (see platform::KeyedRow).
+// at once, or with AVX2 on eight, with the same result bit for bit (see
+// platform::KeyedRow).
 struct AlphaMix {
   std::uint32_t a;
   Pixel operator()(Pixel s, Pixel d) const { return Mix(s, d, a); }
@@ -55,6 +56,23 @@ struct AlphaMix {
     return _mm_and_si128(_mm_packus_epi16(low, high), _mm_set1_epi32(0xFFFFFF));
   }
 #endif
+#if defined(__x86_64__)
+  // The same per 128-bit lane: unpack and pack keep to their lane.
+  __attribute__((target("avx2"))) __m256i operator()(__m256i s, __m256i d) const {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i sa = _mm256_set1_epi16(static_cast<short>(a));
+    const __m256i da = _mm256_set1_epi16(static_cast<short>(256 - a));
+    const __m256i low = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), da),
+                         _mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), sa)),
+        8);
+    const __m256i high = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), da),
+                         _mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), sa)),
+        8);
+    return _mm256_and_si256(_mm256_packus_epi16(low, high), _mm256_set1_epi32(0xFFFFFF));
+  }
+#endif
 };
 
 struct HalfMix {
@@ -66,16 +84,63 @@ struct HalfMix {
                          _mm_and_si128(_mm_srli_epi32(s, 1), bits));
   }
 #endif
+#if defined(__x86_64__)
+  __attribute__((target("avx2"))) __m256i operator()(__m256i s, __m256i d) const {
+    const __m256i bits = _mm256_set1_epi32(0x7F7F7F);
+    return _mm256_add_epi32(_mm256_and_si256(_mm256_srli_epi32(d, 1), bits),
+                            _mm256_and_si256(_mm256_srli_epi32(s, 1), bits));
+  }
+#endif
 };
 
 // Runs op over the rows of a blend whose rectangles have been checked; black
 // source pixels keep the destination.
 template <typename Op>
-void BlendRows(int x, int y, Surface& destination, const Surface& source, const Rect& sourceRect,
-               Op op) {
+void BlendRowsPlain(int x, int y, Surface& destination, const Surface& source,
+                    const Rect& sourceRect, Op op) {
   for (int row = 0; row < sourceRect.Height(); ++row)
     platform::KeyedRow(source.Row(sourceRect.top + row) + sourceRect.left,
                        destination.Row(y + row) + x, sourceRect.Width(), op);
+}
+
+#if defined(__x86_64__)
+// Eight pixels at a time, the rest of each row one by one. The upper halves
+// of the registers are cleared at the end: code without AVX that runs next
+// (pixman's, the C library's) would otherwise pay for them on every
+// instruction.
+template <typename Op>
+__attribute__((target("avx2"))) void BlendRowsAvx2(int x, int y, Surface& destination,
+                                                   const Surface& source, const Rect& sourceRect,
+                                                   Op op) {
+  const __m256i colourBits = _mm256_set1_epi32(0xFFFFFF);
+  const __m256i keys = _mm256_set1_epi32(static_cast<int>(platform::kColourKey & 0xFFFFFFu));
+  const int width = sourceRect.Width();
+  for (int row = 0; row < sourceRect.Height(); ++row) {
+    const Pixel* from = source.Row(sourceRect.top + row) + sourceRect.left;
+    Pixel* to = destination.Row(y + row) + x;
+    int i = 0;
+    for (; i + 8 <= width; i += 8) {
+      const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+      const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + i));
+      const __m256i keyed = _mm256_cmpeq_epi32(_mm256_and_si256(s, colourBits), keys);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i),
+                          _mm256_blendv_epi8(op(s, d), d, keyed));
+    }
+    for (; i < width; ++i)
+      if (!platform::IsColourKey(from[i])) to[i] = op(from[i], to[i]);
+  }
+  _mm256_zeroupper();
+}
+#endif
+
+template <typename Op>
+void BlendRows(int x, int y, Surface& destination, const Surface& source, const Rect& sourceRect,
+               Op op) {
+#if defined(__x86_64__)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) return BlendRowsAvx2(x, y, destination, source, sourceRect, op);
+#endif
+  BlendRowsPlain(x, y, destination, source, sourceRect, op);
 }
 
 }  // namespace

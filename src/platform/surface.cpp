@@ -54,6 +54,9 @@ __attribute__((target("avx2"))) void CopyKeyedAvx2(const Pixel* source, std::ptr
     }
     for (; i < width; ++i) to[i] = IsColourKey(from[i]) ? to[i] : from[i];
   }
+  // Code without AVX that runs next would pay for the registers' upper
+  // halves on every instruction.
+  _mm256_zeroupper();
 }
 #endif
 

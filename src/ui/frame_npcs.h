@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "graphics/npc_sprite_view.h"
+#include "platform/geometry.h"
 
 namespace ui {
 
@@ -36,7 +37,10 @@ class FrameNpcs {
  public:
   virtual ~FrameNpcs() = default;
   virtual std::int32_t Count() const = 0;
+  // The NPC at a position below Count.
   virtual NpcView At(std::int32_t position) const = 0;
+  // Only its cell, for the walk that looks at many NPCs to draw one.
+  virtual platform::Point CellAt(std::int32_t position) const = 0;
   // Clears the first NPC's redraw flag that is set: true when one was.
   virtual bool TakeRedraw() = 0;
   // A living NPC stands on the cell.

@@ -1,6 +1,7 @@
 #include "ui/game_renderer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -23,6 +24,8 @@ namespace {
 
 using graphics::InterfaceGraphics;
 using protocol::MapDistance;
+
+static_assert(GameRenderer::kMapLayers == world::MapController::kLayerCount);
 
 constexpr std::int32_t kGoldItem = 1;
 // The listed cells whose object shows only during a map event, and only
@@ -190,34 +193,48 @@ void GameRenderer::DrawFrame() {
   ty_ = map.ViewTileY();
   vx_ = map.ViewPixelX();
   vy_ = map.ViewPixelY();
+  for (std::size_t n = 0; n < layers_.size(); ++n) layers_[n] = &map.Layer(static_cast<int>(n));
   window_ = {std::max(tx_ - kViewReach, 0), std::min(tx_ + kViewReach, map.Width()),
              std::max(ty_ - kViewReach, 0), map.Height()};
-  const auto sx = [this](std::int32_t x, std::int32_t y) {
-    return vx_ + 32 * x - 32 * y + 278 + shake_;
+  // No layer's range test holds further below the view's cell: the rows past
+  // this one can show only what the lists hold there.
+  const std::int32_t lastLayerRow = std::min(window_.y1, ty_ + MapDistance::kFarthestRows);
+  const auto eachCell = [this](std::int32_t firstRow, std::int32_t lastRow, auto draw) {
+    for (std::int32_t y = firstRow; y <= lastRow; ++y)
+      for (std::int32_t x = window_.x0; x <= window_.x1; ++x) draw(x, y);
   };
-  const auto sy = [this](std::int32_t x, std::int32_t y) { return vy_ + 16 * x + 16 * y + 134; };
+  // A pass of one layer visits only the cells within its range test's reach
+  // of the view's cell, in the same order.
+  const auto eachLayerCell = [this](int n) {
+    const std::int32_t reach = Reach(n);
+    for (std::int32_t y = std::max(window_.y0, ty_ - reach); y <= std::min(window_.y1, ty_ + reach);
+         ++y) {
+      const std::int32_t across = reach - std::abs(y - ty_);
+      for (std::int32_t x = std::max(window_.x0, tx_ - across);
+           x <= std::min(window_.x1, tx_ + across); ++x)
+        DrawCellLayer(n, x, y, vx_ + 32 * x - 32 * y + 278 + shake_, vy_ + 16 * x + 16 * y + 134);
+    }
+  };
 
-  for (std::int32_t y = window_.y0; y <= window_.y1; ++y)
-    for (std::int32_t x = window_.x0; x <= window_.x1; ++x)
-      DrawCellLayer(0, x, y, sx(x, y), sy(x, y));
-  if (s_.config.GetShowShadows())
-    for (std::int32_t y = window_.y0; y <= window_.y1; ++y)
-      for (std::int32_t x = window_.x0; x <= window_.x1; ++x)
-        DrawCellLayer(7, x, y, sx(x, y), sy(x, y));
+  eachLayerCell(0);
+  if (s_.config.GetShowShadows()) eachLayerCell(7);
 
   items_ = characters_ = npcs_ = effects_ = Cursor{};
   ownPosition_ = -1;
   weapon_ = shield_ = false;
+  const auto mainCell = [this](std::int32_t x, std::int32_t y) { DrawMainCell(x, y); };
   // From the row above the first: the walls of its next row hang over it.
-  for (std::int32_t y = window_.y0 - 1; y <= window_.y1; ++y)
-    for (std::int32_t x = window_.x0; x <= window_.x1; ++x) DrawMainCell(x, y);
+  eachCell(window_.y0 - 1, lastLayerRow, mainCell);
+  // The rest of the rows to the map's end, each only when something lies in
+  // it: the cost of a frame does not grow with the map.
+  for (std::int32_t y = NextBusyRow(lastLayerRow + 1); y <= window_.y1; y = NextBusyRow(y + 1))
+    eachCell(y, y, mainCell);
 
-  for (std::int32_t y = window_.y0; y <= window_.y1; ++y)
-    for (std::int32_t x = window_.x0; x <= window_.x1; ++x)
-      DrawCellLayer(8, x, y, sx(x, y), sy(x, y));
+  eachLayerCell(8);
 
   // The own character once more, seen through what covers it.
-  if (ownPosition_ >= 0 && s_.players.GetAt(ownPosition_).id == s_.ownId())
+  if (ownPosition_ >= 0 && ownPosition_ < s_.players.Count() &&
+      s_.players.RecordAt(ownPosition_).id == s_.ownId())
     s_.canvas.DrawPlayer(s_.players.CharacterAt(ownPosition_), true, shake_);
   if (s_.parts.tints) s_.parts.tints();
   AgeCaches();
@@ -233,15 +250,64 @@ void GameRenderer::DrawFrame() {
   s_.raisePresent();
 }
 
+std::int32_t GameRenderer::NextBusyRow(std::int32_t from) const {
+  if (from >= window_.y1) return from;
+  // The last row in any case: its walks look at what lies beyond the window.
+  std::int32_t row = window_.y1;
+  const auto lies = [&](std::int32_t y) { row = std::min(row, std::max(y, from)); };
+  const world::MapController& map = s_.map;
+  if (map.HighlightActive() && map.HighlightY() >= from) lies(map.HighlightY());
+  if (map.MouseTileY() >= from) lies(map.MouseTileY());
+  // A walk's next element lies in its row, or is passed at the next row
+  // visited. Items are left out: none is drawn that far from the view.
+  if (characters_.next < s_.players.Count()) lies(s_.players.RecordAt(characters_.next).y);
+  if (s_.npcs && npcs_.next < s_.npcs->Count()) lies(s_.npcs->CellAt(npcs_.next).y);
+  if (effects_.next < s_.effects.Count()) lies(s_.effects.At(effects_.next).y);
+  return row;
+}
+
+int GameRenderer::Reach(int layer) {
+  switch (layer) {
+    case 0:
+    case 1:
+    case 6:
+      return MapDistance::kFourteenReach;
+    case 4:
+      return MapDistance::kReachD;
+    case 2:
+    case 3:
+      return MapDistance::kReachB;
+    default:
+      return MapDistance::kReachC;
+  }
+}
+
+bool GameRenderer::InRange(int layer, std::int32_t x, std::int32_t y) const {
+  switch (layer) {
+    case 0:
+    case 1:
+    case 6:
+      return MapDistance::IsWithinFourteen(tx_, ty_, x, y);
+    case 4:
+      return MapDistance::IsInRangeD(tx_, ty_, x, y);
+    case 2:
+    case 3:
+      return MapDistance::IsInRangeB(tx_, ty_, x, y);
+    default:
+      return MapDistance::IsInRangeC(tx_, ty_, x, y);
+  }
+}
+
 void GameRenderer::DrawCellLayer(int layer, std::int32_t x, std::int32_t y, int sx, int sy) {
-  const std::uint16_t g = s_.map.Layer(layer).At(x, y);
+  // The range first: most cells of the scanned window lie outside it.
+  if (!InRange(layer, x, y)) return;
+  const std::uint16_t g = layers_[static_cast<std::size_t>(layer)]->At(x, y);
   if (g == 0) return;
   graphics::GfxController& gfx = s_.gfx;
   const std::int32_t animation = s_.map.AnimationCounter();
   // The sprite of a cache: drawn when loaded; a miss of the layers that
   // matter asks for another frame.
-  const auto draw = [&](auto& cache, bool inRange, bool missAsksFrame, auto place) {
-    if (!inRange) return;
+  const auto draw = [&](auto& cache, bool missAsksFrame, auto place) {
     if (!cache.Request(g)) {
       if (missAsksFrame) s_.raiseViewportRedraw();
       return;
@@ -254,60 +320,50 @@ void GameRenderer::DrawCellLayer(int layer, std::int32_t x, std::int32_t y, int 
   };
   switch (layer) {
     case 0:
-      draw(gfx.Tiles(), MapDistance::IsWithinFourteen(tx_, ty_, x, y), true,
-           [&](const graphics::CacheEntry& e) {
-             s_.canvas.Blit(sx, sy, e.resource->Surface(), e.resource->GetFrameRect(animation));
-             animated(e);
-           });
+      draw(gfx.Tiles(), true, [&](const graphics::CacheEntry& e) {
+        s_.canvas.Blit(sx, sy, e.resource->Surface(), e.resource->GetFrameRect(animation));
+        animated(e);
+      });
       break;
     case 7:
-      draw(gfx.Blends(), MapDistance::IsInRangeC(tx_, ty_, x, y), false,
-           [&](const graphics::CacheEntry& e) {
-             s_.canvas.AlphaBlit(sx - 24, sy - 12, e.resource->Surface(), e.resource->Source(),
-                                 kShadowAlpha);
-           });
+      draw(gfx.Blends(), false, [&](const graphics::CacheEntry& e) {
+        s_.canvas.AlphaBlit(sx - 24, sy - 12, e.resource->Surface(), e.resource->Source(),
+                            kShadowAlpha);
+      });
       break;
     case 6:
-      draw(gfx.Tiles(), MapDistance::IsWithinFourteen(tx_, ty_, x, y), false,
-           [&](const graphics::CacheEntry& e) {
-             s_.canvas.Blit(sx, sy - 32, e.resource->Surface(), e.resource->Source());
-           });
+      draw(gfx.Tiles(), false, [&](const graphics::CacheEntry& e) {
+        s_.canvas.Blit(sx, sy - 32, e.resource->Surface(), e.resource->Source());
+      });
       break;
     case 4:
     case 5:
     case 8: {
-      const bool objects = layer == 4;
-      const bool inRange = objects ? MapDistance::IsInRangeD(tx_, ty_, x, y)
-                                   : MapDistance::IsInRangeC(tx_, ty_, x, y);
-      const platform::Size size = objects ? gfx.Objects().GetSize(g) : gfx.Masks().GetSize(g);
       const auto place = [&](const graphics::CacheEntry& e) {
-        s_.canvas.Blit(sx + 30 - size.width / 2, sy + 30 - size.height, e.resource->Surface(),
+        s_.canvas.Blit(sx + 30 - e.width / 2, sy + 30 - e.height, e.resource->Surface(),
                        e.resource->Source());
       };
-      if (objects)
-        draw(gfx.Objects(), inRange, true, place);
+      if (layer == 4)
+        draw(gfx.Objects(), true, place);
       else
-        draw(gfx.Masks(), inRange, false, place);
+        draw(gfx.Masks(), false, place);
       break;
     }
     case 2:
     case 3: {
       // Layer 3 is the row below's, drawn with this cell's anchors lower down.
       const int drop = layer == 2 ? 31 : 47;
-      const platform::Size size = gfx.Walls().GetSize(g);
-      draw(gfx.Walls(), MapDistance::IsInRangeB(tx_, ty_, x, y), true,
-           [&](const graphics::CacheEntry& e) {
-             s_.canvas.Blit(sx, sy + drop - size.height, e.resource->Surface(),
-                            e.resource->GetFrameRect(animation));
-             animated(e);
-           });
+      draw(gfx.Walls(), true, [&](const graphics::CacheEntry& e) {
+        s_.canvas.Blit(sx, sy + drop - e.height, e.resource->Surface(),
+                       e.resource->GetFrameRect(animation));
+        animated(e);
+      });
       break;
     }
     case 1:
-      draw(gfx.Tops(), MapDistance::IsWithinFourteen(tx_, ty_, x, y), false,
-           [&](const graphics::CacheEntry& e) {
-             s_.canvas.Blit(sx, sy - 64, e.resource->Surface(), e.resource->Source());
-           });
+      draw(gfx.Tops(), false, [&](const graphics::CacheEntry& e) {
+        s_.canvas.Blit(sx, sy - 64, e.resource->Surface(), e.resource->Source());
+      });
       break;
     default:
       break;
@@ -326,10 +382,9 @@ void GameRenderer::DrawMainCell(std::int32_t x, std::int32_t y) {
       s_.canvas.AlphaBlit(sx, sy, cursors, InterfaceGraphics::TileCellRect(ticks > 4 ? 3 : 4),
                           24 * ticks + 12);
     }
-    const bool menuHovered = s_.parts.playerMenuRowHovered && s_.parts.playerMenuRowHovered();
     if (x == map.MouseTileX() && y == map.MouseTileY() && s_.config.GetShowGridCursor() &&
         map.WallGrid().At(x, y) == 0 && map.SpecGrid().At(x, y) != kNoWalkCursorSpec &&
-        !menuHovered) {
+        !(s_.parts.playerMenuRowHovered && s_.parts.playerMenuRowHovered())) {
       int n = 0;
       if (s_.mapItems && s_.mapItems->IsItemAt(x, y))
         n = 2;
@@ -382,7 +437,7 @@ void GameRenderer::DrawCharacters(std::int32_t x, std::int32_t y) {
   world::Players& players = s_.players;
   const std::int32_t ownId = s_.ownId();
   for (; characters_.next < players.Count(); ++characters_.next) {
-    const world::Player record = players.GetAt(characters_.next);
+    const world::Player& record = players.RecordAt(characters_.next);
     if (record.id == ownId) {
       ownPosition_ = characters_.next;
       weapon_ = record.equipment[world::kEquipmentWeapon] > 0;
@@ -391,7 +446,7 @@ void GameRenderer::DrawCharacters(std::int32_t x, std::int32_t y) {
     if (SortsBefore(record.x, record.y, x, y)) continue;
     if (record.x != x || record.y != y) break;
     if (record.hidden && record.id != ownId && s_.privilegeLevel() <= kSeesHiddenAbove) continue;
-    DrawCharacter(record, characters_.next);
+    DrawCharacter(record);
   }
 }
 
@@ -406,7 +461,7 @@ void GameRenderer::DrawEffectLayer(int effect, int layer, int frame, int ex, int
     s_.canvas.Blit(ex + shake_, ey, surface, rect);
 }
 
-void GameRenderer::DrawCharacter(const world::Player& record, std::int32_t position) {
+void GameRenderer::DrawCharacter(const world::Player& record) {
   const world::SpellEffectState& effect = record.effect;
   graphics::EffectGraphics& effects = s_.gfx.Effects();
   const std::int32_t x = record.x;
@@ -429,7 +484,7 @@ void GameRenderer::DrawCharacter(const world::Player& record, std::int32_t posit
     DrawEffectLayer(effect.number, 0, m, ex, ey, false);
   }
   const bool translucent = record.leaving || record.fadingOut || record.fadingIn || record.hidden;
-  const graphics::CharacterView view = s_.players.CharacterAt(position);
+  const graphics::CharacterView view = world::Players::ViewOf(record);
   s_.canvas.DrawPlayer(view, translucent, shake_);
 
   const std::int32_t weapon = record.equipment[world::kEquipmentWeapon];
@@ -469,10 +524,10 @@ void GameRenderer::DrawCharacter(const world::Player& record, std::int32_t posit
 void GameRenderer::DrawNpcs(std::int32_t x, std::int32_t y) {
   if (!s_.npcs) return;
   for (; npcs_.next < s_.npcs->Count(); ++npcs_.next) {
-    const NpcView npc = s_.npcs->At(npcs_.next);
-    if (SortsBefore(npc.x, npc.y, x, y)) continue;
-    if (npc.x != x || npc.y != y) break;
-    DrawNpc(npc);
+    const platform::Point cell = s_.npcs->CellAt(npcs_.next);
+    if (SortsBefore(cell.x, cell.y, x, y)) continue;
+    if (cell.x != x || cell.y != y) break;
+    DrawNpc(s_.npcs->At(npcs_.next));
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -20,6 +21,8 @@ namespace platform {
 class RandomSource;
 }
 namespace world {
+template <typename Cell>
+class MapGrid;
 class ItemValues;
 class MapController;
 class MapItems;
@@ -71,6 +74,8 @@ class GameRenderer {
  public:
   // Half the view's width and height in cells.
   static constexpr std::int32_t kViewReach = 28;
+  // The map's layers (MapController::kLayerCount).
+  static constexpr int kMapLayers = 9;
   // Where the status icons start.
   static constexpr int kStatusIconX = 18;
   static constexpr int kStatusIconY = 282;
@@ -97,11 +102,19 @@ class GameRenderer {
   };
 
   bool ViewChanged();
+  // The first row from this one on that the main pass must visit past the
+  // layers' reach: where a list's next element, the highlighted cell or the
+  // cell under the pointer lies, else the last row.
+  std::int32_t NextBusyRow(std::int32_t from) const;
+  // The layer's range test for the cell (from the view's centre cell), and
+  // the farthest (dx + dy) at which it can hold.
+  bool InRange(int layer, std::int32_t x, std::int32_t y) const;
+  static int Reach(int layer);
   void DrawCellLayer(int layer, std::int32_t x, std::int32_t y, int sx, int sy);
   void DrawMainCell(std::int32_t x, std::int32_t y);
   void DrawItems(std::int32_t x, std::int32_t y, int sx, int sy);
   void DrawCharacters(std::int32_t x, std::int32_t y);
-  void DrawCharacter(const world::Player& record, std::int32_t position);
+  void DrawCharacter(const world::Player& record);
   void DrawNpcs(std::int32_t x, std::int32_t y);
   void DrawNpc(const NpcView& npc);
   void DrawMapEffects(std::int32_t x, std::int32_t y);
@@ -112,6 +125,7 @@ class GameRenderer {
 
   GameRendererServices s_;
   // Working values of one frame.
+  std::array<const world::MapGrid<std::uint16_t>*, kMapLayers> layers_{};
   Window window_{};
   int vx_ = 0;
   int vy_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "graphics/game_graphics.h"
 #include "graphics/interface_graphics.h"
 #include "ui/frame_canvas.h"
 #include "world/map_controller.h"
@@ -24,6 +25,16 @@ constexpr int kFigureIconAlpha = 150;
 constexpr int kTerrainIconAlpha = 220;
 constexpr int kCentreIconAlpha = 210;
 constexpr platform::Colour kCoordinatesColour = 0xC8C8C8;
+// How far from its cell's point the overlay draws: the tiles (26 x 14) and
+// marks shifted by up to 2, the icons (10 x 14) at 8 right and 6 up.
+constexpr std::int32_t kOverlayReach = 32;
+constexpr std::int32_t kViewWidth = graphics::GameGraphics::kViewBounds.right;
+constexpr std::int32_t kViewHeight = graphics::GameGraphics::kViewBounds.bottom;
+
+// a / b rounded toward minus infinity (b > 0).
+constexpr std::int32_t FloorDivide(std::int32_t a, std::int32_t b) {
+  return a / b - (a % b < 0 ? 1 : 0);
+}
 
 // By NpcClass: the radar dot's column, the radar and overlay icon (row,
 // column), and the overlay mark (row, column; a row of 4 adds the facing,
@@ -115,7 +126,7 @@ void MinimapGraphics::Gather() {
   characters_.clear();
   own_ = {};
   for (std::int32_t i = 0; i < s_.players.Count(); ++i) {
-    const world::Player p = s_.players.GetAt(i);
+    const world::Player& p = s_.players.RecordAt(i);
     if (p.id == ownId) {
       own_ = {p.x, p.y, p.facing, p.markerLevel, true};
       characters_.push_back(own_);
@@ -126,7 +137,7 @@ void MinimapGraphics::Gather() {
   npcs_.clear();
   if (s_.npcs)
     for (std::int32_t i = 0; i < s_.npcs->Count(); ++i) {
-      const world::Npc npc = s_.npcs->GetAt(i);
+      const world::Npc& npc = s_.npcs->RecordAt(i);
       if (npc.graphic == kHiddenGraphic) continue;
       const world::NpcValue* record =
           s_.table && npc.recordId >= 1 ? s_.table->GetAt(npc.recordId - 1) : nullptr;
@@ -271,6 +282,21 @@ void MinimapGraphics::DrawMapOverlay(const InterfaceGraphics& sheets) {
     return platform::Point{296 + 14 * ((x - vx) - (y - vy)) + 2 * sx,
                            140 + 7 * ((x - vx) + (y - vy)) + 2 * sy};
   };
+  // Only the cells whose pictures can reach the view: the rest would be
+  // clipped away whole, and a large map would cost more than a small one.
+  // A cell's pictures lie within kOverlayReach pixels of its point.
+  const std::int32_t acrossFirst = FloorDivide(-kOverlayReach - 296 - 2 * sx, 14);
+  const std::int32_t acrossLast = FloorDivide(kViewWidth + kOverlayReach - 296 - 2 * sx, 14) + 1;
+  const std::int32_t downFirst = FloorDivide(-kOverlayReach - 140 - 2 * sy, 7);
+  const std::int32_t downLast = FloorDivide(kViewHeight + kOverlayReach - 140 - 2 * sy, 7) + 1;
+  const auto eachCellInView = [&](auto visit) {
+    for (std::int32_t y = 0; y <= map.Height(); ++y) {
+      const std::int32_t dy = y - vy;
+      const std::int32_t first = std::max({0, vx + dy + acrossFirst, vx - dy + downFirst});
+      const std::int32_t last = std::min({map.Width(), vx + dy + acrossLast, vx - dy + downLast});
+      for (std::int32_t x = first; x <= last; ++x) visit(x, y);
+    }
+  };
   const auto tile = [&](platform::Point at, int row, int column) {
     c.HalfBlit(at.x, at.y, sheet, InterfaceGraphics::OverlayTileRect(row, column));
   };
@@ -280,53 +306,50 @@ void MinimapGraphics::DrawMapOverlay(const InterfaceGraphics& sheets) {
 
   Walk characters(characters_);
   Walk npcs(npcs_);
-  for (std::int32_t y = 0; y <= map.Height(); ++y) {
-    for (std::int32_t x = 0; x <= map.Width(); ++x) {
-      const platform::Point p = cellPoint(x, y);
-      const platform::Point shifted{p.x + 1, p.y + 1};
-      characters.On(x, y, [&](const Figure& f) {
-        if (f.own)
-          mark(settings.grid ? platform::Point{p.x + 2, p.y + 1} : p, 3, f.facing);
+  eachCellInView([&](std::int32_t x, std::int32_t y) {
+    const platform::Point p = cellPoint(x, y);
+    const platform::Point shifted{p.x + 1, p.y + 1};
+    characters.On(x, y, [&](const Figure& f) {
+      if (f.own)
+        mark(settings.grid ? platform::Point{p.x + 2, p.y + 1} : p, 3, f.facing);
+      else
+        mark(p, 3, f.facing + 4);
+    });
+    const std::int32_t spec = map.SpecGrid().At(x, y);
+    if (settings.grid) {
+      if (spec != kOffMapSpec) {
+        if (map.EdgeGrid(MapController::kEdgeYMinus).At(x, y))
+          tile(p, 0, 1);
+        else if (map.EdgeGrid(MapController::kEdgeXMinus).At(x, y))
+          tile(p, 0, 0);
         else
-          mark(p, 3, f.facing + 4);
-      });
-      const std::int32_t spec = map.SpecGrid().At(x, y);
-      if (settings.grid) {
-        if (spec != kOffMapSpec) {
-          if (map.EdgeGrid(MapController::kEdgeYMinus).At(x, y))
-            tile(p, 0, 1);
-          else if (map.EdgeGrid(MapController::kEdgeXMinus).At(x, y))
-            tile(p, 0, 0);
-          else
-            tile(p, 0, 2);
-        }
-      } else {
-        if (map.EdgeGrid(MapController::kEdgeYPlus).At(x, y)) tile(p, 1, 0);
-        if (map.EdgeGrid(MapController::kEdgeYMinus).At(x, y)) tile(p, 0, 0);
-        if (map.EdgeGrid(MapController::kEdgeXMinus).At(x, y)) tile(p, 0, 1);
-        if (map.EdgeGrid(MapController::kEdgeXPlus).At(x, y)) tile(p, 1, 1);
+          tile(p, 0, 2);
       }
-      if (map.WallGrid().At(x, y) != 0) {
-        if (spec != kOffMapSpec) tile(p, 0, 3);
-      } else if (spec == 19) {
-        tile(p, 0, 3);
-      } else if (spec == 30) {
-        mark(shifted, 1, 10);
-      } else if (spec == 34 || spec == 35) {
-        mark(shifted, 1, 9);
-      }
-      if (map.BlockGrid().At(x, y) != 0) tile(p, 0, 3);
-      const std::int32_t warp = map.WarpKindGrid().At(x, y);
-      if ((warp == MapController::kWarp || warp == MapController::kWarpWithLevel) &&
-          OnBorder(x, y))
-        mark(shifted, 1, warp + 1);
-      npcs.On(x, y, [&](const Figure& f) {
-        const platform::Point look = kLooks[f.kind].mark;
-        const int facing = look.x == 4 ? f.facing : 0;
-        mark(shifted, look.x, look.y + facing);
-      });
+    } else {
+      if (map.EdgeGrid(MapController::kEdgeYPlus).At(x, y)) tile(p, 1, 0);
+      if (map.EdgeGrid(MapController::kEdgeYMinus).At(x, y)) tile(p, 0, 0);
+      if (map.EdgeGrid(MapController::kEdgeXMinus).At(x, y)) tile(p, 0, 1);
+      if (map.EdgeGrid(MapController::kEdgeXPlus).At(x, y)) tile(p, 1, 1);
     }
-  }
+    if (map.WallGrid().At(x, y) != 0) {
+      if (spec != kOffMapSpec) tile(p, 0, 3);
+    } else if (spec == 19) {
+      tile(p, 0, 3);
+    } else if (spec == 30) {
+      mark(shifted, 1, 10);
+    } else if (spec == 34 || spec == 35) {
+      mark(shifted, 1, 9);
+    }
+    if (map.BlockGrid().At(x, y) != 0) tile(p, 0, 3);
+    const std::int32_t warp = map.WarpKindGrid().At(x, y);
+    if ((warp == MapController::kWarp || warp == MapController::kWarpWithLevel) && OnBorder(x, y))
+      mark(shifted, 1, warp + 1);
+    npcs.On(x, y, [&](const Figure& f) {
+      const platform::Point look = kLooks[f.kind].mark;
+      const int facing = look.x == 4 ? f.facing : 0;
+      mark(shifted, look.x, look.y + facing);
+    });
+  });
   if (!settings.icons) return;
   const auto icon = [&](platform::Point at, platform::Point cell, int alpha) {
     c.AlphaBlit(at.x + 8, at.y - 6, sheet, InterfaceGraphics::OverlayIconRect(cell.x, cell.y),
@@ -334,17 +357,15 @@ void MinimapGraphics::DrawMapOverlay(const InterfaceGraphics& sheets) {
   };
   Walk iconCharacters(characters_);
   Walk iconNpcs(npcs_);
-  for (std::int32_t y = 0; y <= map.Height(); ++y) {
-    for (std::int32_t x = 0; x <= map.Width(); ++x) {
-      const platform::Point p = cellPoint(x, y);
-      iconCharacters.On(x, y, [&](const Figure& f) {
-        if (!f.own) icon(p, CharacterIcon(f.kind), kFigureIconAlpha);
-      });
-      platform::Point terrain;
-      if (TerrainIcon(x, y, terrain)) icon(p, terrain, kTerrainIconAlpha);
-      iconNpcs.On(x, y, [&](const Figure& f) { icon(p, kLooks[f.kind].icon, kFigureIconAlpha); });
-    }
-  }
+  eachCellInView([&](std::int32_t x, std::int32_t y) {
+    const platform::Point p = cellPoint(x, y);
+    iconCharacters.On(x, y, [&](const Figure& f) {
+      if (!f.own) icon(p, CharacterIcon(f.kind), kFigureIconAlpha);
+    });
+    platform::Point terrain;
+    if (TerrainIcon(x, y, terrain)) icon(p, terrain, kTerrainIconAlpha);
+    iconNpcs.On(x, y, [&](const Figure& f) { icon(p, kLooks[f.kind].icon, kFigureIconAlpha); });
+  });
 }
 
 }  // namespace ui

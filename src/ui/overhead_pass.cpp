@@ -69,7 +69,7 @@ void OverheadPass::DrawCharacters(platform::Point viewPixel, std::int32_t shake)
   const graphics::PlayerNameGraphics* tag = s_.gfx.NameTag();
   const graphics::InterfaceGraphics* ui = s_.gfx.Interface();
   for (std::int32_t i = 0; i < s_.players.Count(); ++i) {
-    const world::Player c = s_.players.GetAt(i);
+    const world::Player& c = s_.players.RecordAt(i);
     switch (ChooseFor(c, ownId, privilegeLevel)) {
       case Overhead::kEmote:
         if (ui)
@@ -95,7 +95,7 @@ void OverheadPass::DrawNpcs(platform::Point viewPixel, std::int32_t shake) {
   if (!s_.npcs) return;
   const graphics::PlayerNameGraphics* tag = s_.gfx.NameTag();
   for (std::int32_t i = 0; i < s_.npcs->Count(); ++i) {
-    const world::Npc npc = s_.npcs->GetAt(i);
+    const world::Npc& npc = s_.npcs->RecordAt(i);
     const Overhead shown = ChooseFor(npc);
     if (shown == Overhead::kBalloon) {
       npc.DrawBalloon(viewPixel, shake);

@@ -13,7 +13,7 @@ std::int32_t WorldFrameNpcs::Count() const {
 }
 
 NpcView WorldFrameNpcs::At(std::int32_t position) const {
-  const world::Npc npc = npcs_.GetAt(position);
+  const world::Npc& npc = npcs_.RecordAt(position);
   NpcView view;
   view.index = npc.index;
   view.graphic = npc.graphic;
@@ -29,6 +29,11 @@ NpcView WorldFrameNpcs::At(std::int32_t position) const {
   view.effectLayers = npc.effect.layers;
   view.sprite = world::Npcs::ViewOf(npc);
   return view;
+}
+
+platform::Point WorldFrameNpcs::CellAt(std::int32_t position) const {
+  const world::Npc& npc = npcs_.RecordAt(position);
+  return {npc.x, npc.y};
 }
 
 bool WorldFrameNpcs::TakeRedraw() {

@@ -22,6 +22,7 @@ class WorldFrameNpcs final : public FrameNpcs {
 
   std::int32_t Count() const override;
   NpcView At(std::int32_t position) const override;
+  platform::Point CellAt(std::int32_t position) const override;
   bool TakeRedraw() override;
   bool IsNpcAt(std::int32_t x, std::int32_t y) const override;
   bool RequestImage(std::int32_t graphic) override;

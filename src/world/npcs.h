@@ -92,6 +92,11 @@ class Npcs {
   std::int32_t Count() const { return static_cast<std::int32_t>(list_.size()); }
   // A copy; an empty NPC (index -1) for a position outside the list.
   Npc GetAt(std::int32_t position) const;
+  // The NPC itself, for a position below Count: what reads every NPC of
+  // every frame takes no copy.
+  const Npc& RecordAt(std::int32_t position) const {
+    return *list_[static_cast<std::size_t>(position)];
+  }
   bool IsAlive(std::int32_t index) const;
   bool IsNpcAt(std::int32_t x, std::int32_t y) const;
   // -1 for an index not listed.

@@ -141,6 +141,11 @@ class Players final : public graphics::CharacterViews {
   Player GetById(std::int32_t id) const;
   // A default record for a position outside the list.
   Player GetAt(std::int32_t position) const;
+  // The record itself, for a position below Count: what reads every record
+  // of every frame takes no copy.
+  const Player& RecordAt(std::int32_t position) const {
+    return records_[static_cast<std::size_t>(position)];
+  }
   std::int32_t GetIdAt(std::int32_t x, std::int32_t y) const;
   // The top left of the character's hover and click box on the logical
   // screen, as the view at that pixel offset shows it, and whether a point

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/program_state.h"
 #include "core/sfx_controller.h"
@@ -155,6 +159,49 @@ TEST_F(SfxControllerSdlTest, MusicStartsOnceItsTrackIsLoadedUnlessStoppedOrRepla
   ASSERT_TRUE(WaitUntil([&] { return !midi_->IsLoading(); }));
   EXPECT_TRUE(sfx->IsMusicPlaying());
   EXPECT_EQ(sfx->MidiPlayer().TrackFile(), files_.MusicPath(3));
+}
+
+// What the process has read so far, in bytes (read calls of any file).
+std::uint64_t BytesRead() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  std::uint64_t value = 0;
+  while (io >> key >> value)
+    if (key == "rchar:") return value;
+  return 0;
+}
+
+int ThreadCount() {
+  int count = 0;
+  for ([[maybe_unused]] const auto& thread : std::filesystem::directory_iterator("/proc/self/task"))
+    ++count;
+  return count;
+}
+
+TEST_F(SfxControllerSdlTest, TheSoundFontIsReadOnceAndLeavesNoHelperThreads) {
+  const sampledata::SampleFolder sample(folder_.Path());
+  sample.Write(files_.MusicPath(3), sampledata::MelodyMidi(3));
+  platform::AudioOutput& output = Output("");
+  auto sfx = Make(output);
+  ASSERT_TRUE(sfx->MidiPlayer().IsCreated());
+  ASSERT_NE(output.Mixer(), nullptr);
+  const int threads = ThreadCount();
+
+  // The first track brings the font in, without threads of its own.
+  sfx->PlayMusic(1);
+  ASSERT_TRUE(WaitUntil([&] { return !midi_->IsLoading(); }));
+  EXPECT_TRUE(sfx->IsMusicPlaying());
+  EXPECT_LE(ThreadCount(), threads);
+
+  // Every later track plays on it, reading its own file only.
+  const std::uint64_t fontBytes = std::filesystem::file_size(platform::kTimGm6mbSoundFont);
+  for (const std::int32_t track : {3, 1, 3}) {
+    const std::uint64_t before = BytesRead();
+    sfx->PlayMusic(track);
+    ASSERT_TRUE(WaitUntil([&] { return !midi_->IsLoading(); }));
+    EXPECT_TRUE(sfx->IsMusicPlaying());
+    EXPECT_LT(BytesRead() - before, fontBytes / 10) << "track " << track;
+  }
 }
 
 TEST_F(SfxControllerSdlTest, MusicAskedForBeforeTheMixerIsStartedPlaysOnceItIs) {

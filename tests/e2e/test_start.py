@@ -1,5 +1,6 @@
 """Start-up to the menu, the window menu, and every way of closing the client."""
 
+import os
 import signal
 import unittest
 
@@ -85,6 +86,31 @@ class StartTest(ClientTestCase):
                 client.expect(r"trace: state 2\b")
                 close()
                 self.assert_clean_exit(client)
+
+
+# The libraries of OpenGL and of Mesa's drivers, by the start of their names
+# (SDL itself links the buffer manager, libgbm, into every program).
+GL_LIBRARIES = ("libGL", "libEGL", "swrast_dri", "libgallium", "libLLVM", "libglapi")
+
+
+class StartWithGlxTest(ClientTestCase):
+    """A display that offers GLX but has no GPU, as most machines without one:
+    OpenGL would be drawn in software there."""
+
+    glx = True
+
+    def test_the_client_draws_without_opengl_and_loads_none_of_it(self):
+        self.write_data_folder(self.unused_port())
+        client = self.start_client()
+        client.expect(r"trace: menu frame \d+ software\b")
+        self.wait_for_picture("menu", main_buttons_say_their_words)
+        with open("/proc/%d/maps" % client.pid) as maps:
+            libraries = {os.path.basename(line.split()[-1]) for line in maps
+                         if len(line.split()) >= 6 and "/" in line.split()[-1]}
+        loaded = sorted(name for name in libraries if name.startswith(GL_LIBRARIES))
+        self.assertEqual(loaded, [])
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
 
 
 if __name__ == "__main__":

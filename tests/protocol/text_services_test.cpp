@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <vector>
 
@@ -176,6 +178,35 @@ TEST(MapDistanceTest, RangesReachFurtherToTheLowerRight) {
       {"far apart, no overflow", MapDistance::IsWithinFourteen, INT32_MIN, 0, INT32_MAX, 0, false},
   };
   for (const auto& c : cases) EXPECT_EQ(c.test(c.x1, c.y1, c.x2, c.y2), c.expected) << c.name;
+}
+
+TEST(MapDistanceTest, NoRangeHoldsPastItsReach) {
+  // The game view visits no cell further for a layer, nor rows further below
+  // its cell than the farthest reach.
+  using Test = bool (*)(int, int, int, int);
+  const struct {
+    const char* name;
+    Test test;
+    int reach;
+    bool ownReach;  // the reach is the range's own, not only a bound
+  } ranges[] = {
+      {"fourteen", MapDistance::IsWithinFourteen, MapDistance::kFourteenReach, true},
+      {"B", MapDistance::IsInRangeB, MapDistance::kReachB, true},
+      {"C", MapDistance::IsInRangeC, MapDistance::kReachC, true},
+      {"D", MapDistance::IsInRangeD, MapDistance::kReachD, true},
+      {"A", MapDistance::IsInRangeA, MapDistance::kFarthestRows, false},
+      {"two", MapDistance::IsWithinTwo, MapDistance::kFarthestRows, false},
+  };
+  for (const auto& range : ranges) {
+    int farthest = 0;
+    for (const int first : {0, 30, 125, 249})
+      for (int x2 = 0; x2 < 250; ++x2)
+        for (int y2 = 0; y2 < 250; ++y2)
+          if (range.test(first, first, x2, y2))
+            farthest = std::max(farthest, std::abs(x2 - first) + std::abs(y2 - first));
+    EXPECT_LE(farthest, range.reach) << range.name;
+    if (range.ownReach) EXPECT_EQ(farthest, range.reach) << range.name;
+  }
 }
 
 TEST(MapDistanceTest, AdjacentDirectionPointsFromSecondCellToFirst) {

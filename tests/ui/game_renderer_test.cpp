@@ -51,6 +51,10 @@ class FakeNpcs final : public FrameNpcs {
   explicit FakeNpcs(std::vector<std::string>& log) : log_(log) {}
   std::int32_t Count() const override { return static_cast<std::int32_t>(npcs.size()); }
   NpcView At(std::int32_t i) const override { return npcs.at(static_cast<std::size_t>(i)); }
+  platform::Point CellAt(std::int32_t i) const override {
+    const NpcView& npc = npcs.at(static_cast<std::size_t>(i));
+    return {npc.x, npc.y};
+  }
   bool TakeRedraw() override {
     if (redraws == 0) return false;
     --redraws;
@@ -372,6 +376,53 @@ TEST_F(GameRendererTest, ElementsOutsideTheWindowDoNotHoldTheirCursors) {
   EXPECT_EQ(count("blit item 134 " + At(Sx(1, 3) + 32 - 10, Sy(1, 3) + 11)), 1);
   EXPECT_EQ(count("blit item"), 1);
   EXPECT_EQ(count("blit effect 3.2"), 1);
+}
+
+TEST_F(GameRendererTest, RowsPastTheLayersReachShowOnlyWhatTheListsHoldThere) {
+  // A map far longer than the view reaches, walls on every row, and the
+  // lists' elements far below: they are drawn in their rows' order.
+  constexpr int kRows = 200;
+  sampledata::MapSketch tall;
+  tall.width = 9;
+  tall.height = kRows - 1;
+  for (int y = 0; y < kRows; ++y) tall.layers[2].push_back({4, y, kWall});
+  folder_.Write(
+      std::filesystem::path("maps") / world::MapFile::PathOf(folder_.Path() / "maps", 5).filename(),
+      sampledata::EncodeMapFile(tall));
+  map().LoadMap(5);
+  map().SetViewTile(5, 5);
+  harness_.ownId = kOwnId;
+  AddCharacter(21, 3, 4);
+  AddCharacter(kOwnId, 5, 120);
+  AddCharacter(23, 2, 190);
+  NpcView npc;
+  npc.graphic = kNpcRat;
+  npc.x = 1;
+  npc.y = 100;
+  NpcView last = npc;
+  last.x = 8;
+  last.y = kRows - 1;
+  npcs_.npcs = {npc, last};
+  effects_.Add(4, 130, 3);
+  Frame();
+  NameCacheSurfaces();
+  const std::vector<std::string> drawn = Frame();
+  std::vector<std::string> lists;
+  for (const std::string& line : drawn)
+    if (line.rfind("player", 0) == 0 || line.rfind("npc", 0) == 0 ||
+        line.rfind("blit effect", 0) == 0)
+      lists.push_back(line.substr(0, line.find('@')));
+  const std::vector<std::string> expected = {
+      "player 3,4",
+      "npc 5 ",
+      "player 5,120",
+      "blit effect 3.2 ",
+      "player 2,190",
+      "npc 5 ",
+      // The own character found far below is drawn again over everything.
+      "player 5,120 translucent",
+  };
+  EXPECT_EQ(lists, expected);
 }
 
 TEST_F(GameRendererTest, RowMinusOneDrawsOnlyTheWallsOfRowZero) {

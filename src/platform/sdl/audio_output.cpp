@@ -54,7 +54,7 @@ void AudioOutput::Close() {
   if (opener.joinable()) opener.join();
   lock.lock();
   if (state_ == State::Ready) {
-    mixer_->haltMusic();
+    mixer_->hookMusic(nullptr, nullptr);
     mixer_->haltChannel(-1);
     mixer_->closeAudio();
   }

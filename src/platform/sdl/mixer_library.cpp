@@ -23,7 +23,6 @@ std::unique_ptr<MixerLibrary> Open(const std::string& name) {
   auto library = std::make_unique<MixerLibrary>();
   MixerLibrary& l = *library;
   const bool complete =
-      Resolve(object, "Mix_Init", l.init) &&
       Resolve(object, "Mix_OpenAudioDevice", l.openAudioDevice) &&
       Resolve(object, "Mix_AllocateChannels", l.allocateChannels) &&
       Resolve(object, "Mix_QuerySpec", l.querySpec) &&
@@ -32,14 +31,7 @@ std::unique_ptr<MixerLibrary> Open(const std::string& name) {
       Resolve(object, "Mix_FreeChunk", l.freeChunk) && Resolve(object, "Mix_Volume", l.volume) &&
       Resolve(object, "Mix_PlayChannel", l.playChannel) &&
       Resolve(object, "Mix_HaltChannel", l.haltChannel) &&
-      Resolve(object, "Mix_Playing", l.playing) &&
-      Resolve(object, "Mix_SetSoundFonts", l.setSoundFonts) &&
-      Resolve(object, "Mix_LoadMUSType_RW", l.loadMusicType) &&
-      Resolve(object, "Mix_FreeMusic", l.freeMusic) &&
-      Resolve(object, "Mix_PlayMusic", l.playMusic) &&
-      Resolve(object, "Mix_VolumeMusic", l.volumeMusic) &&
-      Resolve(object, "Mix_HaltMusic", l.haltMusic) &&
-      Resolve(object, "Mix_PlayingMusic", l.playingMusic);
+      Resolve(object, "Mix_Playing", l.playing) && Resolve(object, "Mix_HookMusic", l.hookMusic);
   if (!complete) {
     SDL_UnloadObject(object);
     return nullptr;

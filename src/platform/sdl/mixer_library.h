@@ -19,7 +19,6 @@ class MixerLibrary {
   // one owner); null when it is missing or lacks a function. Thread-safe.
   static const MixerLibrary* Load(const std::string& name);
 
-  decltype(&Mix_Init) init = nullptr;
   decltype(&Mix_OpenAudioDevice) openAudioDevice = nullptr;
   decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
   decltype(&Mix_QuerySpec) querySpec = nullptr;
@@ -30,13 +29,7 @@ class MixerLibrary {
   decltype(&Mix_PlayChannel) playChannel = nullptr;
   decltype(&Mix_HaltChannel) haltChannel = nullptr;
   decltype(&Mix_Playing) playing = nullptr;
-  decltype(&Mix_SetSoundFonts) setSoundFonts = nullptr;
-  decltype(&Mix_LoadMUSType_RW) loadMusicType = nullptr;
-  decltype(&Mix_FreeMusic) freeMusic = nullptr;
-  decltype(&Mix_PlayMusic) playMusic = nullptr;
-  decltype(&Mix_VolumeMusic) volumeMusic = nullptr;
-  decltype(&Mix_HaltMusic) haltMusic = nullptr;
-  decltype(&Mix_PlayingMusic) playingMusic = nullptr;
+  decltype(&Mix_HookMusic) hookMusic = nullptr;
 };
 
 }  // namespace platform

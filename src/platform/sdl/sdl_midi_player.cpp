@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <optional>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -12,10 +13,17 @@
 
 namespace platform {
 
-void SdlMidiPlayer::MusicDeleter::operator()(Mix_Music* music) const {
-  // Halts the music first when it is the one playing.
-  mixer->freeMusic(music);
+namespace {
+
+static_assert(SdlMidiPlayer::kFullVolume == MIX_MAX_VOLUME);
+
+// The gain of the mixer's FluidSynth decoder for a music volume: 1.2 at the
+// full volume, FluidSynth's own 0.2 taken six times.
+float GainOf(int volume) {
+  return static_cast<float>(volume * 1.2 / MIX_MAX_VOLUME);
 }
+
+}  // namespace
 
 SdlMidiPlayer::SdlMidiPlayer(AudioOutput& output, std::string soundFont)
     : output_(output), soundFont_(std::move(soundFont)) {}
@@ -25,7 +33,11 @@ SdlMidiPlayer::~SdlMidiPlayer() {
     loader_.request_stop();
     loader_.join();
   }
-  music_.reset();
+  // Not under mutex_: the mixer takes its audio lock, which Render holds.
+  if (fontSynth_) mixer_->hookMusic(nullptr, nullptr);
+  track_.reset();
+  fontSynth_.reset();
+  fontSettings_.reset();
 }
 
 bool SdlMidiPlayer::Open() {
@@ -41,13 +53,14 @@ bool SdlMidiPlayer::Open() {
 void SdlMidiPlayer::SetMasterVolume(std::int32_t level) {
   std::lock_guard lock(mutex_);
   volume_ = LevelToMixerVolume(level, MIX_MAX_VOLUME);
-  if (mixer_ != nullptr) mixer_->volumeMusic(*volume_);
+  if (playing_) track_->SetGain(GainOf(volume_));
 }
 
 bool SdlMidiPlayer::Load(const std::string& path) {
-  Music replaced;
   std::unique_lock lock(mutex_);
-  replaced = std::move(music_);
+  // The track it replaces stops at once.
+  playing_ = false;
+  track_.reset();
   playWhenLoaded_ = false;
   loading_ = false;
   ++loadNumber_;
@@ -67,45 +80,59 @@ void SdlMidiPlayer::LoadTracks(std::stop_token stop) {
     const std::string path = std::exchange(wanted_, {});
     const std::uint64_t number = loadNumber_;
     lock.unlock();
-    Music loaded = LoadTrack(path, stop);
+    std::unique_ptr<FluidTrack> loaded = LoadTrack(path, stop);
     lock.lock();
-    if (number != loadNumber_) {
-      // Asked for something else meanwhile: freed without the lock.
-      lock.unlock();
-      loaded.reset();
-      lock.lock();
-      continue;
-    }
+    if (number != loadNumber_) continue;  // asked for something else meanwhile
     loading_ = false;
-    music_ = std::move(loaded);
-    if (std::exchange(playWhenLoaded_, false) && music_) mixer_->playMusic(music_.get(), 0);
+    track_ = std::move(loaded);
+    if (std::exchange(playWhenLoaded_, false) && track_) Start();
   }
   // SDL keeps its error text per thread; a thread it did not make must give
   // it back itself.
   SDL_TLSCleanup();
 }
 
-SdlMidiPlayer::Music SdlMidiPlayer::LoadTrack(const std::string& path, std::stop_token stop) {
+std::unique_ptr<FluidTrack> SdlMidiPlayer::LoadTrack(const std::string& path,
+                                                     std::stop_token stop) {
   const MixerLibrary* mixer = output_.AwaitMixer(stop);
   if (mixer == nullptr) return nullptr;
+  if (!std::exchange(fontTried_, true)) LoadFont(*mixer);
+  if (!fontSynth_) return nullptr;
+  // Read as every data file is: only a regular file, whole.
+  const std::optional<std::string> midi = ReadWholeFile(path);
+  if (!midi) return nullptr;
+  return FluidTrack::Create(*fluid_, font_, output_.Frequency(), *midi);
+}
+
+void SdlMidiPlayer::LoadFont(const MixerLibrary& mixer) {
+  const FluidSynthLibrary* fluid = FluidSynthLibrary::Load();
+  // The mixer plays 16-bit stereo, as it was opened, which is what the
+  // tracks write.
+  if (fluid == nullptr || output_.Format() != AUDIO_S16SYS || output_.ChannelCount() != 2) return;
+  fluid->KeepOpenMpToThisThread();
+  Settings settings(fluid->newSettings(), FluidSynthDeleter{fluid});
+  if (!settings) return;
+  fluid->settingsSetNumber(settings.get(), "synth.sample-rate", output_.Frequency());
+  Synth synth(fluid->newSynth(settings.get()), FluidSynthDeleter{fluid});
+  if (!synth) return;
+  // The whole font, read this once. Like the mixer's decoder, tracks play
+  // on without a font that does not load, silent.
+  const int id = fluid->loadSoundFont(synth.get(), soundFont_.c_str(), 0);
+  fluid_sfont_t* font = id >= 0 ? fluid->soundFontById(synth.get(), id) : nullptr;
   {
     std::lock_guard lock(mutex_);
-    if (mixer_ == nullptr && volume_) mixer->volumeMusic(*volume_);
-    mixer_ = mixer;
+    mixer_ = &mixer;
+    fluid_ = fluid;
+    fontSettings_ = std::move(settings);
+    fontSynth_ = std::move(synth);
+    font_ = font;
   }
-  if (!decoderReady_) {
-    decoderReady_ = (mixer->init(MIX_INIT_MID) & MIX_INIT_MID) != 0 &&
-                    mixer->setSoundFonts(soundFont_.c_str()) != 0;
-  }
-  if (!decoderReady_) return nullptr;
-  // Read as every data file is (a FIFO at the name waits for no writer, and
-  // no descriptor stays open for a started program to inherit).
-  std::optional<std::string> read = ReadWholeFile(path);
-  if (!read || read->size() > static_cast<std::size_t>(SDL_MAX_SINT32)) return nullptr;
-  auto bytes = std::make_shared<const std::string>(std::move(*read));
-  SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-  if (source == nullptr) return nullptr;
-  return Music(mixer->loadMusicType(source, MUS_MID, 1), MusicDeleter{mixer, std::move(bytes)});
+  mixer.hookMusic(&SdlMidiPlayer::Render, this);
+}
+
+void SdlMidiPlayer::Start() {
+  track_->Play(GainOf(volume_));
+  playing_ = true;
 }
 
 bool SdlMidiPlayer::Play() {
@@ -114,24 +141,37 @@ bool SdlMidiPlayer::Play() {
     playWhenLoaded_ = true;
     return true;
   }
-  return music_ && mixer_->playMusic(music_.get(), 0) == 0;
+  if (!track_) return false;
+  Start();
+  return true;
 }
 
 void SdlMidiPlayer::Stop() {
   std::lock_guard lock(mutex_);
   playWhenLoaded_ = false;
-  if (music_) mixer_->haltMusic();
+  if (playing_) track_->Stop();
+  playing_ = false;
 }
 
 bool SdlMidiPlayer::IsPlaying() const {
   std::lock_guard lock(mutex_);
   if (loading_) return playWhenLoaded_;
-  return music_ && mixer_->playingMusic() != 0;
+  return playing_;
 }
 
 bool SdlMidiPlayer::IsLoading() const {
   std::lock_guard lock(mutex_);
   return loading_;
+}
+
+void SDLCALL SdlMidiPlayer::Render(void* player, Uint8* stream, int bytes) {
+  SdlMidiPlayer& self = *static_cast<SdlMidiPlayer*>(player);
+  std::lock_guard lock(self.mutex_);
+  // The mixer has filled the block with silence.
+  if (!self.playing_) return;
+  constexpr int kFrameBytes = 2 * static_cast<int>(sizeof(Sint16));
+  // The mixer's music ends with the block in which its track ended.
+  self.playing_ = self.track_->Render(stream, bytes / kFrameBytes);
 }
 
 }  // namespace platform

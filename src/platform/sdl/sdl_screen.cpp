@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/sdl/display_connection.h"
+
 namespace platform {
 
 namespace {
@@ -12,31 +14,27 @@ using GlGetString = const unsigned char* (*)(unsigned);
 
 }  // namespace
 
-bool SdlScreen::DrawsInSoftware(SDL_Renderer* renderer) {
+bool SdlScreen::DrawsOnGpu(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return false;
-  if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+  if (std::strcmp(info.name, "software") == 0) return false;
+  if (std::strncmp(info.name, "opengl", 6) != 0) return true;
   // The GL renderer's context is current on this thread since its making.
   const auto getString = reinterpret_cast<GlGetString>(SDL_GL_GetProcAddress("glGetString"));
   const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
-  if (name == nullptr) return false;
+  if (name == nullptr) return true;
   const std::string_view glRenderer(reinterpret_cast<const char*>(name));
   for (const std::string_view software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
-    if (glRenderer.find(software) != std::string_view::npos) return true;
-  return false;
+    if (glRenderer.find(software) != std::string_view::npos) return false;
+  return true;
 }
 
-std::unique_ptr<SdlScreen> SdlScreen::Create(SDL_Window* window) {
-  if (window == nullptr) return nullptr;
+std::unique_ptr<SdlScreen> SdlScreen::CreateOnGpu(SDL_Window* window) {
+  // Where no GPU can draw, OpenGL is not even loaded: the process would keep
+  // its libraries and threads after the renderer is gone.
+  if (window == nullptr || !DisplayMayDrawOnGpu(window)) return nullptr;
   RendererPointer renderer(SDL_CreateRenderer(window, -1, 0));
-  if (renderer && DrawsInSoftware(renderer.get())) {
-    renderer.reset();
-    // The software renderer draws into the window's surface, which SDL would
-    // otherwise hand to the same software OpenGL as a texture.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
-  }
-  if (!renderer) return nullptr;
+  if (!renderer || !DrawsOnGpu(renderer.get())) return nullptr;
   return std::unique_ptr<SdlScreen>(new SdlScreen(std::move(renderer)));
 }
 
@@ -55,7 +53,7 @@ bool SdlScreen::Upload(const Surface& surface, const Rect& source) {
 
 bool SdlScreen::Show() {
   if (!texture_) return false;
-  SDL_RenderClear(renderer_.get());
+  // The texture covers the whole window: no clear first.
   SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
   SDL_RenderPresent(renderer_.get());
   return true;

@@ -8,15 +8,16 @@
 
 namespace platform {
 
-// The window's screen on an SDL renderer and one streaming texture of the
-// picture's size.
+// The window's screen on a GPU: SDL's renderer and one streaming texture of
+// the picture's size, which the GPU scales to the window.
 class SdlScreen final : public Screen {
  public:
-  // The renderer that costs least here: SDL's first choice (a GPU's), unless
-  // that is OpenGL drawn in software (Mesa's llvmpipe under Xvfb or on a
-  // machine without a GPU), where SDL's software renderer writes the window
-  // directly. Null when no renderer can be made.
-  static std::unique_ptr<SdlScreen> Create(SDL_Window* window);
+  // SDL's first choice of renderer when a GPU draws it; null where none
+  // does: on a display without one (Xvfb, SDL's dummy driver), where SDL
+  // chooses its software renderer, or where OpenGL is drawn in software
+  // (Mesa's llvmpipe). The window's surface serves there instead
+  // (WindowSurfaceScreen).
+  static std::unique_ptr<SdlScreen> CreateOnGpu(SDL_Window* window);
 
   bool Upload(const Surface& surface, const Rect& source) override;
   bool Show() override;
@@ -32,7 +33,7 @@ class SdlScreen final : public Screen {
   using RendererPointer = std::unique_ptr<SDL_Renderer, RendererDeleter>;
 
   explicit SdlScreen(RendererPointer renderer) : renderer_(std::move(renderer)) {}
-  static bool DrawsInSoftware(SDL_Renderer* renderer);
+  static bool DrawsOnGpu(SDL_Renderer* renderer);
 
   // The texture is released before its renderer.
   RendererPointer renderer_;

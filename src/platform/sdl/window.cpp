@@ -9,6 +9,7 @@
 #include "platform/sdl/display_connection.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/sdl_screen.h"
+#include "platform/sdl/window_surface_screen.h"
 #include "platform/text_encoding.h"
 
 namespace platform {
@@ -91,7 +92,8 @@ Size Window::ScreenSize() const {
 
 bool Window::CreateRenderer() {
   if (!window_) return false;
-  if (!screen_) screen_ = SdlScreen::Create(window_.get());
+  if (!screen_) screen_ = SdlScreen::CreateOnGpu(window_.get());
+  if (!screen_) screen_ = WindowSurfaceScreen::Create(window_.get());
   return screen_ != nullptr;
 }
 

@@ -69,7 +69,9 @@ class Window {
   Size ScreenSize() const;
   bool IsActive() const { return active_; }
 
-  // Makes the screen that presents the off-screen surface (see SdlScreen).
+  // Makes the screen that presents the off-screen surface: a GPU's renderer
+  // where one draws (SdlScreen), else the window's own surface
+  // (WindowSurfaceScreen).
   bool CreateRenderer();
   // Takes a screen made elsewhere (a test's) instead.
   void UseScreen(std::unique_ptr<Screen> screen);

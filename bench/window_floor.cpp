@@ -1,0 +1,36 @@
+// The floor of the client's memory: a bare SDL window of the client's size,
+// shown once through the window's own surface (what SDL needs least to show
+// a picture, without OpenGL), then idle for the seconds given.
+// bench/idle_cpu.sh reads its resident memory beside the client's on the
+// same kind of display.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+  const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        640, 480, SDL_WINDOW_SHOWN);
+  SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+  if (surface == nullptr) {
+    std::fprintf(stderr, "no window or surface: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_FillRect(surface, nullptr, 0);
+  SDL_UpdateWindowSurface(window);
+  for (int waited = 0; waited < seconds * 10; ++waited) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+    }
+    SDL_Delay(100);
+  }
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}

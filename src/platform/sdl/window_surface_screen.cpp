@@ -1,0 +1,115 @@
+#include "platform/sdl/window_surface_screen.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
+namespace platform {
+
+namespace {
+
+// One row, each pixel repeated factor times; the factor a constant where it
+// is one of the window's SCALEs, so the loop is unrolled and vectorised.
+template <int factor>
+void RepeatPixels(const Pixel* from, int width, Pixel* to) {
+  for (int x = 0; x < width; ++x)
+    for (int k = 0; k < factor; ++k) to[factor * x + k] = from[x];
+}
+
+void RepeatPixels(const Pixel* from, int width, int factor, Pixel* to) {
+  switch (factor) {
+    case 1:
+      std::copy_n(from, width, to);
+      break;
+    case 2:
+      RepeatPixels<2>(from, width, to);
+      break;
+    case 3:
+      RepeatPixels<3>(from, width, to);
+      break;
+    case 4:
+      RepeatPixels<4>(from, width, to);
+      break;
+    default:
+      for (int x = 0; x < width; ++x) std::fill_n(to + factor * x, factor, from[x]);
+  }
+}
+
+// Copies a row that is in the cache to a row of the window's surface. The
+// surface, megabytes at a large SCALE, is only written here and read by the
+// display, so the copy bypasses the cache where it can: a cached store would
+// first read every line it writes.
+void CopyRowPast(const std::uint8_t* from, std::size_t bytes, std::uint8_t* to) {
+#if defined(__x86_64__)
+  if (reinterpret_cast<std::uintptr_t>(from) % 16 == 0 &&
+      reinterpret_cast<std::uintptr_t>(to) % 16 == 0) {
+    std::size_t i = 0;
+    for (; i + 16 <= bytes; i += 16)
+      _mm_stream_si128(reinterpret_cast<__m128i*>(to + i),
+                       _mm_load_si128(reinterpret_cast<const __m128i*>(from + i)));
+    std::memcpy(to + i, from + i, bytes - i);
+    return;
+  }
+#endif
+  std::memcpy(to, from, bytes);
+}
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+
+}  // namespace
+
+std::unique_ptr<WindowSurfaceScreen> WindowSurfaceScreen::Create(SDL_Window* window) {
+  // Else SDL would hand the surface to OpenGL as a texture, loading it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (window == nullptr || SDL_GetWindowSurface(window) == nullptr) return nullptr;
+  return std::unique_ptr<WindowSurfaceScreen>(new WindowSurfaceScreen(window));
+}
+
+bool WindowSurfaceScreen::Upload(const Surface& surface, const Rect& source) {
+  if (picture_.Width() != source.Width() || picture_.Height() != source.Height())
+    picture_ = Surface(source.Width(), source.Height());
+  for (int y = 0; y < source.Height(); ++y)
+    std::copy_n(surface.Row(source.top + y) + source.left, source.Width(), picture_.Row(y));
+  return true;
+}
+
+bool WindowSurfaceScreen::Show() {
+  if (picture_.IsEmpty()) return false;
+  // Made anew by SDL after a resize.
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  return target != nullptr && Scale(picture_, *target) && SDL_UpdateWindowSurface(window_) == 0;
+}
+
+bool WindowSurfaceScreen::Scale(const Surface& picture, SDL_Surface& target) {
+  const int width = picture.Width();
+  const int height = picture.Height();
+  const int fx = target.w / width;
+  const int fy = target.h / height;
+  const bool whole = fx >= 1 && fy >= 1 && fx * width == target.w && fy * height == target.h;
+  if (whole && target.format->format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(&target)) {
+    auto* rows = static_cast<std::uint8_t*>(target.pixels);
+    const std::size_t rowBytes = static_cast<std::size_t>(target.w) * sizeof(Pixel);
+    for (int y = 0; y < height; ++y) {
+      std::uint8_t* first = rows + static_cast<std::ptrdiff_t>(y) * fy * target.pitch;
+      RepeatPixels(picture.Row(y), width, fx, reinterpret_cast<Pixel*>(first));
+      for (int k = 1; k < fy; ++k) CopyRowPast(first, rowBytes, first + k * target.pitch);
+    }
+#if defined(__x86_64__)
+    // The display reads what the streaming stores wrote.
+    _mm_sfence();
+#endif
+    return true;
+  }
+  const std::unique_ptr<SDL_Surface, SurfaceDeleter> from(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<Pixel*>(picture.Pixels()), width, height, 32,
+      width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_XRGB8888));
+  return from && SDL_BlitScaled(from.get(), nullptr, &target, nullptr) == 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,102 @@
+// The window's own surface as the screen: the picture scaled into it is what
+// SDL's nearest stretch (its software renderer's) makes of it, pixel for
+// pixel, at every SCALE and at a size that is no whole multiple; and the
+// screen on SDL's dummy driver shows what it was given.
+#include "platform/sdl/window_surface_screen.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+
+#include "platform/sdl/window.h"
+#include "support/scoped_environment.h"
+
+namespace platform {
+namespace {
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SdlSurface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+SdlSurface Target(int width, int height) {
+  return SdlSurface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888));
+}
+
+Surface Noise(int width, int height) {
+  Surface picture(width, height);
+  std::mt19937 random(3);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) picture.SetPixel(x, y, random());
+  return picture;
+}
+
+// SDL's own stretch of the picture into a surface of that size.
+SdlSurface StretchedBySdl(const Surface& picture, int width, int height) {
+  SdlSurface from(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<Pixel*>(picture.Pixels()), picture.Width(), picture.Height(), 32,
+      picture.Width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_XRGB8888));
+  SdlSurface to = Target(width, height);
+  EXPECT_EQ(SDL_BlitScaled(from.get(), nullptr, to.get(), nullptr), 0);
+  return to;
+}
+
+// The first pixel where the two differ, or -1.
+int FirstDifference(const SDL_Surface& a, const SDL_Surface& b) {
+  for (int y = 0; y < a.h; ++y)
+    for (int x = 0; x < a.w; ++x) {
+      const auto pixel = [x, y](const SDL_Surface& s) {
+        return static_cast<const Pixel*>(s.pixels)[y * (s.pitch / 4) + x];
+      };
+      if (pixel(a) != pixel(b)) return y * a.w + x;
+    }
+  return -1;
+}
+
+TEST(WindowSurfaceScreenTest, ScalesAsSdlsStretchDoesAtEverySize) {
+  const Surface picture = Noise(64, 48);
+  const struct {
+    int width, height;
+  } sizes[] = {{64, 48}, {128, 96}, {192, 144}, {256, 192}, {320, 240}, {100, 75}, {128, 48}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(::testing::Message() << size.width << "x" << size.height);
+    SdlSurface target = Target(size.width, size.height);
+    ASSERT_TRUE(WindowSurfaceScreen::Scale(picture, *target));
+    EXPECT_EQ(FirstDifference(*target, *StretchedBySdl(picture, size.width, size.height)), -1);
+  }
+}
+
+TEST(WindowSurfaceScreenTest, AWindowOfTheDummyDriverShowsTheUploadedPictureScaled) {
+  test_support::ScopedEnvironment video{"SDL_VIDEODRIVER", "dummy"};
+  // The client's window takes this screen there: no GPU draws.
+  Window client("client", {128, 96});
+  ASSERT_TRUE(client.CreateRenderer());
+  EXPECT_STREQ(client.GetScreen()->Name(), "software");
+
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+  SDL_Window* window = SDL_CreateWindow("surface", 0, 0, 128, 96, SDL_WINDOW_HIDDEN);
+  ASSERT_NE(window, nullptr);
+  {
+    const std::unique_ptr<WindowSurfaceScreen> screen = WindowSurfaceScreen::Create(window);
+    ASSERT_NE(screen, nullptr);
+    Surface picture(80, 60);
+    picture.SetPixel(10, 20, 0x123456);
+    // Only the source rectangle goes up, from its top left.
+    ASSERT_TRUE(screen->Upload(picture, {8, 12, 72, 60}));
+    ASSERT_TRUE(screen->Show());
+    const SDL_Surface& shown = *SDL_GetWindowSurface(window);
+    const auto at = [&shown](int x, int y) {
+      return static_cast<const Pixel*>(shown.pixels)[y * (shown.pitch / 4) + x] & 0xFFFFFFu;
+    };
+    EXPECT_EQ(at(4, 16), 0x123456u);
+    EXPECT_EQ(at(5, 17), 0x123456u);
+    EXPECT_EQ(at(6, 16), 0u);
+  }
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace
+}  // namespace platform
