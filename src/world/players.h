@@ -144,7 +144,7 @@ class Players final : public graphics::CharacterViews {
   // The record itself, for a position below Count: what reads every record
   // of every frame takes no copy.
   const Player& RecordAt(std::int32_t position) const {
-    return records_[static_cast<std::size_t>(position)];
+    return *records_[static_cast<std::size_t>(position)];
   }
   std::int32_t GetIdAt(std::int32_t x, std::int32_t y) const;
   // The top left of the character's hover and click box on the logical
