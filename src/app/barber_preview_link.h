@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "core/hook.h"
 #include "windows/barber_services.h"
 #include "world/players.h"
 
@@ -50,7 +51,7 @@ class BarberPreviewLink final : public windows::BarberPreviewService {
 
  private:
   world::Players& players_;
-  std::function<std::int32_t()> ownId_;
+  core::Hook<std::int32_t()> ownId_{"app::BarberPreviewLink::ownId_"};
 };
 
 }  // namespace app

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "dispatch/dispatch_services.h"
 #include "graphics/module_cache_loader.h"
 #include "platform/colour.h"
@@ -57,17 +59,18 @@ class BookScreen {
   struct Parts {
     // Holds the three windows.
     core::AnimationController& hub;
-    ui::Edits* edits = nullptr;
-    std::function<platform::Colour()> popupEditsColour{};
-    core::SfxControllerService* sfx = nullptr;
-    protocol::PacketOperator* requests = nullptr;
-    platform::RandomSource* random = nullptr;
-    windows::GameWindowSet* windows = nullptr;
-    CaptchaCommands* captchaCommands = nullptr;
+    core::ServicePtr<ui::Edits> edits{"app::BookScreen::Parts::edits"};
+    core::Hook<platform::Colour()> popupEditsColour{"app::BookScreen::Parts::popupEditsColour"};
+    core::ServicePtr<core::SfxControllerService> sfx{"app::BookScreen::Parts::sfx"};
+    core::ServicePtr<protocol::PacketOperator> requests{"app::BookScreen::Parts::requests"};
+    core::ServicePtr<platform::RandomSource> random{"app::BookScreen::Parts::random"};
+    core::ServicePtr<windows::GameWindowSet> windows{"app::BookScreen::Parts::windows"};
+    core::ServicePtr<CaptchaCommands> captchaCommands{"app::BookScreen::Parts::captchaCommands"};
     // Data file 13.
     std::filesystem::path captchaFile{};
-    std::function<void(std::int32_t, const std::string&)> statusMessage{};
-    std::function<void()> raiseViewportRedraw{};
+    core::Hook<void(std::int32_t, const std::string&)> statusMessage{
+        "app::BookScreen::Parts::statusMessage"};
+    core::Hook<void()> raiseViewportRedraw{"app::BookScreen::Parts::raiseViewportRedraw"};
   };
 
   explicit BookScreen(Parts parts);
@@ -78,9 +81,11 @@ class BookScreen {
   struct Drawing {
     ui::FrameCanvas& canvas;
     const themes::FileThemes& theme;
-    std::function<const graphics::InterfaceGraphics*()> interfacePictures;
-    std::function<const graphics::GameGraphics*()> gamePictures;
-    std::function<void()> drawAnswerBox;
+    core::Hook<const graphics::InterfaceGraphics*()> interfacePictures{
+        "app::BookScreen::Drawing::interfacePictures"};
+    core::Hook<const graphics::GameGraphics*()> gamePictures{
+        "app::BookScreen::Drawing::gamePictures"};
+    core::Hook<void()> drawAnswerBox{"app::BookScreen::Drawing::drawAnswerBox"};
   };
   void ConnectDrawing(const Drawing& drawing, graphics::GfxVault& modules,
                       graphics::GfxTransfers& transfers, ui::GameWindows& windows);

@@ -7,6 +7,8 @@
 
 #include "app/guild_link.h"
 #include "app/shop_link.h"
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "dispatch/dispatch_services.h"
 #include "windows/guild_controller.h"
 #include "windows/guild_window_graphics.h"
@@ -45,24 +47,24 @@ class GuildScreen {
   struct Parts {
     // Holds the window.
     core::AnimationController& hub;
-    const world::ItemValues* items = nullptr;
-    windows::InventoryController* inventory = nullptr;
-    ui::StatusController* status = nullptr;
-    protocol::PacketOperator* requests = nullptr;
-    ui::GamePopups* popups = nullptr;
-    ui::Edits* edits = nullptr;
-    core::SfxControllerService* sfx = nullptr;
-    ui::ChatTextMeasurer* measurer = nullptr;
+    core::ServicePtr<const world::ItemValues> items{"app::GuildScreen::Parts::items"};
+    core::ServicePtr<windows::InventoryController> inventory{"app::GuildScreen::Parts::inventory"};
+    core::ServicePtr<ui::StatusController> status{"app::GuildScreen::Parts::status"};
+    core::ServicePtr<protocol::PacketOperator> requests{"app::GuildScreen::Parts::requests"};
+    core::ServicePtr<ui::GamePopups> popups{"app::GuildScreen::Parts::popups"};
+    core::ServicePtr<ui::Edits> edits{"app::GuildScreen::Parts::edits"};
+    core::ServicePtr<core::SfxControllerService> sfx{"app::GuildScreen::Parts::sfx"};
+    core::ServicePtr<ui::ChatTextMeasurer> measurer{"app::GuildScreen::Parts::measurer"};
     // The surfaces the guild shares with the other service windows, and the
     // open bytes its opening clears.
-    windows::SharedGraphics* shopGraphics = nullptr;
-    windows::ServiceWindows* exclusions = nullptr;
-    graphics::GfxController* gfx = nullptr;
-    windows::GameWindowSet* windows = nullptr;
-    std::function<std::string(std::int32_t)> text{};
-    std::function<std::string(std::int32_t, bool)> pairedText{};
-    std::function<void()> disableTyping{};
-    std::function<void()> raiseViewportRedraw{};
+    core::ServicePtr<windows::SharedGraphics> shopGraphics{"app::GuildScreen::Parts::shopGraphics"};
+    core::ServicePtr<windows::ServiceWindows> exclusions{"app::GuildScreen::Parts::exclusions"};
+    core::ServicePtr<graphics::GfxController> gfx{"app::GuildScreen::Parts::gfx"};
+    core::ServicePtr<windows::GameWindowSet> windows{"app::GuildScreen::Parts::windows"};
+    core::Hook<std::string(std::int32_t)> text{"app::GuildScreen::Parts::text"};
+    core::Hook<std::string(std::int32_t, bool)> pairedText{"app::GuildScreen::Parts::pairedText"};
+    core::Hook<void()> disableTyping{"app::GuildScreen::Parts::disableTyping"};
+    core::Hook<void()> raiseViewportRedraw{"app::GuildScreen::Parts::raiseViewportRedraw"};
   };
 
   explicit GuildScreen(Parts parts);

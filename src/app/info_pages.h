@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "core/hook.h"
 #include "core/sdl_devices.h"
+#include "core/service_ptr.h"
 
 namespace core {
 class Config;
@@ -70,9 +72,9 @@ class InfoPages {
     graphics::Fonts& fonts;
     const themes::FileThemes& theme;
     const core::Config& config;
-    std::function<std::string(std::int32_t)> text;
-    std::function<const graphics::InterfaceGraphics*()> surfaces;
-    ui::StatusController* status = nullptr;
+    core::Hook<std::string(std::int32_t)> text{"app::InfoPages::Drawing::text"};
+    core::Hook<const graphics::InterfaceGraphics*()> surfaces{"app::InfoPages::Drawing::surfaces"};
+    core::ServicePtr<ui::StatusController> status{"app::InfoPages::Drawing::status"};
   };
   void AttachDrawing(Drawing drawing);
 

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "dispatch/dispatch_services.h"
 #include "input/panel_input.h"
 #include "platform/url_opener.h"
@@ -46,22 +48,26 @@ class InfoWindowsScreen final : public input::ReportWindowService {
  public:
   struct Parts {
     core::AnimationController& hub;
-    const world::ItemValues* items = nullptr;
-    const world::NpcValues* npcs = nullptr;
-    ui::ChatTextMeasurer* measurer = nullptr;
-    const ui::TooltipSources* tooltipSources = nullptr;
-    core::SfxControllerService* sfx = nullptr;
-    protocol::PacketOperator* requests = nullptr;
-    ui::GamePopups* popups = nullptr;
-    windows::SharedGraphics* shopGraphics = nullptr;
-    windows::ServiceWindows* exclusions = nullptr;
-    graphics::GfxController* gfx = nullptr;
-    windows::GameWindowSet* windows = nullptr;
+    core::ServicePtr<const world::ItemValues> items{"app::InfoWindowsScreen::Parts::items"};
+    core::ServicePtr<const world::NpcValues> npcs{"app::InfoWindowsScreen::Parts::npcs"};
+    core::ServicePtr<ui::ChatTextMeasurer> measurer{"app::InfoWindowsScreen::Parts::measurer"};
+    core::ServicePtr<const ui::TooltipSources> tooltipSources{
+        "app::InfoWindowsScreen::Parts::tooltipSources"};
+    core::ServicePtr<core::SfxControllerService> sfx{"app::InfoWindowsScreen::Parts::sfx"};
+    core::ServicePtr<protocol::PacketOperator> requests{"app::InfoWindowsScreen::Parts::requests"};
+    core::ServicePtr<ui::GamePopups> popups{"app::InfoWindowsScreen::Parts::popups"};
+    core::ServicePtr<windows::SharedGraphics> shopGraphics{
+        "app::InfoWindowsScreen::Parts::shopGraphics"};
+    core::ServicePtr<windows::ServiceWindows> exclusions{
+        "app::InfoWindowsScreen::Parts::exclusions"};
+    core::ServicePtr<graphics::GfxController> gfx{"app::InfoWindowsScreen::Parts::gfx"};
+    core::ServicePtr<windows::GameWindowSet> windows{"app::InfoWindowsScreen::Parts::windows"};
     // The web page the report window's first link opens.
     std::string webAddress{};
-    std::function<std::string(std::int32_t)> text{};
-    std::function<std::string(std::int32_t, bool)> pairedText{};
-    std::function<void()> raiseViewportRedraw{};
+    core::Hook<std::string(std::int32_t)> text{"app::InfoWindowsScreen::Parts::text"};
+    core::Hook<std::string(std::int32_t, bool)> pairedText{
+        "app::InfoWindowsScreen::Parts::pairedText"};
+    core::Hook<void()> raiseViewportRedraw{"app::InfoWindowsScreen::Parts::raiseViewportRedraw"};
   };
 
   explicit InfoWindowsScreen(Parts parts);

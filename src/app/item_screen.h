@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/client_assembly.h"
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "dispatch/dispatch_services.h"
 #include "input/item_drops.h"
 #include "windows/inventory_graphics.h"
@@ -54,28 +56,29 @@ class ItemScreen final : public core::DragImageService, public dispatch::Paperdo
  public:
   struct Parts {
     const world::ItemValues& items;
-    const world::ClassValues* classes;
+    core::ServicePtr<const world::ClassValues> classes{"app::ItemScreen::Parts::classes"};
     windows::InventoryController& inventory;
     ui::GameController& game;
-    core::AnimationController* hub;
-    ui::InterfaceController* ui;
-    world::Players* players;
-    world::MapController* map;
-    world::MapItems* mapItems;
-    protocol::PacketOperator* requests;
-    core::SfxControllerService* sfx;
-    std::function<std::int32_t()> ownId;
-    std::function<std::string(std::int32_t)> text;
-    std::function<std::string(std::int32_t, bool)> pairedText;
-    std::function<void()> raiseViewportRedraw;
-    std::function<void(bool)> setDragImage;
-    std::function<void(std::int32_t, std::int32_t, const std::string&)> addSystemLine;
+    core::ServicePtr<core::AnimationController> hub{"app::ItemScreen::Parts::hub"};
+    core::ServicePtr<ui::InterfaceController> ui{"app::ItemScreen::Parts::ui"};
+    core::ServicePtr<world::Players> players{"app::ItemScreen::Parts::players"};
+    core::ServicePtr<world::MapController> map{"app::ItemScreen::Parts::map"};
+    core::ServicePtr<world::MapItems> mapItems{"app::ItemScreen::Parts::mapItems"};
+    core::ServicePtr<protocol::PacketOperator> requests{"app::ItemScreen::Parts::requests"};
+    core::ServicePtr<core::SfxControllerService> sfx{"app::ItemScreen::Parts::sfx"};
+    core::Hook<std::int32_t()> ownId{"app::ItemScreen::Parts::ownId"};
+    core::Hook<std::string(std::int32_t)> text{"app::ItemScreen::Parts::text"};
+    core::Hook<std::string(std::int32_t, bool)> pairedText{"app::ItemScreen::Parts::pairedText"};
+    core::Hook<void()> raiseViewportRedraw{"app::ItemScreen::Parts::raiseViewportRedraw"};
+    core::Hook<void(bool)> setDragImage{"app::ItemScreen::Parts::setDragImage"};
+    core::Hook<void(std::int32_t, std::int32_t, const std::string&)> addSystemLine{
+        "app::ItemScreen::Parts::addSystemLine"};
     // The open windows a dropped item may land on.
-    const windows::GameWindowSet* windows = nullptr;
+    core::ServicePtr<const windows::GameWindowSet> windows{"app::ItemScreen::Parts::windows"};
     // The own values the item rules weigh and the item messages write.
-    ui::StatusController* status = nullptr;
+    core::ServicePtr<ui::StatusController> status{"app::ItemScreen::Parts::status"};
     // A document item's use opens its picture.
-    std::function<void(std::int32_t document)> openDocument;
+    core::Hook<void(std::int32_t document)> openDocument{"app::ItemScreen::Parts::openDocument"};
   };
 
   explicit ItemScreen(Parts parts);
@@ -97,7 +100,7 @@ class ItemScreen final : public core::DragImageService, public dispatch::Paperdo
   // What confirming the inventory's popups sends.
   void RegisterConfirms(input::PopupConfirms& confirms) const;
 
-  // The inventory's drag picture (the spell and skill panels have none yet).
+  // The inventory's drag picture, which the panels' drag images ask for.
   bool TakeDragRedraw(Panel panel) override;
   void DrawDrag(Panel panel) override;
   void UndoDrag(Panel panel) override;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "dispatch/dispatch_services.h"
 #include "input/map_click_services.h"
 #include "windows/inn_controller.h"
@@ -51,20 +53,23 @@ class NpcServiceScreen {
  public:
   struct Parts {
     core::AnimationController& hub;
-    protocol::PacketOperator* requests = nullptr;
-    ui::GamePopups* popups = nullptr;
-    core::SfxControllerService* sfx = nullptr;
-    ui::ChatTextMeasurer* measurer = nullptr;
+    core::ServicePtr<protocol::PacketOperator> requests{"app::NpcServiceScreen::Parts::requests"};
+    core::ServicePtr<ui::GamePopups> popups{"app::NpcServiceScreen::Parts::popups"};
+    core::ServicePtr<core::SfxControllerService> sfx{"app::NpcServiceScreen::Parts::sfx"};
+    core::ServicePtr<ui::ChatTextMeasurer> measurer{"app::NpcServiceScreen::Parts::measurer"};
     // The surfaces the two windows share with the other service windows,
     // and the open bytes their openings clear.
-    windows::SharedGraphics* shopGraphics = nullptr;
-    windows::ServiceWindows* exclusions = nullptr;
-    windows::GameWindowSet* windows = nullptr;
-    LeavingWindowsLink* leaving = nullptr;
-    std::function<std::string(std::int32_t)> text{};
-    std::function<void()> raiseViewportRedraw{};
-    std::function<void(const std::string& text, std::int32_t steps)> showCenterMessage{};
-    std::function<std::array<std::int32_t, 3>()> maxima{};
+    core::ServicePtr<windows::SharedGraphics> shopGraphics{
+        "app::NpcServiceScreen::Parts::shopGraphics"};
+    core::ServicePtr<windows::ServiceWindows> exclusions{
+        "app::NpcServiceScreen::Parts::exclusions"};
+    core::ServicePtr<windows::GameWindowSet> windows{"app::NpcServiceScreen::Parts::windows"};
+    core::ServicePtr<LeavingWindowsLink> leaving{"app::NpcServiceScreen::Parts::leaving"};
+    core::Hook<std::string(std::int32_t)> text{"app::NpcServiceScreen::Parts::text"};
+    core::Hook<void()> raiseViewportRedraw{"app::NpcServiceScreen::Parts::raiseViewportRedraw"};
+    core::Hook<void(const std::string& text, std::int32_t steps)> showCenterMessage{
+        "app::NpcServiceScreen::Parts::showCenterMessage"};
+    core::Hook<std::array<std::int32_t, 3>()> maxima{"app::NpcServiceScreen::Parts::maxima"};
   };
 
   explicit NpcServiceScreen(Parts parts);

@@ -7,32 +7,63 @@
 
 namespace app {
 
-// The drag images of the bottom panel's pages that are built: the spell
-// book's and the skills tab's. The inventory's is drawn by nothing yet.
+// The drag images of the bottom panel's pages: the inventory's, drawn by the
+// item screen, and the spell book's and the skills tab's.
 class PanelDragImages final : public core::DragImageService {
  public:
-  PanelDragImages(ui::SpellController& spells, ui::IconDragImage& spellImage,
-                  ui::SkillController* skills, ui::IconDragImage* skillImage)
-      : spells_(spells), spellImage_(spellImage), skills_(skills), skillImage_(skillImage) {}
+  PanelDragImages(core::DragImageService& inventory, ui::SpellController& spells,
+                  ui::IconDragImage& spellImage, ui::SkillController& skills,
+                  ui::IconDragImage& skillImage)
+      : inventory_(inventory),
+        spells_(spells),
+        spellImage_(spellImage),
+        skills_(skills),
+        skillImage_(skillImage) {}
 
   bool TakeDragRedraw(Panel panel) override {
-    if (panel == Panel::Spells) return spells_.TakeDragRedraw();
-    return panel == Panel::Skills && skills_ && skills_->TakeDragRedraw();
+    switch (panel) {
+      case Panel::Inventory:
+        return inventory_.TakeDragRedraw(panel);
+      case Panel::Spells:
+        return spells_.TakeDragRedraw();
+      case Panel::Skills:
+        return skills_.TakeDragRedraw();
+    }
+    return false;
   }
   void DrawDrag(Panel panel) override {
-    if (panel == Panel::Spells) spellImage_.Draw();
-    if (panel == Panel::Skills && skillImage_) skillImage_->Draw();
+    switch (panel) {
+      case Panel::Inventory:
+        inventory_.DrawDrag(panel);
+        break;
+      case Panel::Spells:
+        spellImage_.Draw();
+        break;
+      case Panel::Skills:
+        skillImage_.Draw();
+        break;
+    }
   }
   void UndoDrag(Panel panel) override {
-    if (panel == Panel::Spells) spellImage_.Undo();
-    if (panel == Panel::Skills && skillImage_) skillImage_->Undo();
+    switch (panel) {
+      case Panel::Inventory:
+        inventory_.UndoDrag(panel);
+        break;
+      case Panel::Spells:
+        spellImage_.Undo();
+        break;
+      case Panel::Skills:
+        skillImage_.Undo();
+        break;
+    }
   }
 
  private:
+  core::DragImageService& inventory_;
   ui::SpellController& spells_;
   ui::IconDragImage& spellImage_;
-  ui::SkillController* skills_;
-  ui::IconDragImage* skillImage_;
+  ui::SkillController& skills_;
+  ui::IconDragImage& skillImage_;
 };
 
 }  // namespace app

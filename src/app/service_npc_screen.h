@@ -6,16 +6,18 @@
 #include <string>
 
 #include "app/barber_preview_link.h"
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "dispatch/dispatch_services.h"
 #include "platform/colour.h"
 #include "windows/barber_controller.h"
 #include "windows/barber_graphics.h"
-#include "windows/jukebox_graphics.h"
-#include "windows/msg_board_window_graphics.h"
-#include "windows/musician_graphics.h"
 #include "windows/jukebox_controller.h"
+#include "windows/jukebox_graphics.h"
 #include "windows/msg_board_controller.h"
+#include "windows/msg_board_window_graphics.h"
 #include "windows/musician_controller.h"
+#include "windows/musician_graphics.h"
 
 namespace core {
 class AnimationController;
@@ -55,21 +57,22 @@ class ServiceNpcScreen {
     core::AnimationController& hub;
     world::Players& players;
     protocol::Client& client;
-    const world::ItemValues* items = nullptr;
-    const ui::StatusController* status = nullptr;
-    ui::GamePopups* popups = nullptr;
-    ui::GameController* game = nullptr;
-    ui::Edits* edits = nullptr;
-    core::SfxController* sfx = nullptr;
-    windows::GameWindowSet* windows = nullptr;
-    std::function<std::string(std::int32_t)> text{};
-    std::function<std::string(std::int32_t, bool)> pairedText{};
-    std::function<platform::Colour()> boxColour{};
+    core::ServicePtr<const world::ItemValues> items{"app::ServiceNpcScreen::Parts::items"};
+    core::ServicePtr<const ui::StatusController> status{"app::ServiceNpcScreen::Parts::status"};
+    core::ServicePtr<ui::GamePopups> popups{"app::ServiceNpcScreen::Parts::popups"};
+    core::ServicePtr<ui::GameController> game{"app::ServiceNpcScreen::Parts::game"};
+    core::ServicePtr<ui::Edits> edits{"app::ServiceNpcScreen::Parts::edits"};
+    core::ServicePtr<core::SfxController> sfx{"app::ServiceNpcScreen::Parts::sfx"};
+    core::ServicePtr<windows::GameWindowSet> windows{"app::ServiceNpcScreen::Parts::windows"};
+    core::Hook<std::string(std::int32_t)> text{"app::ServiceNpcScreen::Parts::text"};
+    core::Hook<std::string(std::int32_t, bool)> pairedText{
+        "app::ServiceNpcScreen::Parts::pairedText"};
+    core::Hook<platform::Colour()> boxColour{"app::ServiceNpcScreen::Parts::boxColour"};
     // Hides the quest book, which shares the board's picture.
-    std::function<void()> hideQuests{};
-    std::function<void()> loadBoardGraphics{};
-    std::function<void()> freeBoardGraphics{};
-    std::function<void()> raiseViewportRedraw{};
+    core::Hook<void()> hideQuests{"app::ServiceNpcScreen::Parts::hideQuests"};
+    core::Hook<void()> loadBoardGraphics{"app::ServiceNpcScreen::Parts::loadBoardGraphics"};
+    core::Hook<void()> freeBoardGraphics{"app::ServiceNpcScreen::Parts::freeBoardGraphics"};
+    core::Hook<void()> raiseViewportRedraw{"app::ServiceNpcScreen::Parts::raiseViewportRedraw"};
   };
 
   explicit ServiceNpcScreen(Parts parts);
@@ -80,11 +83,12 @@ class ServiceNpcScreen {
   // preview character standing at a point, the songs' names, the board's
   // picture and its text boxes.
   struct Drawing {
-    std::function<const graphics::CharacterSheets*()> sheets;
-    std::function<void(int x, int y)> drawPreview;
-    std::function<std::string(std::int32_t)> songName;
-    const windows::MsgBoardGraphics* boardPicture = nullptr;
-    std::function<void()> boardEdits;
+    core::Hook<const graphics::CharacterSheets*()> sheets{"app::ServiceNpcScreen::Drawing::sheets"};
+    core::Hook<void(int x, int y)> drawPreview{"app::ServiceNpcScreen::Drawing::drawPreview"};
+    core::Hook<std::string(std::int32_t)> songName{"app::ServiceNpcScreen::Drawing::songName"};
+    core::ServicePtr<const windows::MsgBoardGraphics> boardPicture{
+        "app::ServiceNpcScreen::Drawing::boardPicture"};
+    core::Hook<void()> boardEdits{"app::ServiceNpcScreen::Drawing::boardEdits"};
   };
   // Gives the board's texts to the text-box drawing.
   ui::MsgBoardTextsService* ConnectDrawing(const windows::WindowGraphicsServices& pictures,

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "ui/settings_controller.h"
 
 namespace core {
@@ -25,15 +27,15 @@ namespace app {
 
 // What the settings page reaches; any may be missing.
 struct SettingsLinkServices {
-  core::SfxController* sfx = nullptr;
-  core::StringContainer* texts = nullptr;
-  protocol::PacketOperator* requests = nullptr;
-  core::FFileLog* chatLog = nullptr;
-  ui::InterfaceController* ui = nullptr;
-  ui::GamePopups* popups = nullptr;
-  ui::Edits* edits = nullptr;
+  core::ServicePtr<core::SfxController> sfx{"app::SettingsLinkServices::sfx"};
+  core::ServicePtr<core::StringContainer> texts{"app::SettingsLinkServices::texts"};
+  core::ServicePtr<protocol::PacketOperator> requests{"app::SettingsLinkServices::requests"};
+  core::ServicePtr<core::FFileLog> chatLog{"app::SettingsLinkServices::chatLog"};
+  core::ServicePtr<ui::InterfaceController> ui{"app::SettingsLinkServices::ui"};
+  core::ServicePtr<ui::GamePopups> popups{"app::SettingsLinkServices::popups"};
+  core::ServicePtr<ui::Edits> edits{"app::SettingsLinkServices::edits"};
   // The help page, with the click sound.
-  std::function<void()> showHelpTab;
+  core::Hook<void()> showHelpTab{"app::SettingsLinkServices::showHelpTab"};
 };
 
 // The settings page's actions on the program's sound, texts, connection,

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/shop_link.h"
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "dispatch/dispatch_services.h"
 #include "windows/crafter_controller.h"
 #include "windows/crafter_window_graphics.h"
@@ -44,26 +46,29 @@ class ShopScreen {
   struct Parts {
     // Holds the two windows.
     core::AnimationController& hub;
-    const world::ItemValues* items = nullptr;
-    const world::ClassValues* classes = nullptr;
-    windows::InventoryController* inventory = nullptr;
-    const ui::StatusController* status = nullptr;
-    protocol::PacketOperator* requests = nullptr;
-    ui::GamePopups* popups = nullptr;
-    core::SfxControllerService* sfx = nullptr;
-    const ui::TooltipSources* tooltipSources = nullptr;
+    core::ServicePtr<const world::ItemValues> items{"app::ShopScreen::Parts::items"};
+    core::ServicePtr<const world::ClassValues> classes{"app::ShopScreen::Parts::classes"};
+    core::ServicePtr<windows::InventoryController> inventory{"app::ShopScreen::Parts::inventory"};
+    core::ServicePtr<const ui::StatusController> status{"app::ShopScreen::Parts::status"};
+    core::ServicePtr<protocol::PacketOperator> requests{"app::ShopScreen::Parts::requests"};
+    core::ServicePtr<ui::GamePopups> popups{"app::ShopScreen::Parts::popups"};
+    core::ServicePtr<core::SfxControllerService> sfx{"app::ShopScreen::Parts::sfx"};
+    core::ServicePtr<const ui::TooltipSources> tooltipSources{
+        "app::ShopScreen::Parts::tooltipSources"};
     // The surfaces the shop shares with the other service windows, and the
     // open bytes their openings clear.
-    windows::SharedGraphics* shopGraphics = nullptr;
-    windows::ServiceWindows* exclusions = nullptr;
-    graphics::GfxController* gfx = nullptr;
-    windows::GameWindowSet* windows = nullptr;
-    std::function<void(std::int32_t, const std::string&)> statusMessage{};
-    std::function<std::string(std::int32_t)> text{};
-    std::function<std::string(std::int32_t, bool)> pairedText{};
-    std::function<void()> disableTyping{};
-    std::function<void()> raiseViewportRedraw{};
-    std::function<void(std::int32_t icon, const std::string& text)> quietSystemLine{};
+    core::ServicePtr<windows::SharedGraphics> shopGraphics{"app::ShopScreen::Parts::shopGraphics"};
+    core::ServicePtr<windows::ServiceWindows> exclusions{"app::ShopScreen::Parts::exclusions"};
+    core::ServicePtr<graphics::GfxController> gfx{"app::ShopScreen::Parts::gfx"};
+    core::ServicePtr<windows::GameWindowSet> windows{"app::ShopScreen::Parts::windows"};
+    core::Hook<void(std::int32_t, const std::string&)> statusMessage{
+        "app::ShopScreen::Parts::statusMessage"};
+    core::Hook<std::string(std::int32_t)> text{"app::ShopScreen::Parts::text"};
+    core::Hook<std::string(std::int32_t, bool)> pairedText{"app::ShopScreen::Parts::pairedText"};
+    core::Hook<void()> disableTyping{"app::ShopScreen::Parts::disableTyping"};
+    core::Hook<void()> raiseViewportRedraw{"app::ShopScreen::Parts::raiseViewportRedraw"};
+    core::Hook<void(std::int32_t icon, const std::string& text)> quietSystemLine{
+        "app::ShopScreen::Parts::quietSystemLine"};
   };
 
   explicit ShopScreen(Parts parts);

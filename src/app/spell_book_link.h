@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/hook.h"
 #include "dispatch/game_services.h"
 #include "ui/spell_controller.h"
 #include "world/npcs.h"
@@ -50,7 +51,7 @@ class OwnCasterLink final : public ui::SpellCasterService {
  private:
   world::Players& players_;
   const world::Npcs* npcs_;
-  std::function<std::int32_t()> ownId_;
+  core::Hook<std::int32_t()> ownId_{"app::OwnCasterLink::ownId_"};
 };
 
 }  // namespace app

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/shop_link.h"
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "dispatch/dispatch_services.h"
 #include "windows/bank_controller.h"
 #include "windows/bank_window_graphics.h"
@@ -45,23 +47,25 @@ class StoreScreen {
   struct Parts {
     // Holds the three windows.
     core::AnimationController& hub;
-    const world::ItemValues* items = nullptr;
-    windows::InventoryController* inventory = nullptr;
-    const ui::StatusController* status = nullptr;
-    protocol::PacketOperator* requests = nullptr;
-    ui::GamePopups* popups = nullptr;
-    const ui::TooltipSources* tooltipSources = nullptr;
+    core::ServicePtr<const world::ItemValues> items{"app::StoreScreen::Parts::items"};
+    core::ServicePtr<windows::InventoryController> inventory{"app::StoreScreen::Parts::inventory"};
+    core::ServicePtr<const ui::StatusController> status{"app::StoreScreen::Parts::status"};
+    core::ServicePtr<protocol::PacketOperator> requests{"app::StoreScreen::Parts::requests"};
+    core::ServicePtr<ui::GamePopups> popups{"app::StoreScreen::Parts::popups"};
+    core::ServicePtr<const ui::TooltipSources> tooltipSources{
+        "app::StoreScreen::Parts::tooltipSources"};
     // The surfaces the locker shares with the shop, and the open bytes the
     // service windows' openings clear.
-    windows::SharedGraphics* shopGraphics = nullptr;
-    windows::ServiceWindows* exclusions = nullptr;
-    graphics::GfxController* gfx = nullptr;
-    windows::GameWindowSet* windows = nullptr;
-    std::function<void(std::int32_t, const std::string&)> statusMessage{};
-    std::function<std::string(std::int32_t)> text{};
-    std::function<std::string(std::int32_t, bool)> pairedText{};
-    std::function<void()> disableTyping{};
-    std::function<void()> raiseViewportRedraw{};
+    core::ServicePtr<windows::SharedGraphics> shopGraphics{"app::StoreScreen::Parts::shopGraphics"};
+    core::ServicePtr<windows::ServiceWindows> exclusions{"app::StoreScreen::Parts::exclusions"};
+    core::ServicePtr<graphics::GfxController> gfx{"app::StoreScreen::Parts::gfx"};
+    core::ServicePtr<windows::GameWindowSet> windows{"app::StoreScreen::Parts::windows"};
+    core::Hook<void(std::int32_t, const std::string&)> statusMessage{
+        "app::StoreScreen::Parts::statusMessage"};
+    core::Hook<std::string(std::int32_t)> text{"app::StoreScreen::Parts::text"};
+    core::Hook<std::string(std::int32_t, bool)> pairedText{"app::StoreScreen::Parts::pairedText"};
+    core::Hook<void()> disableTyping{"app::StoreScreen::Parts::disableTyping"};
+    core::Hook<void()> raiseViewportRedraw{"app::StoreScreen::Parts::raiseViewportRedraw"};
   };
 
   explicit StoreScreen(Parts parts);

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "dispatch/dispatch_services.h"
 #include "windows/shared_graphics.h"
 #include "windows/trade_controller.h"
@@ -41,21 +43,24 @@ class TradeScreen {
   struct Parts {
     // Holds the window.
     core::AnimationController& hub;
-    const world::ItemValues* items = nullptr;
-    windows::InventoryController* inventory = nullptr;
-    const ui::StatusController* status = nullptr;
-    ui::InterfaceController* interfaceController = nullptr;
-    protocol::PacketOperator* requests = nullptr;
-    ui::GamePopups* popups = nullptr;
-    core::SfxControllerService* sfx = nullptr;
-    const ui::TooltipSources* tooltipSources = nullptr;
-    graphics::GfxController* gfx = nullptr;
-    windows::GameWindowSet* windows = nullptr;
-    std::function<void(std::int32_t, const std::string&)> statusMessage{};
-    std::function<std::string(std::int32_t)> text{};
-    std::function<std::string(std::int32_t, bool)> pairedText{};
-    std::function<void()> disableTyping{};
-    std::function<void()> raiseViewportRedraw{};
+    core::ServicePtr<const world::ItemValues> items{"app::TradeScreen::Parts::items"};
+    core::ServicePtr<windows::InventoryController> inventory{"app::TradeScreen::Parts::inventory"};
+    core::ServicePtr<const ui::StatusController> status{"app::TradeScreen::Parts::status"};
+    core::ServicePtr<ui::InterfaceController> interfaceController{
+        "app::TradeScreen::Parts::interfaceController"};
+    core::ServicePtr<protocol::PacketOperator> requests{"app::TradeScreen::Parts::requests"};
+    core::ServicePtr<ui::GamePopups> popups{"app::TradeScreen::Parts::popups"};
+    core::ServicePtr<core::SfxControllerService> sfx{"app::TradeScreen::Parts::sfx"};
+    core::ServicePtr<const ui::TooltipSources> tooltipSources{
+        "app::TradeScreen::Parts::tooltipSources"};
+    core::ServicePtr<graphics::GfxController> gfx{"app::TradeScreen::Parts::gfx"};
+    core::ServicePtr<windows::GameWindowSet> windows{"app::TradeScreen::Parts::windows"};
+    core::Hook<void(std::int32_t, const std::string&)> statusMessage{
+        "app::TradeScreen::Parts::statusMessage"};
+    core::Hook<std::string(std::int32_t)> text{"app::TradeScreen::Parts::text"};
+    core::Hook<std::string(std::int32_t, bool)> pairedText{"app::TradeScreen::Parts::pairedText"};
+    core::Hook<void()> disableTyping{"app::TradeScreen::Parts::disableTyping"};
+    core::Hook<void()> raiseViewportRedraw{"app::TradeScreen::Parts::raiseViewportRedraw"};
   };
 
   explicit TradeScreen(Parts parts);

@@ -246,9 +246,9 @@ void AnimationController::RunDelayedRequest() {
   }
   requestProgress_ = kFullProgress;
   if (requestKind_ != 0) {
-    if (services_.requests) services_.requests->SendAccount2(accountTexts_[0], accountTexts_[4]);
+    services_.requests->SendAccount2(accountTexts_[0], accountTexts_[4]);
   } else {
-    if (services_.requests) services_.requests->SendAccount6Basic(accountTexts_);
+    services_.requests->SendAccount6Basic(accountTexts_);
     for (std::string& text : accountTexts_) text.clear();
     menu->ClearAccountCreationPending();
   }

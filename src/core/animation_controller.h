@@ -7,8 +7,10 @@
 #include <string>
 
 #include "core/graphics_service.h"
+#include "core/hook.h"
 #include "core/program_state.h"
 #include "core/request_service.h"
+#include "core/service_ptr.h"
 #include "core/sound_service.h"
 #include "core/ui_services.h"
 #include "core/window_services.h"
@@ -30,15 +32,15 @@ struct HubControllers {
 
 // Services the hub calls but does not own.
 struct HubServices {
-  const platform::Clock* clock = nullptr;
-  SfxControllerService* sfx = nullptr;
-  CoreRequestService* requests = nullptr;
-  GfxControllerService* graphics = nullptr;
-  EditsService* edits = nullptr;
+  ServicePtr<const platform::Clock> clock{"core::HubServices::clock"};
+  ServicePtr<SfxControllerService> sfx{"core::HubServices::sfx"};
+  ServicePtr<CoreRequestService> requests{"core::HubServices::requests"};
+  ServicePtr<GfxControllerService> graphics{"core::HubServices::graphics"};
+  ServicePtr<EditsService> edits{"core::HubServices::edits"};
   // Language text by number.
-  std::function<std::string(std::int32_t)> text;
+  Hook<std::string(std::int32_t)> text{"core::HubServices::text"};
   // Raises the main window's viewport-redraw flag.
-  std::function<void()> raiseViewportRedraw;
+  Hook<void()> raiseViewportRedraw{"core::HubServices::raiseViewportRedraw"};
 };
 
 // The program-state hub: program state and sub-screen, the step counter that
@@ -63,8 +65,10 @@ class AnimationController {
   void SetStep(std::int32_t step) { step_ = step; }
 
   HubControllers& Controllers() { return controllers_; }
-  // The text boxes are made after the hub, and joined to it then.
+  // The text boxes and the connection are made after the hub, and joined to
+  // it then.
   void ConnectEdits(EditsService* edits) { services_.edits = edits; }
+  void ConnectRequests(CoreRequestService* requests) { services_.requests = requests; }
   GameWindowService* Window(GameWindow which) {
     return controllers_.windows[static_cast<std::size_t>(which)].get();
   }

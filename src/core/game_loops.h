@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/hook.h"
 #include "core/sound_service.h"
 
 namespace core {
@@ -17,22 +18,22 @@ using Work = std::function<void()>;
 // does not exist yet is simply not in a list.
 struct LoopWork {
   // Render tick.
-  Work composeSprites;
+  Hook<void()> composeSprites{"core::LoopWork::composeSprites"};
   // Cache loads on render ticks 1, 2 and 3 of every 4 (none with DEBUG on).
   std::array<std::vector<Work>, 3> cacheLoads;
-  Work play;
-  Work paintFullDelayed;
-  std::function<std::int32_t()> mapMusicControl;
-  std::function<std::int32_t()> mapMusicId;
-  std::function<bool()> takePrintScreen;
-  Work saveScreenshot;
+  Hook<void()> play{"core::LoopWork::play"};
+  Hook<void()> paintFullDelayed{"core::LoopWork::paintFullDelayed"};
+  Hook<std::int32_t()> mapMusicControl{"core::LoopWork::mapMusicControl"};
+  Hook<std::int32_t()> mapMusicId{"core::LoopWork::mapMusicId"};
+  Hook<bool()> takePrintScreen{"core::LoopWork::takePrintScreen"};
+  Hook<void()> saveScreenshot{"core::LoopWork::saveScreenshot"};
   std::vector<Work> rangeRemoval;
   std::vector<Work> cacheTrims;
-  Work moduleTick;
-  Work render;
+  Hook<void()> moduleTick{"core::LoopWork::moduleTick"};
+  Hook<void()> render{"core::LoopWork::render"};
 
   // Logic tick.
-  Work keyboardTick;
+  Hook<void()> keyboardTick{"core::LoopWork::keyboardTick"};
   std::vector<Work> ticks120;
   std::vector<Work> ticks240;  // after the sound housekeeping and the hub's step
   std::vector<Work> ticks600;

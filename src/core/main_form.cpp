@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 #include "core/animation_controller.h"
@@ -249,27 +250,37 @@ void TMainForm::OnRenderTick() {
   if (loops_) loops_->RenderTick();
 }
 
-void TMainForm::OnConnect() {
-  if (SocketEventService* events = assembly_.SocketEvents(); started_ && events) events->OnConnect();
-}
+void TMainForm::OnConnect() { HandleSocketEvent(&SocketEventService::OnConnect); }
 
 bool TMainForm::OnRead() {
   SocketEventService* events = assembly_.SocketEvents();
-  return started_ && events && events->OnRead();
+  if (!started_ || events == nullptr) return false;
+  // A read whose handling threw has nothing left to come back for.
+  bool more = false;
+  HandleGuarded([&] { more = events->OnRead(); });
+  return more;
 }
 
-void TMainForm::OnDisconnect() {
-  if (SocketEventService* events = assembly_.SocketEvents(); started_ && events)
-    events->OnDisconnect();
-}
+void TMainForm::OnDisconnect() { HandleSocketEvent(&SocketEventService::OnDisconnect); }
 
-void TMainForm::OnError() {
-  if (SocketEventService* events = assembly_.SocketEvents(); started_ && events) events->OnError();
+void TMainForm::OnError() { HandleSocketEvent(&SocketEventService::OnError); }
+
+void TMainForm::HandleSocketEvent(void (SocketEventService::*event)()) {
+  SocketEventService* events = assembly_.SocketEvents();
+  if (!started_ || events == nullptr) return;
+  HandleGuarded([&] { (events->*event)(); });
 }
 
 void TMainForm::MultimediaTimerProc() {
   std::lock_guard lock(worldMutex_);
-  if (started_ && loops_) loops_->LogicTick();
+  if (!started_ || !loops_) return;
+  HandleGuarded([this] { loops_->LogicTick(); });
+}
+
+void TMainForm::OnException(std::string_view what) {
+  std::fprintf(stderr, "quarvel: an event's handling failed and was dropped: %.*s\n",
+               static_cast<int>(what.size()), what.data());
+  std::fflush(stderr);
 }
 
 void TMainForm::RenderMainLoop() {

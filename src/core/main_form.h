@@ -8,6 +8,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/client_assembly.h"
 #include "core/device_factory.h"
@@ -18,6 +20,7 @@
 #include "platform/keyboard.h"
 #include "platform/periodic_timer.h"
 #include "platform/random_source.h"
+#include "platform/run_guarded.h"
 #include "platform/sdl/font_cache.h"
 #include "platform/sdl/message_box.h"
 #include "platform/sdl/popup_menu.h"
@@ -125,6 +128,10 @@ class TMainForm final : public platform::WindowEvents, public platform::SocketEv
                  platform::Modifiers modifiers) override;
   void OnMouseMove(platform::Point position, platform::Modifiers modifiers) override;
   void OnMouseWheel(int delta, platform::Point position, platform::Modifiers modifiers) override;
+  // The application's exception event: the handling of one event (a window
+  // event, a render tick, a socket event or a logic tick) threw. The event
+  // is dropped, one line on stderr says so, and the client goes on.
+  void OnException(std::string_view what) override;
 
   // The socket's events, handed to the connection (within the render tick's
   // world lock, or the lock of whoever closes the socket).
@@ -151,6 +158,14 @@ class TMainForm final : public platform::WindowEvents, public platform::SocketEv
   void PaintFullDelayed();
   void FormClose();
   void FormDestroy();
+  // A socket event, handed to the connection.
+  void HandleSocketEvent(void (SocketEventService::*event)());
+  // Runs the handling of one event; an exception ends that event only.
+  template <class Handling>
+  void HandleGuarded(Handling&& handling) {
+    platform::RunGuarded(std::forward<Handling>(handling),
+                         [this](std::string_view what) { OnException(what); });
+  }
   platform::Point ToScreen(platform::Point client) const;
 
   ClientAssembly& assembly_;

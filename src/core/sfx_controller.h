@@ -8,6 +8,7 @@
 #include "core/config.h"
 #include "core/dx_midi_player.h"
 #include "core/file_controller.h"
+#include "core/hook.h"
 #include "core/sound_service.h"
 #include "platform/geometry.h"
 #include "platform/midi_player.h"
@@ -26,13 +27,13 @@ struct SfxServices {
   std::array<platform::SoundBuffer*, 7> buffers;
   platform::MidiPlayer& midi;
   // The main window is minimized.
-  std::function<bool()> isMinimized;
+  Hook<bool()> isMinimized{"core::SfxServices::isMinimized"};
   // The program state (3 in game).
-  std::function<std::int32_t()> getState;
+  Hook<std::int32_t()> getState{"core::SfxServices::getState"};
   // The own character's map cell.
-  std::function<platform::Point()> getOwnPosition;
+  Hook<platform::Point()> getOwnPosition{"core::SfxServices::getOwnPosition"};
   // Forgets the current map's music number and control.
-  std::function<void()> clearMapMusic;
+  Hook<void()> clearMapMusic{"core::SfxServices::clearMapMusic"};
 };
 
 // Everything the client makes heard: effects by family and number on the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/service_ptr.h"
+
 namespace windows {
 class BookController;
 class CaptchaController;
@@ -10,8 +12,8 @@ namespace dispatch {
 // The windows the book view and captcha messages fill. A missing one leaves
 // its messages unhandled.
 struct BookCaptchaServices {
-  windows::BookController* book = nullptr;
-  windows::CaptchaController* captcha = nullptr;
+  core::ServicePtr<windows::BookController> book{"dispatch::BookCaptchaServices::book"};
+  core::ServicePtr<windows::CaptchaController> captcha{"dispatch::BookCaptchaServices::captcha"};
 };
 
 }  // namespace dispatch

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "core/service_ptr.h"
 #include "dispatch/data_table_service.h"
 #include "dispatch/dispatch_services.h"
 #include "dispatch/message_fields.h"
@@ -23,8 +24,9 @@ struct DataFileDownloadServices {
   world::MapController& map;
   // Items, NPCs, skills, classes: busy reasons 2 to 5.
   std::array<DataTableService*, 4> tables;
-  core::AnimationController* hub = nullptr;
-  protocol::PacketOperator* requests = nullptr;
+  core::ServicePtr<core::AnimationController> hub{"dispatch::DataFileDownloadServices::hub"};
+  core::ServicePtr<protocol::PacketOperator> requests{
+      "dispatch::DataFileDownloadServices::requests"};
 };
 
 // The map file and the four data tables between choosing a character and

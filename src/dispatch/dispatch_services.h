@@ -9,7 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "dispatch/store_message_services.h"
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "dispatch/book_captcha_services.h"
 #include "dispatch/fight_services.h"
 #include "dispatch/game_services.h"
@@ -24,6 +25,7 @@
 #include "dispatch/shop_message_services.h"
 #include "dispatch/spell_report_services.h"
 #include "dispatch/stat_skill_services.h"
+#include "dispatch/store_message_services.h"
 #include "dispatch/trade_message_services.h"
 #include "platform/geometry.h"
 
@@ -188,57 +190,59 @@ class EffectsService {
 
 // Everything a handler reaches. A missing object leaves out what it would do.
 struct DispatchServices {
-  ConnectionService* client = nullptr;
-  protocol::PacketOperator* requests = nullptr;
-  core::AnimationController* hub = nullptr;
-  MenuService* menu = nullptr;
-  EditsService* edits = nullptr;
-  MenuGraphicsService* graphics = nullptr;
-  EffectsService* effects = nullptr;
-  core::SfxControllerService* sfx = nullptr;
-  world::Players* players = nullptr;
-  const themes::FileThemes* theme = nullptr;
+  core::ServicePtr<ConnectionService> client{"dispatch::DispatchServices::client"};
+  core::ServicePtr<protocol::PacketOperator> requests{"dispatch::DispatchServices::requests"};
+  core::ServicePtr<core::AnimationController> hub{"dispatch::DispatchServices::hub"};
+  core::ServicePtr<MenuService> menu{"dispatch::DispatchServices::menu"};
+  core::ServicePtr<EditsService> edits{"dispatch::DispatchServices::edits"};
+  core::ServicePtr<MenuGraphicsService> graphics{"dispatch::DispatchServices::graphics"};
+  core::ServicePtr<EffectsService> effects{"dispatch::DispatchServices::effects"};
+  core::ServicePtr<core::SfxControllerService> sfx{"dispatch::DispatchServices::sfx"};
+  core::ServicePtr<world::Players> players{"dispatch::DispatchServices::players"};
+  core::ServicePtr<const themes::FileThemes> theme{"dispatch::DispatchServices::theme"};
   // A language text pair's first line (false) or second line (true).
-  std::function<std::string(std::int32_t, bool)> pairedText;
+  core::Hook<std::string(std::int32_t, bool)> pairedText{"dispatch::DispatchServices::pairedText"};
 
   // Choosing a character and entering the game.
-  DataFileDownloads* downloads = nullptr;
-  world::MapController* map = nullptr;
-  const core::Config* config = nullptr;
-  platform::RandomSource* random = nullptr;
-  std::function<std::string(std::int32_t)> text;
-  windows::InventoryController* inventory = nullptr;
-  ui::GameController* gameController = nullptr;
-  world::MapMusicService* music = nullptr;
-  StatusService* status = nullptr;
-  PaperdollService* paperdoll = nullptr;
-  GameService* game = nullptr;
-  InterfaceService* interfaceController = nullptr;
-  GameGraphicsService* gameGraphics = nullptr;
-  NewsService* news = nullptr;
-  SpellService* spells = nullptr;
-  ChatService* chat = nullptr;
-  IgnoreListService* ignoreList = nullptr;
+  core::ServicePtr<DataFileDownloads> downloads{"dispatch::DispatchServices::downloads"};
+  core::ServicePtr<world::MapController> map{"dispatch::DispatchServices::map"};
+  core::ServicePtr<const core::Config> config{"dispatch::DispatchServices::config"};
+  core::ServicePtr<platform::RandomSource> random{"dispatch::DispatchServices::random"};
+  core::Hook<std::string(std::int32_t)> text{"dispatch::DispatchServices::text"};
+  core::ServicePtr<windows::InventoryController> inventory{"dispatch::DispatchServices::inventory"};
+  core::ServicePtr<ui::GameController> gameController{"dispatch::DispatchServices::gameController"};
+  core::ServicePtr<world::MapMusicService> music{"dispatch::DispatchServices::music"};
+  core::ServicePtr<StatusService> status{"dispatch::DispatchServices::status"};
+  core::ServicePtr<PaperdollService> paperdoll{"dispatch::DispatchServices::paperdoll"};
+  core::ServicePtr<GameService> game{"dispatch::DispatchServices::game"};
+  core::ServicePtr<InterfaceService> interfaceController{
+      "dispatch::DispatchServices::interfaceController"};
+  core::ServicePtr<GameGraphicsService> gameGraphics{"dispatch::DispatchServices::gameGraphics"};
+  core::ServicePtr<NewsService> news{"dispatch::DispatchServices::news"};
+  core::ServicePtr<SpellService> spells{"dispatch::DispatchServices::spells"};
+  core::ServicePtr<ChatService> chat{"dispatch::DispatchServices::chat"};
+  core::ServicePtr<IgnoreListService> ignoreList{"dispatch::DispatchServices::ignoreList"};
   // The own party: the party messages, a leaver's lookup and the party's talk.
-  ui::GroupController* group = nullptr;
-  CharacterStoreService* characterStore = nullptr;
-  NpcsService* npcs = nullptr;
+  core::ServicePtr<ui::GroupController> group{"dispatch::DispatchServices::group"};
+  core::ServicePtr<CharacterStoreService> characterStore{
+      "dispatch::DispatchServices::characterStore"};
+  core::ServicePtr<NpcsService> npcs{"dispatch::DispatchServices::npcs"};
   // What NPC blows and the NPC report reach besides the NPCs.
   NpcReportServices npcReport;
   // What the spells of characters and the spell events reach besides.
   SpellReportServices spellReport;
-  const world::NpcValues* npcTable = nullptr;
-  MapItemsService* mapItems = nullptr;
+  core::ServicePtr<const world::NpcValues> npcTable{"dispatch::DispatchServices::npcTable"};
+  core::ServicePtr<MapItemsService> mapItems{"dispatch::DispatchServices::mapItems"};
   // Blows on NPCs, status events, boss bars and sound cues.
   FightServices fights;
   // Other characters and the lists of players: the spell and class records,
   // the player-list tab and the friends and ignore lists' online names.
-  const world::SkillValues* skillTable = nullptr;
-  const world::ClassValues* classTable = nullptr;
-  ui::PlayerlistController* playerList = nullptr;
-  windows::SocialController* social = nullptr;
+  core::ServicePtr<const world::SkillValues> skillTable{"dispatch::DispatchServices::skillTable"};
+  core::ServicePtr<const world::ClassValues> classTable{"dispatch::DispatchServices::classTable"};
+  core::ServicePtr<ui::PlayerlistController> playerList{"dispatch::DispatchServices::playerList"};
+  core::ServicePtr<windows::SocialController> social{"dispatch::DispatchServices::social"};
   // Raises the main window's viewport-redraw flag.
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<void()> raiseViewportRedraw{"dispatch::DispatchServices::raiseViewportRedraw"};
   // Warps and doors.
   MapChangeServices mapChange;
   // The item and equipment messages.

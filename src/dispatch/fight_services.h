@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "ui/own_values_service.h"
 
 namespace world {
@@ -49,21 +51,24 @@ class DroppedItemsService {
 };
 
 struct FightServices {
-  ui::OwnValuesService* status = nullptr;
-  BossBarsService* bossBars = nullptr;
-  FoughtNpcsService* npcs = nullptr;
-  DroppedItemsService* mapItems = nullptr;
-  const world::SkillValues* skills = nullptr;
+  core::ServicePtr<ui::OwnValuesService> status{"dispatch::FightServices::status"};
+  core::ServicePtr<BossBarsService> bossBars{"dispatch::FightServices::bossBars"};
+  core::ServicePtr<FoughtNpcsService> npcs{"dispatch::FightServices::npcs"};
+  core::ServicePtr<DroppedItemsService> mapItems{"dispatch::FightServices::mapItems"};
+  core::ServicePtr<const world::SkillValues> skills{"dispatch::FightServices::skills"};
   // The spec value of a map cell (its kind: trap, warp, jump cell and the like).
-  std::function<std::int32_t(std::int32_t x, std::int32_t y)> specAt;
+  core::Hook<std::int32_t(std::int32_t x, std::int32_t y)> specAt{
+      "dispatch::FightServices::specAt"};
   // An item's name by id.
-  std::function<std::string(std::int32_t)> itemName;
+  core::Hook<std::string(std::int32_t)> itemName{"dispatch::FightServices::itemName"};
   // A system chat line that marks no tab (icon, colour, text).
-  std::function<void(std::int32_t, std::int32_t, const std::string&)> addQuietSystemLine;
+  core::Hook<void(std::int32_t, std::int32_t, const std::string&)> addQuietSystemLine{
+      "dispatch::FightServices::addQuietSystemLine"};
   // The level-up effect on a character, once it stands idle.
-  std::function<void(std::int32_t id)> startLevelUpEffect;
+  core::Hook<void(std::int32_t id)> startLevelUpEffect{
+      "dispatch::FightServices::startLevelUpEffect"};
   // A third-family sound at full volume.
-  std::function<void(std::int32_t sound)> playEffect3Full;
+  core::Hook<void(std::int32_t sound)> playEffect3Full{"dispatch::FightServices::playEffect3Full"};
 };
 
 }  // namespace dispatch

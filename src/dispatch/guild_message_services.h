@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/service_ptr.h"
+
 namespace ui {
 class GamePopups;
 }
@@ -13,11 +15,11 @@ namespace dispatch {
 // What the guild messages reach besides the inventory, the own values and
 // the sounds. A missing one leaves out what it would do.
 struct GuildMessageServices {
-  windows::GuildController* window = nullptr;
+  core::ServicePtr<windows::GuildController> window{"dispatch::GuildMessageServices::window"};
   // The own guild tag, name, rank and rank name.
-  windows::OwnGuildService* member = nullptr;
+  core::ServicePtr<windows::OwnGuildService> member{"dispatch::GuildMessageServices::member"};
   // The message boxes, questions and forms the messages open.
-  ui::GamePopups* popups = nullptr;
+  core::ServicePtr<ui::GamePopups> popups{"dispatch::GuildMessageServices::popups"};
 };
 
 }  // namespace dispatch

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
+
 namespace platform {
 class Clock;
 }
@@ -17,12 +20,12 @@ namespace dispatch {
 // out what it would do.
 struct InfoMessageServices {
   // The information window.
-  windows::MemoController* memo = nullptr;
+  core::ServicePtr<windows::MemoController> memo{"dispatch::InfoMessageServices::memo"};
   // When the ping went out and now, on the steady clock.
-  std::function<std::int64_t()> pingSent;
-  const platform::Clock* clock = nullptr;
+  core::Hook<std::int64_t()> pingSent{"dispatch::InfoMessageServices::pingSent"};
+  core::ServicePtr<const platform::Clock> clock{"dispatch::InfoMessageServices::clock"};
   // A sound of the fourth effect family at full volume.
-  std::function<void(std::int32_t)> playEffect4;
+  core::Hook<void(std::int32_t)> playEffect4{"dispatch::InfoMessageServices::playEffect4"};
 };
 
 }  // namespace dispatch

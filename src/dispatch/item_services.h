@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "ui/own_values_service.h"
 
 namespace windows {
@@ -25,26 +27,30 @@ class MapItems;
 namespace dispatch {
 
 struct ItemMessageServices {
-  const world::ItemValues* items = nullptr;
-  const world::ClassValues* classes = nullptr;
-  world::MapItems* mapItems = nullptr;
-  ui::OwnValuesService* own = nullptr;
-  windows::PaperdollController* paperdoll = nullptr;
-  std::function<void()> closeHotkeys;
+  core::ServicePtr<const world::ItemValues> items{"dispatch::ItemMessageServices::items"};
+  core::ServicePtr<const world::ClassValues> classes{"dispatch::ItemMessageServices::classes"};
+  core::ServicePtr<world::MapItems> mapItems{"dispatch::ItemMessageServices::mapItems"};
+  core::ServicePtr<ui::OwnValuesService> own{"dispatch::ItemMessageServices::own"};
+  core::ServicePtr<windows::PaperdollController> paperdoll{
+      "dispatch::ItemMessageServices::paperdoll"};
+  core::Hook<void()> closeHotkeys{"dispatch::ItemMessageServices::closeHotkeys"};
   // A spell learned: placed in the spell book, which and the skills tab are
   // drawn again.
-  std::function<void(std::int32_t spellId, std::int32_t level)> placeSpell;
-  std::function<void(std::int32_t strength)> setDrunk;
-  std::function<void(std::int32_t id)> startLevelUpEffect;
+  core::Hook<void(std::int32_t spellId, std::int32_t level)> placeSpell{
+      "dispatch::ItemMessageServices::placeSpell"};
+  core::Hook<void(std::int32_t strength)> setDrunk{"dispatch::ItemMessageServices::setDrunk"};
+  core::Hook<void(std::int32_t id)> startLevelUpEffect{
+      "dispatch::ItemMessageServices::startLevelUpEffect"};
   // The fourth family of sound effects.
-  std::function<void(std::int32_t effect)> playEffect4;
+  core::Hook<void(std::int32_t effect)> playEffect4{"dispatch::ItemMessageServices::playEffect4"};
   // The map's pending warp request, its redraw countdown, whether a map is
   // being transferred, and applying the request; the walk along a path.
-  std::function<void(std::string request)> storeWarpRequest;
-  std::function<void()> startRedrawCountdown;
-  std::function<bool()> mapBusy;
-  std::function<void()> applyWarpRequest;
-  std::function<void()> cancelPath;
+  core::Hook<void(std::string request)> storeWarpRequest{
+      "dispatch::ItemMessageServices::storeWarpRequest"};
+  core::Hook<void()> startRedrawCountdown{"dispatch::ItemMessageServices::startRedrawCountdown"};
+  core::Hook<bool()> mapBusy{"dispatch::ItemMessageServices::mapBusy"};
+  core::Hook<void()> applyWarpRequest{"dispatch::ItemMessageServices::applyWarpRequest"};
+  core::Hook<void()> cancelPath{"dispatch::ItemMessageServices::cancelPath"};
 };
 
 }  // namespace dispatch

@@ -7,20 +7,23 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/hook.h"
+
 namespace dispatch {
 
 struct MapChangeServices {
   // Clears the open flags of the trade, chest, guild, crafter, shop and bank
   // windows without running their Close: a warp takes the player away from
   // them.
-  std::function<void()> hideServiceWindows;
+  core::Hook<void()> hideServiceWindows{"dispatch::MapChangeServices::hideServiceWindows"};
   // Cancels a spell being cast.
-  std::function<void()> cancelCast;
+  core::Hook<void()> cancelCast{"dispatch::MapChangeServices::cancelCast"};
   // Hides every boss bar.
-  std::function<void()> hideBossBars;
+  core::Hook<void()> hideBossBars{"dispatch::MapChangeServices::hideBossBars"};
   // In hundredths of a decibel: -200 per cell from the own character to the
   // cell.
-  std::function<std::int32_t(std::int32_t, std::int32_t)> distanceAttenuation;
+  core::Hook<std::int32_t(std::int32_t, std::int32_t)> distanceAttenuation{
+      "dispatch::MapChangeServices::distanceAttenuation"};
 };
 
 }  // namespace dispatch

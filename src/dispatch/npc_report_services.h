@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "ui/own_values_service.h"
 
 namespace dispatch {
@@ -25,12 +27,13 @@ class StruckCharactersService {
 };
 
 struct NpcReportServices {
-  StruckCharactersService* characters = nullptr;
-  ui::OwnValuesService* status = nullptr;
+  core::ServicePtr<StruckCharactersService> characters{"dispatch::NpcReportServices::characters"};
+  core::ServicePtr<ui::OwnValuesService> status{"dispatch::NpcReportServices::status"};
   // A first-family sound at an attenuation.
-  std::function<void(std::int32_t sound, std::int32_t attenuation)> playEffect;
+  core::Hook<void(std::int32_t sound, std::int32_t attenuation)> playEffect{
+      "dispatch::NpcReportServices::playEffect"};
   // The map's wait after the own character's death, before the warp applies.
-  std::function<void()> startLeaveWait;
+  core::Hook<void()> startLeaveWait{"dispatch::NpcReportServices::startLeaveWait"};
 };
 
 }  // namespace dispatch

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/service_ptr.h"
+
 namespace dispatch {
 
 // The NPC dialog window as the dialog message fills it.
@@ -37,8 +39,8 @@ class QuestBookService {
 
 // What the quest messages reach besides the NPCs, the NPC table and the chat.
 struct QuestServices {
-  DialogService* dialog = nullptr;
-  QuestBookService* questBook = nullptr;
+  core::ServicePtr<DialogService> dialog{"dispatch::QuestServices::dialog"};
+  core::ServicePtr<QuestBookService> questBook{"dispatch::QuestServices::questBook"};
 };
 
 }  // namespace dispatch

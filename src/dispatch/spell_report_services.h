@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "ui/own_values_service.h"
 
 namespace world {
@@ -17,10 +19,10 @@ class SkillValues;
 namespace dispatch {
 
 struct SpellReportServices {
-  ui::OwnValuesService* status = nullptr;
-  const world::SkillValues* skills = nullptr;
+  core::ServicePtr<ui::OwnValuesService> status{"dispatch::SpellReportServices::status"};
+  core::ServicePtr<const world::SkillValues> skills{"dispatch::SpellReportServices::skills"};
   // The view shakes sideways by a strength.
-  std::function<void(std::int32_t strength)> startShake;
+  core::Hook<void(std::int32_t strength)> startShake{"dispatch::SpellReportServices::startShake"};
 };
 
 }  // namespace dispatch

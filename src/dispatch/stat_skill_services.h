@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
+
 namespace windows {
 class LearnController;
 }
@@ -54,13 +57,14 @@ class KnownSkillsService {
 };
 
 struct StatSkillServices {
-  StatSkillValuesService* own = nullptr;
-  KnownSkillsService* known = nullptr;
-  windows::LearnController* learn = nullptr;
+  core::ServicePtr<StatSkillValuesService> own{"dispatch::StatSkillServices::own"};
+  core::ServicePtr<KnownSkillsService> known{"dispatch::StatSkillServices::known"};
+  core::ServicePtr<windows::LearnController> learn{"dispatch::StatSkillServices::learn"};
   // The gold, item 1, in the inventory, which is then drawn again.
-  std::function<void(std::int32_t amount)> setInventoryGold;
+  core::Hook<void(std::int32_t amount)> setInventoryGold{
+      "dispatch::StatSkillServices::setInventoryGold"};
   // The fourth family of sound effects.
-  std::function<void(std::int32_t effect)> playEffect4;
+  core::Hook<void(std::int32_t effect)> playEffect4{"dispatch::StatSkillServices::playEffect4"};
 };
 
 }  // namespace dispatch

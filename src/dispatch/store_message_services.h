@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/service_ptr.h"
+
 namespace windows {
 class BankController;
 class ChestController;
@@ -13,9 +15,9 @@ namespace dispatch {
 // upgrade goes through the shop messages' quiet line. A missing one leaves
 // out what it would do.
 struct StoreMessageServices {
-  windows::BankController* bank = nullptr;
-  windows::ChestController* chest = nullptr;
-  windows::LockerController* locker = nullptr;
+  core::ServicePtr<windows::BankController> bank{"dispatch::StoreMessageServices::bank"};
+  core::ServicePtr<windows::ChestController> chest{"dispatch::StoreMessageServices::chest"};
+  core::ServicePtr<windows::LockerController> locker{"dispatch::StoreMessageServices::locker"};
 };
 
 }  // namespace dispatch

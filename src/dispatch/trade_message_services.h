@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
+
 namespace windows {
 class TradeController;
 }
@@ -13,13 +16,14 @@ namespace dispatch {
 // message box, the text boxes and the status line. A missing one leaves out
 // what it would do.
 struct TradeMessageServices {
-  windows::TradeController* trade = nullptr;
+  core::ServicePtr<windows::TradeController> trade{"dispatch::TradeMessageServices::trade"};
   // The player whose trade request waits in the message box.
-  std::function<void(std::int32_t id)> setPendingRequester;
-  std::function<bool()> messageBoxOpen;
-  std::function<bool()> chestOpen;
+  core::Hook<void(std::int32_t id)> setPendingRequester{
+      "dispatch::TradeMessageServices::setPendingRequester"};
+  core::Hook<bool()> messageBoxOpen{"dispatch::TradeMessageServices::messageBoxOpen"};
+  core::Hook<bool()> chestOpen{"dispatch::TradeMessageServices::chestOpen"};
   // The status tab's gold value, which a completed trade moves.
-  std::function<std::int32_t()> ownGold;
+  core::Hook<std::int32_t()> ownGold{"dispatch::TradeMessageServices::ownGold"};
 };
 
 }  // namespace dispatch

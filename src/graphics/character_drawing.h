@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/config.h"
+#include "core/hook.h"
 #include "graphics/character_drawing_service.h"
 #include "graphics/fonts.h"
 #include "graphics/game_graphics.h"
@@ -38,7 +39,7 @@ class CharacterDrawing final : public CharacterDrawingService {
   GfxTransfers& transfers_;
   Fonts& fonts_;
   const core::Config& config_;
-  std::function<GameGraphics*()> game_;
+  core::Hook<GameGraphics*()> game_{"graphics::CharacterDrawing::game_"};
 };
 
 }  // namespace graphics

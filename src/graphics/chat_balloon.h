@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/hook.h"
 #include "graphics/balloon.h"
 #include "graphics/fonts.h"
 #include "graphics/game_graphics.h"
@@ -54,7 +55,7 @@ class ChatBalloon final : public Balloon {
   std::string speaker_;
   std::int32_t colourKind_;
   Layout layout_;
-  std::function<GameGraphics*()> game_;
+  core::Hook<GameGraphics*()> game_{"graphics::ChatBalloon::game_"};
   platform::Surface frame_;
   platform::Surface text_;
 };

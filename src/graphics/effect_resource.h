@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/hook.h"
 #include "graphics/cache_resource.h"
 
 namespace graphics {
@@ -33,7 +34,7 @@ class EffectResource final : public CacheResource {
   std::int32_t FrameCount() const { return frameCount_; }
 
  private:
-  std::function<void()> countDrawError_;
+  core::Hook<void()> countDrawError_{"graphics::EffectResource::countDrawError_"};
   std::array<platform::Surface, kLayerCount> layers_;
   // Of the last layer loaded.
   platform::Rect source_;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/hook.h"
 #include "graphics/map_effect.h"
 
 namespace graphics {
@@ -16,9 +17,10 @@ struct EffectsServices {
   const SoundMapper& sounds;
   // The attenuation of a sound on a map cell, by its distance from the own
   // character.
-  std::function<std::int32_t(std::int32_t x, std::int32_t y)> distanceAttenuation;
+  core::Hook<std::int32_t(std::int32_t x, std::int32_t y)> distanceAttenuation{
+      "graphics::EffectsServices::distanceAttenuation"};
   // Raises the main window's viewport-redraw flag.
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<void()> raiseViewportRedraw{"graphics::EffectsServices::raiseViewportRedraw"};
 };
 
 // The spell effects that play on map cells, kept in ascending order of y and,

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/hook.h"
 #include "graphics/ext_blts.h"
 #include "graphics/gfx_transfers.h"
 #include "graphics/inventory_images.h"
@@ -174,7 +175,7 @@ class GameGraphics {
   ExtBlts& blender_;
   GfxTransfers& transfers_;
   InventoryImages& itemImages_;
-  std::function<void()> raiseViewportRedraw_;
+  core::Hook<void()> raiseViewportRedraw_{"graphics::GameGraphics::raiseViewportRedraw_"};
   std::array<platform::Surface, kDialogSurfaceCount> dialogs_;
   platform::Pixel viewFill_;
 };

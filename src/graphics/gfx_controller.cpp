@@ -22,7 +22,10 @@ GfxController::GfxController(platform::Surface& offscreen, GfxVault& modules,
             CreatePlayerNameGraphics(width, height, colourKind, icon, name);
           })),
       cacheLoader_(modules, transfers),
-      npcs_(std::make_unique<NpcGraphics>(cacheLoader_, mayListGraphics)),
+      npcs_(std::make_unique<NpcGraphics>(cacheLoader_, mayListGraphics,
+                                          [this] {
+                                            if (countDrawError_) countDrawError_();
+                                          })),
       npcDrawing_(std::make_unique<NpcGlobalGraphics>(*npcs_)),
       objects_(std::make_unique<ObjectGraphics>(cacheLoader_, mayListGraphics)),
       tiles_(std::make_unique<TileGraphics>(cacheLoader_, mayListGraphics)),

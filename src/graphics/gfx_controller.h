@@ -9,12 +9,16 @@
 #include <utility>
 
 #include "core/graphics_service.h"
+#include "core/hook.h"
+#include "graphics/bank_graphics.h"
 #include "graphics/blend_graphics.h"
+#include "graphics/chest_graphics.h"
+#include "graphics/crafter_graphics.h"
+#include "graphics/effect_graphics.h"
 #include "graphics/ext_blts.h"
 #include "graphics/fonts.h"
-#include "graphics/gfx_transfers.h"
-#include "graphics/effect_graphics.h"
 #include "graphics/game_graphics.h"
+#include "graphics/gfx_transfers.h"
 #include "graphics/gfx_vault.h"
 #include "graphics/icon_graphics.h"
 #include "graphics/interface_graphics.h"
@@ -27,14 +31,11 @@
 #include "graphics/npc_graphics.h"
 #include "graphics/object_graphics.h"
 #include "graphics/player_name_graphics.h"
-#include "graphics/bank_graphics.h"
-#include "graphics/chest_graphics.h"
-#include "graphics/crafter_graphics.h"
 #include "graphics/shop_graphics.h"
-#include "graphics/trade_graphics.h"
 #include "graphics/sprite_global_graphics.h"
 #include "graphics/tile_graphics.h"
 #include "graphics/top_graphics.h"
+#include "graphics/trade_graphics.h"
 #include "graphics/wall_graphics.h"
 #include "platform/random_source.h"
 #include "platform/surface.h"
@@ -326,8 +327,8 @@ class GfxController final : public core::GfxControllerService {
   std::unique_ptr<MenuGraphics> menu_;
   std::unique_ptr<InterfaceGraphics> interface_;
   std::unique_ptr<GameGraphics> game_;
-  std::function<void(const std::string&)> warn_;
-  std::function<void()> raiseViewportRedraw_;
+  core::Hook<void(const std::string&)> warn_{"graphics::GfxController::warn_"};
+  core::Hook<void()> raiseViewportRedraw_{"graphics::GfxController::raiseViewportRedraw_"};
   std::unique_ptr<SpriteGlobalGraphics> sprites_;
   ModuleCacheLoader cacheLoader_;
   std::unique_ptr<NpcGraphics> npcs_;
@@ -346,9 +347,9 @@ class GfxController final : public core::GfxControllerService {
   std::unique_ptr<ChestGraphics> chest_;
   std::unique_ptr<BankGraphics> bank_;
   std::unique_ptr<CrafterGraphics> crafter_;
-  std::function<void()> countDrawError_;
+  core::Hook<void()> countDrawError_{"graphics::GfxController::countDrawError_"};
   std::unique_ptr<PlayerNameGraphics> nameTag_;
-  std::function<std::string(std::string_view)> capitalize_;
+  core::Hook<std::string(std::string_view)> capitalize_{"graphics::GfxController::capitalize_"};
   const platform::Surface* smallGlyphs_ = nullptr;
   int screenPicture_ = MenuGraphics::kFirstScreenPicture;
 };

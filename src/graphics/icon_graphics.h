@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/hook.h"
 #include "graphics/cache_loader.h"
 #include "graphics/icon_resource.h"
 
@@ -53,7 +54,7 @@ class IconGraphics {
   IconWrapper* Find(int icon);
 
   CacheLoader& loader_;
-  std::function<bool()> mayRequest_;
+  core::Hook<bool()> mayRequest_{"graphics::IconGraphics::mayRequest_"};
   std::vector<IconWrapper> entries_;
   std::int32_t pending_ = 0;
 };

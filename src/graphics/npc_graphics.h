@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/hook.h"
 #include "graphics/cache_entry.h"
 #include "graphics/cache_loader.h"
 #include "graphics/npc_resource.h"
@@ -89,8 +90,8 @@ class NpcGraphics {
   void CountFailure(NpcWrapper& entry);
 
   CacheLoader& loader_;
-  std::function<bool()> mayList_;
-  std::function<void()> countDrawError_;
+  core::Hook<bool()> mayList_{"graphics::NpcGraphics::mayList_"};
+  core::Hook<void()> countDrawError_{"graphics::NpcGraphics::countDrawError_"};
   std::vector<NpcWrapper> entries_;
   std::int32_t pending_ = 0;
 };

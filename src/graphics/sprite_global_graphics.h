@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "core/hook.h"
 #include "graphics/character_sheets.h"
 #include "graphics/character_view.h"
 #include "graphics/emote_buffer.h"
@@ -193,8 +194,8 @@ class SpriteGlobalGraphics final : public CharacterSheets {
   GfxTransfers& transfers_;
   Fonts& fonts_;
   NameTagMaker makeNameTag_;
-  std::function<bool()> elementalIcons_;
-  std::function<platform::Point()> viewPixel_;
+  core::Hook<bool()> elementalIcons_{"graphics::SpriteGlobalGraphics::elementalIcons_"};
+  core::Hook<platform::Point()> viewPixel_{"graphics::SpriteGlobalGraphics::viewPixel_"};
   std::array<platform::Surface, kSheetCount> sheets_;
   std::unique_ptr<EmoteBuffer> emoteBuffer_;
   const CharacterViews* characters_ = nullptr;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/hook.h"
 #include "graphics/cache_entry.h"
 #include "graphics/cache_loader.h"
 #include "platform/geometry.h"
@@ -86,7 +87,7 @@ class SurfaceCache {
 
   CacheKind kind_;
   CacheLoader& loader_;
-  std::function<bool()> mayList_;
+  core::Hook<bool()> mayList_{"graphics::SurfaceCache::mayList_"};
   ResourceMaker makeResource_;
   std::vector<CacheEntry> entries_;
   // Listed entries neither loaded nor given up.

@@ -170,14 +170,14 @@ void ChatLine::CaptchaTest() {
 }
 
 bool ChatLine::ItemInfo() {
-  return LookUpByName(LineText(), Word(kItemWord), s_.items, [this](std::int32_t id) {
+  return LookUpByName(LineText(), Word(kItemWord), s_.items.get(), [this](std::int32_t id) {
     if (s_.infoPages) s_.infoPages->ShowItem(id);
     if (s_.requests) s_.requests->SendInfo9(id);
   });
 }
 
 bool ChatLine::NpcInfo() {
-  return LookUpByName(LineText(), Word(kNpcWord), s_.npcs, [this](std::int32_t id) {
+  return LookUpByName(LineText(), Word(kNpcWord), s_.npcs.get(), [this](std::int32_t id) {
     if (s_.infoPages) s_.infoPages->ShowNpc(id);
     if (s_.requests) s_.requests->SendInfo9_2(id);
   });

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "input/chat_line_services.h"
 
 namespace core {
@@ -35,27 +37,27 @@ namespace input {
 // What the chat line reaches; any may be missing, and what it would do is
 // then left out.
 struct ChatLineServices {
-  core::AnimationController* hub = nullptr;
-  ui::Edits* edits = nullptr;
-  ui::ChatController* chat = nullptr;
+  core::ServicePtr<core::AnimationController> hub{"input::ChatLineServices::hub"};
+  core::ServicePtr<ui::Edits> edits{"input::ChatLineServices::edits"};
+  core::ServicePtr<ui::ChatController> chat{"input::ChatLineServices::chat"};
   // The word filter, the privilege level, the own id and drunk speech.
-  protocol::Client* client = nullptr;
-  protocol::PacketOperator* requests = nullptr;
-  world::Players* players = nullptr;
-  core::SfxControllerService* sfx = nullptr;
-  const core::Config* config = nullptr;
-  const world::ItemValues* items = nullptr;
-  const world::NpcValues* npcs = nullptr;
-  const world::MapController* map = nullptr;
-  const platform::Clock* clock = nullptr;
-  std::function<std::string(std::int32_t)> text;
+  core::ServicePtr<protocol::Client> client{"input::ChatLineServices::client"};
+  core::ServicePtr<protocol::PacketOperator> requests{"input::ChatLineServices::requests"};
+  core::ServicePtr<world::Players> players{"input::ChatLineServices::players"};
+  core::ServicePtr<core::SfxControllerService> sfx{"input::ChatLineServices::sfx"};
+  core::ServicePtr<const core::Config> config{"input::ChatLineServices::config"};
+  core::ServicePtr<const world::ItemValues> items{"input::ChatLineServices::items"};
+  core::ServicePtr<const world::NpcValues> npcs{"input::ChatLineServices::npcs"};
+  core::ServicePtr<const world::MapController> map{"input::ChatLineServices::map"};
+  core::ServicePtr<const platform::Clock> clock{"input::ChatLineServices::clock"};
+  core::Hook<std::string(std::int32_t)> text{"input::ChatLineServices::text"};
   // The client's version as the version command shows it.
   std::string version;
-  OwnStatusService* status = nullptr;
-  GroupListService* group = nullptr;
-  InfoPagesService* infoPages = nullptr;
-  CaptchaService* captcha = nullptr;
-  GameActionsService* game = nullptr;
+  core::ServicePtr<OwnStatusService> status{"input::ChatLineServices::status"};
+  core::ServicePtr<GroupListService> group{"input::ChatLineServices::group"};
+  core::ServicePtr<InfoPagesService> infoPages{"input::ChatLineServices::infoPages"};
+  core::ServicePtr<CaptchaService> captcha{"input::ChatLineServices::captcha"};
+  core::ServicePtr<GameActionsService> game{"input::ChatLineServices::game"};
 };
 
 // A line typed into the chat line and sent with Enter: the command

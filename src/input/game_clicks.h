@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/geometry.h"
 #include "windows/window_orders.h"
 
@@ -24,26 +26,28 @@ struct PopupClose;
 // What the game screen's press handling reaches. Any may be missing; what
 // it serves is then left out.
 struct GameClickServices {
-  ui::GamePopups* popups = nullptr;
-  ui::Edits* edits = nullptr;
-  windows::GameWindowSet* windows = nullptr;
+  core::ServicePtr<ui::GamePopups> popups{"input::GameClickServices::popups"};
+  core::ServicePtr<ui::Edits> edits{"input::GameClickServices::edits"};
+  core::ServicePtr<windows::GameWindowSet> windows{"input::GameClickServices::windows"};
   // Every press counts as the player's activity.
-  std::function<void()> resetIdle;
-  std::function<void(std::int32_t)> playSound;
-  std::function<void()> raiseViewportRedraw;
-  std::function<void()> leaveGame;
+  core::Hook<void()> resetIdle{"input::GameClickServices::resetIdle"};
+  core::Hook<void(std::int32_t)> playSound{"input::GameClickServices::playSound"};
+  core::Hook<void()> raiseViewportRedraw{"input::GameClickServices::raiseViewportRedraw"};
+  core::Hook<void()> leaveGame{"input::GameClickServices::leaveGame"};
   // An inventory item or a spell is carried at the pointer.
-  std::function<bool()> itemHeld;
-  std::function<bool()> spellHeld;
+  core::Hook<bool()> itemHeld{"input::GameClickServices::itemHeld"};
+  core::Hook<bool()> spellHeld{"input::GameClickServices::spellHeld"};
   // The amount box closed: the inventory's grid takes clicks again, forgets
   // its hovered cell and is drawn again.
-  std::function<void()> amountBoxClosed;
+  core::Hook<void()> amountBoxClosed{"input::GameClickServices::amountBoxClosed"};
   // What confirming each popup's purpose does.
-  const PopupConfirms* confirms = nullptr;
+  core::ServicePtr<const PopupConfirms> confirms{"input::GameClickServices::confirms"};
   // The press when no popup or window counts as open: the strips, drops and
   // the map view; and the bottom panel, offered every press afterwards.
-  std::function<void(std::int32_t, std::int32_t, bool)> nothingOpen;
-  std::function<void(std::int32_t, std::int32_t, bool)> bottomPanel;
+  core::Hook<void(std::int32_t, std::int32_t, bool)> nothingOpen{
+      "input::GameClickServices::nothingOpen"};
+  core::Hook<void(std::int32_t, std::int32_t, bool)> bottomPanel{
+      "input::GameClickServices::bottomPanel"};
 };
 
 // The game block of a mouse press: the activity count, the gate, the chain

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/geometry.h"
 
 namespace ui {
@@ -17,19 +19,20 @@ namespace input {
 // What the game screen's hover pass reaches. Any may be missing; what it
 // serves is then left out.
 struct GameHoverServices {
-  ui::GamePopups* popups = nullptr;
-  windows::GameWindowSet* windows = nullptr;
-  std::function<void()> raiseViewportRedraw;
+  core::ServicePtr<ui::GamePopups> popups{"input::GameHoverServices::popups"};
+  core::ServicePtr<windows::GameWindowSet> windows{"input::GameHoverServices::windows"};
+  core::Hook<void()> raiseViewportRedraw{"input::GameHoverServices::raiseViewportRedraw"};
   // The player menu's hover, when no popup took the pointer.
-  std::function<void(std::int32_t, std::int32_t)> playerMenuHover;
+  core::Hook<void(std::int32_t, std::int32_t)> playerMenuHover{
+      "input::GameHoverServices::playerMenuHover"};
   // The pointer lies on the map view (both edges inside).
-  std::function<bool(std::int32_t, std::int32_t)> insideView;
+  core::Hook<bool(std::int32_t, std::int32_t)> insideView{"input::GameHoverServices::insideView"};
   // The characters, NPCs, items and map cursor under the pointer, in that
   // order.
-  std::function<void(std::int32_t, std::int32_t)> mapHover;
+  core::Hook<void(std::int32_t, std::int32_t)> mapHover{"input::GameHoverServices::mapHover"};
   // The interface panel and the bottom-panel tab shown, which follow the
   // pointer even while a window is open.
-  std::function<void(std::int32_t, std::int32_t)> panelHover;
+  core::Hook<void(std::int32_t, std::int32_t)> panelHover{"input::GameHoverServices::panelHover"};
 };
 
 // The game screen's share of the 120 ms hover pass: the popups' drags, then

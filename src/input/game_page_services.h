@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/service_ptr.h"
 #include "input/panel_drags.h"
 
 namespace core {
@@ -19,10 +20,10 @@ namespace input {
 // pages (the interface and the page shown), the popups, the windows and the
 // panel's drags. Any may be missing; what it serves is then left out.
 struct GamePageServices {
-  core::AnimationController* hub = nullptr;
-  ui::InterfaceController* ui = nullptr;
-  ui::GamePopups* popups = nullptr;
-  windows::GameWindowSet* windows = nullptr;
+  core::ServicePtr<core::AnimationController> hub{"input::GamePageServices::hub"};
+  core::ServicePtr<ui::InterfaceController> ui{"input::GamePageServices::ui"};
+  core::ServicePtr<ui::GamePopups> popups{"input::GamePageServices::popups"};
+  core::ServicePtr<windows::GameWindowSet> windows{"input::GamePageServices::windows"};
   PanelDrags drags;
 };
 

@@ -4,6 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
+
 namespace protocol {
 class PacketOperator;
 }
@@ -17,10 +20,10 @@ class PopupConfirms;
 
 // What the report window's popups reach; any may be missing.
 struct InfoConfirmServices {
-  protocol::PacketOperator* requests = nullptr;
-  ui::GamePopups* popups = nullptr;
+  core::ServicePtr<protocol::PacketOperator> requests{"input::InfoConfirmServices::requests"};
+  core::ServicePtr<ui::GamePopups> popups{"input::InfoConfirmServices::popups"};
   // A language text pair's first line (false) or second line (true).
-  std::function<std::string(std::int32_t, bool)> pairedText;
+  core::Hook<std::string(std::int32_t, bool)> pairedText{"input::InfoConfirmServices::pairedText"};
 };
 
 // What confirming the report window's popups does: the question typed into

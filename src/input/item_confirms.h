@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/service_ptr.h"
+
 namespace protocol {
 class PacketOperator;
 }
@@ -20,10 +22,11 @@ class PopupConfirms;
 struct ItemConfirmServices {
   // The item a use asked about (`useItemId`) and the item the junk button's
   // question names.
-  const windows::InventoryController* inventory = nullptr;
+  core::ServicePtr<const windows::InventoryController> inventory{
+      "input::ItemConfirmServices::inventory"};
   // The amount box's item and target cell.
-  const ui::GamePopups* popups = nullptr;
-  protocol::PacketOperator* requests = nullptr;
+  core::ServicePtr<const ui::GamePopups> popups{"input::ItemConfirmServices::popups"};
+  core::ServicePtr<protocol::PacketOperator> requests{"input::ItemConfirmServices::requests"};
 };
 
 // What confirming the inventory's popups sends: the item use that asks

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "windows/window_orders.h"
 
 namespace protocol {
@@ -27,22 +29,24 @@ namespace input {
 
 // What a drop reaches. Any may be missing; what it serves is then left out.
 struct ItemDropServices {
-  windows::InventoryController* inventory = nullptr;
-  const windows::GameWindowSet* windows = nullptr;
-  const world::ItemValues* items = nullptr;
-  const world::MapController* map = nullptr;
-  const world::MapItems* mapItems = nullptr;
-  protocol::PacketOperator* requests = nullptr;
-  ui::GamePopups* popups = nullptr;
-  std::function<void(std::int32_t kind, const std::string& text)> setStatus;
+  core::ServicePtr<windows::InventoryController> inventory{"input::ItemDropServices::inventory"};
+  core::ServicePtr<const windows::GameWindowSet> windows{"input::ItemDropServices::windows"};
+  core::ServicePtr<const world::ItemValues> items{"input::ItemDropServices::items"};
+  core::ServicePtr<const world::MapController> map{"input::ItemDropServices::map"};
+  core::ServicePtr<const world::MapItems> mapItems{"input::ItemDropServices::mapItems"};
+  core::ServicePtr<protocol::PacketOperator> requests{"input::ItemDropServices::requests"};
+  core::ServicePtr<ui::GamePopups> popups{"input::ItemDropServices::popups"};
+  core::Hook<void(std::int32_t kind, const std::string& text)> setStatus{
+      "input::ItemDropServices::setStatus"};
   // A line of the system chat tab: icon, colour, text.
-  std::function<void(std::int32_t, std::int32_t, const std::string&)> addSystemLine;
-  std::function<std::string(std::int32_t)> text;
-  std::function<std::string(std::int32_t, bool)> pairedText;
+  core::Hook<void(std::int32_t, std::int32_t, const std::string&)> addSystemLine{
+      "input::ItemDropServices::addSystemLine"};
+  core::Hook<std::string(std::int32_t)> text{"input::ItemDropServices::text"};
+  core::Hook<std::string(std::int32_t, bool)> pairedText{"input::ItemDropServices::pairedText"};
   // Typing off after a notice.
-  std::function<void()> disableInput;
+  core::Hook<void()> disableInput{"input::ItemDropServices::disableInput"};
   // The loaded map is the one the own record forbids drops on.
-  std::function<bool()> onRestrictedMap;
+  core::Hook<bool()> onRestrictedMap{"input::ItemDropServices::onRestrictedMap"};
 };
 
 // A held inventory item let go over the game screen: the open windows that

@@ -8,6 +8,8 @@
 #include "core/animation_controller.h"
 #include "core/client_assembly.h"
 #include "core/config.h"
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "core/sound_service.h"
 #include "input/input_services.h"
 #include "platform/keyboard.h"
@@ -19,15 +21,15 @@ namespace input {
 // after the keyboard, so the composition root hands them over once they
 // exist; a stage that is not there lets the chain go on.
 struct KeyBoardLinks {
-  core::AnimationController* hub = nullptr;
-  ui::Edits* edits = nullptr;
-  core::SfxControllerService* sfx = nullptr;
-  MinimapToggleService* minimap = nullptr;
-  KeyWalkService* walker = nullptr;
-  KeyStage* menuKeys = nullptr;
+  core::ServicePtr<core::AnimationController> hub{"input::KeyBoardLinks::hub"};
+  core::ServicePtr<ui::Edits> edits{"input::KeyBoardLinks::edits"};
+  core::ServicePtr<core::SfxControllerService> sfx{"input::KeyBoardLinks::sfx"};
+  core::ServicePtr<MinimapToggleService> minimap{"input::KeyBoardLinks::minimap"};
+  core::ServicePtr<KeyWalkService> walker{"input::KeyBoardLinks::walker"};
+  core::ServicePtr<KeyStage> menuKeys{"input::KeyBoardLinks::menuKeys"};
   // The chat stage after its Tab: Enter on the chat line, the captcha and the login screens.
-  KeyStage* chatEnterKeys = nullptr;
-  KeyStage* shortcutKeys = nullptr;
+  core::ServicePtr<KeyStage> chatEnterKeys{"input::KeyBoardLinks::chatEnterKeys"};
+  core::ServicePtr<KeyStage> shortcutKeys{"input::KeyBoardLinks::shortcutKeys"};
 };
 
 // Turns the polled key state into key presses. Every 6 ms logic tick it
@@ -114,7 +116,7 @@ class KeyBoard final : public core::KeyBoardService {
 
   platform::Keyboard& device_;
   const core::Config& config_;
-  std::function<bool()> isActive_;
+  core::Hook<bool()> isActive_{"input::KeyBoard::isActive_"};
   KeyBoardLinks links_;
   platform::Keyboard::State state_{};
   Fields fields_;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "ui/bottom_panel_renderer.h"
 
 namespace core {
@@ -87,50 +89,52 @@ struct MapClickServices {
   // The own character's head label shows the spell it chants.
   world::Players& players;
   ui::GameController& game;
-  protocol::PacketOperator* requests = nullptr;
+  core::ServicePtr<protocol::PacketOperator> requests{"input::MapClickServices::requests"};
   // The click cool-down of lockers and chests.
-  core::AnimationController* hub = nullptr;
-  core::SfxControllerService* sfx = nullptr;
+  core::ServicePtr<core::AnimationController> hub{"input::MapClickServices::hub"};
+  core::ServicePtr<core::SfxControllerService> sfx{"input::MapClickServices::sfx"};
   // The status line, the message box and the spell panel's cast under way.
-  ui::GameScreenService* screen = nullptr;
+  core::ServicePtr<ui::GameScreenService> screen{"input::MapClickServices::screen"};
   // The hotkey bar closes when the paperdoll is asked for.
-  GameShortcutService* shortcuts = nullptr;
-  std::function<std::int32_t()> ownId{};
-  std::function<std::string(std::int32_t)> text{};
+  core::ServicePtr<GameShortcutService> shortcuts{"input::MapClickServices::shortcuts"};
+  core::Hook<std::int32_t()> ownId{"input::MapClickServices::ownId"};
+  core::Hook<std::string(std::int32_t)> text{"input::MapClickServices::text"};
   // The in-game message box is open.
-  std::function<bool()> messageOpen{};
+  core::Hook<bool()> messageOpen{"input::MapClickServices::messageOpen"};
   // The mouse handler takes no other press until the message box is answered.
-  std::function<void()> holdInput{};
+  core::Hook<void()> holdInput{"input::MapClickServices::holdInput"};
 
   // A language text pair's first line (false) or second line (true).
-  std::function<std::string(std::int32_t, bool)> pairedText{};
+  core::Hook<std::string(std::int32_t, bool)> pairedText{"input::MapClickServices::pairedText"};
   // The system chat: icon, colour, text, and quiet (a tab not shown stays
   // unmarked).
-  std::function<void(std::int32_t, std::int32_t, const std::string&, bool)> addSystemLine{};
+  core::Hook<void(std::int32_t, std::int32_t, const std::string&, bool)> addSystemLine{
+      "input::MapClickServices::addSystemLine"};
   // The whisper of the player menu writes the chat line (box 11).
-  ui::Edits* edits = nullptr;
+  core::ServicePtr<ui::Edits> edits{"input::MapClickServices::edits"};
   // The own carried weight and its maximum.
-  std::function<ui::CarriedWeight()> weight{};
+  core::Hook<ui::CarriedWeight()> weight{"input::MapClickServices::weight"};
   // The move throttle that an attack on an NPC passes.
-  std::function<bool()> canAct{};
-  const world::Npcs* npcs = nullptr;
-  const world::NpcValues* npcTable = nullptr;
-  const world::SkillValues* skills = nullptr;
-  const world::MapItems* mapItems = nullptr;
-  const world::ItemValues* items = nullptr;
-  const windows::InventoryController* inventory = nullptr;
-  SpellControllerService* spells = nullptr;
-  GroupControllerService* group = nullptr;
-  DialogControllerService* dialog = nullptr;
+  core::Hook<bool()> canAct{"input::MapClickServices::canAct"};
+  core::ServicePtr<const world::Npcs> npcs{"input::MapClickServices::npcs"};
+  core::ServicePtr<const world::NpcValues> npcTable{"input::MapClickServices::npcTable"};
+  core::ServicePtr<const world::SkillValues> skills{"input::MapClickServices::skills"};
+  core::ServicePtr<const world::MapItems> mapItems{"input::MapClickServices::mapItems"};
+  core::ServicePtr<const world::ItemValues> items{"input::MapClickServices::items"};
+  core::ServicePtr<const windows::InventoryController> inventory{
+      "input::MapClickServices::inventory"};
+  core::ServicePtr<SpellControllerService> spells{"input::MapClickServices::spells"};
+  core::ServicePtr<GroupControllerService> group{"input::MapClickServices::group"};
+  core::ServicePtr<DialogControllerService> dialog{"input::MapClickServices::dialog"};
   // The friends and ignore lists: a name is added, or removed when listed.
-  std::function<void(const std::string&)> toggleFriend{};
-  std::function<void(const std::string&)> toggleIgnore{};
+  core::Hook<void(const std::string&)> toggleFriend{"input::MapClickServices::toggleFriend"};
+  core::Hook<void(const std::string&)> toggleIgnore{"input::MapClickServices::toggleIgnore"};
   // The titles of the inn and the law office, shown when their window opens.
-  std::function<void(const std::string&)> setInnTitle{};
-  std::function<void(const std::string&)> setLawTitle{};
+  core::Hook<void(const std::string&)> setInnTitle{"input::MapClickServices::setInnTitle"};
+  core::Hook<void(const std::string&)> setLawTitle{"input::MapClickServices::setLawTitle"};
   // The pop-up at (x, y) with a result and a text: an NPC's weakness and name.
-  std::function<void(std::int32_t, std::int32_t, std::int32_t, const std::string&)>
-      showPopupElement{};
+  core::Hook<void(std::int32_t, std::int32_t, std::int32_t, const std::string&)> showPopupElement{
+      "input::MapClickServices::showPopupElement"};
 };
 
 }  // namespace input

@@ -100,7 +100,7 @@ constexpr std::int32_t kChantStepsPerUnit = 4;
 struct NpcOffer {
   NpcType type;
   void (protocol::PacketOperator::*request)(std::int32_t);
-  std::function<void(const std::string&)> MapClickServices::*title;
+  core::Hook<void(const std::string&)> MapClickServices::*title;
 };
 constexpr NpcOffer kNpcOffers[] = {
     {NpcType::Shop, &protocol::PacketOperator::SendShop13, nullptr},

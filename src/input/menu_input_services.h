@@ -5,6 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
+
 namespace core {
 class AnimationController;
 class Config;
@@ -38,37 +41,39 @@ namespace input {
 // What the menu's mouse and keyboard handling reach. Every pointer may be
 // empty; what an absent object would do is then left out.
 struct MenuInputServices {
-  core::AnimationController* hub = nullptr;
-  ui::MenuController* menu = nullptr;
-  ui::Edits* edits = nullptr;
-  ui::MenuScreenGraphics* graphics = nullptr;
-  ui::CreditsController* credits = nullptr;
-  core::SfxControllerService* sfx = nullptr;
-  const core::Config* config = nullptr;
-  const themes::FileThemes* theme = nullptr;
+  core::ServicePtr<core::AnimationController> hub{"input::MenuInputServices::hub"};
+  core::ServicePtr<ui::MenuController> menu{"input::MenuInputServices::menu"};
+  core::ServicePtr<ui::Edits> edits{"input::MenuInputServices::edits"};
+  core::ServicePtr<ui::MenuScreenGraphics> graphics{"input::MenuInputServices::graphics"};
+  core::ServicePtr<ui::CreditsController> credits{"input::MenuInputServices::credits"};
+  core::ServicePtr<core::SfxControllerService> sfx{"input::MenuInputServices::sfx"};
+  core::ServicePtr<const core::Config> config{"input::MenuInputServices::config"};
+  core::ServicePtr<const themes::FileThemes> theme{"input::MenuInputServices::theme"};
   // Where the layouts of the account's characters are kept.
-  core::WinRegister* layouts = nullptr;
-  world::Players* players = nullptr;
-  protocol::PacketOperator* requests = nullptr;
+  core::ServicePtr<core::WinRegister> layouts{"input::MenuInputServices::layouts"};
+  core::ServicePtr<world::Players> players{"input::MenuInputServices::players"};
+  core::ServicePtr<protocol::PacketOperator> requests{"input::MenuInputServices::requests"};
   // For the one request the menu sends without a builder.
-  protocol::RequestSink* connectionSink = nullptr;
+  core::ServicePtr<protocol::RequestSink> connectionSink{
+      "input::MenuInputServices::connectionSink"};
   // The connection: whether the server accepted it, its failed logins, and
   // the socket it opens.
-  protocol::Client* client = nullptr;
-  platform::StreamSocket* socket = nullptr;
-  platform::RandomSource* random = nullptr;
+  core::ServicePtr<protocol::Client> client{"input::MenuInputServices::client"};
+  core::ServicePtr<platform::StreamSocket> socket{"input::MenuInputServices::socket"};
+  core::ServicePtr<platform::RandomSource> random{"input::MenuInputServices::random"};
   // Language texts: text n, and the caption (false) or message (true) of pair n.
-  std::function<std::string(std::int32_t)> text;
-  std::function<std::string(std::int32_t, bool)> pairedText;
+  core::Hook<std::string(std::int32_t)> text{"input::MenuInputServices::text"};
+  core::Hook<std::string(std::int32_t, bool)> pairedText{"input::MenuInputServices::pairedText"};
   // Waits on the main thread with the world lock given up meanwhile, so the
   // logic tick runs on.
-  std::function<void(std::chrono::milliseconds)> pauseUnlocked;
+  core::Hook<void(std::chrono::milliseconds)> pauseUnlocked{
+      "input::MenuInputServices::pauseUnlocked"};
   // The main window's orderly close, as its close button.
-  std::function<void()> requestClose;
+  core::Hook<void()> requestClose{"input::MenuInputServices::requestClose"};
   // Chooses the credits' name colour from the background behind them.
-  std::function<void()> sampleCreditNameColor;
+  core::Hook<void()> sampleCreditNameColor{"input::MenuInputServices::sampleCreditNameColor"};
   // Has the main window run Play on its next render cycle, on the main thread.
-  std::function<void()> deferPlay;
+  core::Hook<void()> deferPlay{"input::MenuInputServices::deferPlay"};
 };
 
 }  // namespace input

@@ -5,6 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
+
 namespace ui {
 class GamePopups;
 }
@@ -18,12 +21,14 @@ class PopupConfirms;
 
 // What the input box's name lists reach; any may be missing.
 struct NameListInputServices {
-  windows::SocialController* social = nullptr;
+  core::ServicePtr<windows::SocialController> social{"input::NameListInputServices::social"};
   // The notice of a name that no list can hold.
-  ui::GamePopups* popups = nullptr;
-  std::function<void(std::int32_t, const std::string&)> setStatus;
-  std::function<std::string(std::int32_t)> text;
-  std::function<std::string(std::int32_t, bool)> pairedText;
+  core::ServicePtr<ui::GamePopups> popups{"input::NameListInputServices::popups"};
+  core::Hook<void(std::int32_t, const std::string&)> setStatus{
+      "input::NameListInputServices::setStatus"};
+  core::Hook<std::string(std::int32_t)> text{"input::NameListInputServices::text"};
+  core::Hook<std::string(std::int32_t, bool)> pairedText{
+      "input::NameListInputServices::pairedText"};
 };
 
 // The input box's confirm for the friends and ignore lists' add buttons

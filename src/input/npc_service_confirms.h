@@ -5,6 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
+
 namespace protocol {
 class PacketOperator;
 }
@@ -21,14 +24,15 @@ class PopupConfirms;
 // What the priest's, the inn's and the law office's confirms reach; any may
 // be missing.
 struct NpcServiceConfirmsServices {
-  windows::PriestController* priest = nullptr;
-  windows::InnController* inn = nullptr;
-  windows::LawController* law = nullptr;
-  protocol::PacketOperator* requests = nullptr;
-  std::function<void(std::int32_t purpose, const std::string& caption, std::int32_t filter,
-                     std::int32_t maxLength)>
-      openInputBox;
-  std::function<std::string(std::int32_t)> text;
+  core::ServicePtr<windows::PriestController> priest{"input::NpcServiceConfirmsServices::priest"};
+  core::ServicePtr<windows::InnController> inn{"input::NpcServiceConfirmsServices::inn"};
+  core::ServicePtr<windows::LawController> law{"input::NpcServiceConfirmsServices::law"};
+  core::ServicePtr<protocol::PacketOperator> requests{
+      "input::NpcServiceConfirmsServices::requests"};
+  core::Hook<void(std::int32_t purpose, const std::string& caption, std::int32_t filter,
+                  std::int32_t maxLength)>
+      openInputBox{"input::NpcServiceConfirmsServices::openInputBox"};
+  core::Hook<std::string(std::int32_t)> text{"input::NpcServiceConfirmsServices::text"};
 };
 
 // What confirming the NPC services' popups does: the priest's two offers

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/geometry.h"
 
 namespace core {
@@ -53,25 +55,25 @@ class SocialListsService {
 // What the bottom panel's presses and tab switches reach. Any may be
 // missing; what it would do is then left out.
 struct PanelInputServices {
-  core::AnimationController* hub = nullptr;
-  ui::InterfaceController* ui = nullptr;
-  core::SfxControllerService* sfx = nullptr;
-  const core::Config* config = nullptr;
-  protocol::PacketOperator* requests = nullptr;
+  core::ServicePtr<core::AnimationController> hub{"input::PanelInputServices::hub"};
+  core::ServicePtr<ui::InterfaceController> ui{"input::PanelInputServices::ui"};
+  core::ServicePtr<core::SfxControllerService> sfx{"input::PanelInputServices::sfx"};
+  core::ServicePtr<const core::Config> config{"input::PanelInputServices::config"};
+  core::ServicePtr<protocol::PacketOperator> requests{"input::PanelInputServices::requests"};
   // For the party-list refresh, which has no builder.
-  protocol::RequestSink* connection = nullptr;
-  std::function<std::string(std::int32_t)> text;
-  std::function<std::int32_t()> ownId;
+  core::ServicePtr<protocol::RequestSink> connection{"input::PanelInputServices::connection"};
+  core::Hook<std::string(std::int32_t)> text{"input::PanelInputServices::text"};
+  core::Hook<std::int32_t()> ownId{"input::PanelInputServices::ownId"};
   // The own character's name, capitalised.
-  std::function<std::string()> ownName;
-  PanelPictureService* pictures = nullptr;
-  ReportWindowService* report = nullptr;
-  SocialListsService* social = nullptr;
+  core::Hook<std::string()> ownName{"input::PanelInputServices::ownName"};
+  core::ServicePtr<PanelPictureService> pictures{"input::PanelInputServices::pictures"};
+  core::ServicePtr<ReportWindowService> report{"input::PanelInputServices::report"};
+  core::ServicePtr<SocialListsService> social{"input::PanelInputServices::social"};
   // The paperdoll and the hotkey bar.
-  GameShortcutService* windows = nullptr;
-  MinimapToggleService* minimap = nullptr;
+  core::ServicePtr<GameShortcutService> windows{"input::PanelInputServices::windows"};
+  core::ServicePtr<MinimapToggleService> minimap{"input::PanelInputServices::minimap"};
   // An inventory item, a spell or a skill held by the pointer.
-  std::function<bool()> dragging;
+  core::Hook<bool()> dragging{"input::PanelInputServices::dragging"};
 };
 
 // The bottom panel in the game: the tab switches the mouse and the keyboard

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "input/input_services.h"
 
 namespace core {
@@ -21,11 +23,11 @@ namespace input {
 // What the in-game shortcuts reach besides the keyboard's own links; a
 // missing one leaves out what it would do.
 struct ShortcutServices {
-  GameShortcutService* screen = nullptr;
-  ui::GameController* game = nullptr;
-  protocol::PacketOperator* requests = nullptr;
-  const core::Config* config = nullptr;
-  std::function<std::int32_t()> ownId;
+  core::ServicePtr<GameShortcutService> screen{"input::ShortcutServices::screen"};
+  core::ServicePtr<ui::GameController> game{"input::ShortcutServices::game"};
+  core::ServicePtr<protocol::PacketOperator> requests{"input::ShortcutServices::requests"};
+  core::ServicePtr<const core::Config> config{"input::ShortcutServices::config"};
+  core::Hook<std::int32_t()> ownId{"input::ShortcutServices::ownId"};
 };
 
 // The keyboard stage of the game screen (program state 3): the Delete latch,

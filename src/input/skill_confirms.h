@@ -4,6 +4,9 @@
 #include <functional>
 #include <utility>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
+
 namespace windows {
 class LearnController;
 }
@@ -14,9 +17,9 @@ class PopupConfirms;
 
 // What the skill popups' confirms reach; any may be missing.
 struct SkillConfirmsServices {
-  windows::LearnController* learn = nullptr;
+  core::ServicePtr<windows::LearnController> learn{"input::SkillConfirmsServices::learn"};
   // The skills tab's train question was confirmed.
-  std::function<void()> trainSkill;
+  core::Hook<void()> trainSkill{"input::SkillConfirmsServices::trainSkill"};
 };
 
 // What confirming the skills tab's and the skill master's popups does: the

@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "input/popup_confirms.h"
 
 namespace core {
@@ -17,17 +19,19 @@ namespace input {
 
 // What switching sound or music on reaches; any may be missing.
 struct SoundSwitchServices {
-  core::Config* config = nullptr;
+  core::ServicePtr<core::Config> config{"input::SoundSwitchServices::config"};
   // The sound devices, as start-up creates them.
-  core::DeviceFactory* devices = nullptr;
+  core::ServicePtr<core::DeviceFactory> devices{"input::SoundSwitchServices::devices"};
   // The effects' output opened on the device created.
-  std::function<void()> openEffectOutput;
-  std::function<void(std::int32_t percentage)> setEffectVolume;
-  std::function<void()> openMusicDevice;
-  std::function<void(std::int32_t percentage)> setMusicVolume;
+  core::Hook<void()> openEffectOutput{"input::SoundSwitchServices::openEffectOutput"};
+  core::Hook<void(std::int32_t percentage)> setEffectVolume{
+      "input::SoundSwitchServices::setEffectVolume"};
+  core::Hook<void()> openMusicDevice{"input::SoundSwitchServices::openMusicDevice"};
+  core::Hook<void(std::int32_t percentage)> setMusicVolume{
+      "input::SoundSwitchServices::setMusicVolume"};
   // The settings page is drawn again.
-  std::function<void()> invalidateSettings;
-  core::SfxControllerService* sfx = nullptr;
+  core::Hook<void()> invalidateSettings{"input::SoundSwitchServices::invalidateSettings"};
+  core::ServicePtr<core::SfxControllerService> sfx{"input::SoundSwitchServices::sfx"};
 };
 
 // The message boxes of the settings page that ask to switch on the sound

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "input/panel_drags.h"
 #include "platform/geometry.h"
 
@@ -19,19 +21,21 @@ class PopupConfirms;
 // What a press with nothing open reaches. Any may be missing; what it
 // serves is then left out.
 struct StripClickServices {
-  ui::GamePopups* popups = nullptr;
-  ui::Edits* edits = nullptr;
+  core::ServicePtr<ui::GamePopups> popups{"input::StripClickServices::popups"};
+  core::ServicePtr<ui::Edits> edits{"input::StripClickServices::edits"};
   // A map change waits for the server's answer or the map file: the leave
   // strip then leaves without asking.
-  std::function<bool()> mapChanging;
-  std::function<void()> leaveGame;
+  core::Hook<bool()> mapChanging{"input::StripClickServices::mapChanging"};
+  core::Hook<void()> leaveGame{"input::StripClickServices::leaveGame"};
   // A language text pair's first line (false) or second line (true).
-  std::function<std::string(std::int32_t, bool)> pairedText;
+  core::Hook<std::string(std::int32_t, bool)> pairedText{"input::StripClickServices::pairedText"};
   // The game bars over the view's top edge (x, y, otherButton).
-  std::function<void(std::int32_t, std::int32_t, bool)> gameBars;
+  core::Hook<void(std::int32_t, std::int32_t, bool)> gameBars{
+      "input::StripClickServices::gameBars"};
   PanelDrags drags;
   // What lies under a press inside the map view (x, y, right button).
-  std::function<void(std::int32_t, std::int32_t, bool)> mapPress;
+  core::Hook<void(std::int32_t, std::int32_t, bool)> mapPress{
+      "input::StripClickServices::mapPress"};
 };
 
 // A press in the game while no popup or window counts as open: the leave

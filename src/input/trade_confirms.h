@@ -4,6 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
+
 namespace protocol {
 class PacketOperator;
 }
@@ -21,16 +24,17 @@ class PopupConfirms;
 // What the trade's confirms reach. Any may be missing; what it serves is
 // then left out.
 struct TradeConfirmServices {
-  windows::TradeController* trade = nullptr;
-  protocol::PacketOperator* requests = nullptr;
-  ui::GamePopups* popups = nullptr;
+  core::ServicePtr<windows::TradeController> trade{"input::TradeConfirmServices::trade"};
+  core::ServicePtr<protocol::PacketOperator> requests{"input::TradeConfirmServices::requests"};
+  core::ServicePtr<ui::GamePopups> popups{"input::TradeConfirmServices::popups"};
   // The player whose trade request waits in the message box.
-  std::function<std::int32_t()> pendingRequester;
+  core::Hook<std::int32_t()> pendingRequester{"input::TradeConfirmServices::pendingRequester"};
   // The own carried weight is below its maximum.
-  std::function<bool()> belowMaxWeight;
-  std::function<void(std::int32_t kind, const std::string& text)> statusMessage;
-  std::function<std::string(std::int32_t)> text;
-  std::function<void()> disableTyping;
+  core::Hook<bool()> belowMaxWeight{"input::TradeConfirmServices::belowMaxWeight"};
+  core::Hook<void(std::int32_t kind, const std::string& text)> statusMessage{
+      "input::TradeConfirmServices::statusMessage"};
+  core::Hook<std::string(std::int32_t)> text{"input::TradeConfirmServices::text"};
+  core::Hook<void()> disableTyping{"input::TradeConfirmServices::disableTyping"};
 };
 
 // What confirming the trade's popups does: another player's request is

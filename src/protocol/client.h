@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "core/startup_dialogs.h"
 #include "platform/clock.h"
 #include "platform/machine_identity.h"
@@ -38,25 +40,25 @@ struct InitReply;
 // What the connection is wired to. Every pointer may be empty: what an
 // absent object would do is then left out.
 struct ClientServices {
-  platform::StreamSocket* socket = nullptr;
-  core::Config* config = nullptr;
+  core::ServicePtr<platform::StreamSocket> socket{"protocol::ClientServices::socket"};
+  core::ServicePtr<core::Config> config{"protocol::ClientServices::config"};
   // Program state, menu screen, and the in-game message box.
-  core::AnimationController* hub = nullptr;
-  core::SfxControllerService* sfx = nullptr;
-  MenuConnectionService* menu = nullptr;
-  CreditsConnectionService* credits = nullptr;
-  EditsConnectionService* edits = nullptr;
-  MenuGraphicsConnectionService* graphics = nullptr;
-  PacketProcessorService* dispatcher = nullptr;
-  platform::RandomSource* random = nullptr;
-  const platform::Clock* clock = nullptr;
+  core::ServicePtr<core::AnimationController> hub{"protocol::ClientServices::hub"};
+  core::ServicePtr<core::SfxControllerService> sfx{"protocol::ClientServices::sfx"};
+  core::ServicePtr<MenuConnectionService> menu{"protocol::ClientServices::menu"};
+  core::ServicePtr<CreditsConnectionService> credits{"protocol::ClientServices::credits"};
+  core::ServicePtr<EditsConnectionService> edits{"protocol::ClientServices::edits"};
+  core::ServicePtr<MenuGraphicsConnectionService> graphics{"protocol::ClientServices::graphics"};
+  core::ServicePtr<PacketProcessorService> dispatcher{"protocol::ClientServices::dispatcher"};
+  core::ServicePtr<platform::RandomSource> random{"protocol::ClientServices::random"};
+  core::ServicePtr<const platform::Clock> clock{"protocol::ClientServices::clock"};
   // Language texts: a pair's first (false) or second (true) line, and a text.
-  std::function<std::string(std::int32_t, bool)> pairedText;
-  std::function<std::string(std::int32_t)> text;
+  core::Hook<std::string(std::int32_t, bool)> pairedText{"protocol::ClientServices::pairedText"};
+  core::Hook<std::string(std::int32_t)> text{"protocol::ClientServices::text"};
   // The client's version as the init request states it.
-  std::function<core::StartupDialogs::Version()> version;
+  core::Hook<core::StartupDialogs::Version()> version{"protocol::ClientServices::version"};
   // This machine, whose volume serial the init request states.
-  const platform::MachineIdentity* machine = nullptr;
+  core::ServicePtr<const platform::MachineIdentity> machine{"protocol::ClientServices::machine"};
   // The word-filter list file.
   std::filesystem::path wordFilterFile;
 };

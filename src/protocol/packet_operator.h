@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/request_service.h"
+#include "core/service_ptr.h"
 #include "platform/clock.h"
 #include "platform/machine_identity.h"
 #include "protocol/action_throttle.h"
@@ -37,10 +38,14 @@ class PacketOperator final : public core::CoreRequestService {
   // What the large-gold-drop warning needs; any of them may be missing (the
   // drop is then sent as it is, or the warning is given in part).
   struct DropWarningServices {
-    GoldDropConfirmation* confirmation = nullptr;
-    core::SfxControllerService* sfx = nullptr;
-    core::GameControllerService* game = nullptr;
-    core::StringContainer* texts = nullptr;
+    core::ServicePtr<GoldDropConfirmation> confirmation{
+        "protocol::PacketOperator::DropWarningServices::confirmation"};
+    core::ServicePtr<core::SfxControllerService> sfx{
+        "protocol::PacketOperator::DropWarningServices::sfx"};
+    core::ServicePtr<core::GameControllerService> game{
+        "protocol::PacketOperator::DropWarningServices::game"};
+    core::ServicePtr<core::StringContainer> texts{
+        "protocol::PacketOperator::DropWarningServices::texts"};
   };
 
   // The computer name is read with room for this many characters.

@@ -5,6 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
+
 namespace platform {
 class Clock;
 }
@@ -40,10 +43,10 @@ struct BossBar {
 };
 
 struct BossBarsServices {
-  const platform::Clock* clock = nullptr;
-  const world::NpcValues* table = nullptr;
-  const world::Npcs* npcs = nullptr;
-  std::function<void()> raiseViewportRedraw;
+  core::ServicePtr<const platform::Clock> clock{"ui::BossBarsServices::clock"};
+  core::ServicePtr<const world::NpcValues> table{"ui::BossBarsServices::table"};
+  core::ServicePtr<const world::Npcs> npcs{"ui::BossBarsServices::npcs"};
+  core::Hook<void()> raiseViewportRedraw{"ui::BossBarsServices::raiseViewportRedraw"};
 };
 
 // The three boss bars at the top of the view: bound to the boss NPCs of the
@@ -119,7 +122,7 @@ class PopupElement {
   std::int64_t Now() const;
 
   const platform::Clock* clock_;
-  std::function<void()> raiseRedraw_;
+  core::Hook<void()> raiseRedraw_{"ui::PopupElement::raiseRedraw_"};
   bool needsPaint_ = false;
   bool painted_ = false;
   bool active_ = false;

@@ -65,6 +65,7 @@ void BottomPanelRenderer::DrawTab() {
       // Drawn content is shown at once, whatever else changes.
       Present();
     }
+    view->DrawEveryPass();
     if (view->TakeButtonsRedraw()) {
       Present();
       view->DrawButtons();

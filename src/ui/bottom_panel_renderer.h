@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/colour.h"
 #include "platform/geometry.h"
 #include "ui/frame_canvas.h"
@@ -47,21 +49,21 @@ struct BottomPanelServices {
   // The BOTTOMBAR colour of the theme.
   platform::Colour textColour = 0;
   // The bottom-panel tab: the program-state hub's sub-screen in the game.
-  std::function<std::int32_t()> subState;
-  std::function<void()> raisePresent;
+  core::Hook<std::int32_t()> subState{"ui::BottomPanelServices::subState"};
+  core::Hook<void()> raisePresent{"ui::BottomPanelServices::raisePresent"};
   // Where the widget's counter counts from (Unix seconds).
-  std::function<std::int64_t()> counterStartTime;
+  core::Hook<std::int64_t()> counterStartTime{"ui::BottomPanelServices::counterStartTime"};
   // The buttons' hover state; without it they keep their plain look.
-  PanelHoverFlags* hover = nullptr;
+  core::ServicePtr<PanelHoverFlags> hover{"ui::BottomPanelServices::hover"};
   // The text boxes; the chat line is box 11.
-  Edits* edits = nullptr;
+  core::ServicePtr<Edits> edits{"ui::BottomPanelServices::edits"};
   // Draws the text boxes of a group.
-  std::function<void(std::int32_t group)> drawEditGroup;
+  core::Hook<void(std::int32_t group)> drawEditGroup{"ui::BottomPanelServices::drawEditGroup"};
   // Draws the label left of the chat line.
-  std::function<void()> drawEditLine;
+  core::Hook<void()> drawEditLine{"ui::BottomPanelServices::drawEditLine"};
   // The status tab's weights.
-  std::function<CarriedWeight()> weight;
-  std::function<std::int32_t()> ownId;
+  core::Hook<CarriedWeight()> weight{"ui::BottomPanelServices::weight"};
+  core::Hook<std::int32_t()> ownId{"ui::BottomPanelServices::ownId"};
 };
 
 // The lower part of the game screen, once per game frame: the shown tab's

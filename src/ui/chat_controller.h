@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/service_ptr.h"
 #include "ui/chat_text_measurer.h"
 #include "ui/panel_tabs.h"
 
@@ -47,14 +48,14 @@ struct ChatLine {
 
 // What the chat controller calls; any of them may be missing.
 struct ChatServices {
-  ChatTextMeasurer* measurer = nullptr;
-  core::FFileLog* log = nullptr;
+  core::ServicePtr<ChatTextMeasurer> measurer{"ui::ChatServices::measurer"};
+  core::ServicePtr<core::FFileLog> log{"ui::ChatServices::log"};
   // The global channel's open and close requests.
-  protocol::PacketOperator* requests = nullptr;
+  core::ServicePtr<protocol::PacketOperator> requests{"ui::ChatServices::requests"};
   // The chat line that a right press on a speaker fills.
-  Edits* edits = nullptr;
-  OwnEmoteService* emotes = nullptr;
-  platform::RandomSource* random = nullptr;
+  core::ServicePtr<Edits> edits{"ui::ChatServices::edits"};
+  core::ServicePtr<OwnEmoteService> emotes{"ui::ChatServices::emotes"};
+  core::ServicePtr<platform::RandomSource> random{"ui::ChatServices::random"};
 };
 
 // Everything the chat page of the bottom panel shows: six tabs of lines, the

@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "core/hook.h"
 #include "platform/colour.h"
 #include "platform/geometry.h"
 #include "themes/file_themes.h"
@@ -134,7 +135,7 @@ class ChatGraphics {
   const ChatController& chat_;
   const themes::FileThemes& theme_;
   PanelCanvas& canvas_;
-  std::function<const graphics::InterfaceGraphics*()> surfaces_;
+  core::Hook<const graphics::InterfaceGraphics*()> surfaces_{"ui::ChatGraphics::surfaces_"};
   std::int32_t lastIndicator_ = kNoIndicator;
 };
 

@@ -5,6 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
+
 namespace core {
 class InterfaceControllerService;
 }
@@ -16,18 +19,19 @@ class Edits;
 // What the chat-line indicator reads; a missing one reads as 0, false, or
 // (the restricted map) -1.
 struct ChatLineIndicatorServices {
-  Edits* edits = nullptr;
-  core::InterfaceControllerService* interfaceController = nullptr;
-  std::function<std::int32_t()> privilegeLevel;
+  core::ServicePtr<Edits> edits{"ui::ChatLineIndicatorServices::edits"};
+  core::ServicePtr<core::InterfaceControllerService> interfaceController{
+      "ui::ChatLineIndicatorServices::interfaceController"};
+  core::Hook<std::int32_t()> privilegeLevel{"ui::ChatLineIndicatorServices::privilegeLevel"};
   // The own guild tag is set.
-  std::function<bool()> hasGuildTag;
+  core::Hook<bool()> hasGuildTag{"ui::ChatLineIndicatorServices::hasGuildTag"};
   // The current map's number, and the map the own character's record names
   // as the one where the global channel is refused (-1 until it arrives).
-  std::function<std::int32_t()> mapId;
-  std::function<std::int32_t()> restrictedMap;
+  core::Hook<std::int32_t()> mapId{"ui::ChatLineIndicatorServices::mapId"};
+  core::Hook<std::int32_t()> restrictedMap{"ui::ChatLineIndicatorServices::restrictedMap"};
   // The slow-action limiter; when it refuses it shows its own status text.
-  std::function<bool()> allowSlowAction;
-  std::function<std::string(std::int32_t)> text;
+  core::Hook<bool()> allowSlowAction{"ui::ChatLineIndicatorServices::allowSlowAction"};
+  core::Hook<std::string(std::int32_t)> text{"ui::ChatLineIndicatorServices::text"};
 };
 
 // Chooses the label left of the chat line from the line's first character.

@@ -4,16 +4,18 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/hook.h"
+
 namespace ui {
 
 struct GameBarsServices {
   // A first-family sound at full volume.
-  std::function<void(std::int32_t)> playSound;
+  core::Hook<void(std::int32_t)> playSound{"ui::GameBarsServices::playSound"};
   // The quest list request (Quest 18, value 1).
-  std::function<void()> sendQuestRequest;
+  core::Hook<void()> sendQuestRequest{"ui::GameBarsServices::sendQuestRequest"};
   // The character stats window.
-  std::function<void()> openStats;
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<void()> openStats{"ui::GameBarsServices::openStats"};
+  core::Hook<void()> raiseViewportRedraw{"ui::GameBarsServices::raiseViewportRedraw"};
 };
 
 // The strip of four value bars at the top of the game view (HP, TP, SP and

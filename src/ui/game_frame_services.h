@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/hook.h"
+
 namespace ui {
 
 // The map changing under a warp.
@@ -27,30 +29,30 @@ class MapChangeFlags {
 // calls them; an empty one is skipped.
 struct GameFrameParts {
   // The warning and notice tints of the view's corners.
-  std::function<void()> tints;
+  core::Hook<void()> tints{"ui::GameFrameParts::tints"};
   // The full-map overlay or the radar, by the minimap state.
-  std::function<void()> minimap;
+  core::Hook<void()> minimap{"ui::GameFrameParts::minimap"};
   // Translucent figures, balloons, markers and head labels above the map.
-  std::function<void()> overheadPass;
+  core::Hook<void()> overheadPass{"ui::GameFrameParts::overheadPass"};
   // The frame painted over the game bars.
-  std::function<void()> invalidateGameBars;
+  core::Hook<void()> invalidateGameBars{"ui::GameFrameParts::invalidateGameBars"};
   // The fill levels of the four game bars, 0 to 20.
-  std::function<std::array<std::int32_t, 4>()> gameBarLevels;
+  core::Hook<std::array<std::int32_t, 4>()> gameBarLevels{"ui::GameFrameParts::gameBarLevels"};
   // The pop-up element, boss bars and notification.
-  std::function<void()> overlays;
+  core::Hook<void()> overlays{"ui::GameFrameParts::overlays"};
   // The player pop-up menu, and whether a row of it is hovered.
-  std::function<void()> playerMenu;
-  std::function<bool()> playerMenuRowHovered;
+  core::Hook<void()> playerMenu{"ui::GameFrameParts::playerMenu"};
+  core::Hook<bool()> playerMenuRowHovered{"ui::GameFrameParts::playerMenuRowHovered"};
   // The open windows and popups (GameWindows).
-  std::function<void()> windows;
+  core::Hook<void()> windows{"ui::GameFrameParts::windows"};
   // The game bars when they asked to be drawn.
-  std::function<void()> gameBars;
+  core::Hook<void()> gameBars{"ui::GameFrameParts::gameBars"};
   // The leave button in the panel corner.
-  std::function<void()> leaveButton;
+  core::Hook<void()> leaveButton{"ui::GameFrameParts::leaveButton"};
   // A spell is selected for casting.
-  std::function<bool()> spellSelected;
+  core::Hook<bool()> spellSelected{"ui::GameFrameParts::spellSelected"};
   // The bottom panel, after every game frame.
-  std::function<void()> bottomPanel;
+  core::Hook<void()> bottomPanel{"ui::GameFrameParts::bottomPanel"};
 };
 
 }  // namespace ui

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "core/ui_services.h"
 #include "platform/colour.h"
 
@@ -27,11 +29,11 @@ inline constexpr std::int32_t kBoardTextEdit = 21;
 // What the popups reach. Any may be missing; what it serves is then left
 // out.
 struct GamePopupServices {
-  Edits* edits = nullptr;
-  std::function<void()> raiseViewportRedraw;
+  core::ServicePtr<Edits> edits{"ui::GamePopupServices::edits"};
+  core::Hook<void()> raiseViewportRedraw{"ui::GamePopupServices::raiseViewportRedraw"};
   // The theme's colour of typed popup texts.
-  std::function<platform::Colour()> popupEditsColour;
-  std::function<void()> closePlayerMenu;
+  core::Hook<platform::Colour()> popupEditsColour{"ui::GamePopupServices::popupEditsColour"};
+  core::Hook<void()> closePlayerMenu{"ui::GamePopupServices::closePlayerMenu"};
 };
 
 // The five in-game popups of the game screen: the message box, the

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "ui/frame_canvas.h"
 #include "ui/frame_npcs.h"
 #include "ui/game_frame_services.h"
@@ -45,21 +47,22 @@ struct GameRendererServices {
   const graphics::WeaponMapper& weapons;
   platform::RandomSource& random;
   FrameCanvas& canvas;
-  std::function<std::int32_t()> ownId;
-  std::function<std::int32_t()> privilegeLevel;
+  core::Hook<std::int32_t()> ownId{"ui::GameRendererServices::ownId"};
+  core::Hook<std::int32_t()> privilegeLevel{"ui::GameRendererServices::privilegeLevel"};
   // The main window's flags: the game frame (raised after each 120 ms
   // step), the viewport redraw and the present flag.
-  std::function<bool()> takeGameFrame;
-  std::function<bool()> takeViewportRedraw;
-  std::function<void()> raiseViewportRedraw;
-  std::function<void()> raisePresent;
+  core::Hook<bool()> takeGameFrame{"ui::GameRendererServices::takeGameFrame"};
+  core::Hook<bool()> takeViewportRedraw{"ui::GameRendererServices::takeViewportRedraw"};
+  core::Hook<void()> raiseViewportRedraw{"ui::GameRendererServices::raiseViewportRedraw"};
+  core::Hook<void()> raisePresent{"ui::GameRendererServices::raisePresent"};
   // The text boxes' changed flag, taken.
-  std::function<bool()> takeEditsChanged;
+  core::Hook<bool()> takeEditsChanged{"ui::GameRendererServices::takeEditsChanged"};
   // Asks the server for the map file of a warp (Warp 9).
-  std::function<void(std::int32_t map, std::int32_t warp)> requestMap;
-  const world::MapItems* mapItems = nullptr;
-  MapChangeFlags* mapChange = nullptr;
-  FrameNpcs* npcs = nullptr;
+  core::Hook<void(std::int32_t map, std::int32_t warp)> requestMap{
+      "ui::GameRendererServices::requestMap"};
+  core::ServicePtr<const world::MapItems> mapItems{"ui::GameRendererServices::mapItems"};
+  core::ServicePtr<MapChangeFlags> mapChange{"ui::GameRendererServices::mapChange"};
+  core::ServicePtr<FrameNpcs> npcs{"ui::GameRendererServices::npcs"};
   GameFrameParts parts;
 };
 

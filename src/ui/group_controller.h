@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/service_ptr.h"
 #include "ui/group_member.h"
 #include "ui/panel_list_scroll.h"
 #include "ui/panel_tabs.h"
@@ -20,9 +21,9 @@ namespace ui {
 
 // What the party tab reaches; any may be missing.
 struct GroupServices {
-  core::SfxControllerService* sfx = nullptr;
+  core::ServicePtr<core::SfxControllerService> sfx{"ui::GroupServices::sfx"};
   // The row buttons' requests.
-  protocol::RequestSink* connection = nullptr;
+  core::ServicePtr<protocol::RequestSink> connection{"ui::GroupServices::connection"};
 };
 
 // The own party as the party tab shows it: the members in the order

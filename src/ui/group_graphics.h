@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "core/hook.h"
 #include "platform/canvas.h"
 #include "platform/colour.h"
 #include "platform/surface.h"
@@ -95,7 +96,7 @@ class GroupGraphics final : public PanelTabView {
   PanelCanvas& canvas_;
   platform::Surface& offscreen_;
   platform::Canvas shapes_;
-  std::function<const graphics::InterfaceGraphics*()> surfaces_;
+  core::Hook<const graphics::InterfaceGraphics*()> surfaces_{"ui::GroupGraphics::surfaces_"};
 };
 
 }  // namespace ui

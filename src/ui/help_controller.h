@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/service_ptr.h"
 #include "ui/panel_list_scroll.h"
 #include "ui/panel_rows.h"
 #include "ui/panel_tabs.h"
@@ -30,8 +31,8 @@ struct HelpRow {
 
 struct HelpControllerServices {
   // The program's fonts (face 1, 8 points); without them no row is added.
-  ChatTextMeasurer* measurer = nullptr;
-  core::SfxControllerService* sfx = nullptr;
+  core::ServicePtr<ChatTextMeasurer> measurer{"ui::HelpControllerServices::measurer"};
+  core::ServicePtr<core::SfxControllerService> sfx{"ui::HelpControllerServices::sfx"};
   // The folder of the pages.
   std::filesystem::path folder = "help";
 };

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/geometry.h"
 
 namespace core {
@@ -35,12 +37,12 @@ struct SpellItem {
 struct IconGridTraining {
   // The purpose of the training question.
   std::int32_t purpose = 0;
-  std::function<void(std::int32_t buttons, std::int32_t purpose, const std::string& caption,
-                     const std::string& text)>
-      showMessage;
+  core::Hook<void(std::int32_t buttons, std::int32_t purpose, const std::string& caption,
+                  const std::string& text)>
+      showMessage{"ui::IconGridTraining::showMessage"};
   // Typing off while the message box asks.
-  std::function<void()> disableTyping;
-  protocol::PacketOperator* requests = nullptr;
+  core::Hook<void()> disableTyping{"ui::IconGridTraining::disableTyping"};
+  core::ServicePtr<protocol::PacketOperator> requests{"ui::IconGridTraining::requests"};
 };
 
 // The grid the spell book and the skills tab share: 8 columns and 4 rows of

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/colour.h"
 #include "platform/geometry.h"
 
@@ -22,10 +24,10 @@ class FrameCanvas;
 class IconGrid;
 
 struct IconGridSources {
-  const world::SkillValues* skills = nullptr;
+  core::ServicePtr<const world::SkillValues> skills{"ui::IconGridSources::skills"};
   // The theme's PANEL colour.
   platform::Colour textColour = 0;
-  std::function<std::int32_t()> skillPoints;
+  core::Hook<std::int32_t()> skillPoints{"ui::IconGridSources::skillPoints"};
 };
 
 // The selected entry beside the grid, as its tab holds it.

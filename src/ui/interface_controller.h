@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "core/ui_services.h"
 #include "platform/geometry.h"
 #include "ui/chat_controller.h"
@@ -39,10 +41,10 @@ class MenuController;
 
 struct InterfaceControllerServices {
   // Language text by number: the labels of the status line.
-  std::function<std::string(std::int32_t)> text;
-  platform::RandomSource* random = nullptr;
+  core::Hook<std::string(std::int32_t)> text{"ui::InterfaceControllerServices::text"};
+  core::ServicePtr<platform::RandomSource> random{"ui::InterfaceControllerServices::random"};
   // Raises the main window's viewport-redraw flag.
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<void()> raiseViewportRedraw{"ui::InterfaceControllerServices::raiseViewportRedraw"};
 };
 
 // The bottom panel's pages, made in this order and owned for the life of
@@ -63,23 +65,23 @@ struct PanelTabs {
 // What the interface reaches once it exists: the hub and everything leaving
 // the game empties. Any may be missing; its step is then left out.
 struct InterfaceLinks {
-  core::AnimationController* hub = nullptr;
-  MinimapStateService* minimap = nullptr;
-  PathWalkService* pathWalk = nullptr;
-  core::SfxController* sfx = nullptr;
-  graphics::GfxController* graphics = nullptr;
+  core::ServicePtr<core::AnimationController> hub{"ui::InterfaceLinks::hub"};
+  core::ServicePtr<MinimapStateService> minimap{"ui::InterfaceLinks::minimap"};
+  core::ServicePtr<PathWalkService> pathWalk{"ui::InterfaceLinks::pathWalk"};
+  core::ServicePtr<core::SfxController> sfx{"ui::InterfaceLinks::sfx"};
+  core::ServicePtr<graphics::GfxController> graphics{"ui::InterfaceLinks::graphics"};
   // The menu's SKIPSOFTPAD setting, for the menu pictures loaded again.
-  std::function<bool()> skipSoftPad;
-  platform::StreamSocket* socket = nullptr;
-  MenuController* menu = nullptr;
-  core::EditsService* edits = nullptr;
-  world::Players* players = nullptr;
-  graphics::Effects* effects = nullptr;
-  world::MapItems* mapItems = nullptr;
-  world::Npcs* npcs = nullptr;
-  LeftWindowsService* windows = nullptr;
-  PopupPlacementService* popups = nullptr;
-  GameController* game = nullptr;
+  core::Hook<bool()> skipSoftPad{"ui::InterfaceLinks::skipSoftPad"};
+  core::ServicePtr<platform::StreamSocket> socket{"ui::InterfaceLinks::socket"};
+  core::ServicePtr<MenuController> menu{"ui::InterfaceLinks::menu"};
+  core::ServicePtr<core::EditsService> edits{"ui::InterfaceLinks::edits"};
+  core::ServicePtr<world::Players> players{"ui::InterfaceLinks::players"};
+  core::ServicePtr<graphics::Effects> effects{"ui::InterfaceLinks::effects"};
+  core::ServicePtr<world::MapItems> mapItems{"ui::InterfaceLinks::mapItems"};
+  core::ServicePtr<world::Npcs> npcs{"ui::InterfaceLinks::npcs"};
+  core::ServicePtr<LeftWindowsService> windows{"ui::InterfaceLinks::windows"};
+  core::ServicePtr<PopupPlacementService> popups{"ui::InterfaceLinks::popups"};
+  core::ServicePtr<GameController> game{"ui::InterfaceLinks::game"};
 };
 
 // The hub of the in-game interface: the owner of the bottom panel's pages,

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/hook.h"
 #include "graphics/gfx_controller.h"
 #include "platform/surface.h"
 #include "ui/intro_controller.h"
@@ -24,7 +25,7 @@ class IntroRenderer {
   IntroController& intro_;
   graphics::GfxController& graphics_;
   platform::Surface& offscreen_;
-  std::function<void()> raisePresent_;
+  core::Hook<void()> raisePresent_{"ui::IntroRenderer::raisePresent_"};
 };
 
 }  // namespace ui

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "core/sound_service.h"
 #include "core/ui_services.h"
 #include "platform/clock.h"
@@ -41,18 +43,18 @@ enum MenuPromptKind : std::int32_t {
 // What the menu controller calls. Every pointer may be empty; the call is
 // then left out.
 struct MenuControllerServices {
-  Edits* edits = nullptr;
-  MenuScreenGraphics* graphics = nullptr;
-  core::SfxControllerService* sfx = nullptr;
-  platform::RandomSource* random = nullptr;
-  const platform::Clock* clock = nullptr;
+  core::ServicePtr<Edits> edits{"ui::MenuControllerServices::edits"};
+  core::ServicePtr<MenuScreenGraphics> graphics{"ui::MenuControllerServices::graphics"};
+  core::ServicePtr<core::SfxControllerService> sfx{"ui::MenuControllerServices::sfx"};
+  core::ServicePtr<platform::RandomSource> random{"ui::MenuControllerServices::random"};
+  core::ServicePtr<const platform::Clock> clock{"ui::MenuControllerServices::clock"};
   // Width in pixels of a text in the menu font (MS Sans Serif, 8 points).
-  std::function<int(std::string_view)> menuTextWidth;
+  core::Hook<int(std::string_view)> menuTextWidth{"ui::MenuControllerServices::menuTextWidth"};
   // The hub's sub-screen: the menu screen while the menu is shown.
-  std::function<std::int32_t()> getSubState;
-  std::function<void(std::int32_t)> setSubState;
+  core::Hook<std::int32_t()> getSubState{"ui::MenuControllerServices::getSubState"};
+  core::Hook<void(std::int32_t)> setSubState{"ui::MenuControllerServices::setSubState"};
   // The account name of the recovery request, which the recovery screen shows.
-  std::function<std::string()> recoveryAccount;
+  core::Hook<std::string()> recoveryAccount{"ui::MenuControllerServices::recoveryAccount"};
 };
 
 // The state of the menu screens before the game: the message box, the list

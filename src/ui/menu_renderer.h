@@ -9,6 +9,8 @@
 
 #include "core/animation_controller.h"
 #include "core/config.h"
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "core/startup_dialogs.h"
 #include "graphics/character_sheets.h"
 #include "graphics/ext_blts.h"
@@ -48,14 +50,14 @@ struct MenuRendererServices {
   const core::Config& config;
   core::StartupDialogs::Version version;
   // Language text by number.
-  std::function<std::string(std::int32_t)> text;
-  std::function<void()> raisePresent;
-  CreditsController* credits = nullptr;
-  const world::Players* players = nullptr;
-  Edits* edits = nullptr;
-  EditCanvas* editCanvas = nullptr;
-  DataFileRequests* dataFiles = nullptr;
-  graphics::CharacterSheets* sheets = nullptr;
+  core::Hook<std::string(std::int32_t)> text{"ui::MenuRendererServices::text"};
+  core::Hook<void()> raisePresent{"ui::MenuRendererServices::raisePresent"};
+  core::ServicePtr<CreditsController> credits{"ui::MenuRendererServices::credits"};
+  core::ServicePtr<const world::Players> players{"ui::MenuRendererServices::players"};
+  core::ServicePtr<Edits> edits{"ui::MenuRendererServices::edits"};
+  core::ServicePtr<EditCanvas> editCanvas{"ui::MenuRendererServices::editCanvas"};
+  core::ServicePtr<DataFileRequests> dataFiles{"ui::MenuRendererServices::dataFiles"};
+  core::ServicePtr<graphics::CharacterSheets> sheets{"ui::MenuRendererServices::sheets"};
 };
 
 // Draws the menu state in full: the composed background, the current

@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/geometry.h"
 
 namespace graphics {
@@ -35,11 +37,11 @@ struct MinimapServices {
   FrameCanvas& canvas;
   const world::MapController& map;
   const world::Players& players;
-  const world::Npcs* npcs = nullptr;
-  const world::NpcValues* table = nullptr;
-  std::function<std::int32_t()> ownId;
-  std::function<bool()> bossBarShowing;
-  std::function<MinimapSettings()> settings;
+  core::ServicePtr<const world::Npcs> npcs{"ui::MinimapServices::npcs"};
+  core::ServicePtr<const world::NpcValues> table{"ui::MinimapServices::table"};
+  core::Hook<std::int32_t()> ownId{"ui::MinimapServices::ownId"};
+  core::Hook<bool()> bossBarShowing{"ui::MinimapServices::bossBarShowing"};
+  core::Hook<MinimapSettings()> settings{"ui::MinimapServices::settings"};
 };
 
 // The two minimaps over the game view: the radar, a diamond of 23 x 23 cells

@@ -4,6 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
+
 namespace world {
 class ItemValues;
 class SkillValues;
@@ -13,13 +16,14 @@ namespace ui {
 
 struct NotificationServices {
   // HOTKEYNOTIFICATIONS.
-  std::function<bool()> enabled;
-  const world::ItemValues* items = nullptr;
-  const world::SkillValues* skills = nullptr;
+  core::Hook<bool()> enabled{"ui::NotificationServices::enabled"};
+  core::ServicePtr<const world::ItemValues> items{"ui::NotificationServices::items"};
+  core::ServicePtr<const world::SkillValues> skills{"ui::NotificationServices::skills"};
   // Queue an item's inventory picture (graphic - 1) or a spell icon.
-  std::function<void(std::int32_t image)> requestItemImage;
-  std::function<void(std::int32_t icon)> requestIcon;
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<void(std::int32_t image)> requestItemImage{
+      "ui::NotificationServices::requestItemImage"};
+  core::Hook<void(std::int32_t icon)> requestIcon{"ui::NotificationServices::requestIcon"};
+  core::Hook<void()> raiseViewportRedraw{"ui::NotificationServices::raiseViewportRedraw"};
 };
 
 // The small notice in the top-left corner of the view that confirms the use

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/hook.h"
+
 namespace graphics {
 class InterfaceGraphics;
 }
@@ -17,9 +19,11 @@ class Notification;
 
 struct NotificationGraphicsServices {
   // An item's inventory picture at a screen point; queued while not loaded.
-  std::function<void(int x, int y, std::int32_t image)> drawItemImage;
+  core::Hook<void(int x, int y, std::int32_t image)> drawItemImage{
+      "ui::NotificationGraphicsServices::drawItemImage"};
   // A spell icon from the icon cache; none while it is not loaded.
-  std::function<const platform::Surface*(std::int32_t icon)> spellIcon;
+  core::Hook<const platform::Surface*(std::int32_t icon)> spellIcon{
+      "ui::NotificationGraphicsServices::spellIcon"};
 };
 
 // The notification: its translucent background (taller with a second gain

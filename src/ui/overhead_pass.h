@@ -4,6 +4,8 @@
 #include <functional>
 #include <utility>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/geometry.h"
 #include "ui/frame_canvas.h"
 #include "ui/frame_view_blitter.h"
@@ -30,11 +32,11 @@ struct OverheadPassServices {
   // The view's shake.
   const InterfaceController& ui;
   FrameCanvas& canvas;
-  std::function<platform::Point()> viewPixel;
-  std::function<std::int32_t()> ownId;
-  std::function<std::int32_t()> privilegeLevel;
-  const world::Npcs* npcs = nullptr;
-  const world::MapItems* mapItems = nullptr;
+  core::Hook<platform::Point()> viewPixel{"ui::OverheadPassServices::viewPixel"};
+  core::Hook<std::int32_t()> ownId{"ui::OverheadPassServices::ownId"};
+  core::Hook<std::int32_t()> privilegeLevel{"ui::OverheadPassServices::privilegeLevel"};
+  core::ServicePtr<const world::Npcs> npcs{"ui::OverheadPassServices::npcs"};
+  core::ServicePtr<const world::MapItems> mapItems{"ui::OverheadPassServices::mapItems"};
 };
 
 // What the game view frame puts over everything drawn so far

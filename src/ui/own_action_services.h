@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/geometry.h"
 
 namespace core {
@@ -57,26 +59,26 @@ class GameScreenService {
 };
 
 struct OwnActionServices {
-  protocol::PacketOperator* requests = nullptr;
-  core::AnimationController* hub = nullptr;
-  core::SfxControllerService* sfx = nullptr;
-  const core::Config* config = nullptr;
-  const world::ItemValues* items = nullptr;
-  OwnStatusService* status = nullptr;
-  OwnEquipmentService* equipment = nullptr;
-  GameScreenService* screen = nullptr;
+  core::ServicePtr<protocol::PacketOperator> requests{"ui::OwnActionServices::requests"};
+  core::ServicePtr<core::AnimationController> hub{"ui::OwnActionServices::hub"};
+  core::ServicePtr<core::SfxControllerService> sfx{"ui::OwnActionServices::sfx"};
+  core::ServicePtr<const core::Config> config{"ui::OwnActionServices::config"};
+  core::ServicePtr<const world::ItemValues> items{"ui::OwnActionServices::items"};
+  core::ServicePtr<OwnStatusService> status{"ui::OwnActionServices::status"};
+  core::ServicePtr<OwnEquipmentService> equipment{"ui::OwnActionServices::equipment"};
+  core::ServicePtr<GameScreenService> screen{"ui::OwnActionServices::screen"};
   // The map's NPCs: a living one blocks a step.
-  const world::Npcs* npcs = nullptr;
-  std::function<std::int32_t()> ownId;
-  std::function<std::int32_t()> privilegeLevel;
+  core::ServicePtr<const world::Npcs> npcs{"ui::OwnActionServices::npcs"};
+  core::Hook<std::int32_t()> ownId{"ui::OwnActionServices::ownId"};
+  core::Hook<std::int32_t()> privilegeLevel{"ui::OwnActionServices::privilegeLevel"};
   // Ends the connection as any disconnect does.
-  std::function<void()> closeSocket;
-  std::function<std::string(std::int32_t)> text;
+  core::Hook<void()> closeSocket{"ui::OwnActionServices::closeSocket"};
+  core::Hook<std::string(std::int32_t)> text{"ui::OwnActionServices::text"};
   // A language text pair's first line (false) or second line (true).
-  std::function<std::string(std::int32_t, bool)> pairedText;
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<std::string(std::int32_t, bool)> pairedText{"ui::OwnActionServices::pairedText"};
+  core::Hook<void()> raiseViewportRedraw{"ui::OwnActionServices::raiseViewportRedraw"};
   // The game view's rectangle on the logical screen.
-  std::function<platform::Rect()> viewRect;
+  core::Hook<platform::Rect()> viewRect{"ui::OwnActionServices::viewRect"};
 };
 
 }  // namespace ui

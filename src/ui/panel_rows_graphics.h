@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "core/hook.h"
 #include "themes/file_themes.h"
 #include "ui/panel_tab_view.h"
 
@@ -63,7 +64,7 @@ class PanelRowsGraphics final : public PanelTabView {
   PanelRows& rows_;
   const themes::FileThemes& theme_;
   PanelCanvas& canvas_;
-  std::function<const graphics::InterfaceGraphics*()> surfaces_;
+  core::Hook<const graphics::InterfaceGraphics*()> surfaces_{"ui::PanelRowsGraphics::surfaces_"};
 };
 
 }  // namespace ui

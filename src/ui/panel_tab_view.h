@@ -17,6 +17,10 @@ class PanelTabView {
   // The scroll or page buttons asked to be drawn again, and their drawing.
   virtual bool TakeButtonsRedraw() { return false; }
   virtual void DrawButtons() {}
+  // What the page draws on every pass while it is shown, after its content,
+  // without asking for presentation (the status page's blinking training
+  // buttons).
+  virtual void DrawEveryPass() {}
 };
 
 }  // namespace ui

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "ui/panel_list_scroll.h"
 #include "ui/panel_tabs.h"
 
@@ -36,14 +38,14 @@ struct PlayerListEntry {
 // What the player list reaches; any may be missing.
 struct PlayerlistServices {
   // The friends filter asks the friends list.
-  const world::SocialService* social = nullptr;
+  core::ServicePtr<const world::SocialService> social{"ui::PlayerlistServices::social"};
   // The own guild tag (three characters) and whether one is set; without
   // one the guild filter is left out of the cycle.
-  std::function<std::string()> ownGuildTag;
-  std::function<bool()> hasGuildTag;
+  core::Hook<std::string()> ownGuildTag{"ui::PlayerlistServices::ownGuildTag"};
+  core::Hook<bool()> hasGuildTag{"ui::PlayerlistServices::hasGuildTag"};
   // The chat line that a right press on a player fills.
-  Edits* edits = nullptr;
-  core::SfxControllerService* sfx = nullptr;
+  core::ServicePtr<Edits> edits{"ui::PlayerlistServices::edits"};
+  core::ServicePtr<core::SfxControllerService> sfx{"ui::PlayerlistServices::sfx"};
 };
 
 // The list of players online on the player-list tab: every player received,

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/hook.h"
 #include "platform/geometry.h"
 #include "themes/file_themes.h"
 #include "ui/panel_tab_view.h"
@@ -79,7 +80,7 @@ class PlayerlistGraphics final : public PanelTabView {
   PlayerlistController& list_;
   const themes::FileThemes& theme_;
   PanelCanvas& canvas_;
-  std::function<const graphics::InterfaceGraphics*()> surfaces_;
+  core::Hook<const graphics::InterfaceGraphics*()> surfaces_{"ui::PlayerlistGraphics::surfaces_"};
 };
 
 }  // namespace ui

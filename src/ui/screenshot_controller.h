@@ -5,6 +5,9 @@
 #include <functional>
 #include <utility>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
+
 namespace core {
 class Config;
 class SfxControllerService;
@@ -22,8 +25,8 @@ struct ScreenshotServices {
   InterfaceController& ui;
   // The off-screen picture as last drawn.
   const platform::Surface& screen;
-  std::function<std::int32_t()> programState;
-  core::SfxControllerService* sfx = nullptr;
+  core::Hook<std::int32_t()> programState{"ui::ScreenshotServices::programState"};
+  core::ServicePtr<core::SfxControllerService> sfx{"ui::ScreenshotServices::sfx"};
   // Relative to the working folder.
   std::filesystem::path folder = "screen";
 };

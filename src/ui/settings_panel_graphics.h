@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/hook.h"
 #include "themes/file_themes.h"
 #include "ui/panel_tab_view.h"
 
@@ -79,10 +80,11 @@ class SettingsPanelGraphics final : public PanelTabView {
 
   SettingsController& settings_;
   const core::Config& config_;
-  std::function<std::string(std::int32_t)> text_;
+  core::Hook<std::string(std::int32_t)> text_{"ui::SettingsPanelGraphics::text_"};
   const themes::FileThemes& theme_;
   PanelCanvas& canvas_;
-  std::function<const graphics::InterfaceGraphics*()> surfaces_;
+  core::Hook<const graphics::InterfaceGraphics*()> surfaces_{
+      "ui::SettingsPanelGraphics::surfaces_"};
 };
 
 }  // namespace ui

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "ui/icon_grid.h"
 #include "ui/panel_tabs.h"
 
@@ -28,20 +30,21 @@ using SkillItem = SpellItem;
 // What the skills tab reaches. Any may be missing; what it serves is then
 // left out.
 struct SkillControllerServices {
-  const world::SkillValues* skills = nullptr;
-  core::WinRegister* layout = nullptr;
-  core::SfxControllerService* sfx = nullptr;
-  protocol::PacketOperator* requests = nullptr;
+  core::ServicePtr<const world::SkillValues> skills{"ui::SkillControllerServices::skills"};
+  core::ServicePtr<core::WinRegister> layout{"ui::SkillControllerServices::layout"};
+  core::ServicePtr<core::SfxControllerService> sfx{"ui::SkillControllerServices::sfx"};
+  core::ServicePtr<protocol::PacketOperator> requests{"ui::SkillControllerServices::requests"};
   // The own skill points.
-  std::function<std::int32_t()> skillPoints;
-  std::function<void(std::int32_t kind, const std::string& text)> statusMessage;
-  std::function<void(std::int32_t buttons, std::int32_t purpose, const std::string& caption,
-                     const std::string& text)>
-      showMessage;
+  core::Hook<std::int32_t()> skillPoints{"ui::SkillControllerServices::skillPoints"};
+  core::Hook<void(std::int32_t kind, const std::string& text)> statusMessage{
+      "ui::SkillControllerServices::statusMessage"};
+  core::Hook<void(std::int32_t buttons, std::int32_t purpose, const std::string& caption,
+                  const std::string& text)>
+      showMessage{"ui::SkillControllerServices::showMessage"};
   // Typing off while the message box asks.
-  std::function<void()> disableTyping;
+  core::Hook<void()> disableTyping{"ui::SkillControllerServices::disableTyping"};
   // The main window's drag-image flag.
-  std::function<void(bool)> setDragImage;
+  core::Hook<void(bool)> setDragImage{"ui::SkillControllerServices::setDragImage"};
 };
 
 // The skills tab of the bottom panel: the spell book's grid (layout store

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "ui/icon_grid.h"
 #include "ui/panel_tabs.h"
 #include "ui/tooltip.h"
@@ -50,37 +52,40 @@ class SpellStatusService {
 // What the spell book reaches. Any may be missing; what it serves is then
 // left out.
 struct SpellControllerServices {
-  const world::SkillValues* skills = nullptr;
-  core::WinRegister* layout = nullptr;
-  core::SfxControllerService* sfx = nullptr;
-  protocol::PacketOperator* requests = nullptr;
-  SpellCasterService* caster = nullptr;
-  SpellStatusService* status = nullptr;
-  const TooltipSources* tooltipSources = nullptr;
+  core::ServicePtr<const world::SkillValues> skills{"ui::SpellControllerServices::skills"};
+  core::ServicePtr<core::WinRegister> layout{"ui::SpellControllerServices::layout"};
+  core::ServicePtr<core::SfxControllerService> sfx{"ui::SpellControllerServices::sfx"};
+  core::ServicePtr<protocol::PacketOperator> requests{"ui::SpellControllerServices::requests"};
+  core::ServicePtr<SpellCasterService> caster{"ui::SpellControllerServices::caster"};
+  core::ServicePtr<SpellStatusService> status{"ui::SpellControllerServices::status"};
+  core::ServicePtr<const TooltipSources> tooltipSources{
+      "ui::SpellControllerServices::tooltipSources"};
   // Queues an icon for loading when it is not loaded.
-  std::function<void(std::int32_t icon)> requestIcon;
-  std::function<void(std::int32_t kind, const std::string& text)> statusMessage;
-  std::function<std::string(std::int32_t)> text;
+  core::Hook<void(std::int32_t icon)> requestIcon{"ui::SpellControllerServices::requestIcon"};
+  core::Hook<void(std::int32_t kind, const std::string& text)> statusMessage{
+      "ui::SpellControllerServices::statusMessage"};
+  core::Hook<std::string(std::int32_t)> text{"ui::SpellControllerServices::text"};
   // A notification of a spell: outcome 1 not learned, 3 not enough TP.
-  std::function<void(std::int32_t spellId, std::int32_t outcome)> notify;
+  core::Hook<void(std::int32_t spellId, std::int32_t outcome)> notify{
+      "ui::SpellControllerServices::notify"};
   // A notification of a spell in use.
-  std::function<void(std::int32_t spellId)> notifyPlain;
+  core::Hook<void(std::int32_t spellId)> notifyPlain{"ui::SpellControllerServices::notifyPlain"};
   // The members of the own party.
-  std::function<std::int32_t()> partySize;
+  core::Hook<std::int32_t()> partySize{"ui::SpellControllerServices::partySize"};
   // Actions are locked, a map loads, or the hub's second timed flag runs.
-  std::function<bool()> actionsLocked;
+  core::Hook<bool()> actionsLocked{"ui::SpellControllerServices::actionsLocked"};
   // The own self-cast (the game controller's).
-  std::function<void(std::int32_t spellId)> castSelf;
+  core::Hook<void(std::int32_t spellId)> castSelf{"ui::SpellControllerServices::castSelf"};
   // The musician window of a song.
-  std::function<void()> openMusician;
-  std::function<void(std::int32_t buttons, std::int32_t purpose, const std::string& caption,
-                     const std::string& text)>
-      showMessage;
+  core::Hook<void()> openMusician{"ui::SpellControllerServices::openMusician"};
+  core::Hook<void(std::int32_t buttons, std::int32_t purpose, const std::string& caption,
+                  const std::string& text)>
+      showMessage{"ui::SpellControllerServices::showMessage"};
   // Typing off while the message box asks.
-  std::function<void()> disableTyping;
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<void()> disableTyping{"ui::SpellControllerServices::disableTyping"};
+  core::Hook<void()> raiseViewportRedraw{"ui::SpellControllerServices::raiseViewportRedraw"};
   // The main window's drag-image flag.
-  std::function<void(bool)> setDragImage;
+  core::Hook<void(bool)> setDragImage{"ui::SpellControllerServices::setDragImage"};
 };
 
 // The spell book tab of the bottom panel: a grid of 8 columns and 4 rows,

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/colour.h"
 #include "ui/own_action_services.h"
 #include "ui/own_values_service.h"
@@ -24,22 +26,22 @@ namespace ui {
 class GameBars;
 
 struct StatusControllerServices {
-  GameBars* bars = nullptr;
+  core::ServicePtr<GameBars> bars{"ui::StatusControllerServices::bars"};
   // AUTODROPGAMEBARSDAMAGE, AUTODROPGAMEBARSRECOVER and AUTODROPGAMEBARSEXP.
-  const core::Config* config = nullptr;
-  core::SfxControllerService* sfx = nullptr;
-  const platform::Clock* clock = nullptr;
+  core::ServicePtr<const core::Config> config{"ui::StatusControllerServices::config"};
+  core::ServicePtr<core::SfxControllerService> sfx{"ui::StatusControllerServices::sfx"};
+  core::ServicePtr<const platform::Clock> clock{"ui::StatusControllerServices::clock"};
   // The own character sits on the floor or is about to.
-  std::function<bool()> ownSittingOnFloor;
+  core::Hook<bool()> ownSittingOnFloor{"ui::StatusControllerServices::ownSittingOnFloor"};
   // The program is in the game (state 3).
-  std::function<bool()> inGame;
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<bool()> inGame{"ui::StatusControllerServices::inGame"};
+  core::Hook<void()> raiseViewportRedraw{"ui::StatusControllerServices::raiseViewportRedraw"};
   // The training request (StatSkill 7) for a status tab row.
-  std::function<void(std::int32_t row)> sendTraining;
+  core::Hook<void(std::int32_t row)> sendTraining{"ui::StatusControllerServices::sendTraining"};
   // The message box, with typing into the text boxes switched off.
-  std::function<void(std::int32_t buttons, std::int32_t purpose, const std::string& caption,
-                     const std::string& text)>
-      showMessage;
+  core::Hook<void(std::int32_t buttons, std::int32_t purpose, const std::string& caption,
+                  const std::string& text)>
+      showMessage{"ui::StatusControllerServices::showMessage"};
 };
 
 // The own character's status: the values the status tab and the game bars

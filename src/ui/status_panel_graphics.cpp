@@ -55,7 +55,7 @@ void StatusPanelGraphics::DrawTrainingButtons() {
   if (ui == nullptr || values_.StatPoints() <= 0) return;
   const int look = values_.TrainBlink() > kBlinkLit ? 1 : 0;
   for (int row = 0; row < 6; ++row)
-    canvas_.Blit(kTrainingX, kFirstRowY + kRowStep * row,
+    canvas_.Blit(kTrainingAt.x, kTrainingAt.y + kRowStep * row,
                  ui->Surface(InterfaceGraphics::kPartsSheet),
                  InterfaceGraphics::PanelButtonRect(look), false);
 }

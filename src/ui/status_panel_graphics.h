@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "core/hook.h"
+#include "platform/geometry.h"
 #include "themes/file_themes.h"
 #include "ui/panel_tab_view.h"
 
@@ -32,7 +34,7 @@ class StatusPanelGraphics final : public PanelTabView {
   static constexpr int kLevelX = 554;
   static constexpr int kFirstRowY = 338;
   static constexpr int kRowStep = 18;
-  static constexpr int kTrainingX = 209;
+  static constexpr platform::Point kTrainingAt{208, 337};
   static constexpr std::int32_t kBlinkLit = 5;
   static constexpr std::uint8_t kFace = 1;
   static constexpr int kSize = 8;
@@ -49,16 +51,15 @@ class StatusPanelGraphics final : public PanelTabView {
   void DrawStatusTexts();
 
   bool TakeRedraw() override;
-  void DrawPanel() override {
-    DrawTrainingButtons();
-    DrawStatusTexts();
-  }
+  void DrawPanel() override { DrawStatusTexts(); }
+  // The training buttons blink on every pass of the page.
+  void DrawEveryPass() override { DrawTrainingButtons(); }
 
  private:
   StatusTabValues& values_;
   const themes::FileThemes& theme_;
   PanelCanvas& canvas_;
-  std::function<const graphics::InterfaceGraphics*()> surfaces_;
+  core::Hook<const graphics::InterfaceGraphics*()> surfaces_{"ui::StatusPanelGraphics::surfaces_"};
 };
 
 }  // namespace ui

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/colour.h"
 #include "platform/geometry.h"
 
@@ -26,13 +28,13 @@ class ChatTextMeasurer;
 // missing: no table gives no lines, no settings count as both on, no
 // measurer leaves the widths at 0.
 struct TooltipSources {
-  const world::ItemValues* items = nullptr;
-  const world::SkillValues* skills = nullptr;
-  const world::ClassValues* classes = nullptr;
-  const core::Config* config = nullptr;
-  ChatTextMeasurer* measurer = nullptr;
+  core::ServicePtr<const world::ItemValues> items{"ui::TooltipSources::items"};
+  core::ServicePtr<const world::SkillValues> skills{"ui::TooltipSources::skills"};
+  core::ServicePtr<const world::ClassValues> classes{"ui::TooltipSources::classes"};
+  core::ServicePtr<const core::Config> config{"ui::TooltipSources::config"};
+  core::ServicePtr<ChatTextMeasurer> measurer{"ui::TooltipSources::measurer"};
   // Raises the main window's viewport-redraw flag (a scrolled tooltip).
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<void()> raiseViewportRedraw{"ui::TooltipSources::raiseViewportRedraw"};
 };
 
 // The small translucent box of text lines that describes an item or a spell

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "windows/shared_graphics.h"
 #include "windows/window_controller.h"
 #include "windows/window_frame.h"
@@ -26,20 +28,21 @@ class ShopInventoryService;
 // What the bank window reaches. Any may be missing; what it serves is then
 // left out.
 struct BankServices {
-  const world::ItemValues* items = nullptr;
+  core::ServicePtr<const world::ItemValues> items{"windows::BankServices::items"};
   // The gold the inventory holds.
-  const ShopInventoryService* inventory = nullptr;
-  protocol::PacketOperator* requests = nullptr;
-  ui::GamePopups* popups = nullptr;
+  core::ServicePtr<const ShopInventoryService> inventory{"windows::BankServices::inventory"};
+  core::ServicePtr<protocol::PacketOperator> requests{"windows::BankServices::requests"};
+  core::ServicePtr<ui::GamePopups> popups{"windows::BankServices::popups"};
   // The bank's own graphics holder: created and loaded on opening, freed on
   // closing.
   SharedGraphics::Operations graphics;
-  std::function<void(std::int32_t kind, const std::string& text)> statusMessage;
+  core::Hook<void(std::int32_t kind, const std::string& text)> statusMessage{
+      "windows::BankServices::statusMessage"};
   // A paired text's first line (false) or second line (true).
-  std::function<std::string(std::int32_t, bool)> pairedText;
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<std::string(std::int32_t, bool)> pairedText{"windows::BankServices::pairedText"};
+  core::Hook<void()> raiseViewportRedraw{"windows::BankServices::raiseViewportRedraw"};
   // A drop that opened the amount box sets the inventory's list ready.
-  std::function<void()> markListReady;
+  core::Hook<void()> markListReady{"windows::BankServices::markListReady"};
 };
 
 // The service window of a banker NPC: three rows that deposit gold,

@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/geometry.h"
 #include "windows/barber_services.h"
 #include "windows/window_controller.h"
@@ -23,19 +25,20 @@ namespace windows {
 // What the barber reaches; any may be missing.
 struct BarberServices {
   NoticeServices notices;
-  protocol::PacketOperator* requests = nullptr;
-  core::SfxControllerService* sfx = nullptr;
-  BarberPreviewService* preview = nullptr;
+  core::ServicePtr<protocol::PacketOperator> requests{"windows::BarberServices::requests"};
+  core::ServicePtr<core::SfxControllerService> sfx{"windows::BarberServices::sfx"};
+  core::ServicePtr<BarberPreviewService> preview{"windows::BarberServices::preview"};
   // Renders a page of the styles grid; gives the cells that show a style,
   // bit j for cell j (column j mod 8, row j div 8).
-  std::function<std::uint16_t(const BarberStyleKey&, std::int32_t styleCount)> drawStyles;
-  std::function<std::int32_t()> gold;
-  std::function<std::int32_t()> level;
+  core::Hook<std::uint16_t(const BarberStyleKey&, std::int32_t styleCount)> drawStyles{
+      "windows::BarberServices::drawStyles"};
+  core::Hook<std::int32_t()> gold{"windows::BarberServices::gold"};
+  core::Hook<std::int32_t()> level{"windows::BarberServices::level"};
   // The own character's emote.
-  std::function<void(std::int32_t)> emote;
-  std::function<void()> loadGraphics;
-  std::function<void()> freeGraphics;
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<void(std::int32_t)> emote{"windows::BarberServices::emote"};
+  core::Hook<void()> loadGraphics{"windows::BarberServices::loadGraphics"};
+  core::Hook<void()> freeGraphics{"windows::BarberServices::freeGraphics"};
+  core::Hook<void()> raiseViewportRedraw{"windows::BarberServices::raiseViewportRedraw"};
 };
 
 // The barber: a grid of hair styles on the own head, ten colours, a

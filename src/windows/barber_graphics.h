@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/hook.h"
 #include "platform/geometry.h"
 #include "platform/surface.h"
 #include "windows/barber_services.h"
@@ -77,8 +78,8 @@ class BarberGraphics {
 
   const BarberController& barber_;
   WindowGraphicsServices s_;
-  std::function<const graphics::CharacterSheets*()> sheets_;
-  std::function<void(int, int)> drawPreview_;
+  core::Hook<const graphics::CharacterSheets*()> sheets_{"windows::BarberGraphics::sheets_"};
+  core::Hook<void(int, int)> drawPreview_{"windows::BarberGraphics::drawPreview_"};
   platform::Surface background_;
   platform::Surface styles_{kStylesSize.width, kStylesSize.height};
   platform::Surface hair_;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/hook.h"
 #include "platform/geometry.h"
 #include "windows/window_controller.h"
 #include "windows/window_frame.h"
@@ -82,7 +83,7 @@ class BookController final : public WindowController {
     if (redraw_) redraw_();
   }
 
-  std::function<void()> redraw_;
+  core::Hook<void()> redraw_{"windows::BookController::redraw_"};
   WindowFrame frame_{kHome.x, kHome.y};
   std::vector<std::string> lines_;
   DetailTexts texts_;

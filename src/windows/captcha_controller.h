@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/colour.h"
 #include "platform/geometry.h"
 #include "windows/window_controller.h"
@@ -29,20 +31,21 @@ namespace windows {
 // What the captcha window reaches. Any may be missing; what it serves is
 // then left out.
 struct CaptchaServices {
-  platform::RandomSource* random = nullptr;
+  core::ServicePtr<platform::RandomSource> random{"windows::CaptchaServices::random"};
   // The answer box 23 lives in the text boxes while the window is open.
-  ui::Edits* edits = nullptr;
-  std::function<platform::Colour()> popupEditsColour;
-  core::SfxControllerService* sfx = nullptr;
-  protocol::PacketOperator* requests = nullptr;
-  std::function<void(std::int32_t kind, const std::string& text)> statusMessage;
+  core::ServicePtr<ui::Edits> edits{"windows::CaptchaServices::edits"};
+  core::Hook<platform::Colour()> popupEditsColour{"windows::CaptchaServices::popupEditsColour"};
+  core::ServicePtr<core::SfxControllerService> sfx{"windows::CaptchaServices::sfx"};
+  core::ServicePtr<protocol::PacketOperator> requests{"windows::CaptchaServices::requests"};
+  core::Hook<void(std::int32_t kind, const std::string& text)> statusMessage{
+      "windows::CaptchaServices::statusMessage"};
   // The background and glyph surfaces, made on opening and freed on
   // closing; glyphsReady loads the glyph data into them (false when it
   // cannot).
-  std::function<void()> createGraphics;
-  std::function<void()> freeGraphics;
-  std::function<bool()> glyphsReady;
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<void()> createGraphics{"windows::CaptchaServices::createGraphics"};
+  core::Hook<void()> freeGraphics{"windows::CaptchaServices::freeGraphics"};
+  core::Hook<bool()> glyphsReady{"windows::CaptchaServices::glyphsReady"};
+  core::Hook<void()> raiseViewportRedraw{"windows::CaptchaServices::raiseViewportRedraw"};
 };
 
 // Five letters to type, shown swaying, two of them hidden at a time, with a

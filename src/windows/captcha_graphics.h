@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "core/hook.h"
 #include "platform/geometry.h"
 #include "platform/surface.h"
 #include "ui/game_windows.h"
@@ -64,7 +65,7 @@ class CaptchaGraphics final : public ui::GameWindow {
  private:
   CaptchaController& captcha_;
   WindowGraphicsServices s_;
-  std::function<void()> drawAnswerBox_;
+  core::Hook<void()> drawAnswerBox_{"windows::CaptchaGraphics::drawAnswerBox_"};
   bool created_ = false;
   platform::Surface background_;
   platform::Surface glyphs_;

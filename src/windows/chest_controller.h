@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "windows/shared_graphics.h"
 #include "windows/stored_item.h"
 #include "windows/take_check.h"
@@ -24,17 +26,17 @@ struct ChestServices {
   // The items, the inventory, the own weights, the popups, the status line
   // and the language texts, for the take's checks and the drop's notice.
   TakeCheck::Services take;
-  protocol::PacketOperator* requests = nullptr;
+  core::ServicePtr<protocol::PacketOperator> requests{"windows::ChestServices::requests"};
   // The chest's own graphics holder.
   SharedGraphics::Operations graphics;
   // A paired text's first line (false) or second line (true).
-  std::function<std::string(std::int32_t, bool)> pairedText;
+  core::Hook<std::string(std::int32_t, bool)> pairedText{"windows::ChestServices::pairedText"};
   // A refused drop's notice turns typing off.
-  std::function<void()> disableTyping;
+  core::Hook<void()> disableTyping{"windows::ChestServices::disableTyping"};
   // A drop that sent its request or opened the amount box sets the
   // inventory's list ready.
-  std::function<void()> markListReady;
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<void()> markListReady{"windows::ChestServices::markListReady"};
+  core::Hook<void()> raiseViewportRedraw{"windows::ChestServices::raiseViewportRedraw"};
 };
 
 // The window of a chest on a map cell: five rows of what the chest holds.

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "ui/tooltip.h"
 #include "windows/craft_ingredient.h"
 #include "windows/service_notices.h"
@@ -27,21 +29,23 @@ class ShopInventoryService;
 // What the crafter window reaches. Any may be missing; what it serves is
 // then left out.
 struct CrafterServices {
-  ShopInventoryService* inventory = nullptr;
-  protocol::PacketOperator* requests = nullptr;
-  ui::GamePopups* popups = nullptr;
-  const ui::TooltipSources* tooltipSources = nullptr;
+  core::ServicePtr<ShopInventoryService> inventory{"windows::CrafterServices::inventory"};
+  core::ServicePtr<protocol::PacketOperator> requests{"windows::CrafterServices::requests"};
+  core::ServicePtr<ui::GamePopups> popups{"windows::CrafterServices::popups"};
+  core::ServicePtr<const ui::TooltipSources> tooltipSources{
+      "windows::CrafterServices::tooltipSources"};
   // Clears the open bytes of the windows that the crafter's opening
   // excludes (the shop stays).
-  std::function<void()> excludeOthers;
+  core::Hook<void()> excludeOthers{"windows::CrafterServices::excludeOthers"};
   // The window's own surfaces, made and loaded by its opening and freed by
   // its closing.
-  std::function<void()> loadGraphics;
-  std::function<void()> freeGraphics;
-  std::function<void(std::int32_t kind, const std::string& text)> statusMessage;
-  std::function<std::string(std::int32_t)> text;
-  std::function<void()> disableTyping;
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<void()> loadGraphics{"windows::CrafterServices::loadGraphics"};
+  core::Hook<void()> freeGraphics{"windows::CrafterServices::freeGraphics"};
+  core::Hook<void(std::int32_t kind, const std::string& text)> statusMessage{
+      "windows::CrafterServices::statusMessage"};
+  core::Hook<std::string(std::int32_t)> text{"windows::CrafterServices::text"};
+  core::Hook<void()> disableTyping{"windows::CrafterServices::disableTyping"};
+  core::Hook<void()> raiseViewportRedraw{"windows::CrafterServices::raiseViewportRedraw"};
 };
 
 // One recipe of a shop shown as boxes: the ingredients with the amounts

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/geometry.h"
 #include "windows/scroll_bar.h"
 #include "windows/window_controller.h"
@@ -28,14 +30,14 @@ namespace windows {
 
 // What the NPC dialog reaches; any may be missing.
 struct DialogServices {
-  core::SfxControllerService* sfx = nullptr;
-  protocol::PacketOperator* requests = nullptr;
+  core::ServicePtr<core::SfxControllerService> sfx{"windows::DialogServices::sfx"};
+  core::ServicePtr<protocol::PacketOperator> requests{"windows::DialogServices::requests"};
   // Measures the page texts it wraps (face 1, 8 points).
-  ui::ChatTextMeasurer* measurer = nullptr;
-  std::function<void()> raiseViewportRedraw;
+  core::ServicePtr<ui::ChatTextMeasurer> measurer{"windows::DialogServices::measurer"};
+  core::Hook<void()> raiseViewportRedraw{"windows::DialogServices::raiseViewportRedraw"};
   // The window's picture, made and loaded on opening and freed on closing.
-  std::function<void()> loadGraphics;
-  std::function<void()> freeGraphics;
+  core::Hook<void()> loadGraphics{"windows::DialogServices::loadGraphics"};
+  core::Hook<void()> freeGraphics{"windows::DialogServices::freeGraphics"};
 };
 
 // The window in which a quest NPC talks: pages of text ending in reply
@@ -120,9 +122,9 @@ class DialogController final : public WindowController {
   void DrawTexts() override { Draw(drawing_.texts); }
   // The drawing, attached once the game's pictures are there.
   struct Drawing {
-    std::function<void()> window;
-    std::function<void()> buttons;
-    std::function<void()> texts;
+    core::Hook<void()> window{"windows::DialogController::Drawing::window"};
+    core::Hook<void()> buttons{"windows::DialogController::Drawing::buttons"};
+    core::Hook<void()> texts{"windows::DialogController::Drawing::texts"};
   };
   void SetDrawing(Drawing drawing) { drawing_ = std::move(drawing); }
 

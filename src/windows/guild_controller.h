@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "windows/scroll_bar.h"
 #include "windows/window_controller.h"
 #include "windows/window_frame.h"
@@ -37,31 +39,31 @@ class ShopPurseService;
 // What the guild window reaches. Any may be missing; what it serves is then
 // left out.
 struct GuildServices {
-  OwnGuildService* member = nullptr;
+  core::ServicePtr<OwnGuildService> member{"windows::GuildServices::member"};
   // The gold held in the inventory (deposits) and the status panel's gold
   // (founding a guild).
-  ShopInventoryService* inventory = nullptr;
-  ShopPurseService* purse = nullptr;
-  const world::ItemValues* items = nullptr;
-  protocol::PacketOperator* requests = nullptr;
-  ui::GamePopups* popups = nullptr;
+  core::ServicePtr<ShopInventoryService> inventory{"windows::GuildServices::inventory"};
+  core::ServicePtr<ShopPurseService> purse{"windows::GuildServices::purse"};
+  core::ServicePtr<const world::ItemValues> items{"windows::GuildServices::items"};
+  core::ServicePtr<protocol::PacketOperator> requests{"windows::GuildServices::requests"};
+  core::ServicePtr<ui::GamePopups> popups{"windows::GuildServices::popups"};
   // The popups' text boxes, set up after the popup opened them.
-  ui::Edits* edits = nullptr;
-  core::SfxControllerService* sfx = nullptr;
+  core::ServicePtr<ui::Edits> edits{"windows::GuildServices::edits"};
+  core::ServicePtr<core::SfxControllerService> sfx{"windows::GuildServices::sfx"};
   // Measures the wrapped lines of the text pages.
-  ui::ChatTextMeasurer* measurer = nullptr;
+  core::ServicePtr<ui::ChatTextMeasurer> measurer{"windows::GuildServices::measurer"};
   // The shop's surfaces, shared with the other service windows.
-  SharedGraphics* graphics = nullptr;
+  core::ServicePtr<SharedGraphics> graphics{"windows::GuildServices::graphics"};
   // Clears the open bytes of the windows that the guild's opening excludes.
-  std::function<void()> excludeOthers;
+  core::Hook<void()> excludeOthers{"windows::GuildServices::excludeOthers"};
   // The inventory's list-ready byte set, as the drops set it when they open
   // the amount box over it.
-  std::function<void()> setInventoryListReady;
-  std::function<std::string(std::int32_t)> text;
+  core::Hook<void()> setInventoryListReady{"windows::GuildServices::setInventoryListReady"};
+  core::Hook<std::string(std::int32_t)> text{"windows::GuildServices::text"};
   // A paired text's first line (false) or second line (true).
-  std::function<std::string(std::int32_t, bool)> pairedText;
-  std::function<void()> disableTyping;
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<std::string(std::int32_t, bool)> pairedText{"windows::GuildServices::pairedText"};
+  core::Hook<void()> disableTyping{"windows::GuildServices::disableTyping"};
+  core::Hook<void()> raiseViewportRedraw{"windows::GuildServices::raiseViewportRedraw"};
 };
 
 // What a press on a menu entry or on a text page's marked line does.

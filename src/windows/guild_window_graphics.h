@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/hook.h"
 #include "ui/game_windows.h"
 
 namespace graphics {
@@ -47,7 +48,7 @@ class GuildWindowGraphics final : public ui::GameWindow {
   graphics::GfxController& gfx_;
   ui::FrameCanvas& canvas_;
   const themes::FileThemes& theme_;
-  std::function<std::string(std::int32_t)> text_;
+  core::Hook<std::string(std::int32_t)> text_{"windows::GuildWindowGraphics::text_"};
 };
 
 }  // namespace windows

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/geometry.h"
 #include "ui/game_windows.h"
 
@@ -23,12 +25,12 @@ class HotkeysController;
 
 // What the hotkey bar's drawing reads besides the bar.
 struct HotkeyBarSources {
-  const world::ItemValues* items = nullptr;
-  const world::SkillValues* skills = nullptr;
+  core::ServicePtr<const world::ItemValues> items{"windows::HotkeyBarSources::items"};
+  core::ServicePtr<const world::SkillValues> skills{"windows::HotkeyBarSources::skills"};
   // An inventory item or a spell is carried at the pointer.
-  std::function<bool()> itemDragged;
-  std::function<bool()> spellDragged;
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<bool()> itemDragged{"windows::HotkeyBarSources::itemDragged"};
+  core::Hook<bool()> spellDragged{"windows::HotkeyBarSources::spellDragged"};
+  core::Hook<void()> raiseViewportRedraw{"windows::HotkeyBarSources::raiseViewportRedraw"};
 };
 
 // The hotkey bar on the off-screen surface while it is shown: its

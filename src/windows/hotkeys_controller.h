@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "ui/tooltip.h"
 #include "windows/window_controller.h"
 
@@ -36,25 +38,29 @@ struct HotkeyItem {
 // What the hotkey bar reaches. Any may be missing; what it serves is then
 // left out.
 struct HotkeysServices {
-  const world::ItemValues* items = nullptr;
-  const world::SkillValues* skills = nullptr;
-  core::WinRegister* layout = nullptr;
-  core::SfxControllerService* sfx = nullptr;
-  const ui::TooltipSources* tooltipSources = nullptr;
+  core::ServicePtr<const world::ItemValues> items{"windows::HotkeysServices::items"};
+  core::ServicePtr<const world::SkillValues> skills{"windows::HotkeysServices::skills"};
+  core::ServicePtr<core::WinRegister> layout{"windows::HotkeysServices::layout"};
+  core::ServicePtr<core::SfxControllerService> sfx{"windows::HotkeysServices::sfx"};
+  core::ServicePtr<const ui::TooltipSources> tooltipSources{
+      "windows::HotkeysServices::tooltipSources"};
   // The shop's surfaces, which the bar's large items stand on.
-  SharedGraphics* shopGraphics = nullptr;
-  std::function<void(std::int32_t kind, const std::string& text)> statusMessage;
-  std::function<void()> raiseViewportRedraw;
+  core::ServicePtr<SharedGraphics> shopGraphics{"windows::HotkeysServices::shopGraphics"};
+  core::Hook<void(std::int32_t kind, const std::string& text)> statusMessage{
+      "windows::HotkeysServices::statusMessage"};
+  core::Hook<void()> raiseViewportRedraw{"windows::HotkeysServices::raiseViewportRedraw"};
   // The inventory holds an item, and uses it with all its rules; the kind is
   // the status line's kind of what the use reports.
-  std::function<bool(std::int32_t item)> inventoryContains;
-  std::function<void(std::int32_t item, std::int32_t kind)> useItem;
+  core::Hook<bool(std::int32_t item)> inventoryContains{
+      "windows::HotkeysServices::inventoryContains"};
+  core::Hook<void(std::int32_t item, std::int32_t kind)> useItem{
+      "windows::HotkeysServices::useItem"};
   // The spell book holds a spell, and uses it.
-  std::function<bool(std::int32_t spell)> hasSpell;
-  std::function<void(std::int32_t spell)> useSpell;
+  core::Hook<bool(std::int32_t spell)> hasSpell{"windows::HotkeysServices::hasSpell"};
+  core::Hook<void(std::int32_t spell)> useSpell{"windows::HotkeysServices::useSpell"};
   // An inventory item or a spell is carried at the pointer.
-  std::function<bool()> itemDragged;
-  std::function<bool()> spellDragged;
+  core::Hook<bool()> itemDragged{"windows::HotkeysServices::itemDragged"};
+  core::Hook<bool()> spellDragged{"windows::HotkeysServices::spellDragged"};
 };
 
 // The hotkey bar: a movable panel of 16 slots in two rows of eight over the

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "windows/service_pages.h"
 
 namespace protocol {
@@ -16,14 +18,14 @@ namespace windows {
 // What the inn reaches besides the pages' own services.
 struct InnServices {
   ServicePagesServices pages;
-  protocol::PacketOperator* requests = nullptr;
-  std::function<void(std::int32_t buttons, std::int32_t purpose, const std::string& caption,
-                     const std::string& text)>
-      showMessage;
-  std::function<void(std::int32_t purpose, const std::string& caption, std::int32_t filter,
-                     std::int32_t maxLength)>
-      openInputBox;
-  std::function<void()> closeInputBox;
+  core::ServicePtr<protocol::PacketOperator> requests{"windows::InnServices::requests"};
+  core::Hook<void(std::int32_t buttons, std::int32_t purpose, const std::string& caption,
+                  const std::string& text)>
+      showMessage{"windows::InnServices::showMessage"};
+  core::Hook<void(std::int32_t purpose, const std::string& caption, std::int32_t filter,
+                  std::int32_t maxLength)>
+      openInputBox{"windows::InnServices::openInputBox"};
+  core::Hook<void()> closeInputBox{"windows::InnServices::closeInputBox"};
 };
 
 // The innkeeper's window: the first page offers the questions' page and

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/geometry.h"
 #include "ui/panel_tabs.h"
 
@@ -50,14 +52,15 @@ struct Footprint {
 // What the inventory reaches. Any may be missing; what it serves is then
 // left out (no layout is stored, no image asked for, every item is 1×1).
 struct InventoryServices {
-  const world::ItemValues* items = nullptr;
-  core::WinRegister* layout = nullptr;
-  graphics::InventoryImages* images = nullptr;
+  core::ServicePtr<const world::ItemValues> items{"windows::InventoryServices::items"};
+  core::ServicePtr<core::WinRegister> layout{"windows::InventoryServices::layout"};
+  core::ServicePtr<graphics::InventoryImages> images{"windows::InventoryServices::images"};
   // The status tab's gold display.
-  std::function<void(std::int32_t)> showGold;
+  core::Hook<void(std::int32_t)> showGold{"windows::InventoryServices::showGold"};
   // The ids of the items the character wears (the paperdoll's slots; 0 for
   // an empty slot).
-  std::function<std::vector<std::int32_t>()> equippedItems;
+  core::Hook<std::vector<std::int32_t>()> equippedItems{
+      "windows::InventoryServices::equippedItems"};
 };
 
 // The rules of using an item (ItemUse), reached by a double click, a right
@@ -73,34 +76,37 @@ class ItemUser {
 // What the tab's press, hover and release reach. Any may be missing; what it
 // serves is then left out.
 struct InventoryInputServices {
-  core::SfxControllerService* sfx = nullptr;
-  protocol::PacketOperator* requests = nullptr;
+  core::ServicePtr<core::SfxControllerService> sfx{"windows::InventoryInputServices::sfx"};
+  core::ServicePtr<protocol::PacketOperator> requests{"windows::InventoryInputServices::requests"};
   // The message box and the amount box.
-  ui::GamePopups* popups = nullptr;
-  ItemUser* user = nullptr;
-  std::function<void(std::int32_t kind, const std::string& text)> setStatus;
-  std::function<std::string(std::int32_t)> text;
-  std::function<std::string(std::int32_t, bool)> pairedText;
+  core::ServicePtr<ui::GamePopups> popups{"windows::InventoryInputServices::popups"};
+  core::ServicePtr<ItemUser> user{"windows::InventoryInputServices::user"};
+  core::Hook<void(std::int32_t kind, const std::string& text)> setStatus{
+      "windows::InventoryInputServices::setStatus"};
+  core::Hook<std::string(std::int32_t)> text{"windows::InventoryInputServices::text"};
+  core::Hook<std::string(std::int32_t, bool)> pairedText{
+      "windows::InventoryInputServices::pairedText"};
   // The carried-weight text of the status values.
-  std::function<std::string()> weightText;
+  core::Hook<std::string()> weightText{"windows::InventoryInputServices::weightText"};
   // The item tooltip: an item with its amount at an offset from the tab's
   // anchor, below the anchor or above it; and hidden.
-  std::function<void(std::int32_t id, std::int32_t amount, platform::Point offset, bool below)>
-      showTooltip;
-  std::function<void()> hideTooltip;
+  core::Hook<void(std::int32_t id, std::int32_t amount, platform::Point offset, bool below)>
+      showTooltip{"windows::InventoryInputServices::showTooltip"};
+  core::Hook<void()> hideTooltip{"windows::InventoryInputServices::hideTooltip"};
   // The main window's drag-image flag and viewport-redraw flag.
-  std::function<void(bool)> setDragImage;
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<void(bool)> setDragImage{"windows::InventoryInputServices::setDragImage"};
+  core::Hook<void()> raiseViewportRedraw{"windows::InventoryInputServices::raiseViewportRedraw"};
   // The loaded map is the one the own record forbids drops on.
-  std::function<bool()> onRestrictedMap;
+  core::Hook<bool()> onRestrictedMap{"windows::InventoryInputServices::onRestrictedMap"};
   // The locker window: open, and storing one item of an id (it refuses what
   // it cannot take).
-  std::function<bool()> lockerOpen;
-  std::function<void(std::int32_t id)> storeInLocker;
+  core::Hook<bool()> lockerOpen{"windows::InventoryInputServices::lockerOpen"};
+  core::Hook<void(std::int32_t id)> storeInLocker{"windows::InventoryInputServices::storeInLocker"};
   // An item taken off the paperdoll goes back onto its slot.
-  std::function<void(std::int32_t id, std::int32_t graphic)> putBackOnPaperdoll;
+  core::Hook<void(std::int32_t id, std::int32_t graphic)> putBackOnPaperdoll{
+      "windows::InventoryInputServices::putBackOnPaperdoll"};
   // A move in the grid stands (the trade window then checks its agreement).
-  std::function<void()> moved;
+  core::Hook<void()> moved{"windows::InventoryInputServices::moved"};
 };
 
 // The items the character carries on the inventory tab's grid of 17

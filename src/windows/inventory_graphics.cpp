@@ -30,6 +30,9 @@ bool InventoryGraphics::TakeDragRedraw() {
 }
 
 void InventoryGraphics::DrawPanel() {
+  // The panel picture has just covered the drop and junk buttons: they are
+  // drawn again in this same pass.
+  inventory_.Invalidate();
   graphics::InterfaceGraphics* ui = s_.interfaceGraphics ? s_.interfaceGraphics() : nullptr;
   const InventoryController::Hover hover = inventory_.GetHover();
   if (ui && hover.shown) {

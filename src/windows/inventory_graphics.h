@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/hook.h"
 #include "platform/geometry.h"
 #include "platform/surface.h"
 #include "ui/panel_tab_view.h"
@@ -21,12 +22,13 @@ class InventoryController;
 
 struct InventoryGraphicsServices {
   // The interface pictures, once loaded.
-  std::function<graphics::InterfaceGraphics*()> interfaceGraphics;
+  core::Hook<graphics::InterfaceGraphics*()> interfaceGraphics{
+      "windows::InventoryGraphicsServices::interfaceGraphics"};
   // The tooltip's frame and its text (the text inside a text block).
-  std::function<void()> drawTooltipFrame;
-  std::function<void()> drawTooltipText;
+  core::Hook<void()> drawTooltipFrame{"windows::InventoryGraphicsServices::drawTooltipFrame"};
+  core::Hook<void()> drawTooltipText{"windows::InventoryGraphicsServices::drawTooltipText"};
   // Age the item pictures after a pass.
-  std::function<void()> ageImages;
+  core::Hook<void()> ageImages{"windows::InventoryGraphicsServices::ageImages"};
 };
 
 // The inventory tab's drawing: the hover cells, the items, the tooltip, the

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "windows/inventory_controller.h"
 
 namespace core {
@@ -43,29 +45,30 @@ struct OwnCharacter {
 // What the use rules reach. Any may be missing; what it serves is then left
 // out.
 struct ItemUseServices {
-  const world::ItemValues* items = nullptr;
-  const world::ClassValues* classes = nullptr;
-  core::SfxControllerService* sfx = nullptr;
-  protocol::PacketOperator* requests = nullptr;
-  ui::GamePopups* popups = nullptr;
-  std::function<OwnCharacter()> own;
+  core::ServicePtr<const world::ItemValues> items{"windows::ItemUseServices::items"};
+  core::ServicePtr<const world::ClassValues> classes{"windows::ItemUseServices::classes"};
+  core::ServicePtr<core::SfxControllerService> sfx{"windows::ItemUseServices::sfx"};
+  core::ServicePtr<protocol::PacketOperator> requests{"windows::ItemUseServices::requests"};
+  core::ServicePtr<ui::GamePopups> popups{"windows::ItemUseServices::popups"};
+  core::Hook<OwnCharacter()> own{"windows::ItemUseServices::own"};
   // The item the own character wears in a paperdoll slot (1 to 15); 0 none.
-  std::function<std::int32_t(std::int32_t slot)> equipped;
-  std::function<void(std::int32_t kind, const std::string& text)> setStatus;
-  std::function<void()> holdStatusLine;
-  std::function<std::string(std::int32_t)> text;
-  std::function<std::string(std::int32_t, bool)> pairedText;
+  core::Hook<std::int32_t(std::int32_t slot)> equipped{"windows::ItemUseServices::equipped"};
+  core::Hook<void(std::int32_t kind, const std::string& text)> setStatus{
+      "windows::ItemUseServices::setStatus"};
+  core::Hook<void()> holdStatusLine{"windows::ItemUseServices::holdStatusLine"};
+  core::Hook<std::string(std::int32_t)> text{"windows::ItemUseServices::text"};
+  core::Hook<std::string(std::int32_t, bool)> pairedText{"windows::ItemUseServices::pairedText"};
   // The use notification: 0 used, 1 not held, 2 no need.
-  std::function<void(std::int32_t mode)> notify;
+  core::Hook<void(std::int32_t mode)> notify{"windows::ItemUseServices::notify"};
   // The spell book holds a skill.
-  std::function<bool(std::int32_t skillId)> hasSpell;
+  core::Hook<bool(std::int32_t skillId)> hasSpell{"windows::ItemUseServices::hasSpell"};
   // The loaded map bans teleport items, or is still being drawn.
-  std::function<bool()> teleportBlocked;
+  core::Hook<bool()> teleportBlocked{"windows::ItemUseServices::teleportBlocked"};
   // The visual document window for a document number.
-  std::function<void(std::int32_t document)> openDocument;
-  std::function<void(std::int32_t emote)> emote;
+  core::Hook<void(std::int32_t document)> openDocument{"windows::ItemUseServices::openDocument"};
+  core::Hook<void(std::int32_t emote)> emote{"windows::ItemUseServices::emote"};
   // The text boxes lose the focus while the message box asks.
-  std::function<void()> clearEditFocus;
+  core::Hook<void()> clearEditFocus{"windows::ItemUseServices::clearEditFocus"};
 };
 
 // Using an item from the inventory tab or the hotkey bar: the rules of its

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/geometry.h"
 #include "windows/window_controller.h"
 #include "windows/window_drawing.h"
@@ -20,13 +22,13 @@ namespace windows {
 // What the jukebox reaches; any may be missing.
 struct JukeboxServices {
   NoticeServices notices;
-  protocol::PacketOperator* requests = nullptr;
+  core::ServicePtr<protocol::PacketOperator> requests{"windows::JukeboxServices::requests"};
   // The own gold.
-  std::function<std::int32_t()> gold;
+  core::Hook<std::int32_t()> gold{"windows::JukeboxServices::gold"};
   // The window's picture: made and loaded on opening, freed on closing.
-  std::function<void()> loadGraphics;
-  std::function<void()> freeGraphics;
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<void()> loadGraphics{"windows::JukeboxServices::loadGraphics"};
+  core::Hook<void()> freeGraphics{"windows::JukeboxServices::freeGraphics"};
+  core::Hook<void()> raiseViewportRedraw{"windows::JukeboxServices::raiseViewportRedraw"};
 };
 
 // The jukebox: one row steps through the 20 songs, the other pays 25 gold

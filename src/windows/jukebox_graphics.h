@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/hook.h"
 #include "platform/geometry.h"
 #include "windows/window_graphics_services.h"
 #include "windows/window_picture.h"
@@ -52,7 +53,7 @@ class JukeboxGraphics {
  private:
   const JukeboxController& jukebox_;
   WindowGraphicsServices s_;
-  std::function<std::string(std::int32_t)> songName_;
+  core::Hook<std::string(std::int32_t)> songName_{"windows::JukeboxGraphics::songName_"};
   WindowPicture background_{kFile, kBitmap};
 };
 

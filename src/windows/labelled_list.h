@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/hook.h"
 #include "platform/geometry.h"
 #include "windows/scroll_bar.h"
 #include "windows/window_frame.h"
@@ -78,7 +79,7 @@ class LabelledList {
 
  private:
   ui::ChatTextMeasurer* measurer_;
-  std::function<void()> redraw_;
+  core::Hook<void()> redraw_{"windows::LabelledList::redraw_"};
   std::vector<std::string> labels_;
   std::vector<std::string> values_;
 };

@@ -13,16 +13,12 @@ namespace windows {
 
 // What the information and the report window have in common: a page of
 // labelled lines in the shared list, its scrolling, hover and drag, the
-// close button's zone, the three drawers, and the getters their drawings
-// read. Each adds its pages and its own presses.
+// close button's zone, and the getters their drawings read. Each adds its
+// pages and its own presses. Their window graphics (MemoWindowGraphics,
+// ReportWindowGraphics) stand in their rows of the game windows and draw
+// them.
 class LabelledWindow : public WindowController {
  public:
-  struct Drawing {
-    std::function<void()> window;
-    std::function<void()> buttons;
-    std::function<void()> texts;
-  };
-  void SetDrawing(Drawing drawing) { drawing_ = std::move(drawing); }
   // Leaving the game: hidden without closing, and put back where it starts.
   void Hide() { list_.frame.open = 0; }
   void ResetPosition() { list_.ResetPosition(home_); }
@@ -36,9 +32,7 @@ class LabelledWindow : public WindowController {
   void ScrollDown() override { list_.ScrollDown(); }
   platform::Point Corner() const override { return {list_.frame.x, list_.frame.y}; }
   std::optional<platform::Rect> CloseZone() const override { return LabelledList::kCloseZone; }
-  void DrawWindow() override { Draw(drawing_.window); }
-  void DrawButtons() override { Draw(drawing_.buttons); }
-  void DrawTexts() override { Draw(drawing_.texts); }
+  void DrawWindow() override {}
 
   // What the drawing reads.
   const std::string& Title() const { return title_; }
@@ -61,12 +55,7 @@ class LabelledWindow : public WindowController {
   std::string title_;
 
  private:
-  static void Draw(const std::function<void()>& drawer) {
-    if (drawer) drawer();
-  }
-
   platform::Point home_;
-  Drawing drawing_;
 };
 
 }  // namespace windows

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "windows/service_pages.h"
 
 namespace protocol {
@@ -15,10 +17,10 @@ namespace windows {
 // What the law office reaches besides the pages' own services.
 struct LawServices {
   ServicePagesServices pages;
-  protocol::PacketOperator* requests = nullptr;
-  std::function<void(std::int32_t purpose, const std::string& caption, std::int32_t filter,
-                     std::int32_t maxLength)>
-      openInputBox;
+  core::ServicePtr<protocol::PacketOperator> requests{"windows::LawServices::requests"};
+  core::Hook<void(std::int32_t purpose, const std::string& caption, std::int32_t filter,
+                  std::int32_t maxLength)>
+      openInputBox{"windows::LawServices::openInputBox"};
 };
 
 // The law office's window: built like the inn's, with one option row on the

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/geometry.h"
 #include "ui/tooltip.h"
 #include "windows/learn_item.h"
@@ -48,34 +50,36 @@ class LearnerService {
 // What the skill master window reaches. Any may be missing; what it serves
 // is then left out.
 struct LearnServices {
-  const world::SkillValues* skills = nullptr;
-  const world::ClassValues* classes = nullptr;
-  const world::ItemValues* items = nullptr;
-  const LearnerService* learner = nullptr;
-  protocol::PacketOperator* requests = nullptr;
-  core::SfxControllerService* sfx = nullptr;
+  core::ServicePtr<const world::SkillValues> skills{"windows::LearnServices::skills"};
+  core::ServicePtr<const world::ClassValues> classes{"windows::LearnServices::classes"};
+  core::ServicePtr<const world::ItemValues> items{"windows::LearnServices::items"};
+  core::ServicePtr<const LearnerService> learner{"windows::LearnServices::learner"};
+  core::ServicePtr<protocol::PacketOperator> requests{"windows::LearnServices::requests"};
+  core::ServicePtr<core::SfxControllerService> sfx{"windows::LearnServices::sfx"};
   // Measures the wrapped lines of the text pages.
-  ui::ChatTextMeasurer* measurer = nullptr;
-  const ui::TooltipSources* tooltipSources = nullptr;
-  std::function<std::string(std::int32_t)> text;
+  core::ServicePtr<ui::ChatTextMeasurer> measurer{"windows::LearnServices::measurer"};
+  core::ServicePtr<const ui::TooltipSources> tooltipSources{
+      "windows::LearnServices::tooltipSources"};
+  core::Hook<std::string(std::int32_t)> text{"windows::LearnServices::text"};
   // A language text pair's first line (false) or second line (true).
-  std::function<std::string(std::int32_t, bool)> pairedText;
-  std::function<void(std::int32_t kind, const std::string& text)> statusMessage;
-  std::function<void(std::int32_t buttons, std::int32_t purpose, const std::string& caption,
-                     const std::string& text)>
-      showMessage;
-  std::function<void(std::int32_t purpose, const std::string& caption, std::int32_t filter,
-                     std::int32_t maxLength)>
-      openInputBox;
+  core::Hook<std::string(std::int32_t, bool)> pairedText{"windows::LearnServices::pairedText"};
+  core::Hook<void(std::int32_t kind, const std::string& text)> statusMessage{
+      "windows::LearnServices::statusMessage"};
+  core::Hook<void(std::int32_t buttons, std::int32_t purpose, const std::string& caption,
+                  const std::string& text)>
+      showMessage{"windows::LearnServices::showMessage"};
+  core::Hook<void(std::int32_t purpose, const std::string& caption, std::int32_t filter,
+                  std::int32_t maxLength)>
+      openInputBox{"windows::LearnServices::openInputBox"};
   // Typing into the text boxes off while a box asks.
-  std::function<void()> disableTyping;
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<void()> disableTyping{"windows::LearnServices::disableTyping"};
+  core::Hook<void()> raiseViewportRedraw{"windows::LearnServices::raiseViewportRedraw"};
   // The other service windows whose open flags the opening clears.
-  std::function<void()> excludeOthers;
+  core::Hook<void()> excludeOthers{"windows::LearnServices::excludeOthers"};
   // The shared service-window surfaces: taken on opening, released on
   // closing.
-  std::function<void()> takeGraphics;
-  std::function<void()> releaseGraphics;
+  core::Hook<void()> takeGraphics{"windows::LearnServices::takeGraphics"};
+  core::Hook<void()> releaseGraphics{"windows::LearnServices::releaseGraphics"};
 };
 
 // The skill master's window: the master's offers with their prices and

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/geometry.h"
 #include "ui/game_windows.h"
 
@@ -27,11 +29,11 @@ class LearnController;
 
 // What the skill master's drawing reads besides the window.
 struct LearnGraphicsSources {
-  const world::SkillValues* skills = nullptr;
-  std::function<std::string(std::int32_t)> text;
+  core::ServicePtr<const world::SkillValues> skills{"windows::LearnGraphicsSources::skills"};
+  core::Hook<std::string(std::int32_t)> text{"windows::LearnGraphicsSources::text"};
   // The skills and spells the character knows, counted together.
-  std::function<std::int32_t()> knownCount;
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<std::int32_t()> knownCount{"windows::LearnGraphicsSources::knownCount"};
+  core::Hook<void()> raiseViewportRedraw{"windows::LearnGraphicsSources::raiseViewportRedraw"};
 };
 
 // The skill master's window on the off-screen surface: the service

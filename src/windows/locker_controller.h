@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "ui/tooltip.h"
 #include "windows/scroll_bar.h"
 #include "windows/stored_item.h"
@@ -29,20 +31,21 @@ struct LockerServices {
   // and the language texts, for the take's checks, the hover line and the
   // drop.
   TakeCheck::Services take;
-  const ui::TooltipSources* tooltipSources = nullptr;
-  protocol::PacketOperator* requests = nullptr;
+  core::ServicePtr<const ui::TooltipSources> tooltipSources{
+      "windows::LockerServices::tooltipSources"};
+  core::ServicePtr<protocol::PacketOperator> requests{"windows::LockerServices::requests"};
   // The shop's surfaces, shared with the other service windows.
-  SharedGraphics* graphics = nullptr;
+  core::ServicePtr<SharedGraphics> graphics{"windows::LockerServices::graphics"};
   // Clears the open bytes of the windows that the locker's opening excludes.
-  std::function<void()> excludeOthers;
+  core::Hook<void()> excludeOthers{"windows::LockerServices::excludeOthers"};
   // A paired text's first line (false) or second line (true).
-  std::function<std::string(std::int32_t, bool)> pairedText;
+  core::Hook<std::string(std::int32_t, bool)> pairedText{"windows::LockerServices::pairedText"};
   // A refused drop's notice turns typing off.
-  std::function<void()> disableTyping;
+  core::Hook<void()> disableTyping{"windows::LockerServices::disableTyping"};
   // A drop that sent its request or opened the amount box sets the
   // inventory's list ready.
-  std::function<void()> markListReady;
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<void()> markListReady{"windows::LockerServices::markListReady"};
+  core::Hook<void()> raiseViewportRedraw{"windows::LockerServices::raiseViewportRedraw"};
 };
 
 // The player's own storage locker on a map cell: a grid of 4 cells a row, 5

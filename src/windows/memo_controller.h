@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "ui/tooltip.h"
 #include "windows/labelled_window.h"
 
@@ -25,23 +27,24 @@ class SharedGraphics;
 
 // What the information window reaches; any may be missing.
 struct MemoServices {
-  const world::ItemValues* items = nullptr;
-  const world::NpcValues* npcs = nullptr;
+  core::ServicePtr<const world::ItemValues> items{"windows::MemoServices::items"};
+  core::ServicePtr<const world::NpcValues> npcs{"windows::MemoServices::npcs"};
   // Measures the labels it wraps (face 1, 8 points).
-  ui::ChatTextMeasurer* measurer = nullptr;
+  core::ServicePtr<ui::ChatTextMeasurer> measurer{"windows::MemoServices::measurer"};
   // Composes an item's description lines.
-  const ui::TooltipSources* tooltipSources = nullptr;
+  core::ServicePtr<const ui::TooltipSources> tooltipSources{
+      "windows::MemoServices::tooltipSources"};
   // The shop's surfaces, shared with the other service windows.
-  SharedGraphics* graphics = nullptr;
+  core::ServicePtr<SharedGraphics> graphics{"windows::MemoServices::graphics"};
   // Clears the open bytes of the windows that its opening excludes.
-  std::function<void()> excludeOthers;
+  core::Hook<void()> excludeOthers{"windows::MemoServices::excludeOthers"};
   // The page's picture, made by the drawing: an item's inventory image, or
   // the standing frame of an NPC graphic.
-  std::function<void(std::int32_t image)> itemPicture;
-  std::function<void(std::int32_t graphic)> npcPicture;
+  core::Hook<void(std::int32_t image)> itemPicture{"windows::MemoServices::itemPicture"};
+  core::Hook<void(std::int32_t graphic)> npcPicture{"windows::MemoServices::npcPicture"};
   // A language text.
-  std::function<std::string(std::int32_t)> text;
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<std::string(std::int32_t)> text{"windows::MemoServices::text"};
+  core::Hook<void()> raiseViewportRedraw{"windows::MemoServices::raiseViewportRedraw"};
 };
 
 // The information window: one page of labelled lines with a right-hand

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/colour.h"
 #include "platform/geometry.h"
 #include "windows/msg.h"
@@ -31,21 +33,21 @@ namespace windows {
 // What the message board reaches; any may be missing.
 struct MsgBoardServices {
   NoticeServices notices;
-  protocol::PacketOperator* requests = nullptr;
-  ui::Edits* edits = nullptr;
-  core::SfxControllerService* sfx = nullptr;
+  core::ServicePtr<protocol::PacketOperator> requests{"windows::MsgBoardServices::requests"};
+  core::ServicePtr<ui::Edits> edits{"windows::MsgBoardServices::edits"};
+  core::ServicePtr<core::SfxControllerService> sfx{"windows::MsgBoardServices::sfx"};
   // The chat filter over a subject or a post's text.
-  std::function<std::string(std::string_view)> filterWords;
+  core::Hook<std::string(std::string_view)> filterWords{"windows::MsgBoardServices::filterWords"};
   // The own character's name as the posts carry it.
-  std::function<std::string()> ownName;
-  std::function<std::int32_t()> privilege;
+  core::Hook<std::string()> ownName{"windows::MsgBoardServices::ownName"};
+  core::Hook<std::int32_t()> privilege{"windows::MsgBoardServices::privilege"};
   // The colour of the board's text boxes.
-  std::function<platform::Colour()> boxColour;
+  core::Hook<platform::Colour()> boxColour{"windows::MsgBoardServices::boxColour"};
   // Clears the quest book's open byte: the two share the board's picture.
-  std::function<void()> excludeQuests;
-  std::function<void()> loadGraphics;
-  std::function<void()> freeGraphics;
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<void()> excludeQuests{"windows::MsgBoardServices::excludeQuests"};
+  core::Hook<void()> loadGraphics{"windows::MsgBoardServices::loadGraphics"};
+  core::Hook<void()> freeGraphics{"windows::MsgBoardServices::freeGraphics"};
+  core::Hook<void()> raiseViewportRedraw{"windows::MsgBoardServices::raiseViewportRedraw"};
 };
 
 // A message board: the list of its posts, one post read in two text boxes,
@@ -193,7 +195,7 @@ class MsgBoardController final : public WindowController {
   MsgBoardServices s_;
   WindowNotices notices_;
   WindowDrawing drawing_;
-  std::function<void()> drawEdits_;
+  core::Hook<void()> drawEdits_{"windows::MsgBoardController::drawEdits_"};
   std::uint8_t actionHover_ = 0;
   WindowFrame frame_{kHome.x, kHome.y};
   std::int32_t hoverRow_ = -1;

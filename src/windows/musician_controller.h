@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/geometry.h"
 #include "windows/window_controller.h"
 #include "windows/window_drawing.h"
@@ -17,18 +19,19 @@ namespace windows {
 
 // What the musician's keyboard reaches; any may be missing.
 struct MusicianServices {
-  protocol::PacketOperator* requests = nullptr;
+  core::ServicePtr<protocol::PacketOperator> requests{"windows::MusicianServices::requests"};
   // Plays an instrument's note here.
-  std::function<void(std::int32_t instrument, std::int32_t note)> playNote;
+  core::Hook<void(std::int32_t instrument, std::int32_t note)> playNote{
+      "windows::MusicianServices::playNote"};
   // Whether the action throttle allows an action now.
-  std::function<bool()> canAct;
+  core::Hook<bool()> canAct{"windows::MusicianServices::canAct"};
   // The own character's weapon graphic.
-  std::function<std::int32_t()> weaponGraphic;
+  core::Hook<std::int32_t()> weaponGraphic{"windows::MusicianServices::weaponGraphic"};
   // The own character's attack animation.
-  std::function<void()> attack;
-  std::function<void()> loadGraphics;
-  std::function<void()> freeGraphics;
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<void()> attack{"windows::MusicianServices::attack"};
+  core::Hook<void()> loadGraphics{"windows::MusicianServices::loadGraphics"};
+  core::Hook<void()> freeGraphics{"windows::MusicianServices::freeGraphics"};
+  core::Hook<void()> raiseViewportRedraw{"windows::MusicianServices::raiseViewportRedraw"};
 };
 
 // The musician's keyboard: 36 notes in 12 columns and 3 rows. While the own

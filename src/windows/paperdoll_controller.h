@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/geometry.h"
 #include "windows/window_controller.h"
 #include "windows/window_frame.h"
@@ -73,30 +75,32 @@ inline constexpr std::array<std::int32_t, 15> kPaperdollDrawOrder = {4, 3,  5,  
 // What the paperdoll reaches. Any may be missing; what it serves is then
 // left out.
 struct PaperdollServices {
-  const world::ItemValues* items = nullptr;
-  const world::ClassValues* classes = nullptr;
-  InventoryController* inventory = nullptr;
-  core::SfxControllerService* sfx = nullptr;
-  protocol::PacketOperator* requests = nullptr;
-  ui::GamePopups* popups = nullptr;
+  core::ServicePtr<const world::ItemValues> items{"windows::PaperdollServices::items"};
+  core::ServicePtr<const world::ClassValues> classes{"windows::PaperdollServices::classes"};
+  core::ServicePtr<InventoryController> inventory{"windows::PaperdollServices::inventory"};
+  core::ServicePtr<core::SfxControllerService> sfx{"windows::PaperdollServices::sfx"};
+  core::ServicePtr<protocol::PacketOperator> requests{"windows::PaperdollServices::requests"};
+  core::ServicePtr<ui::GamePopups> popups{"windows::PaperdollServices::popups"};
   // The bottom panel shows the inventory tab.
-  std::function<bool()> inventoryTabShown;
+  core::Hook<bool()> inventoryTabShown{"windows::PaperdollServices::inventoryTabShown"};
   // The own class id and gender.
-  std::function<std::int32_t()> ownClass;
-  std::function<std::int32_t()> ownGender;
-  std::function<void(std::int32_t kind, const std::string& text)> setStatus;
-  std::function<void()> holdStatusLine;
-  std::function<std::string(std::int32_t)> text;
-  std::function<std::string(std::int32_t, bool)> pairedText;
-  std::function<void()> clearEditFocus;
+  core::Hook<std::int32_t()> ownClass{"windows::PaperdollServices::ownClass"};
+  core::Hook<std::int32_t()> ownGender{"windows::PaperdollServices::ownGender"};
+  core::Hook<void(std::int32_t kind, const std::string& text)> setStatus{
+      "windows::PaperdollServices::setStatus"};
+  core::Hook<void()> holdStatusLine{"windows::PaperdollServices::holdStatusLine"};
+  core::Hook<std::string(std::int32_t)> text{"windows::PaperdollServices::text"};
+  core::Hook<std::string(std::int32_t, bool)> pairedText{"windows::PaperdollServices::pairedText"};
+  core::Hook<void()> clearEditFocus{"windows::PaperdollServices::clearEditFocus"};
   // The item tooltip at a point of the screen, once; and hidden (true when
   // it was showing).
-  std::function<void(std::int32_t id, platform::Point at)> showTooltip;
-  std::function<bool()> hideTooltip;
-  std::function<std::string()> weightText;
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<void(std::int32_t id, platform::Point at)> showTooltip{
+      "windows::PaperdollServices::showTooltip"};
+  core::Hook<bool()> hideTooltip{"windows::PaperdollServices::hideTooltip"};
+  core::Hook<std::string()> weightText{"windows::PaperdollServices::weightText"};
+  core::Hook<void()> raiseViewportRedraw{"windows::PaperdollServices::raiseViewportRedraw"};
   // The main window's drag-image flag.
-  std::function<void(bool)> setDragImage;
+  core::Hook<void(bool)> setDragImage{"windows::PaperdollServices::setDragImage"};
 };
 
 // The paperdoll window: a character's fifteen equipment slots and seven
@@ -176,11 +180,14 @@ class PaperdollController final : public WindowController {
   void DrawTexts() override;
   // The drawing, attached once the game's pictures are there.
   struct Drawing {
-    std::function<void(const PaperdollController&)> window;
-    std::function<void(const PaperdollController&)> buttons;
-    std::function<void(const PaperdollController&)> texts;
-    std::function<void()> tooltipFrame;
-    std::function<void()> tooltipText;
+    core::Hook<void(const PaperdollController&)> window{
+        "windows::PaperdollController::Drawing::window"};
+    core::Hook<void(const PaperdollController&)> buttons{
+        "windows::PaperdollController::Drawing::buttons"};
+    core::Hook<void(const PaperdollController&)> texts{
+        "windows::PaperdollController::Drawing::texts"};
+    core::Hook<void()> tooltipFrame{"windows::PaperdollController::Drawing::tooltipFrame"};
+    core::Hook<void()> tooltipText{"windows::PaperdollController::Drawing::tooltipText"};
   };
   void SetDrawing(Drawing drawing) { drawing_ = std::move(drawing); }
   void DrawTooltipFrame() override {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/geometry.h"
 #include "platform/surface.h"
 
@@ -24,14 +26,14 @@ namespace windows {
 
 // What the popups' drawing reads besides the popups.
 struct PopupGraphicsServices {
-  const themes::FileThemes* theme = nullptr;
-  ui::Edits* edits = nullptr;
+  core::ServicePtr<const themes::FileThemes> theme{"windows::PopupGraphicsServices::theme"};
+  core::ServicePtr<ui::Edits> edits{"windows::PopupGraphicsServices::edits"};
   // Language text by number, and an item's name by id.
-  std::function<std::string(std::int32_t)> text;
-  std::function<std::string(std::int32_t)> itemName;
+  core::Hook<std::string(std::int32_t)> text{"windows::PopupGraphicsServices::text"};
+  core::Hook<std::string(std::int32_t)> itemName{"windows::PopupGraphicsServices::itemName"};
   // The friends and ignore window is open (it hides the amount box's text
   // box as a message box does).
-  std::function<bool()> friendsOpen;
+  core::Hook<bool()> friendsOpen{"windows::PopupGraphicsServices::friendsOpen"};
 };
 
 // The drawing of the five popups onto the off-screen surface: backgrounds,

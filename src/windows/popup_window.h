@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/hook.h"
 #include "ui/game_windows.h"
 
 namespace ui {
@@ -32,7 +33,8 @@ class PopupWindow final : public ui::GameWindow {
   ui::GameWindows::Row row_;
   const ui::GamePopups& popups_;
   PopupGraphics& graphics_;
-  std::function<void()> drawFormEdits_;
+  // Only the form has text boxes; the other popups have none to draw.
+  core::OptionalHook<void()> drawFormEdits_;
 };
 
 }  // namespace windows

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/geometry.h"
 #include "windows/scroll_bar.h"
 #include "windows/window_controller.h"
@@ -27,21 +29,21 @@ namespace windows {
 
 // What the quest book reaches; any may be missing.
 struct QuestServices {
-  core::SfxControllerService* sfx = nullptr;
-  protocol::PacketOperator* requests = nullptr;
+  core::ServicePtr<core::SfxControllerService> sfx{"windows::QuestServices::sfx"};
+  core::ServicePtr<protocol::PacketOperator> requests{"windows::QuestServices::requests"};
   // Measures the quest names it wraps (face 1, 8 points).
-  ui::ChatTextMeasurer* measurer = nullptr;
-  std::function<void()> raiseViewportRedraw;
-  std::function<std::string(std::int32_t)> text;
+  core::ServicePtr<ui::ChatTextMeasurer> measurer{"windows::QuestServices::measurer"};
+  core::Hook<void()> raiseViewportRedraw{"windows::QuestServices::raiseViewportRedraw"};
+  core::Hook<std::string(std::int32_t)> text{"windows::QuestServices::text"};
   // The own character's name, capitalised.
-  std::function<std::string()> ownName;
+  core::Hook<std::string()> ownName{"windows::QuestServices::ownName"};
   // The message board's picture, which the book shares: made and loaded on
   // opening, freed on closing.
-  std::function<void()> loadGraphics;
-  std::function<void()> freeGraphics;
+  core::Hook<void()> loadGraphics{"windows::QuestServices::loadGraphics"};
+  core::Hook<void()> freeGraphics{"windows::QuestServices::freeGraphics"};
   // Hides the message board, which shares the picture, and takes its text
   // boxes away.
-  std::function<void()> excludeBoard;
+  core::Hook<void()> excludeBoard{"windows::QuestServices::excludeBoard"};
 };
 
 // The quest book: the own quests in progress (name, step, a step-kind icon
@@ -113,9 +115,9 @@ class QuestController final : public WindowController {
   void DrawTexts() override { Draw(drawing_.texts); }
   // The drawing, attached once the game's pictures are there.
   struct Drawing {
-    std::function<void()> window;
-    std::function<void()> buttons;
-    std::function<void()> texts;
+    core::Hook<void()> window{"windows::QuestController::Drawing::window"};
+    core::Hook<void()> buttons{"windows::QuestController::Drawing::buttons"};
+    core::Hook<void()> texts{"windows::QuestController::Drawing::texts"};
   };
   void SetDrawing(Drawing drawing) { drawing_ = std::move(drawing); }
 

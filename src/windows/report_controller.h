@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "windows/labelled_window.h"
 
 namespace core {
@@ -23,17 +25,17 @@ class SharedGraphics;
 
 // What the report window reaches; any may be missing.
 struct ReportServices {
-  core::SfxControllerService* sfx = nullptr;
-  ui::ChatTextMeasurer* measurer = nullptr;
+  core::ServicePtr<core::SfxControllerService> sfx{"windows::ReportServices::sfx"};
+  core::ServicePtr<ui::ChatTextMeasurer> measurer{"windows::ReportServices::measurer"};
   // The form and the input box of the second and third link.
-  ui::GamePopups* popups = nullptr;
+  core::ServicePtr<ui::GamePopups> popups{"windows::ReportServices::popups"};
   // The shop's surfaces: taken with the report window's own background.
-  SharedGraphics* graphics = nullptr;
-  std::function<void()> loadGraphics;
-  std::function<void()> excludeOthers;
+  core::ServicePtr<SharedGraphics> graphics{"windows::ReportServices::graphics"};
+  core::Hook<void()> loadGraphics{"windows::ReportServices::loadGraphics"};
+  core::Hook<void()> excludeOthers{"windows::ReportServices::excludeOthers"};
   // The first link: the project's web page in the system's browser.
-  std::function<void()> openWebPage;
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<void()> openWebPage{"windows::ReportServices::openWebPage"};
+  core::Hook<void()> raiseViewportRedraw{"windows::ReportServices::raiseViewportRedraw"};
 };
 
 // The help tab's report window: a title and a few texts in a scrolled list.

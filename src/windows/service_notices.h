@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "core/hook.h"
+
 namespace ui {
 class GamePopups;
 }
@@ -27,10 +29,12 @@ class ServiceNotices {
 
   ServiceNotices(ui::GamePopups* popups, std::function<void()> disableTyping,
                  StatusMessage statusMessage, LanguageText text)
-      : popups_(popups),
-        disableTyping_(std::move(disableTyping)),
-        statusMessage_(std::move(statusMessage)),
-        text_(std::move(text)) {}
+      : popups_(popups) {
+    // Assigned, not initialised, so that each keeps its census name.
+    disableTyping_ = std::move(disableTyping);
+    statusMessage_ = std::move(statusMessage);
+    text_ = std::move(text);
+  }
 
   // A question of two buttons whose confirm acts by the purpose.
   void Ask(std::int32_t purpose, const std::string& caption, const std::string& text) const;
@@ -43,9 +47,10 @@ class ServiceNotices {
   std::string Text(std::int32_t n) const { return text_ ? text_(n) : std::string(); }
 
   ui::GamePopups* popups_;
-  std::function<void()> disableTyping_;
-  StatusMessage statusMessage_;
-  LanguageText text_;
+  core::Hook<void()> disableTyping_{"windows::ServiceNotices::disableTyping_"};
+  core::Hook<void(std::int32_t kind, const std::string& text)> statusMessage_{
+      "windows::ServiceNotices::statusMessage_"};
+  core::Hook<std::string(std::int32_t)> text_{"windows::ServiceNotices::text_"};
 };
 
 }  // namespace windows

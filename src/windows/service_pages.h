@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/geometry.h"
 #include "windows/scroll_bar.h"
 #include "windows/window_frame.h"
@@ -24,17 +26,17 @@ namespace windows {
 // What the inn and the law office reach alike. Any may be missing; what it
 // serves is then left out.
 struct ServicePagesServices {
-  core::SfxControllerService* sfx = nullptr;
+  core::ServicePtr<core::SfxControllerService> sfx{"windows::ServicePagesServices::sfx"};
   // Measures the wrapped lines of the text pages.
-  ui::ChatTextMeasurer* measurer = nullptr;
-  std::function<std::string(std::int32_t)> text;
-  std::function<void()> raiseViewportRedraw;
+  core::ServicePtr<ui::ChatTextMeasurer> measurer{"windows::ServicePagesServices::measurer"};
+  core::Hook<std::string(std::int32_t)> text{"windows::ServicePagesServices::text"};
+  core::Hook<void()> raiseViewportRedraw{"windows::ServicePagesServices::raiseViewportRedraw"};
   // The other service windows whose open flags the opening clears.
-  std::function<void()> hideServiceWindows;
+  core::Hook<void()> hideServiceWindows{"windows::ServicePagesServices::hideServiceWindows"};
   // The shared service-window surfaces: taken on opening, released on
   // closing.
-  std::function<void()> takeGraphics;
-  std::function<void()> releaseGraphics;
+  core::Hook<void()> takeGraphics{"windows::ServicePagesServices::takeGraphics"};
+  core::Hook<void()> releaseGraphics{"windows::ServicePagesServices::releaseGraphics"};
 };
 
 // The dialog of an NPC service with two option pages and two text pages, as

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/hook.h"
 #include "platform/geometry.h"
 #include "ui/game_windows.h"
 
@@ -73,7 +74,7 @@ class ServicePagesGraphics final : public ui::GameWindow {
   graphics::GfxController& gfx_;
   ui::FrameCanvas& canvas_;
   const themes::FileThemes& theme_;
-  std::function<std::string(std::int32_t)> text_;
+  core::Hook<std::string(std::int32_t)> text_{"windows::ServicePagesGraphics::text_"};
 };
 
 }  // namespace windows

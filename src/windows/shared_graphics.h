@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/hook.h"
+
 namespace windows {
 
 class WindowController;
@@ -14,9 +16,9 @@ class WindowController;
 class SharedGraphics {
  public:
   struct Operations {
-    std::function<void()> create;
-    std::function<void()> load;
-    std::function<void()> free;
+    core::Hook<void()> create{"windows::SharedGraphics::Operations::create"};
+    core::Hook<void()> load{"windows::SharedGraphics::Operations::load"};
+    core::Hook<void()> free{"windows::SharedGraphics::Operations::free"};
   };
 
   explicit SharedGraphics(Operations operations) : operations_(std::move(operations)) {}

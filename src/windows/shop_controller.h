@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "ui/tooltip.h"
 #include "windows/craft_item.h"
 #include "windows/scroll_bar.h"
@@ -39,26 +41,28 @@ class ShopPurseService;
 // What the shop window reaches. Any may be missing; what it serves is then
 // left out.
 struct ShopServices {
-  const world::ItemValues* items = nullptr;
-  const world::ClassValues* classes = nullptr;
-  ShopInventoryService* inventory = nullptr;
-  ShopPurseService* purse = nullptr;
-  protocol::PacketOperator* requests = nullptr;
-  ui::GamePopups* popups = nullptr;
-  core::SfxControllerService* sfx = nullptr;
-  const ui::TooltipSources* tooltipSources = nullptr;
+  core::ServicePtr<const world::ItemValues> items{"windows::ShopServices::items"};
+  core::ServicePtr<const world::ClassValues> classes{"windows::ShopServices::classes"};
+  core::ServicePtr<ShopInventoryService> inventory{"windows::ShopServices::inventory"};
+  core::ServicePtr<ShopPurseService> purse{"windows::ShopServices::purse"};
+  core::ServicePtr<protocol::PacketOperator> requests{"windows::ShopServices::requests"};
+  core::ServicePtr<ui::GamePopups> popups{"windows::ShopServices::popups"};
+  core::ServicePtr<core::SfxControllerService> sfx{"windows::ShopServices::sfx"};
+  core::ServicePtr<const ui::TooltipSources> tooltipSources{
+      "windows::ShopServices::tooltipSources"};
   // The shop's surfaces, shared with the other service windows.
-  SharedGraphics* graphics = nullptr;
+  core::ServicePtr<SharedGraphics> graphics{"windows::ShopServices::graphics"};
   // Clears the open bytes of the windows that the shop's opening excludes.
-  std::function<void()> excludeOthers;
+  core::Hook<void()> excludeOthers{"windows::ShopServices::excludeOthers"};
   // The craft page opens the crafter over the shop.
-  CrafterController* crafter = nullptr;
-  std::function<void(std::int32_t kind, const std::string& text)> statusMessage;
-  std::function<std::string(std::int32_t)> text;
+  core::ServicePtr<CrafterController> crafter{"windows::ShopServices::crafter"};
+  core::Hook<void(std::int32_t kind, const std::string& text)> statusMessage{
+      "windows::ShopServices::statusMessage"};
+  core::Hook<std::string(std::int32_t)> text{"windows::ShopServices::text"};
   // A paired text's first line (false) or second line (true).
-  std::function<std::string(std::int32_t, bool)> pairedText;
-  std::function<void()> disableTyping;
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<std::string(std::int32_t, bool)> pairedText{"windows::ShopServices::pairedText"};
+  core::Hook<void()> disableTyping{"windows::ShopServices::disableTyping"};
+  core::Hook<void()> raiseViewportRedraw{"windows::ShopServices::raiseViewportRedraw"};
 };
 
 // The service window of a shop NPC: a menu page that leads to what the shop

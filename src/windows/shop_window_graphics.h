@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/geometry.h"
 #include "ui/game_windows.h"
 
@@ -26,10 +28,10 @@ class ShopController;
 
 // What the shop's and the crafter's drawings read besides their window.
 struct ServiceDrawingSources {
-  const world::ItemValues* items = nullptr;
-  const themes::FileThemes* theme = nullptr;
-  std::function<std::string(std::int32_t)> text;
-  std::function<void()> raiseViewportRedraw;
+  core::ServicePtr<const world::ItemValues> items{"windows::ServiceDrawingSources::items"};
+  core::ServicePtr<const themes::FileThemes> theme{"windows::ServiceDrawingSources::theme"};
+  core::Hook<std::string(std::int32_t)> text{"windows::ServiceDrawingSources::text"};
+  core::Hook<void()> raiseViewportRedraw{"windows::ServiceDrawingSources::raiseViewportRedraw"};
 };
 
 // The shop window on the off-screen surface while it is open: the shared

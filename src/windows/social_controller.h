@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/geometry.h"
 #include "windows/scroll_bar.h"
 #include "windows/window_frame.h"
@@ -27,15 +29,15 @@ struct SocialServices {
   // The folder of friends.ini and ignore.ini.
   std::filesystem::path folder = "config";
   // The chat line, the amount box's text box and the message board's.
-  ui::Edits* edits = nullptr;
+  core::ServicePtr<ui::Edits> edits{"windows::SocialServices::edits"};
   // The input box of the add button, and whether the message box is open.
-  ui::GamePopups* popups = nullptr;
-  core::SfxControllerService* sfx = nullptr;
-  std::function<std::string(std::int32_t)> text;
-  std::function<void()> raiseViewportRedraw;
+  core::ServicePtr<ui::GamePopups> popups{"windows::SocialServices::popups"};
+  core::ServicePtr<core::SfxControllerService> sfx{"windows::SocialServices::sfx"};
+  core::Hook<std::string(std::int32_t)> text{"windows::SocialServices::text"};
+  core::Hook<void()> raiseViewportRedraw{"windows::SocialServices::raiseViewportRedraw"};
   // The window's picture, made and loaded on opening and freed on closing.
-  std::function<void()> loadGraphics;
-  std::function<void()> freeGraphics;
+  core::Hook<void()> loadGraphics{"windows::SocialServices::loadGraphics"};
+  core::Hook<void()> freeGraphics{"windows::SocialServices::freeGraphics"};
 };
 
 // The player's two lists of names, friends and ignored names, kept in

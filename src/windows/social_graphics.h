@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "core/hook.h"
 #include "platform/geometry.h"
 #include "windows/window_picture.h"
 
@@ -31,8 +32,10 @@ struct SocialGraphicsServices {
   graphics::CacheLoader& loader;
   // The game screen's pictures while they exist: the interface sheets and
   // the button sheet.
-  std::function<const graphics::InterfaceGraphics*()> interfacePictures;
-  std::function<const graphics::GameGraphics*()> gamePictures;
+  core::Hook<const graphics::InterfaceGraphics*()> interfacePictures{
+      "windows::SocialGraphicsServices::interfacePictures"};
+  core::Hook<const graphics::GameGraphics*()> gamePictures{
+      "windows::SocialGraphicsServices::gamePictures"};
 };
 
 // The friends and ignore window's picture (graphics file 2, bitmap 152),

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/geometry.h"
 #include "windows/window_frame.h"
 
@@ -32,12 +34,12 @@ class StatFiguresService {
 // What the stats window reaches. Any may be missing; what it serves is then
 // left out.
 struct StatServices {
-  const StatFiguresService* figures = nullptr;
-  const platform::Clock* clock = nullptr;
+  core::ServicePtr<const StatFiguresService> figures{"windows::StatServices::figures"};
+  core::ServicePtr<const platform::Clock> clock{"windows::StatServices::clock"};
   // The window's picture, made and loaded on opening, freed on closing.
-  std::function<void()> loadGraphics;
-  std::function<void()> freeGraphics;
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<void()> loadGraphics{"windows::StatServices::loadGraphics"};
+  core::Hook<void()> freeGraphics{"windows::StatServices::freeGraphics"};
+  core::Hook<void()> raiseViewportRedraw{"windows::StatServices::raiseViewportRedraw"};
 };
 
 // The small movable window of experience figures since the game was

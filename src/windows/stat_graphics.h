@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/hook.h"
 #include "platform/geometry.h"
 #include "windows/window_picture.h"
 
@@ -32,9 +33,11 @@ struct StatGraphicsServices {
   graphics::CacheLoader& loader;
   // The game screen's pictures while they exist: the interface sheets and
   // the button sheet.
-  std::function<const graphics::InterfaceGraphics*()> interfacePictures;
-  std::function<const graphics::GameGraphics*()> gamePictures;
-  std::function<std::string(std::int32_t)> text;
+  core::Hook<const graphics::InterfaceGraphics*()> interfacePictures{
+      "windows::StatGraphicsServices::interfacePictures"};
+  core::Hook<const graphics::GameGraphics*()> gamePictures{
+      "windows::StatGraphicsServices::gamePictures"};
+  core::Hook<std::string(std::int32_t)> text{"windows::StatGraphicsServices::text"};
 };
 
 // The stats window's picture (graphics file 2, bitmap 161), held from the

@@ -4,6 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
+
 namespace ui {
 class GamePopups;
 }
@@ -22,12 +25,13 @@ class ShopPurseService;
 class TakeCheck {
  public:
   struct Services {
-    const world::ItemValues* items = nullptr;
-    ShopInventoryService* inventory = nullptr;
-    const ShopPurseService* purse = nullptr;
-    ui::GamePopups* popups = nullptr;
-    std::function<void(std::int32_t kind, const std::string& text)> statusMessage;
-    std::function<std::string(std::int32_t)> text;
+    core::ServicePtr<const world::ItemValues> items{"windows::TakeCheck::Services::items"};
+    core::ServicePtr<ShopInventoryService> inventory{"windows::TakeCheck::Services::inventory"};
+    core::ServicePtr<const ShopPurseService> purse{"windows::TakeCheck::Services::purse"};
+    core::ServicePtr<ui::GamePopups> popups{"windows::TakeCheck::Services::popups"};
+    core::Hook<void(std::int32_t kind, const std::string& text)> statusMessage{
+        "windows::TakeCheck::Services::statusMessage"};
+    core::Hook<std::string(std::int32_t)> text{"windows::TakeCheck::Services::text"};
   };
   enum Text : std::int32_t { kCaption = 40, kNoRoom = 64, kTooHeavy = 86 };
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "ui/tooltip.h"
 #include "windows/inventory_controller.h"
 #include "windows/scroll_bar.h"
@@ -33,21 +35,23 @@ class SharedGraphics;
 // What the trade window reaches. Any may be missing; what it serves is then
 // left out.
 struct TradeServices {
-  const world::ItemValues* items = nullptr;
+  core::ServicePtr<const world::ItemValues> items{"windows::TradeServices::items"};
   // The held amounts, the list-ready flag and whether a trade would fit.
-  InventoryController* inventory = nullptr;
-  protocol::PacketOperator* requests = nullptr;
-  ui::GamePopups* popups = nullptr;
-  core::SfxControllerService* sfx = nullptr;
-  const ui::TooltipSources* tooltipSources = nullptr;
+  core::ServicePtr<InventoryController> inventory{"windows::TradeServices::inventory"};
+  core::ServicePtr<protocol::PacketOperator> requests{"windows::TradeServices::requests"};
+  core::ServicePtr<ui::GamePopups> popups{"windows::TradeServices::popups"};
+  core::ServicePtr<core::SfxControllerService> sfx{"windows::TradeServices::sfx"};
+  core::ServicePtr<const ui::TooltipSources> tooltipSources{
+      "windows::TradeServices::tooltipSources"};
   // The trade window's own holder; it has no other user.
-  SharedGraphics* graphics = nullptr;
-  std::function<void(std::int32_t kind, const std::string& text)> statusMessage;
-  std::function<std::string(std::int32_t)> text;
+  core::ServicePtr<SharedGraphics> graphics{"windows::TradeServices::graphics"};
+  core::Hook<void(std::int32_t kind, const std::string& text)> statusMessage{
+      "windows::TradeServices::statusMessage"};
+  core::Hook<std::string(std::int32_t)> text{"windows::TradeServices::text"};
   // A paired text's first line (false) or second line (true).
-  std::function<std::string(std::int32_t, bool)> pairedText;
-  std::function<void()> disableTyping;
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<std::string(std::int32_t, bool)> pairedText{"windows::TradeServices::pairedText"};
+  core::Hook<void()> disableTyping{"windows::TradeServices::disableTyping"};
+  core::Hook<void()> raiseViewportRedraw{"windows::TradeServices::raiseViewportRedraw"};
 };
 
 // The trade between the player and one other player: the partner's offer on

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/hook.h"
 #include "platform/geometry.h"
 #include "windows/window_controller.h"
 #include "windows/window_frame.h"
@@ -15,12 +16,13 @@ namespace windows {
 // then left out.
 struct VisualDocServices {
   // The picture's surface holder, made on opening and freed on closing.
-  std::function<void()> createGraphics;
-  std::function<void()> freeGraphics;
+  core::Hook<void()> createGraphics{"windows::VisualDocServices::createGraphics"};
+  core::Hook<void()> freeGraphics{"windows::VisualDocServices::freeGraphics"};
   // Copies a document's picture into the holder and gives its size; a width
   // below 1 when the picture cannot be had.
-  std::function<platform::Size(std::int32_t document)> loadPicture;
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<platform::Size(std::int32_t document)> loadPicture{
+      "windows::VisualDocServices::loadPicture"};
+  core::Hook<void()> raiseViewportRedraw{"windows::VisualDocServices::raiseViewportRedraw"};
 };
 
 // The picture of a document item in a framed viewer of 352×216. A larger

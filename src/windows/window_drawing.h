@@ -2,14 +2,17 @@
 
 #include <functional>
 
+#include "core/hook.h"
+
 namespace windows {
 
 // A window's three drawers, attached once the game's pictures are there;
 // a missing one draws nothing.
 struct WindowDrawing {
-  std::function<void()> window;
-  std::function<void()> buttons;
-  std::function<void()> texts;
+  core::Hook<void()> window{"windows::WindowDrawing::window"};
+  core::Hook<void()> buttons{"windows::WindowDrawing::buttons"};
+  // Some windows have no texts (the musician, the message board).
+  core::OptionalHook<void()> texts;
 
   static void Run(const std::function<void()>& drawer) {
     if (drawer) drawer();

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "core/hook.h"
+
 namespace graphics {
 class CacheLoader;
 class GameGraphics;
@@ -26,10 +28,13 @@ struct WindowGraphicsServices {
   graphics::CacheLoader& loader;
   // The game screen's pictures while they exist: the interface sheets and
   // the button sheet.
-  std::function<const graphics::InterfaceGraphics*()> interfacePictures;
-  std::function<const graphics::GameGraphics*()> gamePictures;
-  // A language text.
-  std::function<std::string(std::int32_t)> text;
+  core::Hook<const graphics::InterfaceGraphics*()> interfacePictures{
+      "windows::WindowGraphicsServices::interfacePictures"};
+  core::Hook<const graphics::GameGraphics*()> gamePictures{
+      "windows::WindowGraphicsServices::gamePictures"};
+  // A language text, for the windows that show one; the book, the document
+  // and the captcha show none.
+  core::OptionalHook<std::string(std::int32_t)> text;
 };
 
 }  // namespace windows

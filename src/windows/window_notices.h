@@ -5,6 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
+
 namespace ui {
 class GamePopups;
 }
@@ -16,12 +19,12 @@ namespace windows {
 
 // What a service window's message boxes reach; any may be missing.
 struct NoticeServices {
-  ui::GamePopups* popups = nullptr;
-  const world::ItemValues* items = nullptr;
-  std::function<std::string(std::int32_t)> text;
+  core::ServicePtr<ui::GamePopups> popups{"windows::NoticeServices::popups"};
+  core::ServicePtr<const world::ItemValues> items{"windows::NoticeServices::items"};
+  core::Hook<std::string(std::int32_t)> text{"windows::NoticeServices::text"};
   // A paired text's first line (false) or second line (true).
-  std::function<std::string(std::int32_t, bool)> pairedText;
-  std::function<void()> disableTyping;
+  core::Hook<std::string(std::int32_t, bool)> pairedText{"windows::NoticeServices::pairedText"};
+  core::Hook<void()> disableTyping{"windows::NoticeServices::disableTyping"};
 };
 
 // The message boxes the barber, the jukebox and the message board show: a

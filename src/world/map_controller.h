@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/geometry.h"
 #include "world/map_file.h"
 #include "world/map_grid.h"
@@ -65,21 +67,21 @@ struct MapServices {
   // The own character's cell, for the seats, comes from the character list.
   const Players& players;
   // The own character's id, given by the server when the connection starts.
-  std::function<std::int32_t()> getOwnId;
+  core::Hook<std::int32_t()> getOwnId{"world::MapServices::getOwnId"};
   // The NPC table tells which spawns are bosses.
   const NpcValues& npcs;
   // The folder of the map files ("./maps").
   std::filesystem::path mapsFolder;
   // The ambient loop and the door sound; none: silent.
-  MapSoundService* sound = nullptr;
+  core::ServicePtr<MapSoundService> sound{"world::MapServices::sound"};
   // The main window's viewport-redraw flag.
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<void()> raiseViewportRedraw{"world::MapServices::raiseViewportRedraw"};
   // Loads a wall graphic into the wall cache at once.
-  std::function<void(std::int32_t)> preloadWall;
+  core::Hook<void(std::int32_t)> preloadWall{"world::MapServices::preloadWall"};
   // Sends the warp accept (Warp 2) with the map number and the warp id.
-  std::function<void(std::int32_t, std::int32_t)> acceptWarp;
+  core::Hook<void(std::int32_t, std::int32_t)> acceptWarp{"world::MapServices::acceptWarp"};
   // Stops typed keys from reaching the text boxes while a map downloads.
-  std::function<void()> disableTyping;
+  core::Hook<void()> disableTyping{"world::MapServices::disableTyping"};
 };
 
 // The current map: its grids, the lists of its special cells, the header

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/hook.h"
+
 namespace world {
 
 class ItemValues;
@@ -33,13 +35,14 @@ struct MapItemsServices {
   // The pointer cell.
   const MapController& map;
   // A character or an NPC is under the pointer: it has the name tag.
-  std::function<bool()> characterHovered;
-  std::function<bool()> npcHovered;
+  core::Hook<bool()> characterHovered{"world::MapItemsServices::characterHovered"};
+  core::Hook<bool()> npcHovered{"world::MapItemsServices::npcHovered"};
   // A warp is in progress: no item leaves the list.
-  std::function<bool()> warpInProgress;
+  core::Hook<bool()> warpInProgress{"world::MapItemsServices::warpInProgress"};
   // Makes the one name tag: text, colour kind, element icon.
-  std::function<void(const std::string&, std::int32_t, std::int32_t)> setNameLabel;
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<void(const std::string&, std::int32_t, std::int32_t)> setNameLabel{
+      "world::MapItemsServices::setNameLabel"};
+  core::Hook<void()> raiseViewportRedraw{"world::MapItemsServices::raiseViewportRedraw"};
 };
 
 // The items lying on the current map: the visible list, sorted for drawing

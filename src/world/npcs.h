@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "graphics/magic_mapper.h"
 #include "graphics/npc_sprite_view.h"
 #include "platform/geometry.h"
@@ -19,28 +21,32 @@ class NpcValues;
 // while its owner is not built; what it would do is then left out.
 struct NpcsServices {
   // The settings SHOWBALOONS and NPCCOLOR.
-  std::function<bool()> showBalloons;
-  std::function<std::int32_t()> npcColour;
+  core::Hook<bool()> showBalloons{"world::NpcsServices::showBalloons"};
+  core::Hook<std::int32_t()> npcColour{"world::NpcsServices::npcColour"};
   // The NPC table: the name and element of a hover label.
-  const NpcValues* table = nullptr;
-  const graphics::MagicMapper* magic = nullptr;
+  core::ServicePtr<const NpcValues> table{"world::NpcsServices::table"};
+  core::ServicePtr<const graphics::MagicMapper> magic{"world::NpcsServices::magic"};
   // The map view: its pixel offset and its centre cell, and the map's largest
   // x and y.
-  std::function<platform::Point()> viewPixel;
-  std::function<platform::Point()> viewTile;
-  std::function<platform::Point()> mapLargest;
+  core::Hook<platform::Point()> viewPixel{"world::NpcsServices::viewPixel"};
+  core::Hook<platform::Point()> viewTile{"world::NpcsServices::viewTile"};
+  core::Hook<platform::Point()> mapLargest{"world::NpcsServices::mapLargest"};
   // The character list found a character under the pointer on this step.
-  std::function<bool()> characterHovered;
+  core::Hook<bool()> characterHovered{"world::NpcsServices::characterHovered"};
   // The frame size of an NPC graphic once its pictures are loaded; 0, 0 before.
-  std::function<platform::Size(std::int32_t graphic)> spriteSize;
+  core::Hook<platform::Size(std::int32_t graphic)> spriteSize{"world::NpcsServices::spriteSize"};
   // Builds the one hover name tag (name, colour kind, element).
-  std::function<void(const std::string&, std::int32_t, std::int32_t)> setNameLabel;
+  core::Hook<void(const std::string&, std::int32_t, std::int32_t)> setNameLabel{
+      "world::NpcsServices::setNameLabel"};
   // A spell effect's sound at the distance of a cell; an effect sound at
   // full volume.
-  std::function<void(std::int32_t effect, std::int32_t x, std::int32_t y)> playEffectSoundAt;
-  std::function<void(std::int32_t sound)> playEffectFull;
-  std::function<void()> raiseViewportRedraw;
-  Npc::BalloonMaker makeBalloon;
+  core::Hook<void(std::int32_t effect, std::int32_t x, std::int32_t y)> playEffectSoundAt{
+      "world::NpcsServices::playEffectSoundAt"};
+  core::Hook<void(std::int32_t sound)> playEffectFull{"world::NpcsServices::playEffectFull"};
+  core::Hook<void()> raiseViewportRedraw{"world::NpcsServices::raiseViewportRedraw"};
+  core::Hook<std::unique_ptr<graphics::Balloon>(const std::string&, const std::string&,
+                                                std::int32_t)>
+      makeBalloon{"world::NpcsServices::makeBalloon"};
 };
 
 // The NPCs around the own character on the current map, by map index, kept

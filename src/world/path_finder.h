@@ -4,6 +4,8 @@
 #include <functional>
 #include <span>
 
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "platform/geometry.h"
 #include "world/newest_node_index.h"
 #include "world/path_search.h"
@@ -23,15 +25,15 @@ class Players;
 // the move throttle no step is taken; without the others their test is left
 // out.
 struct PathFinderServices {
-  std::function<std::int32_t()> ownId;
+  core::Hook<std::int32_t()> ownId{"world::PathFinderServices::ownId"};
   // The move throttle: at least 44 centiseconds since the last committed
   // action.
-  std::function<bool()> canAct;
+  core::Hook<bool()> canAct{"world::PathFinderServices::canAct"};
   // Living NPCs stand in the way.
-  const Npcs* npcs = nullptr;
+  core::ServicePtr<const Npcs> npcs{"world::PathFinderServices::npcs"};
   // Its timed flag 3 keeps searches two 240 ms steps apart.
-  core::AnimationController* hub = nullptr;
-  OwnStepService* steps = nullptr;
+  core::ServicePtr<core::AnimationController> hub{"world::PathFinderServices::hub"};
+  core::ServicePtr<OwnStepService> steps{"world::PathFinderServices::steps"};
 };
 
 // The click walk: a search for a walk of at most 12 steps from the own

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/config.h"
+#include "core/hook.h"
+#include "core/service_ptr.h"
 #include "graphics/character_drawing_service.h"
 #include "graphics/character_view.h"
 #include "graphics/magic_mapper.h"
@@ -25,13 +27,13 @@ namespace world {
 struct PlayersServices {
   // Either may be absent while its subsystem is not built: records then get
   // no drawing objects, and no player menu is closed.
-  graphics::CharacterDrawingService* drawing;
-  GameControllerService* gameController;
+  core::ServicePtr<graphics::CharacterDrawingService> drawing{"world::PlayersServices::drawing"};
+  core::ServicePtr<GameControllerService> gameController{"world::PlayersServices::gameController"};
   const core::Config& config;
   // Raises the main window's viewport-redraw flag.
-  std::function<void()> raiseViewportRedraw;
+  core::Hook<void()> raiseViewportRedraw{"world::PlayersServices::raiseViewportRedraw"};
   // The own character's id, given by the server when the connection starts.
-  std::function<std::int32_t()> getOwnId;
+  core::Hook<std::int32_t()> getOwnId{"world::PlayersServices::getOwnId"};
   // The main window has the input focus; lost strips are made anew only then.
   std::function<bool()> isActive = [] { return true; };
 };
@@ -41,17 +43,19 @@ struct PlayersServices {
 // leaves out what it would do.
 struct PlayersTickServices {
   // Jump and death sounds, at the distance of the character's cell.
-  MapSoundService* sound = nullptr;
-  const graphics::SoundMapper* sounds = nullptr;
+  core::ServicePtr<MapSoundService> sound{"world::PlayersTickServices::sound"};
+  core::ServicePtr<const graphics::SoundMapper> sounds{"world::PlayersTickServices::sounds"};
   // The map: the own character's actions held for a moment, and the view's
   // pixel position.
-  std::function<void()> lockActions;
-  std::function<platform::Point()> viewPixel;
+  core::Hook<void()> lockActions{"world::PlayersTickServices::lockActions"};
+  core::Hook<platform::Point()> viewPixel{"world::PlayersTickServices::viewPixel"};
   // Builds the one hover name tag (text, colour, element).
-  std::function<void(const std::string&, std::int32_t, std::int32_t)> setNameLabel;
-  const SocialService* social = nullptr;
+  core::Hook<void(const std::string&, std::int32_t, std::int32_t)> setNameLabel{
+      "world::PlayersTickServices::setNameLabel"};
+  core::ServicePtr<const SocialService> social{"world::PlayersTickServices::social"};
   // The view follows the own character (GameController::SyncOwnPosition).
-  std::function<void(std::int32_t ownId)> syncOwnPosition;
+  core::Hook<void(std::int32_t ownId)> syncOwnPosition{
+      "world::PlayersTickServices::syncOwnPosition"};
 };
 
 // One character of the nearby-characters record, as the list adds it.

@@ -338,6 +338,8 @@ TEST(AnimationControllerTest, DelayedAccountRequestIsSentWhenItsTimeHasCome) {
   h.Steps240(1);
   EXPECT_EQ(h.hub->RequestProgress(), 128);
   EXPECT_TRUE(h.hub->DelayedRequestActive());
+  EXPECT_TRUE(h.menu->pending);
+  EXPECT_EQ(h.hub->AccountTexts()[0], "acct") << "the form stays until it is sent";
   EXPECT_CALL(h.requests, SendAccount6Basic(ElementsAre("acct", "pass", "name", "place", "mail")));
   h.clock.now += 5000;
   h.Steps240(1);
@@ -345,6 +347,7 @@ TEST(AnimationControllerTest, DelayedAccountRequestIsSentWhenItsTimeHasCome) {
   EXPECT_FALSE(h.hub->DelayedRequestActive());
   EXPECT_FALSE(h.menu->pending);
   EXPECT_THAT(h.hub->AccountTexts(), ElementsAre("", "", "", "", ""));
+  h.Steps240(3);  // sent once: the strict mock refuses a second
 }
 
 TEST(AnimationControllerTest, DelayedRequestOfTheSecondKindSendsAccountAndMail) {

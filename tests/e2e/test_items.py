@@ -5,7 +5,8 @@ opens; the blade dragged onto its weapon slot is equipped and shows there
 once the server says so, and a right click on the slot takes it off again;
 a double click uses a tonic, which fills the HP bar; the drop button drops
 a single item where the character stands; the junk button asks before
-destroying, and its confirm destroys."""
+destroying, and its confirm destroys. A lifted item's picture follows the
+pointer over the view."""
 
 import json
 import os
@@ -42,6 +43,11 @@ WEIGHT_WIDGET = (543, 452, 629, 470)
 BLADE_CELL = (3, 0)
 CAP_CELL = (4, 0)
 COIN_CELL = (6, 0)
+
+# A point over the view's open ground, away from the own character, and the
+# box around it where a lifted item's picture hangs.
+OVER_VIEW = (160, 220)
+AT_POINTER = (OVER_VIEW[0] - 16, OVER_VIEW[1] - 16, OVER_VIEW[0] + 16, OVER_VIEW[1] + 16)
 
 # The map cell below the own character's: open ground.
 BESIDE = (entering.OWN_CELL[0], entering.OWN_CELL[1] + 1)
@@ -139,6 +145,19 @@ class ItemsTest(WorldCase):
             self.move(*to)
 
         self.until_shown([click] * 3, name, lambda p: p.area(area) != bare.area(area))
+
+    def test_a_lifted_item_s_picture_follows_the_pointer_over_the_view(self):
+        client = self.enter()
+        before = self.wait_for_picture("entered", lambda p: self.shows(p, GROUND, VIEW))
+        self.click(*INVENTORY_BUTTON)
+        client.expect(r"trace: screen 6\b")
+        self.wait_for_change("inventory", before, GRID)
+        self.move(*OVER_VIEW)
+        bare = self.step("pointer-over-the-view")
+        self.lift("tonic-held", cell(*TONIC_CELL), OVER_VIEW)
+        self.wait_for_change("tonic-at-the-pointer", bare, AT_POINTER)
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
 
     def test_given_items_are_dropped_equipped_taken_off_used_and_destroyed(self):
         client = self.enter()

@@ -1,7 +1,8 @@
 """Spells aimed and kept at hand, as a player uses them: an attack spell
-armed in the spell book and a click on an NPC chant it and cast it on that
-NPC after the spell's cast time; a spell dragged out of the book onto the
-hotkey bar stays in its slot and its F-key chants it.
+armed in the spell book shows its icon by the view's right edge, and a click
+on an NPC chants it and casts it on that NPC after the spell's cast time; a
+spell dragged out of the book onto the hotkey bar stays in its slot and its
+F-key chants it.
 
 The loopback server's character knows Mend (a self heal, cast time 1) in the
 first cell of the book and Spark (an attack on NPCs or characters, cast time
@@ -33,6 +34,8 @@ LEAST_CHANT_SECONDS = 0.9
 # from the corner.
 FIRST_SLOT = (97 + 18 + 20, 135 + 25 + 20)
 CLOSE_BUTTON = (97 + 227, 135 + 148)
+# The status icon of an armed spell, by the view's right edge.
+ARMED_ICON = (602, 282, 618, 297)
 
 
 class SpellTargetsTest(WorldCase):
@@ -61,8 +64,9 @@ class SpellTargetsTest(WorldCase):
         self.wait_for_picture("crab", lambda p: self.shows(p, DOCK_CRAB, (x - 15, y - 10, x + 12, y + 70)))
         self.show("alt+s", "spell-book", SPELL_TAB, 200)
         # The other button arms Spark: the next press in the view aims it.
+        unarmed = self.step("spark-not-armed")
         self.click(*SPARK, button=3)
-        self.step("spark-armed")
+        self.wait_for_change("spark-armed", unarmed, ARMED_ICON)
         # The crab's sprite (44 by 44) stands on its cell's point.
         self.click(x, y + 38)
         self.expect_request(12, 1)

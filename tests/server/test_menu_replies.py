@@ -2,7 +2,7 @@
 
 import unittest
 
-from loopback import codec, menu_replies as m
+from loopback import codec, menu_replies as m, menu_session, requests
 
 
 class CharacterListLayout(unittest.TestCase):
@@ -84,6 +84,39 @@ class ServeLogin(unittest.TestCase):
         self.assertFalse(ok)
         self.assertEqual(sent, [])
         self.assertTrue(logged[0].startswith("bad"))
+
+
+class AccountCreation(unittest.TestCase):
+    SESSION = 4567
+
+    def test_a_session_reply_brings_the_wait_and_the_account_is_created_once_sent(self):
+        sent, logged = [], []
+        session = menu_session.MenuSession(lambda *message: sent.append(message),
+                                           lambda *words: logged.append(" ".join(map(str, words))),
+                                           account_reply=self.SESSION)
+        session.handle(1, m.ACCOUNT, b"newbie")
+        self.assertEqual(sent, [m.account_settings(menu_session.ACCOUNT_DELAY_SECONDS, False),
+                                m.account_reply(self.SESSION)])
+        sep = bytes([codec.SEP])
+        texts = [b"newbie", b"Secret7x", b"Newt", b"Scamander", b"newt@example.org"]
+        fields = codec.encode_number(self.SESSION, 2) + b"".join(sep + t for t in texts)
+        fields += sep + b"host" + sep + b"1234" + sep
+        session.handle(6, requests.ACCOUNT, fields)
+        self.assertEqual(sent[-1], m.account_reply(m.ACCOUNT_CREATED))
+        self.assertEqual(logged[-1], "account created newbie password given names Newt "
+                                     "Scamander email newt@example.org")
+        self.assertNotIn("Secret7x", " ".join(logged))
+
+    def test_an_account_of_another_session_is_not_created(self):
+        sent, logged = [], []
+        session = menu_session.MenuSession(lambda *message: sent.append(message),
+                                           lambda *words: logged.append(" ".join(map(str, words))),
+                                           account_reply=self.SESSION)
+        sep = bytes([codec.SEP])
+        fields = codec.encode_number(self.SESSION + 1, 2) + (sep + b"x") * 5 + (sep + b"y") * 2
+        session.handle(6, requests.ACCOUNT, fields + sep)
+        self.assertEqual(sent, [])
+        self.assertEqual(logged, ["bad account session %d" % (self.SESSION + 1)])
 
 
 if __name__ == "__main__":

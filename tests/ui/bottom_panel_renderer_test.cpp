@@ -64,6 +64,21 @@ class FakeTab final : public PanelTabView {
   std::vector<std::string>& log_;
 };
 
+// A page with a part drawn on every pass, as the status page's training
+// buttons.
+class EveryPassTab final : public PanelTabView {
+ public:
+  explicit EveryPassTab(std::vector<std::string>& log) : log_(log) {}
+  bool TakeRedraw() override { return std::exchange(redraw, false); }
+  void DrawPanel() override { log_.push_back("tab panel"); }
+  void DrawEveryPass() override { log_.push_back("every pass"); }
+
+  bool redraw = false;
+
+ private:
+  std::vector<std::string>& log_;
+};
+
 class BottomPanelTest : public ::testing::Test {
  protected:
   BottomPanelTest() {
@@ -179,6 +194,24 @@ TEST_F(BottomPanelTest, TheShownTabsContentThenItsButtons) {
   tab_ = BottomPanelRenderer::kStatusTab;
   EXPECT_TRUE(Render().empty());
   EXPECT_TRUE(chat_.redraw);
+}
+
+TEST_F(BottomPanelTest, APagesEveryPassPartFollowsItsContentOnEveryPassWithoutPresenting) {
+  EveryPassTab status(canvas_.log);
+  renderer_.Attach(BottomPanelRenderer::kStatusTab, &status);
+  tab_ = BottomPanelRenderer::kStatusTab;
+  Render();
+  presents_ = 0;
+  EXPECT_EQ(Render(), std::vector<std::string>{"every pass"});
+  EXPECT_EQ(Render(), std::vector<std::string>{"every pass"});
+  EXPECT_EQ(presents_, 0);
+  status.redraw = true;
+  const std::vector<std::string> expected = {"screen panel @102,330 0,0,485,119", "tab panel",
+                                             "begin texts", "end texts", "every pass"};
+  EXPECT_EQ(Render(), expected);
+  // Another tab shown: not drawn.
+  tab_ = BottomPanelRenderer::kChatTab;
+  EXPECT_TRUE(Render().empty());
 }
 
 TEST_F(BottomPanelTest, AChatLinePassWithBoxElevenUnchangedDrawsOnlyGroupThree) {

@@ -168,10 +168,10 @@ TEST_F(InfoPagesDrawingTest, TrainingButtonsShowWhileThereArePointsAndBlink) {
   StatusPanelGraphics page(values, theme_, canvas_, Surfaces());
   const std::vector<std::string> plain = Drawn([&] { page.DrawTrainingButtons(); });
   ASSERT_EQ(plain.size(), 6u);
-  EXPECT_EQ(plain[0], "blit parts @209,338 215,386,234,401");
-  EXPECT_EQ(plain[5], "blit parts @209,428 215,386,234,401");
+  EXPECT_EQ(plain[0], "blit parts @208,337 215,386,234,401");
+  EXPECT_EQ(plain[5], "blit parts @208,427 215,386,234,401");
   values.blink = 6;
-  EXPECT_EQ(Drawn([&] { page.DrawTrainingButtons(); })[0], "blit parts @209,338 234,386,253,401");
+  EXPECT_EQ(Drawn([&] { page.DrawEveryPass(); })[0], "blit parts @208,337 234,386,253,401");
   values.statPoints = 0;
   EXPECT_TRUE(Drawn([&] { page.DrawTrainingButtons(); }).empty());
 }
@@ -316,6 +316,7 @@ TEST_F(InfoPagesGoldenTest, TheStatusTab) {
   values.blink = 7;
   StatusPanelGraphics page(values, theme_, canvas_, Sheets());
   page.DrawPanel();
+  page.DrawEveryPass();
   EXPECT_TRUE(Matches("status_tab", screen_));
 }
 

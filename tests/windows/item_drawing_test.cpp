@@ -102,6 +102,14 @@ TEST_F(ItemDrawingTest, InventoryWithARefusedDropTarget) {
   EXPECT_TRUE(Matches("inventory_refused_drop", DrawPanel()));
 }
 
+TEST_F(ItemDrawingTest, TheContentAsksForTheButtonsItsPanelPictureCovered) {
+  Fill();
+  graphics_.TakeButtonsRedraw();
+  graphics_.DrawPanel();
+  // The renderer draws them in the same pass, after the content.
+  EXPECT_TRUE(graphics_.TakeButtonsRedraw());
+}
+
 TEST_F(ItemDrawingTest, DragPictureSavesItsClippedAreaAndPutsItBack) {
   Fill();
   const platform::Point pebble = Cell(12, 0);

@@ -57,6 +57,10 @@ void SdlMidiPlayer::SetMasterVolume(std::int32_t level) {
 }
 
 bool SdlMidiPlayer::Load(const std::string& path) {
+  // Asked before mutex_ is taken: the output holds its own lock while it
+  // takes SDL's audio lock to close, and Render holds the audio lock while
+  // it takes mutex_.
+  const bool outputOpen = output_.IsOpen();
   std::unique_lock lock(mutex_);
   // The track it replaces stops at once.
   playing_ = false;
@@ -64,7 +68,7 @@ bool SdlMidiPlayer::Load(const std::string& path) {
   playWhenLoaded_ = false;
   loading_ = false;
   ++loadNumber_;
-  if (!open_ || !output_.IsOpen()) return false;
+  if (!open_ || !outputOpen) return false;
   const std::optional<std::filesystem::path> found = FindFileCaseInsensitive(path);
   if (!found) return false;
   wanted_ = found->string();

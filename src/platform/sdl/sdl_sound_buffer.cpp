@@ -19,6 +19,18 @@ struct StreamDeleter {
   void operator()(SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
 };
 
+// Sounds load on the logic tick's thread too, which SDL did not make: the
+// thread-local state SDL keeps there (the text of its last error, set by a
+// file that is no WAV) is freed only on request, so it is asked for as the
+// thread ends.
+void FreeSdlStateAtThreadEnd() {
+  struct ThreadState {
+    ~ThreadState() { SDL_TLSCleanup(); }
+  };
+  thread_local ThreadState state;
+  static_cast<void>(state);
+}
+
 }  // namespace
 
 void SdlSoundBuffer::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
@@ -45,6 +57,7 @@ bool SdlSoundBuffer::CreateFromFile(const std::string& path) {
   Uint8* samples = nullptr;
   Uint32 length = 0;
   SDL_AudioSpec spec{};
+  FreeSdlStateAtThreadEnd();
   if (SDL_LoadWAV_RW(reader, 1, &spec, &samples, &length) == nullptr) return false;
   sourceSpec_ = spec;
   source_.assign(samples, samples + length);

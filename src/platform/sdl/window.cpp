@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <thread>
 
+#include "platform/run_guarded.h"
 #include "platform/sdl/display_connection.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/sdl_screen.h"
@@ -24,6 +26,12 @@ MouseButton ButtonOf(Uint8 button) {
   if (button == SDL_BUTTON_RIGHT) return MouseButton::Right;
   if (button == SDL_BUTTON_MIDDLE) return MouseButton::Middle;
   return MouseButton::Left;
+}
+
+template <class Handling>
+void Guarded(WindowEvents& events, Handling&& handling) {
+  RunGuarded(std::forward<Handling>(handling),
+             [&events](std::string_view what) { events.OnException(what); });
 }
 
 bool IsDriver(const char* name) {
@@ -160,7 +168,7 @@ Window::Waited Window::WaitOnDisplay(SDL_Event& event, std::chrono::steady_clock
 
 void Window::RunMessageLoop(WindowEvents& events, Keyboard& keyboard) {
   using Clock = std::chrono::steady_clock;
-  if (active_) events.OnActivate();
+  if (active_) Guarded(events, [&] { events.OnActivate(); });
   auto nextTick = Clock::now();
   SDL_Event event;
   // Each pump of the event queue asks the display server for news, so the
@@ -178,7 +186,7 @@ void Window::RunMessageLoop(WindowEvents& events, Keyboard& keyboard) {
     }
     drain = true;
     if (Clock::now() >= nextTick) {
-      events.OnRenderTick();
+      Guarded(events, [&] { events.OnRenderTick(); });
       ShowIfDue();
       nextTick += kRenderTick;
       // After a stall the tick starts again from now, without a burst.
@@ -201,6 +209,10 @@ void Window::RunMessageLoop(WindowEvents& events, Keyboard& keyboard) {
 }
 
 void Window::Dispatch(const SDL_Event& event, WindowEvents& events, Keyboard& keyboard) {
+  Guarded(events, [&] { Route(event, events, keyboard); });
+}
+
+void Window::Route(const SDL_Event& event, WindowEvents& events, Keyboard& keyboard) {
   switch (event.type) {
     case SDL_QUIT:
       events.OnCloseRequest();

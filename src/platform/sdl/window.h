@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/geometry.h"
 #include "platform/keyboard.h"
@@ -41,6 +42,9 @@ class WindowEvents {
   virtual void OnMouseUp(MouseButton, Point, Modifiers) {}
   virtual void OnMouseMove(Point, Modifiers) {}
   virtual void OnMouseWheel(int /*delta*/, Point, Modifiers) {}
+  // The handling of one event (a render tick included) threw: that event is
+  // dropped and the loop goes on.
+  virtual void OnException(std::string_view /*what*/) {}
 };
 
 // The client's one window: an SDL window, its event pump on the main thread
@@ -89,6 +93,7 @@ class Window {
 
  private:
   void Dispatch(const SDL_Event& event, WindowEvents& events, Keyboard& keyboard);
+  void Route(const SDL_Event& event, WindowEvents& events, Keyboard& keyboard);
   // Shows the uploaded picture again when the window asked for it.
   void ShowIfDue();
   // How a wait for the next tick ended.

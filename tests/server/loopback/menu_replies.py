@@ -12,6 +12,11 @@ ACCOUNT = 2
 CHARACTER = 3
 LOGIN = 4
 
+# Account reply codes: the account was created; 10 and more hand out a
+# session for the delayed account request.
+ACCOUNT_CREATED = 3
+ACCOUNT_SESSION = 10
+
 # Login reply codes.
 LOGIN_UNKNOWN_ACCOUNT = 1
 LOGIN_WRONG_PASSWORD = 2

@@ -1,6 +1,6 @@
 """The server's side of the menu screens, request by request, for as long as
-the client stays: login, account-name check, and creating, deleting and
-choosing characters of the one account it knows.
+the client stays: login, account-name check and account creation, and
+creating, deleting and choosing characters of the one account it knows.
 
 Every request is read with loopback.requests, so a request the client builds
 wrongly shows as a "bad" line. Passwords are compared, never logged.
@@ -14,13 +14,17 @@ PASSWORD = b"Quill7"
 # The session id handed out with the create prompt and the delete question.
 SESSION_ID = 4321
 FIRST_NEW_NUMBER = 70101
+# The wait before a client sends a new account, the shortest a client keeps.
+ACCOUNT_DELAY_SECONDS = 10
 
 
 class MenuSession:
     """handle(action, family, fields) answers one client request through
     send(action, family, fields) and reports it through log(*words).
 
-    account_reply: the Account 3 code that answers an account-name check.
+    account_reply: the Account 3 code that answers an account-name check; a
+    session id (ACCOUNT_SESSION or more) lets the client send the new
+    account after ACCOUNT_DELAY_SECONDS, which the server then creates.
     character_reply: the Character 3 code that answers a creation;
     CHARACTER_CREATED adds the character and sends the new list.
     """
@@ -43,6 +47,7 @@ class MenuSession:
         self._handlers = {
             "SendLogin1": self._login,
             "SendAccount1": self._account_name,
+            "SendAccount6": self._create_account,
             "SendCharacter1": self._create_asked,
             "SendCharacter6": self._create,
             "SendCharacter9": self._delete_asked,
@@ -84,7 +89,19 @@ class MenuSession:
     def _account_name(self, values):
         self.log("account name", values["text"].decode("latin-1"), "answered",
                  self.account_reply)
+        if self.account_reply >= m.ACCOUNT_SESSION:
+            self.send(*m.account_settings(ACCOUNT_DELAY_SECONDS, validation=False))
         self.send(*m.account_reply(self.account_reply))
+
+    def _create_account(self, values):
+        if values["session"] != self.account_reply:
+            self.log("bad account session", values["session"])
+            return
+        text = [values["text%d" % i].decode("latin-1") for i in range(1, 6)]
+        # The password is the second field; it is never logged.
+        self.log("account created", text[0], "password given" if text[1] else "no password",
+                 "names", text[2], text[3], "email", text[4])
+        self.send(*m.account_reply(m.ACCOUNT_CREATED))
 
     def _create_asked(self, values):
         self.log("character creation asked")

@@ -24,10 +24,12 @@ test can follow it. Lines that report a broken rule begin with "bad".
 --login     then waits for the login request and answers it with the creation
             limits and the account's character list (menu_replies)
 --menu      then answers the menu's requests until the client leaves
-            (menu_session: login with a password, account-name check,
-            creating, deleting and choosing characters);
+            (menu_session: login with a password, account-name check and
+            account creation, creating, deleting and choosing characters);
             --account-reply CODE and --character-reply CODE choose the
-            answers to an account-name check and to a character creation;
+            answers to an account-name check and to a character creation
+            (an account code of 10 or more is a session: the account the
+            client then sends is created);
             --data FOLDER (the client's data folder) lets a chosen character
             enter the game (loopback.entering), --enter-fault FAULT makes
             the entering go wrong: a duplicate item piece, a dropped one

@@ -1,0 +1,83 @@
+#include "app/item_wiring.h"
+
+#include "app/core_parts.h"
+#include "app/frame_wiring.h"
+#include "app/info_wiring.h"
+#include "app/panel_wiring.h"
+#include "app/slices.h"
+#include "core/main_form.h"
+#include "graphics/game_graphics.h"
+#include "themes/file_themes.h"
+#include "ui/interface_controller.h"
+
+namespace app {
+
+void ItemWiring::CreateInventory(dispatch::DispatchServices& services) {
+  windows::InventoryServices tab{core_.itemValues.get(), core_.layoutStore.get(),
+                                 &core_.gfx->Items()};
+  tab.showGold = [status = &slices_.panels->Status()](std::int32_t amount) {
+    status->SetGold(amount);
+  };
+  auto inventory = std::make_unique<windows::InventoryController>(std::move(tab));
+  inventory_ = inventory.get();
+  core_.ui->Tabs().inventory = std::move(inventory);
+  services.inventory = inventory_;
+}
+
+void ItemWiring::Create(dispatch::DispatchServices& services) {
+  core::TMainForm& form = *core_.form;
+  FrameWiring& frame = *slices_.frame;
+  itemScreen_ = std::make_unique<ItemScreen>(ItemScreen::Parts{
+      *core_.itemValues, core_.classValues.get(), *inventory_, frame.Game(), core_.hub.get(),
+      core_.ui, core_.players.get(), core_.map.get(), core_.mapItems.get(), &core_.Requests(),
+      core_.sfx.get(), [this] { return core_.OwnId(); }, services.text, services.pairedText,
+      core_.RaiseViewportRedraw(), [&form](bool on) { form.SetDragImage(on); },
+      [chat = &slices_.panels->Chat()](std::int32_t icon, std::int32_t colour,
+                                       const std::string& text) {
+        chat->AddSystemLine(icon, colour, text, true);
+      },
+      &frame.WindowSet(), &slices_.panels->Status(),
+      // The book and the document viewer are made later, long before an item
+      // is used.
+      [this](std::int32_t document) { slices_.info->Book().OpenDocument(document); }});
+  itemScreen_->ConnectMessages(services);
+  dispatch::ItemMessageServices& m = services.itemMessages;
+  m.closeHotkeys = [hub = core_.hub.get()] {
+    constexpr auto kBar = static_cast<std::size_t>(core::GameWindow::Hotkeys);
+    if (const auto& bar = hub->Controllers().windows[kBar]) bar->Close();
+  };
+  m.playEffect4 = [sfx = core_.sfx.get()](std::int32_t n) { sfx->PlayEffect4Full(n); };
+  m.cancelPath = [map = core_.map.get()] { map->GetPathFinder().Cancel(); };
+}
+
+void ItemWiring::ConnectDrags() {
+  slices_.frame->WindowSet().Attach(windows::kPaperdoll, itemScreen_->Paperdoll());
+  windows::InventoryController* inventory = inventory_;
+  input::ItemDrops* drops = &itemScreen_->Drops();
+  input::PanelDrags& drags = core_.panelDrags;
+  drags.itemHeld = [inventory] { return inventory->GetHeld().holding; };
+  drags.dropItem = [drops](std::int32_t x, std::int32_t y, bool otherButton) {
+    drops->DropItem(x, y, otherButton);
+  };
+  // A drag let go over the view lands on the open windows or the ground; one
+  // begun on the paperdoll goes back to the inventory by its own release.
+  drags.releaseItem = [inventory, drops](platform::Point at) {
+    const windows::InventoryController::Held held = inventory->GetHeld();
+    if (!held.dragActive || held.fromPaperdoll) return;
+    constexpr platform::Rect kView = graphics::GameGraphics::kViewPlacement;
+    if (at.x <= kView.left || at.x >= kView.right || at.y <= kView.top || at.y >= kView.bottom)
+      return;
+    if (!drops->DropOnWindows(held.id, at.x, at.y)) drops->DropOnGround(held.id);
+  };
+  drags.inventoryMouseUp = [inventory] { inventory->MouseUp(); };
+  itemScreen_->RegisterConfirms(core_.popupConfirms);
+}
+
+void ItemWiring::AttachDrawing() {
+  core::TMainForm& form = *core_.form;
+  itemScreen_->ConnectDrawing(*core_.gfx, *core_.fonts, *core_.blender, form.OffscreenSurface(),
+                              form.GetThemes().GetColor(themes::ThemeColorSlot::Dialog),
+                              slices_.frame->Windows(), slices_.panels->BottomPanel());
+}
+
+}  // namespace app
