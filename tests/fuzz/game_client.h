@@ -28,6 +28,7 @@
 #include "core/sdl_devices.h"
 #include "dispatch/nearby_record.h"
 #include "platform/sdl/audio_output.h"
+#include "platform/sdl/fluid_synth_library.h"
 #include "platform/sdl/mixer_library.h"
 #include "fuzz_folder.h"
 #include "protocol/client.h"
@@ -219,9 +220,11 @@ class GameClient {
   }
 
   // The statics made while the client is made end after it, when the
-  // process ends: the mixer's table is made here, not by a sound thread
-  // later, for the client's sound threads use it until the client ends.
+  // process ends: the mixer's and FluidSynth's tables are made here, not by
+  // a sound thread later, for the client's sound threads use them until the
+  // client ends.
   const platform::MixerLibrary* mixer_ = platform::MixerLibrary::Load(platform::AudioOutput::kMixerLibrary);
+  const platform::FluidSynthLibrary* fluid_ = platform::FluidSynthLibrary::Load();
   const std::filesystem::path data_ = DataFolder();
   test_support::ScopedEnvironment video_{"SDL_VIDEODRIVER", "dummy"};
   test_support::ScopedEnvironment audio_{"SDL_AUDIODRIVER", "dummy"};
