@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <limits>
 
 #include "core/sound_service.h"
 #include "core/win_register.h"
@@ -24,6 +23,12 @@ bool Overlaps(const InventoryItem& item, Footprint itemSize, std::int32_t col, s
 std::vector<InventoryItem>::iterator FindId(std::vector<InventoryItem>& list, std::int32_t id) {
   return std::find_if(list.begin(), list.end(),
                       [id](const InventoryItem& item) { return item.id == id; });
+}
+
+// An amount or weight figured in 64 bits from a server's numbers, held
+// inside 32 bits: a stack or purse past either end stays at that end.
+std::int32_t HeldInside32Bits(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace
@@ -113,13 +118,9 @@ bool InventoryController::AddOrSetIn(Target target, std::int32_t id, std::int32_
                                      bool set) {
   const auto held = FindId(target.list, id);
   if (held != target.list.end()) {
-    // Summed in 64 bits: gold taken out of a store onto a full purse must
-    // not wrap to a negative amount.
-    held->amount =
-        set ? amount
-            : static_cast<std::int32_t>(std::clamp<std::int64_t>(
-                  static_cast<std::int64_t>(held->amount) + amount,
-                  std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    // Gold taken out of a store onto a full purse must not wrap to a
+    // negative amount.
+    held->amount = set ? amount : HeldInside32Bits(std::int64_t{held->amount} + amount);
     if (target.record) buttonsRedraw_ = contentRedraw_ = true;
     return true;
   }
@@ -146,7 +147,7 @@ bool InventoryController::RemoveAmount(std::int32_t id, std::int32_t amount) {
 bool InventoryController::RemoveAmountIn(Target target, std::int32_t id, std::int32_t amount) {
   const auto held = FindId(target.list, id);
   if (held == target.list.end()) return true;
-  held->amount -= amount;
+  held->amount = HeldInside32Bits(std::int64_t{held->amount} - amount);
   if (held->id != kGoldId && held->amount == 0) {
     const std::int32_t col = held->col;
     const std::int32_t row = held->row;
@@ -197,7 +198,7 @@ std::int32_t InventoryController::TotalWeight() const {
   if (services_.equippedItems)
     for (const std::int32_t id : services_.equippedItems())
       if (id > 0) total += table->GetWeight(id);
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(total, INT32_MIN, INT32_MAX));
+  return HeldInside32Bits(total);
 }
 
 bool InventoryController::HasRoomFor(std::int32_t id) const {
