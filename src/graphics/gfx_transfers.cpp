@@ -14,13 +14,15 @@ namespace {
 using platform::Pixel;
 using platform::Surface;
 
-// Copies from onto to with from's top-left corner at x, y, clipped to to (as
-// GDI clips to its device context), leaving out the skipped colour.
-void CopyClipped(Surface& to, int x, int y, const Surface& from, std::optional<Pixel> skip) {
-  const int left = std::max(0, -x);
-  const int top = std::max(0, -y);
-  const int right = std::min(from.Width(), to.Width() - x);
-  const int bottom = std::min(from.Height(), to.Height() - y);
+// Copies from onto to with from's top-left corner at x, y, clipped to the
+// clip rectangle and to to (as GDI clips to its device context), leaving out
+// the skipped colour.
+void CopyClipped(Surface& to, const platform::Rect& clip, int x, int y, const Surface& from,
+                 std::optional<Pixel> skip) {
+  const int left = std::max({0, -x, clip.left - x});
+  const int top = std::max({0, -y, clip.top - y});
+  const int right = std::min({from.Width(), to.Width() - x, clip.right - x});
+  const int bottom = std::min({from.Height(), to.Height() - y, clip.bottom - y});
   if (left >= right) return;
   for (int row = top; row < bottom; ++row) {
     const Pixel* source = from.Row(row) + left;
@@ -93,12 +95,16 @@ bool GfxTransfers::Draw(Surface& surface) {
   return DrawAt(surface, 0, 0);
 }
 
-bool GfxTransfers::DrawAt(Surface& /*surface*/, int x, int y) {
+bool GfxTransfers::DrawAt(Surface& surface, int x, int y) {
+  return drawing_ && DrawAt(surface, x, y, target_->Bounds());
+}
+
+bool GfxTransfers::DrawAt(Surface& /*surface*/, int x, int y, const platform::Rect& clip) {
   if (!loaded_ || width_ <= 0 || !drawing_) return false;
   // Both paths give these pixels: the block transfers' round trip through a
   // scratch copy of the area under the bitmap (the bitmap keyed onto it, the
   // scratch copied back, clipped) leaves every pixel as one keyed copy does.
-  CopyClipped(*target_, x, y, bitmap_, transparent_);
+  CopyClipped(*target_, clip, x, y, bitmap_, transparent_);
   return true;
 }
 

@@ -45,6 +45,8 @@ class GfxTransfers {
   // BeginDraw opened (the argument is not used, as the old interface had it).
   // False when nothing is loaded or opened, or the bitmap's width is 0.
   bool DrawAt(platform::Surface& surface, int x, int y);
+  // The same, drawing only inside clip, a rectangle of the open surface.
+  bool DrawAt(platform::Surface& surface, int x, int y, const platform::Rect& clip);
   void SetPixel(int x, int y, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
   void EndDraw(platform::Surface& surface);
   // Draws bitmap id of the module at 0, 0 into a surface made beforehand at

@@ -20,13 +20,24 @@ constexpr std::array<platform::Colour, 7> kLabelColours = {
 // The pixel of a hat bitmap whose colour is the hat's transparent colour.
 constexpr platform::Point kHatKeyPixel{1, 32};
 
+// For each frame that the columns [left, right) of the frames side by side
+// reach into, calls draw(frame, first, end) with the columns inside it.
+template <typename Draw>
+void EachFrameAcross(int left, int right, Draw draw) {
+  for (int n = 0; n < PlayerResources::kFrameCount; ++n) {
+    const int first = std::max(left, PlayerResources::kFrameWidth * n);
+    const int end = std::min(right, PlayerResources::kFrameWidth * (n + 1));
+    if (first < end) draw(n, first, end);
+  }
+}
+
 }  // namespace
 
 SurfacePlayerResources::SurfacePlayerResources(GfxTransfers& transfers, Fonts& fonts)
     : transfers_(transfers),
       fonts_(fonts),
-      strips_{platform::Surface(kFrameWidth * kFrameCount, kFrameHeight),
-              platform::Surface(kFrameWidth * kFrameCount, kFrameHeight)},
+      strips_{platform::Surface(kStripSize.width, kStripSize.height),
+              platform::Surface(kStripSize.width, kStripSize.height)},
       faces_(kFaceWidth * kFrameCount, kFaceHeight),
       label_(kLabelWidth, kLabelHeight) {}
 
@@ -48,7 +59,10 @@ platform::Size SurfacePlayerResources::Copy(Strip strip, int frame, int x, int y
   else
     transfers_.SetTransparentColour(0);
   if (!transfers_.BeginDraw(target)) return {-1, -1};
-  transfers_.DrawAt(target, x + kFrameWidth * frame, y);
+  const int left = x + kFrameWidth * frame;
+  EachFrameAcross(left, left + transfers_.Width(), [&](int n, int, int) {
+    transfers_.DrawAt(target, left - kFrameWidth * n, y + kFrameHeight * n, StripFrameRect(n));
+  });
   transfers_.EndDraw(target);
   return {transfers_.Width(), transfers_.Height()};
 }
@@ -68,8 +82,17 @@ platform::Size SurfacePlayerResources::CopyHat(Strip strip, int frame, int x, in
 bool SurfacePlayerResources::BlitBody(Strip strip, int frame, int x, int y,
                                       const platform::Surface& sheet, const platform::Rect& cell) {
   stripsBlank_ = false;
-  return strips_[strip].BltFast(x + kFrameWidth * frame, y, sheet, cell,
-                                platform::BltKey::SourceColourKey);
+  const platform::Rect across =
+      platform::Rect::FromSize(x + kFrameWidth * frame, y, cell.Width(), cell.Height());
+  constexpr platform::Rect kSideBySide{0, 0, kFrameWidth * kFrameCount, kFrameHeight};
+  if (cell.IsEmpty() || !cell.Within(sheet.Bounds()) || !across.Within(kSideBySide)) return false;
+  EachFrameAcross(across.left, across.right, [&](int n, int first, int end) {
+    const platform::Rect piece{cell.left + first - across.left, cell.top,
+                               cell.left + end - across.left, cell.bottom};
+    strips_[strip].BltFast(first - kFrameWidth * n, y + kFrameHeight * n, sheet, piece,
+                           platform::BltKey::SourceColourKey);
+  });
+  return true;
 }
 
 void SurfacePlayerResources::ComposeFaces(const platform::Surface& sheet,

@@ -149,6 +149,35 @@ TEST_F(GfxTransfersTest, DrawingAtAnOffsetClipsAndLeavesOutTheTransparentColour)
       }
 }
 
+// A clipped draw leaves inside the clip what the unclipped one leaves, and
+// outside it nothing.
+TEST_F(GfxTransfersTest, DrawingWithAClipDrawsOnlyInsideIt) {
+  const Surface bitmap = CompositeBitmap();
+  modulekit::ResourceModuleWriter writer;
+  writer.AddBitmap(7, modulekit::EncodeDib(bitmap, {24}));
+  const auto module = platform::ResourceModule::FromBytes(writer.Build());
+  const platform::Rect clips[] = {{2, 1, 6, 5}, {0, 0, 9, 7}, {-3, -3, 20, 20}, {4, 4, 4, 6}};
+  for (const platform::Rect& clip : clips)
+    for (const int x : {-2, 1, 4, 7}) {
+      SCOPED_TRACE(std::to_string(clip.left) + "," + std::to_string(clip.top) + " to " +
+                   std::to_string(clip.right) + "," + std::to_string(clip.bottom) + " at " +
+                   std::to_string(x));
+      Surface target(9, 7);
+      target.Clear(kBackground);
+      ASSERT_TRUE(transfers_.LoadBitmap(module.get(), 7));
+      transfers_.SetTransparentColour(0x302010);
+      ASSERT_TRUE(transfers_.BeginDraw(target));
+      EXPECT_TRUE(transfers_.DrawAt(target, x, 2, clip));
+      transfers_.EndDraw(target);
+      const Surface whole = ExpectedComposite(bitmap, x, 2, true);
+      for (int py = 0; py < 7; ++py)
+        for (int px = 0; px < 9; ++px)
+          ASSERT_EQ(target.GetPixel(px, py),
+                    clip.Contains({px, py}) ? whole.GetPixel(px, py) : kBackground)
+              << px << "," << py;
+    }
+}
+
 TEST_F(GfxTransfersTest, PickTransparentColourReadsUpToTheBitmapsEdge) {
   const Surface bitmap = CompositeBitmap();
   modulekit::ResourceModuleWriter writer;

@@ -168,7 +168,7 @@ class TwoColourStrips : public PlayerResources {
   static constexpr Pixel kRight = 0x0000FF;
   TwoColourStrips() {
     for (Surface& strip : strips_) {
-      strip = Surface(748, 84);
+      strip = Surface(PlayerResources::kStripSize.width, PlayerResources::kStripSize.height);
       strip.Fill({0, 0, 34, 84}, kLeft);
       strip.Fill({34, 0, 68, 84}, kRight);
     }
