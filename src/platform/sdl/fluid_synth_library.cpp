@@ -13,6 +13,8 @@ namespace {
 constexpr const char* kLibrary = "libfluidsynth.so.3";
 // OpenMP's run-time as FluidSynth loaded it, never loaded by us.
 constexpr const char* kOpenMp = "libgomp.so.1";
+// The log level of FluidSynth's warnings.
+constexpr int kWarning = 2;
 
 template <typename Function>
 bool Resolve(void* object, const char* name, Function& entry) {
@@ -72,6 +74,12 @@ const FluidSynthLibrary* FluidSynthLibrary::Load() {
 void FluidSynthLibrary::KeepOpenMpToThisThread() const {
   // A setting of the calling thread's own.
   if (setOpenMpThreads_ != nullptr) setOpenMpThreads_(1);
+}
+
+void FluidSynthLibrary::RemoveSoundFontQuietly(fluid_synth_t* synth, fluid_sfont_t* font) const {
+  const fluid_log_function_t warn = setLogFunction(kWarning, nullptr, nullptr);
+  removeSoundFont(synth, font);
+  setLogFunction(kWarning, warn, nullptr);
 }
 
 }  // namespace platform

@@ -19,8 +19,6 @@ class FluidSynthLibrary {
  public:
   // fluid_player_get_status while the player plays.
   static constexpr int kPlayerPlaying = 1;
-  // The log level of FluidSynth's warnings.
-  static constexpr int kWarning = 2;
 
   // Loaded on the first call and kept for the life of the process; null
   // when the library is missing or lacks a function. Thread-safe.
@@ -30,6 +28,10 @@ class FluidSynthLibrary {
   // sound font in one, whose helper threads would otherwise stay, and wake
   // up spinning. Nothing where FluidSynth was built without OpenMP.
   void KeepOpenMpToThisThread() const;
+
+  // Takes the font out of the synthesizer without freeing it. Its channels
+  // then find no presets, which FluidSynth would warn of.
+  void RemoveSoundFontQuietly(fluid_synth_t* synth, fluid_sfont_t* font) const;
 
   fluid_settings_t* (*newSettings)() = nullptr;
   int (*settingsSetNumber)(fluid_settings_t*, const char*, double) = nullptr;
