@@ -158,9 +158,13 @@ TEST(MainFormLoopsTest, AnExceptionDropsItsEventAndTheClientGoesOn) {
 
   ThrowingAssembly assembly;
   SdlDevices devices;
-  TMainForm form(assembly, devices, {});
-  ASSERT_TRUE(form.Started());
+  // Before the form: its logic tick may run, and fail, as soon as it is made.
   testing::internal::CaptureStderr();
+  TMainForm form(assembly, devices, {});
+  if (!form.Started()) {
+    ADD_FAILURE() << "the form did not start: " << testing::internal::GetCapturedStderr();
+    return;
+  }
   PushLeftClick(10, 10);
   PushLeftClick(20, 20);
   const bool wentOn = loop_test::RunUntil(form, [&] {
