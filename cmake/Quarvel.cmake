@@ -41,13 +41,14 @@ function(quarvel_test name)
     PROPERTIES LABELS ${label} FIXTURES_REQUIRED SampleDataSet ${environment})
 endfunction()
 
-# quarvel_fuzzer(<name> <source> [DEPS targets...] [ARGS options...])
+# quarvel_fuzzer(<name> <source> [SAMPLE_SET] [DEPS targets...] [ARGS options...])
 # A libFuzzer target, run by ctest for QUARVEL_FUZZ_SECONDS (label "fuzz")
 # with its options; the inputs in seeds/<name>/ beside the source, when there
-# are any, start its corpus.
+# are any, start its corpus. With SAMPLE_SET it reads the build's sample data
+# set (QUARVEL_SAMPLE_SET), which ctest writes first.
 set(QUARVEL_FUZZ_SECONDS 30 CACHE STRING "How long ctest runs each fuzz target")
 function(quarvel_fuzzer name source)
-  cmake_parse_arguments(ARG "" "" "DEPS;ARGS" ${ARGN})
+  cmake_parse_arguments(ARG "SAMPLE_SET" "" "DEPS;ARGS" ${ARGN})
   add_executable(fuzz_${name} ${source})
   target_link_libraries(fuzz_${name} PRIVATE ${ARG_DEPS})
   target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
@@ -58,8 +59,14 @@ function(quarvel_fuzzer name source)
   if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/seeds/${name})
     set(seeds ${CMAKE_CURRENT_SOURCE_DIR}/seeds/${name})
   endif()
+  # A failing input is written beside the corpus: a target may work in a
+  # folder of its own, removed when it ends.
   add_test(NAME fuzz_${name}
-    COMMAND fuzz_${name} -max_total_time=${QUARVEL_FUZZ_SECONDS} -rss_limit_mb=2048 ${ARG_ARGS}
-            ${corpus} ${seeds})
+    COMMAND fuzz_${name} -max_total_time=${QUARVEL_FUZZ_SECONDS} -rss_limit_mb=2048
+            -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/fuzz_${name}- ${ARG_ARGS} ${corpus} ${seeds})
   set_tests_properties(fuzz_${name} PROPERTIES LABELS fuzz)
+  if(ARG_SAMPLE_SET)
+    target_compile_definitions(fuzz_${name} PRIVATE QUARVEL_SAMPLE_SET="${QUARVEL_SAMPLE_SET}")
+    set_tests_properties(fuzz_${name} PROPERTIES FIXTURES_REQUIRED SampleDataSet)
+  endif()
 endfunction()

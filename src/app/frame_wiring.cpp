@@ -26,11 +26,14 @@ namespace {
 constexpr protocol::PacketAction kWarpMapRequest = 9;
 }  // namespace
 
-void FrameWiring::CreateGame(dispatch::DispatchServices& services) {
+void FrameWiring::CreateGame() {
   game_ = std::make_unique<ui::GameController>(*core_.players, *core_.map);
   windowSet_ = std::make_unique<windows::GameWindowSet>(game_->Popups());
-  services.gameController = game_.get();
   ownRecord_ = std::make_unique<OwnRecordLink>(*game_);
+}
+
+void FrameWiring::ConnectGame(dispatch::DispatchServices& services) {
+  services.gameController = game_.get();
   services.game = ownRecord_.get();
 }
 
@@ -44,6 +47,10 @@ void FrameWiring::CreateOverlays() {
   note.items = core_.itemValues.get();
   note.skills = core_.skillValues.get();
   note.raiseViewportRedraw = core_.RaiseViewportRedraw();
+  graphics::GfxController* gfx = core_.gfx.get();
+  note.requestItemImage = [gfx](std::int32_t image) { gfx->Items().RequestInventoryImage(image); };
+  // Asking whether an icon is loaded queues its loading.
+  note.requestIcon = [gfx](std::int32_t icon) { gfx->Icons().IsLoaded(icon); };
   notification_ = std::make_unique<ui::Notification>(std::move(note));
   bossBarsLink_ = std::make_unique<BossBarsLink>(*bossBars_);
 }
@@ -179,6 +186,11 @@ void FrameWiring::ConnectGameMouse() {
     social->ToggleIgnore(name);
   };
   onMap.dialog = &slices_.quests->Windows();
+  onMap.showPopupElement = [popup = popupElement_.get()](std::int32_t x, std::int32_t y,
+                                                         std::int32_t result,
+                                                         const std::string& name) {
+    popup->Show(x, y, result, name);
+  };
   slices_.services->NpcServices().ConnectMapClicks(onMap);
   mapClicks_ = std::make_unique<input::MapClicks>(std::move(onMap));
 
@@ -306,7 +318,8 @@ void FrameWiring::CreateCanvas() {
   // The popups' drawing in their rows of the game screen's windows.
   windows::PopupGraphicsServices popups{
       &form.GetThemes(), core_.edits.get(), core_.TextSource(),
-      [items = core_.itemValues.get()](std::int32_t id) { return items->GetName(id); }};
+      [items = core_.itemValues.get()](std::int32_t id) { return items->GetName(id); },
+      [social = &slices_.party->Social()] { return social->IsOpen(); }};
   popupGraphics_ = std::make_unique<windows::PopupGraphics>(
       game_->Popups(), form.OffscreenSurface(), *core_.fonts, gfx, std::move(popups));
   using Row = ui::GameWindows::Row;
@@ -335,6 +348,12 @@ void FrameWiring::AttachOverlayDrawing() {
   ui::NotificationGraphicsServices note;
   note.drawItemImage = [gfx](int x, int y, std::int32_t image) {
     if (graphics::GameGraphics* game = gfx->Game()) game->DrawItemImage(x, y, image);
+  };
+  note.spellIcon = [gfx](std::int32_t icon) -> const platform::Surface* {
+    graphics::IconGraphics& icons = gfx->Icons();
+    if (!icons.IsLoaded(icon)) return nullptr;
+    const graphics::IconResource* resource = icons.Use(icon);
+    return resource ? &resource->Surface() : nullptr;
   };
   notificationGraphics_ =
       std::make_unique<ui::NotificationGraphics>(*gameCanvas_, *notification_, std::move(note));

@@ -45,8 +45,11 @@ class FrameWiring {
  public:
   FrameWiring(CoreParts& core, const Slices& slices) : core_(core), slices_(slices) {}
 
-  // The game controller, the windows' set and the own record's reach.
-  void CreateGame(dispatch::DispatchServices& services);
+  // The game controller (the chat's emotes), the windows' set and the own
+  // record's link.
+  void CreateGame();
+  // What the messages reach of the game controller and the own record.
+  void ConnectGame(dispatch::DispatchServices& services);
   // The pop-up element, the boss bars and the notification.
   void CreateOverlays();
   // What the warp and door messages reach besides the lists.

@@ -32,6 +32,13 @@ void GuildWiring::Create(dispatch::DispatchServices& services) {
   guildScreen_ = std::make_unique<GuildScreen>(std::move(parts));
   guildScreen_->ConnectMessages(services);
   guildScreen_->ConnectConfirms(core_.popupConfirms);
+  // A warp hides it with the service windows, without closing it; so does
+  // leaving the game.
+  services.mapChange.hideServiceWindows = [screen = guildScreen_.get(),
+                                           others = std::move(services.mapChange.hideServiceWindows)] {
+    if (others) others();
+    screen->Guild().Hide();
+  };
   slices_.party->Leaving().OnHide([screen = guildScreen_.get()] { screen->Leave(); });
 }
 

@@ -34,6 +34,8 @@ void InfoWiring::CreateBook(dispatch::DispatchServices& services) {
   bookScreen_ = std::make_unique<BookScreen>(std::move(parts));
   bookScreen_->ConnectMessages(services);
   slices_.party->Leaving().OnHide([screen = bookScreen_.get()] { screen->Leave(); });
+  slices_.party->Leaving().OnResetPosition(
+      [book = &bookScreen_->Book()] { book->ResetPosition(); });
 }
 
 void InfoWiring::CreateInfoWindows(dispatch::DispatchServices& services) {

@@ -9,6 +9,7 @@
 #include "ui/game_windows.h"
 #include "ui/interface_controller.h"
 #include "ui/status_controller.h"
+#include "ui/tooltip_drawing.h"
 #include "world/map_controller.h"
 #include "world/players.h"
 
@@ -38,6 +39,8 @@ ItemScreen::ItemScreen(Parts parts) : p_(std::move(parts)) {
   paperdoll.weightText = [this] { return WeightText(); };
   paperdoll.raiseViewportRedraw = p_.raiseViewportRedraw;
   paperdoll.setDragImage = p_.setDragImage;
+  paperdoll.tooltipSources = p_.tooltipSources;
+  paperdoll.clearEditFocus = p_.disableTyping;
   auto window = std::make_unique<windows::PaperdollController>(std::move(paperdoll));
   paperdoll_ = window.get();
   if (p_.hub)
@@ -83,6 +86,9 @@ ItemScreen::ItemScreen(Parts parts) : p_(std::move(parts)) {
   use.teleportBlocked = [map = p_.map] { return map && map->Type4ItemsRefused(); };
   use.emote = [game = &p_.game](std::int32_t emote) { game->Emote(emote); };
   use.openDocument = p_.openDocument;
+  use.notify = p_.notify;
+  use.hasSpell = p_.hasSpell;
+  use.clearEditFocus = p_.disableTyping;
   use_ = std::make_unique<windows::ItemUse>(p_.inventory, std::move(use));
 
   windows::InventoryInputServices input;
@@ -115,6 +121,7 @@ ItemScreen::ItemScreen(Parts parts) : p_(std::move(parts)) {
   drops.text = p_.text;
   drops.pairedText = p_.pairedText;
   drops.onRestrictedMap = [this] { return p_.map && p_.map->MapId() == p_.game.RestrictedMap(); };
+  drops.disableInput = p_.disableTyping;
   drops_ = std::make_unique<input::ItemDrops>(std::move(drops));
 }
 
@@ -143,9 +150,16 @@ void ItemScreen::ConnectMessages(dispatch::DispatchServices& services) {
 void ItemScreen::ConnectDrawing(graphics::GfxController& gfx, graphics::Fonts& fonts,
                                 graphics::ExtBlts& blender, platform::Surface& offscreen,
                                 platform::Colour textColour, ui::GameWindows& windows,
-                                ui::BottomPanelRenderer& panel) {
+                                ui::BottomPanelRenderer& panel, ui::FrameCanvas& canvas) {
   windows::InventoryGraphicsServices services;
   services.interfaceGraphics = [g = &gfx] { return g->Interface(); };
+  services.drawTooltipFrame = [&canvas, g = &gfx, inventory = &p_.inventory] {
+    if (const graphics::InterfaceGraphics* sheets = g->Interface())
+      ui::TooltipDrawing::DrawFrame(canvas, *sheets, inventory->GetTooltip());
+  };
+  services.drawTooltipText = [&canvas, inventory = &p_.inventory] {
+    ui::TooltipDrawing::DrawText(canvas, inventory->GetTooltip());
+  };
   services.ageImages = [g = &gfx] { g->Items().AgeInventoryImages(); };
   inventoryGraphics_ = std::make_unique<windows::InventoryGraphics>(
       p_.inventory, p_.items, gfx.Items(), blender, offscreen, std::move(services));
@@ -161,6 +175,13 @@ void ItemScreen::ConnectDrawing(graphics::GfxController& gfx, graphics::Fonts& f
   };
   drawing.texts = [g = paperdollGraphics_.get()](const windows::PaperdollController& p) {
     g->DrawPaperdollTexts(p);
+  };
+  drawing.tooltipFrame = [&canvas, g = &gfx, paperdoll = paperdoll_] {
+    if (const graphics::InterfaceGraphics* sheets = g->Interface())
+      ui::TooltipDrawing::DrawFrame(canvas, *sheets, paperdoll->GetTooltip());
+  };
+  drawing.tooltipText = [&canvas, paperdoll = paperdoll_] {
+    ui::TooltipDrawing::DrawText(canvas, paperdoll->GetTooltip());
   };
   paperdoll_->SetDrawing(std::move(drawing));
   windows.Attach(ui::GameWindows::kPaperdoll, paperdoll_);

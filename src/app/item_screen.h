@@ -30,10 +30,12 @@ class PacketOperator;
 }
 namespace ui {
 class BottomPanelRenderer;
+class FrameCanvas;
 class GameController;
 class GameWindows;
 class InterfaceController;
 class StatusController;
+struct TooltipSources;
 }  // namespace ui
 namespace world {
 class ClassValues;
@@ -79,6 +81,15 @@ class ItemScreen final : public core::DragImageService, public dispatch::Paperdo
     core::ServicePtr<ui::StatusController> status{"app::ItemScreen::Parts::status"};
     // A document item's use opens its picture.
     core::Hook<void(std::int32_t document)> openDocument{"app::ItemScreen::Parts::openDocument"};
+    // What the inventory's and the paperdoll's item tooltips are built from.
+    core::ServicePtr<const ui::TooltipSources> tooltipSources{
+        "app::ItemScreen::Parts::tooltipSources"};
+    // The notification of an item's use: 0 used, 1 not held, 2 no need.
+    core::Hook<void(std::int32_t id, std::int32_t mode)> notify{"app::ItemScreen::Parts::notify"};
+    // The spell book holds a spell (a skill book's is then refused).
+    core::Hook<bool(std::int32_t spell)> hasSpell{"app::ItemScreen::Parts::hasSpell"};
+    // The text boxes stop taking keys while a message box asks.
+    core::Hook<void()> disableTyping{"app::ItemScreen::Parts::disableTyping"};
   };
 
   explicit ItemScreen(Parts parts);
@@ -89,7 +100,7 @@ class ItemScreen final : public core::DragImageService, public dispatch::Paperdo
   void ConnectDrawing(graphics::GfxController& gfx, graphics::Fonts& fonts,
                       graphics::ExtBlts& blender, platform::Surface& offscreen,
                       platform::Colour textColour, ui::GameWindows& windows,
-                      ui::BottomPanelRenderer& panel);
+                      ui::BottomPanelRenderer& panel, ui::FrameCanvas& canvas);
 
   windows::PaperdollController* Paperdoll() { return paperdoll_; }
   // The own record's worn items.

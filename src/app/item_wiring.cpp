@@ -4,7 +4,9 @@
 #include "app/frame_wiring.h"
 #include "app/info_wiring.h"
 #include "app/panel_wiring.h"
+#include "app/party_wiring.h"
 #include "app/slices.h"
+#include "app/spell_wiring.h"
 #include "core/main_form.h"
 #include "graphics/game_graphics.h"
 #include "themes/file_themes.h"
@@ -18,6 +20,9 @@ void ItemWiring::CreateInventory(dispatch::DispatchServices& services) {
   tab.showGold = [status = &slices_.panels->Status()](std::int32_t amount) {
     status->SetGold(amount);
   };
+  // The paperdoll is made with the item screen, long before a weight counts.
+  tab.equippedItems = [this] { return itemScreen_->Paperdoll()->OwnEquipmentIds(); };
+  tab.tooltipSources = &core_.tooltipSources;
   auto inventory = std::make_unique<windows::InventoryController>(std::move(tab));
   inventory_ = inventory.get();
   core_.ui->Tabs().inventory = std::move(inventory);
@@ -27,6 +32,7 @@ void ItemWiring::CreateInventory(dispatch::DispatchServices& services) {
 void ItemWiring::Create(dispatch::DispatchServices& services) {
   core::TMainForm& form = *core_.form;
   FrameWiring& frame = *slices_.frame;
+  ui::SpellController& spellBook = slices_.spells->Spells();
   itemScreen_ = std::make_unique<ItemScreen>(ItemScreen::Parts{
       *core_.itemValues, core_.classValues.get(), *inventory_, frame.Game(), core_.hub.get(),
       core_.ui, core_.players.get(), core_.map.get(), core_.mapItems.get(), &core_.Requests(),
@@ -39,8 +45,21 @@ void ItemWiring::Create(dispatch::DispatchServices& services) {
       &frame.WindowSet(), &slices_.panels->Status(),
       // The book and the document viewer are made later, long before an item
       // is used.
-      [this](std::int32_t document) { slices_.info->Book().OpenDocument(document); }});
+      [this](std::int32_t document) { slices_.info->Book().OpenDocument(document); },
+      &core_.tooltipSources,
+      [note = &frame.Notification()](std::int32_t id, std::int32_t mode) {
+        note->Show(ui::Notification::kItem, id, mode);
+      },
+      [spells = &spellBook](std::int32_t spell) { return spells->HasSpell(spell); },
+      [edits = core_.edits.get()] { edits->SetInputEnabled(false); }});
   itemScreen_->ConnectMessages(services);
+  // Leaving the game forgets the own equipment, hides the paperdoll without
+  // closing it and puts it back at its corner.
+  windows::PaperdollController* paperdoll = itemScreen_->Paperdoll();
+  LeavingWindowsLink& leaving = slices_.party->Leaving();
+  leaving.OnClearEquipment([paperdoll] { paperdoll->ClearOwnEquipment(); });
+  leaving.OnHide([paperdoll] { paperdoll->Hide(); });
+  leaving.OnResetPosition([paperdoll] { paperdoll->ResetPosition(); });
   dispatch::ItemMessageServices& m = services.itemMessages;
   m.closeHotkeys = [hub = core_.hub.get()] {
     constexpr auto kBar = static_cast<std::size_t>(core::GameWindow::Hotkeys);
@@ -48,6 +67,21 @@ void ItemWiring::Create(dispatch::DispatchServices& services) {
   };
   m.playEffect4 = [sfx = core_.sfx.get()](std::int32_t n) { sfx->PlayEffect4Full(n); };
   m.cancelPath = [map = core_.map.get()] { map->GetPathFinder().Cancel(); };
+  m.placeSpell = [spells = &spellBook, skills = &slices_.spells->Skills()](std::int32_t id,
+                                                                           std::int32_t level) {
+    spells->PlaceSpell(id, level);
+    spells->Invalidate();
+    skills->Invalidate();
+  };
+  m.setDrunk = [chat = &slices_.panels->Chat()](std::int32_t strength) { chat->SetDrunk(strength); };
+  m.startLevelUpEffect = [players = core_.players.get()](std::int32_t id) {
+    players->StartLevelUpEffect(id);
+  };
+  world::MapController* map = core_.map.get();
+  m.storeWarpRequest = [map](std::string bytes) { map->SetTransferBytes(std::move(bytes)); };
+  m.startRedrawCountdown = [map] { map->StartWarpCountdown(); };
+  m.mapBusy = [map] { return map->IsBusy(); };
+  m.applyWarpRequest = [map] { map->ApplyWarpRequest(); };
 }
 
 void ItemWiring::ConnectDrags() {
@@ -70,6 +104,7 @@ void ItemWiring::ConnectDrags() {
     if (!drops->DropOnWindows(held.id, at.x, at.y)) drops->DropOnGround(held.id);
   };
   drags.inventoryMouseUp = [inventory] { inventory->MouseUp(); };
+  drags.inventoryTooltipWheel = [inventory](bool up) { return inventory->ScrollTooltip(up); };
   itemScreen_->RegisterConfirms(core_.popupConfirms);
 }
 
@@ -77,7 +112,8 @@ void ItemWiring::AttachDrawing() {
   core::TMainForm& form = *core_.form;
   itemScreen_->ConnectDrawing(*core_.gfx, *core_.fonts, *core_.blender, form.OffscreenSurface(),
                               form.GetThemes().GetColor(themes::ThemeColorSlot::Dialog),
-                              slices_.frame->Windows(), slices_.panels->BottomPanel());
+                              slices_.frame->Windows(), slices_.panels->BottomPanel(),
+                              slices_.frame->Canvas());
 }
 
 }  // namespace app

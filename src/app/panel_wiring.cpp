@@ -57,6 +57,7 @@ void PanelWiring::CreateChat() {
   chat.requests = &core_.Requests();
   chat.edits = core_.edits.get();
   chat.random = &core_.random;
+  chat.emotes = &slices_.frame->Game();
   auto page = std::make_unique<ui::ChatController>(chat);
   chat_ = page.get();
   core_.ui->Tabs().chat = std::move(page);
@@ -155,12 +156,19 @@ void PanelWiring::ConnectInterface() {
   links.mapItems = core_.mapItems.get();
   links.npcs = core_.npcs.get();
   links.game = &slices_.frame->Game();
+  links.popups = &slices_.frame->Game().Popups();
   links.windows = &slices_.party->Leaving();
   pathWalk_ = std::make_unique<PathWalkLink>(core_.map->GetPathFinder());
   links.pathWalk = pathWalk_.get();
   minimapState_ = std::make_unique<MinimapState>(*core_.gfx);
   links.minimap = minimapState_.get();
+  // The chat page's drawing is made with the game screen, before any game
+  // is left.
+  links.forgetChatIndicator = [this] { chatGraphics_->ForgetIndicator(); };
   core_.ui->Connect(std::move(links));
+  // A large gold drop asks first while the interface's warning is armed.
+  core_.Requests().SetDropWarningServices(
+      {core_.ui, core_.sfx.get(), &slices_.frame->Game().Popups(), &form.GetTexts()});
 
   panelPictures_ = std::make_unique<PanelPictures>(*core_.gfx);
   input::PanelInputServices panel;
@@ -221,6 +229,7 @@ void PanelWiring::CreateBottomPanel() {
   line.privilegeLevel = [client = core_.client.get()] { return client->GetPrivilegeLevel(); };
   line.mapId = [map = core_.map.get()] { return map->MapId(); };
   line.restrictedMap = [game = &slices_.frame->Game()] { return game->RestrictedMap(); };
+  line.hasGuildTag = [status = status_] { return status->HasGuildTag(); };
   line.allowSlowAction = [hub = core_.hub.get()] { return hub->AllowSlowAction(); };
   line.text = core_.TextSource();
   chatIndicator_ = std::make_unique<ui::ChatLineIndicator>(std::move(line));

@@ -156,6 +156,7 @@ void QuarvelAssembly::CreateClient() {
   panels_.CreateStatus();
   frame_.CreateOverlays();
   party_.CreateGroup();
+  frame_.CreateGame();
   panels_.CreateChat();
   CreateDispatcher();
   menu_.ConnectMenu();
@@ -209,7 +210,7 @@ void QuarvelAssembly::CreateDispatcher() {
   };
   services.npcReport.characters = struckCharacters_.get();
   items_.CreateInventory(services);
-  frame_.CreateGame(services);
+  frame_.ConnectGame(services);
   itemTable_ = std::make_unique<dispatch::DataTableAdapter<world::ItemValues>>(*core_.itemValues);
   npcTable_ = std::make_unique<dispatch::DataTableAdapter<world::NpcValues>>(*core_.npcValues);
   skillTable_ =

@@ -44,8 +44,7 @@ class SocialLink final : public dispatch::IgnoreListService,
                  title);
   }
 
-  // Leaving the game. The paperdoll is not built yet: it has no equipment
-  // to clear.
+  // Leaving the game. The friends and ignore lists hold no equipment.
   void ClearEquipment() override {}
   void HideAll() override { social_.Hide(); }
   void ResetPositions() override { social_.ResetPosition(); }

@@ -62,6 +62,11 @@ void SpellWiring::CreateSpellBook(dispatch::DispatchServices& services) {
   s.setDragImage = [&form](bool on) { form.SetDragImage(on); };
   // The musician is made later, long before a spell opens it.
   s.openMusician = [this] { slices_.services->ServiceNpcs().Musician().Open(); };
+  ui::Notification* note = &slices_.frame->Notification();
+  s.notify = [note](std::int32_t id, std::int32_t outcome) {
+    note->Show(ui::Notification::kSpell, id, outcome);
+  };
+  s.notifyPlain = [note](std::int32_t id) { note->ShowPlain(ui::Notification::kSpell, id); };
   auto spells = std::make_unique<ui::SpellController>(std::move(s));
   spells_ = spells.get();
   ui->Tabs().spells = std::move(spells);
@@ -101,6 +106,10 @@ void SpellWiring::CreateSpellBook(dispatch::DispatchServices& services) {
   auto hotkeys = std::make_unique<windows::HotkeysController>(std::move(h));
   hotkeys_ = hotkeys.get();
   core_.shopGraphics->AddUser(*hotkeys_);
+  // Leaving the game hides the bar without closing it and puts it back at
+  // its start.
+  slices_.party->Leaving().OnHide([bar = hotkeys_] { bar->Hide(); });
+  slices_.party->Leaving().OnResetPosition([bar = hotkeys_] { bar->ResetPosition(); });
   core_.hub->Controllers().windows[static_cast<std::size_t>(core::GameWindow::Hotkeys)] =
       std::move(hotkeys);
 }
@@ -186,6 +195,9 @@ void SpellWiring::AttachSpellDrawing() {
   windows::HotkeyBarSources sources;
   sources.items = core_.itemValues.get();
   sources.skills = core_.skillValues.get();
+  sources.itemDragged = [inventory = &slices_.items->Inventory()] {
+    return inventory->GetHeld().holding;
+  };
   sources.spellDragged = [spells = spells_] { return spells->IsDragging(); };
   sources.raiseViewportRedraw = core_.RaiseViewportRedraw();
   hotkeyDrawing_ =

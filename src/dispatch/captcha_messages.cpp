@@ -32,7 +32,7 @@ void CaptchaMessages::Captcha5(const DispatchServices& services, const Message& 
 void CaptchaMessages::Captcha14(const DispatchServices& services, const Message& message) {
   windows::CaptchaController* captcha = services.bookCaptcha.captcha;
   if (ui::OwnValuesService* own = services.itemMessages.own)
-    own->SetExperience(message.fields.Number(1, 4));
+    own->SetExperience(message.fields.HeldNumber(1, 4));
   if (services.sfx) services.sfx->PlayEffectFull(kSolvedSound);
   const std::uint32_t reward = captcha ? captcha->Reward() : 0;
   if (services.interfaceController)

@@ -44,8 +44,7 @@ namespace dispatch {
 
 namespace {
 
-// Actions in the order the dispatcher tests them; a null handler is an action
-// whose handling is not built yet.
+// Actions in the order the dispatcher tests them.
 constexpr ActionRow kWelcome[] = {{240, &WelcomeReplies::Welcome240}, {241, &WelcomeReplies::WelcomePiece}, {242, &WelcomeReplies::WelcomePiece}, {243, &WelcomeReplies::WelcomePiece}, {244, &WelcomeReplies::WelcomePiece}, {3, &WelcomeReplies::Welcome3}};
 constexpr ActionRow kLogin[] = {{220, &LoginReplies::Login220}, {3, &LoginReplies::Login3}, {9, &LoginReplies::Login9}, {6, &LoginReplies::Login6}, {2, &LoginReplies::Login2}, {5, &LoginReplies::Login5}};
 constexpr ActionRow kAccount[] = {{220, &AccountReplies::Account220}, {2, &AccountReplies::Account2}, {3, &AccountReplies::Account3}};

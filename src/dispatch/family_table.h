@@ -9,8 +9,7 @@
 
 namespace dispatch {
 
-// One action a family handles. A handler that is not there yet leaves the
-// action doing nothing, as an unknown one does.
+// One action a family handles, and its handler.
 struct ActionRow {
   std::uint8_t action;
   MessageHandler handler;
@@ -39,7 +38,7 @@ class FamilyTable {
  public:
   static std::span<const FamilyRow> Families();
   static const FamilyRow* FindFamily(std::uint8_t family);
-  // Null for an unlisted family or action, or one whose handler is not there.
+  // Null for an unlisted family or action.
   static MessageHandler Find(std::uint8_t family, std::uint8_t action);
 
   static std::span<const InitPseudoMessage> InitPseudoMessages();

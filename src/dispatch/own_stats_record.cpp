@@ -41,7 +41,7 @@ void OwnStatsRecord::Read(const DispatchServices& services, std::string_view rec
   stats.classId = n.Number(1, 1);
   stats.guildTag = std::string(n.Slice(2, 3));
   stats.level = n.Number(6, 1);
-  stats.experience = n.Number(7, 4);
+  stats.experience = n.HeldNumber(7, 4);
   stats.usageCounter = n.Number(11, 4);
   stats.hp = n.Number(15, 2);
   stats.maxHp = n.Number(17, 2);

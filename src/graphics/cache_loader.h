@@ -16,6 +16,8 @@ class CacheLoader {
   // The module of the graphics file, loaded when it is not (which also puts
   // its unload off); null when it cannot be had.
   virtual ModuleHandle GetModule(int file) = 0;
+  // The file's module let go at once, for a file read only for one copy.
+  virtual void Unload(int file) = 0;
   // The size of the bitmap of the module, which is not drawn anywhere; -1, -1
   // when it cannot be had.
   virtual platform::Size Measure(const platform::ResourceModule* module, std::int64_t bitmap) = 0;

@@ -14,6 +14,7 @@ class ModuleCacheLoader final : public CacheLoader {
       : modules_(modules), transfers_(transfers) {}
 
   ModuleHandle GetModule(int file) override { return modules_.GetModule(file); }
+  void Unload(int file) override { modules_.Unload(file); }
   platform::Size Measure(const platform::ResourceModule* module, std::int64_t bitmap) override;
   DrawResult DrawKeyed(const platform::ResourceModule* module, std::int64_t bitmap,
                        platform::Surface& surface, platform::Point at) override;

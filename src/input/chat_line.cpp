@@ -68,9 +68,6 @@ constexpr std::int32_t kGroupSound = 29;
 constexpr std::int32_t kAnnouncementSound = 14;
 constexpr std::int32_t kWhisperSound = 19;
 
-constexpr std::int32_t kItemInfo = 1;
-constexpr std::int32_t kNpcInfo = 2;
-
 std::string Lower(std::string_view text) { return world::NameSearch::Lower(text); }
 
 bool StartsWith(std::string_view text, std::string_view prefix) {

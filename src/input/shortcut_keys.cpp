@@ -181,12 +181,14 @@ bool ShortcutKeys::CtrlAndSpace(KeyBoard& keys) {
   if (keys.IsDown(DIK_LCONTROL) || keys.IsDown(DIK_RCONTROL)) {
     if (keys.IsDown(DIK_V)) {
       ui::Edits* edits = links.edits;
-      const bool pasted = edits != nullptr && edits->HasFocus(kChatLine) && ChatLineEmpty(keys) &&
-                          links.hub != nullptr && links.hub->AllowAction();
-      if (pasted) {
+      bool pasted = false;
+      if (edits != nullptr && edits->HasFocus(kChatLine) && ChatLineEmpty(keys) &&
+          links.hub != nullptr && links.hub->AllowAction()) {
+        // The action is spent on the look at the clipboard, empty or not.
         links.hub->UseAction();
         const std::string text = keys.ClipboardText().substr(0, kPasteLength);
-        if (!text.empty()) edits->TypeText(text);
+        pasted = !text.empty();
+        if (pasted) edits->TypeText(text);
       }
       // The V itself is never typed.
       keys.KeyFires(KeyBoard::kCounterV);

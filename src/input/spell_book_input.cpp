@@ -8,7 +8,7 @@ namespace input {
 
 std::optional<SpellSelection> SpellBookInput::Selection() const {
   if (!spells_.IsArmed()) return std::nullopt;
-  return SpellSelection{spells_.SelectedSpell(), spells_.SelectedKind(),
+  return SpellSelection{spells_.SelectedSpell(), spells_.SelectedType(),
                         spells_.SelectedTargetRestriction()};
 }
 

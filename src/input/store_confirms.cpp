@@ -13,7 +13,7 @@ void StoreConfirms::Register(PopupConfirms& confirms, const ui::GamePopups& popu
                              windows::ChestController& chest) {
   confirms.OnMessage(kUpgradePurpose, [&bank]() -> std::optional<PopupClose> {
     bank.ConfirmUpgrade();
-    return PopupClose{};
+    return PopupClose{.reshow = false};
   });
   confirms.OnAmount(kDepositAmountPurpose, [&bank](std::int32_t n) { bank.Deposit(n); });
   confirms.OnAmount(kWithdrawAmountPurpose, [&bank](std::int32_t n) { bank.Withdraw(n); });

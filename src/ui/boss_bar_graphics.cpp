@@ -34,26 +34,37 @@ void BossBarGraphics::DrawBars(const InterfaceGraphics& sheets) {
   for (int i = 0; i < BossBars::kCount; ++i) {
     const BossBar& bar = bars_.Bar(i);
     if (!bar.active || bar.npcIndex < 0) continue;
-    DrawBar(sheets, bar, BossBars::kAnchorX, BossBars::kAnchorY + row);
+    DrawBar(sheets, i, BossBars::kAnchorX, BossBars::kAnchorY + row);
     row += BossBars::kRowStep;
   }
 }
 
-void BossBarGraphics::DrawBar(const InterfaceGraphics& sheets, const BossBar& bar, int x, int y) {
+const BossBarGraphics::PaintedName& BossBarGraphics::Paint(int index, const std::string& name) {
+  PaintedName& painted = names_.at(static_cast<std::size_t>(index));
+  if (painted.width > 0 && painted.name == name) return painted;
+  painted.surface.Clear();
+  painted.name = name;
+  painted.width = 20;
+  if (canvas_.BeginTextOn(painted.surface)) {
+    canvas_.SetFont(1, 8, kWhite);
+    painted.width += canvas_.TextWidth(name);
+    canvas_.Text(0, 0, name);
+    canvas_.EndText();
+  }
+  return painted;
+}
+
+void BossBarGraphics::DrawBar(const InterfaceGraphics& sheets, int index, int x, int y) {
+  const BossBar& bar = bars_.Bar(index);
   if (!bar.painted) return;
   const platform::Surface& sheet = sheets.Surface(InterfaceGraphics::kBossBar);
   canvas_.HalfBlit(x - 9, y + 7, sheet, InterfaceGraphics::BossBarStripRect(0));
-  int nameWidth = 20;
-  if (canvas_.BeginWindowText()) {
-    canvas_.SetFont(1, 8, kWhite);
-    nameWidth += canvas_.TextWidth(bar.name);
-    const int left = kNameRoom - nameWidth;
-    canvas_.Text(kViewLeft + x + 10 * bar.gradeMarks + left, kViewTop + y - 8, bar.name);
-    canvas_.EndText();
-  }
-  const int left = kNameRoom - nameWidth;
+  const PaintedName& name = Paint(index, bar.name);
+  const int left = kNameRoom - name.width;
   for (int m = 0; m < bar.gradeMarks; ++m)
     canvas_.Blit(x + 10 * m + left + 3, y + 3, sheet, MarkRect(bar.blinkState));
+  canvas_.AlphaBlit(x + 10 * bar.gradeMarks + left, y - 8, name.surface,
+                    {0, 0, name.width, kNameHeight}, kNameAlpha - kNameBlinkFade * bar.blinkState);
   if (!bar.dying && !bar.healthKnown && bar.health <= 0) {
     canvas_.Blit(x + 4, y + 17, sheet, InterfaceGraphics::BossBarFillRect(100, 3));
     return;

@@ -9,6 +9,7 @@
 
 #include "core/service_ptr.h"
 #include "ui/chat_text_measurer.h"
+#include "ui/own_emote_service.h"
 #include "ui/panel_tabs.h"
 
 namespace core {

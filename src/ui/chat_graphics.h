@@ -122,6 +122,9 @@ class ChatGraphics {
   // Label n at 16, 309 when it is not the one last drawn; label 6 on every
   // call while the chat line is locked.
   void DrawEditLine(std::int32_t indicator, bool locked);
+  // Leaving the game frees the interface pictures and, with them, the label
+  // last drawn: the first chat-line draw of the next game draws again.
+  void ForgetIndicator() { lastIndicator_ = kNoIndicator; }
 
  private:
   // The rows of the current tab that the page shows: first and one past the last.

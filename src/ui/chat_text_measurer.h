@@ -15,11 +15,4 @@ class ChatTextMeasurer {
   virtual void EndText() = 0;
 };
 
-// The own character's emotes, as the drunk timer plays them.
-class OwnEmoteService {
- public:
-  virtual ~OwnEmoteService() = default;
-  virtual void Emote(int emote) = 0;
-};
-
 }  // namespace ui

@@ -41,6 +41,9 @@ class FrameCanvas {
   virtual void Text(int x, int y, const std::string& text) = 0;
   // A text block of the windows and panels, which choose their own fonts.
   virtual bool BeginWindowText() = 0;
+  // The same onto a surface of its own (a text painted once and blended
+  // every frame).
+  virtual bool BeginTextOn(platform::Surface& surface) = 0;
   // The face, size and colour of the texts that follow in a block.
   virtual void SetFont(std::uint8_t face, int size, platform::Colour colour) = 0;
   // The next text is underlined (the link texts of the windows).

@@ -6,6 +6,7 @@
 
 #include "ui/game_popups.h"
 #include "ui/own_action_services.h"
+#include "ui/own_emote_service.h"
 #include "world/world_services.h"
 
 namespace world {
@@ -19,7 +20,9 @@ namespace ui {
 // turns, attacks, casting, emotes, seats, the cells it uses by walking into
 // them), how the view follows it, the player right-click menu, and the idle,
 // trap and push-through counts of its 120 ms tick.
-class GameController final : public world::GameControllerService, public world::OwnStepService {
+class GameController final : public world::GameControllerService,
+                             public world::OwnStepService,
+                             public OwnEmoteService {
  public:
   // A step onto a cell of kind 29 shows this effect and plays this sound; a
   // step of the click walk along y plays the other one.
@@ -50,7 +53,8 @@ class GameController final : public world::GameControllerService, public world::
   void AttackDir(bool localOnly, std::int32_t direction);
   void Attack(bool localOnly) { AttackDir(localOnly, -1); }
   void CastSpell(std::int32_t spell);
-  void Emote(std::int32_t emote);
+  // Also the drunk chat's emote.
+  void Emote(std::int32_t emote) override;
   // True when the character stands up from the floor.
   bool ToggleSit();
   bool StandUp();

@@ -73,6 +73,10 @@ bool GameFrameCanvas::BeginWindowText() {
   return fonts_.BeginText(false);
 }
 
+bool GameFrameCanvas::BeginTextOn(platform::Surface& surface) {
+  return fonts_.BeginTextOn(surface);
+}
+
 void GameFrameCanvas::SetFont(std::uint8_t face, int size, platform::Colour colour) {
   fonts_.SetFace(face);
   fonts_.SetSize(static_cast<std::int16_t>(size));

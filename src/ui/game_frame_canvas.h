@@ -34,6 +34,7 @@ class GameFrameCanvas final : public FrameCanvas {
   int TextWidth(const std::string& text) override;
   void Text(int x, int y, const std::string& text) override;
   bool BeginWindowText() override;
+  bool BeginTextOn(platform::Surface& surface) override;
   void SetFont(std::uint8_t face, int size, platform::Colour colour) override;
   void UnderlineNext() override;
   void HalveColour() override;

@@ -245,12 +245,7 @@ void GamePopups::ReshowEdits() {
   edits->SetEnabled(kBoardTextEdit, true);
 }
 
-void GamePopups::LeaveGame() {
-  message.open = 0;
-  question.open = 0;
-  input.open = 0;
-  amount.open = 0;
-  form.open = 0;
+void GamePopups::ResetPositions() {
   message.x = 170;
   message.y = 100;
   question.x = 170;

@@ -9,6 +9,7 @@
 #include "core/service_ptr.h"
 #include "core/ui_services.h"
 #include "platform/colour.h"
+#include "ui/leave_game_services.h"
 
 namespace ui {
 
@@ -42,7 +43,7 @@ struct GamePopupServices {
 // by the click chain and Escape; the confirm actions live with the click
 // chain, the drawing with the windows. The fields are read directly by the
 // drawing, the click chain and the hover pass.
-class GamePopups final : public core::GameControllerService {
+class GamePopups final : public core::GameControllerService, public PopupPlacementService {
  public:
   // The form shows five fields at a time and holds at most 25.
   static constexpr std::int32_t kShownFields = 5;
@@ -190,8 +191,9 @@ class GamePopups final : public core::GameControllerService {
   // The text boxes that a message box hid show again, and the message
   // board's take input again.
   void ReshowEdits();
-  // Leaving the game closes all five and puts four back in their places.
-  void LeaveGame();
+  // Leaving the game, after the five are closed, puts four in their places
+  // for the next game; the form keeps its corner.
+  void ResetPositions() override;
 
   // The form's pages.
   void StoreFormPage();

@@ -186,6 +186,11 @@ bool InterfaceController::UpdateHelpHover(platform::Point position) {
   return true;
 }
 
+std::int16_t InterfaceController::GoldDropConfirmationStep() const {
+  // The status page holds the level in 16 bits.
+  return tabs_.status ? static_cast<std::int16_t>(tabs_.status->Level()) : 0;
+}
+
 void InterfaceController::DelayPanelEnable() {
   panelEnabled_ = 0;
   panelEnableCount_ = kPanelEnableSteps;
@@ -199,6 +204,7 @@ void InterfaceController::LeaveGame() {
     links_.sfx->FadeOutAmbient();
   }
   ReturnToMenuGraphics();
+  if (links_.forgetChatIndicator) links_.forgetChatIndicator();
   // Closing runs the disconnect handling at once, which in the game opens
   // the lost-connection box and stops typing: both are undone below.
   if (links_.socket && links_.socket->IsActive()) links_.socket->Close();

@@ -11,6 +11,7 @@
 #include "core/service_ptr.h"
 #include "core/ui_services.h"
 #include "platform/geometry.h"
+#include "protocol/gold_drop_confirmation.h"
 #include "ui/chat_controller.h"
 #include "ui/leave_game_services.h"
 #include "ui/panel_hover_flags.h"
@@ -82,6 +83,8 @@ struct InterfaceLinks {
   core::ServicePtr<LeftWindowsService> windows{"ui::InterfaceLinks::windows"};
   core::ServicePtr<PopupPlacementService> popups{"ui::InterfaceLinks::popups"};
   core::ServicePtr<GameController> game{"ui::InterfaceLinks::game"};
+  // The chat-line label drawn last goes with the game's pictures.
+  core::Hook<void()> forgetChatIndicator{"ui::InterfaceLinks::forgetChatIndicator"};
 };
 
 // The hub of the in-game interface: the owner of the bottom panel's pages,
@@ -90,10 +93,11 @@ struct InterfaceLinks {
 // apart, the panel buttons' hover help, the pause of the panel's presses,
 // the one-shot repaint requests the renderers take, and the way back from
 // the game to the menu. It never draws: the renderers read it and take its
-// flags. Its ticks run on the logic tick; everything is under the world
-// lock.
+// flags. It also holds the warning that a large gold drop asks for first.
+// Its ticks run on the logic tick; everything is under the world lock.
 class InterfaceController final : public core::InterfaceControllerService,
-                                  public PanelHoverFlags {
+                                  public PanelHoverFlags,
+                                  public protocol::GoldDropConfirmation {
  public:
   // Ten 600 ms steps a status message stays.
   static constexpr std::int32_t kStatusSteps = 10;
@@ -183,8 +187,11 @@ class InterfaceController final : public core::InterfaceControllerService,
   // Entering the game: the next large gold drop asks first, and a notice
   // waits for the message box.
   void ArmGoldDropWarning() { goldDropWarning_ = 1; }
-  bool GoldDropWarningArmed() const { return goldDropWarning_ != 0; }
-  void DisarmGoldDropWarning() { goldDropWarning_ = 0; }
+  // The drop request's look at the warning: armed, disarmed once it asked,
+  // and the step of its threshold, the own level on the status page.
+  bool IsDropConfirmationOn() const override { return goldDropWarning_ != 0; }
+  void ClearDropConfirmation() override { goldDropWarning_ = 0; }
+  std::int16_t GoldDropConfirmationStep() const override;
   void SetEnteringNotice(bool on) { pendingNotice_ = on ? 1 : 0; }
   bool EnteringNotice() const { return pendingNotice_ != 0; }
 

@@ -26,10 +26,12 @@ class PanelTab {
   virtual void ScrollDown() {}
 };
 
-// The status page; leaving the game starts its experience figures again.
+// The status page; leaving the game starts its experience figures again,
+// and a large gold drop's warning reads its level.
 class StatusTab : public PanelTab {
  public:
   virtual void ResetExperience() = 0;
+  virtual std::int32_t Level() const = 0;
 };
 
 // The list of players online, emptied before it is asked for again; a

@@ -144,9 +144,10 @@ class SpellController final : public BookTab {
   // The selected spell waits for a target in the map view.
   bool IsArmed() const { return armed_ != 0; }
   std::int32_t SelectedSpell() const { return selectedSpell_; }
-  // The record's kind (0 heal, 1 attack, 2 bard, 3 discover) and its target
-  // restriction (0 an NPC, 1 a character, 2 either).
-  std::int32_t SelectedKind() const { return selectedKindValue_; }
+  // The record's type byte, which the map view's targeting tells spells
+  // apart by (1 an attack, 3 a discovery), and its target restriction (0 an
+  // NPC, 1 a character, 2 either).
+  std::int32_t SelectedType() const { return selectedKindByte_; }
   std::int32_t SelectedTargetRestriction() const { return selectedTargetRestriction_; }
 
   // The pointer, the wheel and the 120 ms step.

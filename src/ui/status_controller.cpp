@@ -31,6 +31,11 @@ constexpr std::uint8_t kWarningSteps = 20;
 constexpr std::uint8_t kWarningRedrawBelow = 14;
 constexpr std::int64_t kMillisecondsPerMinute = 60'000;
 
+std::int32_t Held(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
 }  // namespace
 
 std::int32_t StatusController::Percent(std::int32_t current, std::int32_t maximum) {
@@ -89,16 +94,16 @@ void StatusController::SetMaxSP(std::int32_t value) {
 }
 
 void StatusController::SetExperience(std::int32_t value) {
-  if (!firstExperience_ && value > experience_) {
-    const std::int32_t gain = value - experience_;
-    lastGain_ = gain;
-    // Summed within 32 bits: a long session never wraps the figure.
-    gainSinceEntering_ = static_cast<std::int32_t>(std::min<std::int64_t>(
-        static_cast<std::int64_t>(gainSinceEntering_) + gain,
-        std::numeric_limits<std::int32_t>::max()));
-    largestGain_ = std::max(largestGain_, gain);
+  // Gains and bands are worked out in 64 bits and held within 32: no
+  // difference of two experience figures overflows, whatever they are.
+  const std::int64_t gain = std::int64_t{value} - experience_;
+  if (!firstExperience_ && gain > 0) {
+    lastGain_ = Held(gain);
+    // A long session never wraps the sum either.
+    gainSinceEntering_ = Held(gainSinceEntering_ + gain);
+    largestGain_ = std::max(largestGain_, lastGain_);
   }
-  if (value > experience_ && s_.bars && s_.config && s_.config->GetAutoDropGamebarsExp())
+  if (gain > 0 && s_.bars && s_.config && s_.config->GetAutoDropGamebarsExp())
     s_.bars->ShowFourth(true, false, kDropSteps);
   firstExperience_ = 0;
   experience_ = value;
@@ -108,9 +113,11 @@ void StatusController::SetExperience(std::int32_t value) {
   const std::int64_t start = GameController::ExperienceForLevel(band);
   std::int64_t end = GameController::ExperienceForLevel(band + 1);
   if (band < level_) end = GameController::ExperienceForLevel(level_ + 1);
-  bandSpan_ = static_cast<std::int32_t>(end - start);
-  toNext_ = static_cast<std::int32_t>(std::max<std::int64_t>(end - experience_, 0));
-  if (s_.bars) s_.bars->SetFourthLevel(bandSpan_ - toNext_, bandSpan_);
+  const std::int64_t span = end - start;
+  const std::int64_t toNext = std::max<std::int64_t>(end - experience_, 0);
+  bandSpan_ = Held(span);
+  toNext_ = Held(toNext);
+  if (s_.bars) s_.bars->SetFourthLevel(Held(span - toNext), bandSpan_);
   redraw_ = 1;
 }
 

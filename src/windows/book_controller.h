@@ -53,7 +53,9 @@ class BookController final : public WindowController {
   bool IsOpen() const override { return frame_.open != 0; }
   // Escape and the close button alike: only the open byte goes.
   void Close() override;
+  // Leaving the game: hidden without Close, and back at its corner.
   void Hide() { frame_.open = 0; }
+  void ResetPosition() { frame_.x = kHome.x, frame_.y = kHome.y; }
 
   void ScrollUp() override;
   void ScrollDown() override;

@@ -103,6 +103,9 @@ class HotkeysController final : public WindowController {
   bool IsOpen() const override { return shown_ != 0; }
   // Hides the bar; the shop's surfaces stay.
   void Close() override;
+  // Leaving the game: hidden without Close, and back at its start.
+  void Hide() { shown_ = 0; }
+  void ResetPosition() { barX_ = kStart.x, barY_ = kStart.y; }
   void Load();
   void Save();
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <limits>
 
 #include "core/sound_service.h"
 #include "core/win_register.h"
@@ -26,7 +25,20 @@ std::vector<InventoryItem>::iterator FindId(std::vector<InventoryItem>& list, st
                       [id](const InventoryItem& item) { return item.id == id; });
 }
 
+// An amount or weight figured in 64 bits from a server's numbers, held
+// inside 32 bits: a stack or purse past either end stays at that end.
+std::int32_t HeldInside32Bits(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
 }  // namespace
+
+InventoryController::InventoryController(InventoryServices services)
+    : services_(std::move(services)),
+      tooltip_(services_.tooltipSources, kTooltipAnchor.x, kTooltipAnchor.y, 2) {
+  tooltip_.SetRightLimit(kTooltipRightLimit, kTooltipRightGap);
+  tooltip_.SetBottomLimit(kTooltipBottomLimit, kTooltipBottomGap);
+}
 
 Footprint InventoryController::FootprintOf(std::int32_t sizeCode) {
   if (sizeCode >= 0 && sizeCode <= 3) return {1, sizeCode + 1};
@@ -106,13 +118,9 @@ bool InventoryController::AddOrSetIn(Target target, std::int32_t id, std::int32_
                                      bool set) {
   const auto held = FindId(target.list, id);
   if (held != target.list.end()) {
-    // Summed in 64 bits: gold taken out of a store onto a full purse must
-    // not wrap to a negative amount.
-    held->amount =
-        set ? amount
-            : static_cast<std::int32_t>(std::clamp<std::int64_t>(
-                  static_cast<std::int64_t>(held->amount) + amount,
-                  std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    // Gold taken out of a store onto a full purse must not wrap to a
+    // negative amount.
+    held->amount = set ? amount : HeldInside32Bits(std::int64_t{held->amount} + amount);
     if (target.record) buttonsRedraw_ = contentRedraw_ = true;
     return true;
   }
@@ -139,7 +147,7 @@ bool InventoryController::RemoveAmount(std::int32_t id, std::int32_t amount) {
 bool InventoryController::RemoveAmountIn(Target target, std::int32_t id, std::int32_t amount) {
   const auto held = FindId(target.list, id);
   if (held == target.list.end()) return true;
-  held->amount -= amount;
+  held->amount = HeldInside32Bits(std::int64_t{held->amount} - amount);
   if (held->id != kGoldId && held->amount == 0) {
     const std::int32_t col = held->col;
     const std::int32_t row = held->row;
@@ -151,15 +159,16 @@ bool InventoryController::RemoveAmountIn(Target target, std::int32_t id, std::in
 }
 
 void InventoryController::SetAmount(std::int32_t id, std::int32_t amount) {
-  const auto held = FindId(items_, id);
-  if (held == items_.end()) return;
-  if (held->amount != amount) contentRedraw_ = true;
-  held->amount = amount;
-  if (held->id != kGoldId && amount == 0) {
-    StoreCell(held->col, held->row, 0);
-    items_.erase(held);
+  if (const auto held = FindId(items_, id); held != items_.end()) {
+    held->amount = amount;
+    if (held->id != kGoldId && amount == 0) {
+      StoreCell(held->col, held->row, 0);
+      items_.erase(held);
+    }
+    buttonsRedraw_ = contentRedraw_ = true;
   }
-  buttonsRedraw_ = contentRedraw_ = true;
+  // A tooltip showing the item follows its amount, or goes with it.
+  tooltip_.Refresh(id, amount);
 }
 
 std::int32_t InventoryController::GetAmount(std::int32_t id) const {
@@ -189,7 +198,7 @@ std::int32_t InventoryController::TotalWeight() const {
   if (services_.equippedItems)
     for (const std::int32_t id : services_.equippedItems())
       if (id > 0) total += table->GetWeight(id);
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(total, INT32_MIN, INT32_MAX));
+  return HeldInside32Bits(total);
 }
 
 bool InventoryController::HasRoomFor(std::int32_t id) const {
@@ -454,7 +463,7 @@ void InventoryController::ClearHover() {
     RedrawBoth();
     hoverLeft_ = hoverTop_ = hoverId_ = -1;
   }
-  if (input_.hideTooltip) input_.hideTooltip();
+  tooltip_.Hide();
   dropBlocked_ = 0;
   hoverShown_ = 0;
 }
@@ -494,11 +503,13 @@ void InventoryController::HoverItem(const InventoryItem& item) {
   hoverTop_ = item.row;
   hoverRight_ = item.col + size.columns - 1;
   hoverBottom_ = item.row;
-  if (input_.showTooltip)
-    input_.showTooltip(
-        item.id, item.amount,
-        {hoverRight_ * kPitch + (size.columns == 2 ? kPitch : 0), hoverBottom_ * kPitch},
-        item.row <= 1);
+  tooltip_.ShowItem(item.id, item.amount);
+  tooltip_.SetOffsetX(hoverRight_ * kPitch);
+  tooltip_.SetOffsetY(hoverBottom_ * kPitch);
+  // Turned left of the item, the box clears both columns of a wide one.
+  tooltip_.SetExtraShiftX(size.columns == 2 ? kPitch : 0);
+  // Below the anchor on the top two rows, above it on the lower two.
+  tooltip_.SetVerticalMode(item.row <= 1 ? 0 : 1);
   if (infoPause_ <= 0) {
     const std::int32_t weight = services_.items ? services_.items->GetWeight(item.id) : 0;
     std::string line = NameOf(item.id) + ", " + std::to_string(weight) + " weight, ";
@@ -563,7 +574,7 @@ void InventoryController::MouseDown(std::int32_t x, std::int32_t y, bool otherBu
         if (Overlaps(item, FootprintOfItem(item.id), col, row, {1, 1})) id = item.id;
       if (onGrid && id > 0 && input_.storeInLocker) {
         input_.storeInLocker(id);
-        if (input_.hideTooltip) input_.hideTooltip();
+        tooltip_.Hide();
       }
     } else if (!holding_ && onGrid) {
       if (const std::int32_t id = FindItemAt(col, row); id > 0) return UseItem(id, 2);

@@ -10,6 +10,7 @@
 #include "core/service_ptr.h"
 #include "platform/geometry.h"
 #include "ui/panel_tabs.h"
+#include "ui/tooltip.h"
 
 namespace core {
 class SfxControllerService;
@@ -61,6 +62,9 @@ struct InventoryServices {
   // an empty slot).
   core::Hook<std::vector<std::int32_t>()> equippedItems{
       "windows::InventoryServices::equippedItems"};
+  // What the tab's item tooltip is built from.
+  core::ServicePtr<const ui::TooltipSources> tooltipSources{
+      "windows::InventoryServices::tooltipSources"};
 };
 
 // The rules of using an item (ItemUse), reached by a double click, a right
@@ -88,11 +92,6 @@ struct InventoryInputServices {
       "windows::InventoryInputServices::pairedText"};
   // The carried-weight text of the status values.
   core::Hook<std::string()> weightText{"windows::InventoryInputServices::weightText"};
-  // The item tooltip: an item with its amount at an offset from the tab's
-  // anchor, below the anchor or above it; and hidden.
-  core::Hook<void(std::int32_t id, std::int32_t amount, platform::Point offset, bool below)>
-      showTooltip{"windows::InventoryInputServices::showTooltip"};
-  core::Hook<void()> hideTooltip{"windows::InventoryInputServices::hideTooltip"};
   // The main window's drag-image flag and viewport-redraw flag.
   core::Hook<void(bool)> setDragImage{"windows::InventoryInputServices::setDragImage"};
   core::Hook<void()> raiseViewportRedraw{"windows::InventoryInputServices::raiseViewportRedraw"};
@@ -138,8 +137,16 @@ class InventoryController final : public ui::InventoryTab {
   static constexpr std::int32_t kAmountDrop = 1;
   static constexpr std::int32_t kAmountJunk = 2;
   static constexpr std::int32_t kMessageJunk = 26;
+  // The item tooltip hangs from this anchor, moved by the hovered cell; it
+  // turns left of the item before the buttons and rises above the panel's
+  // bottom.
+  static constexpr platform::Point kTooltipAnchor{145, 342};
+  static constexpr std::int32_t kTooltipRightLimit = 549;
+  static constexpr std::int32_t kTooltipRightGap = 36;
+  static constexpr std::int32_t kTooltipBottomLimit = 446;
+  static constexpr std::int32_t kTooltipBottomGap = 10;
 
-  explicit InventoryController(InventoryServices services) : services_(std::move(services)) {}
+  explicit InventoryController(InventoryServices services);
 
   // Codes 0 to 3: one column and code + 1 rows; 4 to 7: two columns and
   // code - 3 rows. A code outside 0 to 7 (an unknown item) takes one cell.
@@ -205,6 +212,10 @@ class InventoryController final : public ui::InventoryTab {
   void MouseUp() override;
   // The held item goes back where it was.
   void CancelDrag();
+  // The hovered item's tooltip, which the tab's drawing shows while the
+  // pointer rests on an item; the wheel scrolls a long one.
+  const ui::Tooltip& GetTooltip() const { return tooltip_; }
+  bool ScrollTooltip(bool up) { return up ? tooltip_.ScrollUp() : tooltip_.ScrollDown(); }
   // Forgets the hovered cell and hovers again where the pointer was.
   void RefreshHover();
   void UseItem(std::int32_t id, std::int32_t kind) {
@@ -332,6 +343,7 @@ class InventoryController final : public ui::InventoryTab {
 
   InventoryServices services_;
   InventoryInputServices input_;
+  ui::Tooltip tooltip_;
   // The held item.
   std::uint8_t holding_ = 0;
   std::uint8_t dragActive_ = 0;

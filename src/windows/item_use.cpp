@@ -43,7 +43,7 @@ void ItemUse::Refuse(std::int32_t kind, const std::string& text, std::int32_t so
 }
 
 void ItemUse::NoNeed(std::int32_t id, std::int32_t kind) {
-  Notify(2);
+  Notify(id, 2);
   Status(kind, kNoNeed + s_.items->GetName(id));
   inventory_.StartPause();
   End(kNoSound);
@@ -69,7 +69,7 @@ std::string ItemUse::RequirementText(const std::array<std::uint16_t, 6>& require
 void ItemUse::UseItem(std::int32_t id, std::int32_t kind) {
   if (!s_.items || id <= 0 || id > s_.items->Count()) return;
   if (!inventory_.Contains(id)) {
-    Notify(1);
+    Notify(id, 1);
     Sound(kNotHeldSound);
     return;
   }
@@ -92,18 +92,18 @@ void ItemUse::UseItem(std::int32_t id, std::int32_t kind) {
         s_.popups->ShowMessage(3, kMessageUseItem, s_.pairedText(106, false),
                                s_.pairedText(106, true));
       if (s_.clearEditFocus) s_.clearEditFocus();
-      Notify(0);
+      Notify(id, 0);
       return EndWithUseSound(id);
     case 23:
       if (!(s_.own && s_.own().spellEffectRunning)) SendUse(id);
-      Notify(0);
+      Notify(id, 0);
       return EndWithUseSound(id);
     case 29:
       if (s_.own && s_.own().hairStyle == item.specValue) {
         inventory_.SetUseItemId(id);
         return NoNeed(id, kind);
       }
-      Notify(0);
+      Notify(id, 0);
       SendUse(id);
       if (item.specValue == 0) {
         if (s_.emote) s_.emote(6);
@@ -133,7 +133,7 @@ void ItemUse::UseConsumable(std::int32_t id, std::int32_t type, std::int32_t kin
     const bool tpFull = own.tp >= own.maxTp;
     if (item.hp == 0 && item.tp == 0) {
       // Neither value: used at once, with the transformation's sound.
-      Notify(0);
+      Notify(id, 0);
       SendUse(id);
       return End(InventoryController::UseSoundOf(5));
     }
@@ -148,7 +148,7 @@ void ItemUse::UseConsumable(std::int32_t id, std::int32_t type, std::int32_t kin
   } else if (type == 4 && s_.teleportBlocked && s_.teleportBlocked()) {
     return Refuse(kind, Text(121), kNoSound);
   }
-  Notify(0);
+  Notify(id, 0);
   SendUse(id);
   EndWithUseSound(id);
 }

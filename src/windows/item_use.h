@@ -58,8 +58,8 @@ struct ItemUseServices {
   core::Hook<void()> holdStatusLine{"windows::ItemUseServices::holdStatusLine"};
   core::Hook<std::string(std::int32_t)> text{"windows::ItemUseServices::text"};
   core::Hook<std::string(std::int32_t, bool)> pairedText{"windows::ItemUseServices::pairedText"};
-  // The use notification: 0 used, 1 not held, 2 no need.
-  core::Hook<void(std::int32_t mode)> notify{"windows::ItemUseServices::notify"};
+  // The use notification of an item: 0 used, 1 not held, 2 no need.
+  core::Hook<void(std::int32_t id, std::int32_t mode)> notify{"windows::ItemUseServices::notify"};
   // The spell book holds a skill.
   core::Hook<bool(std::int32_t skillId)> hasSpell{"windows::ItemUseServices::hasSpell"};
   // The loaded map bans teleport items, or is still being drawn.
@@ -99,8 +99,8 @@ class ItemUse final : public ItemUser {
   void Sound(std::int32_t effect) const;
   void Status(std::int32_t kind, const std::string& text) const;
   std::string Text(std::int32_t n) const { return s_.text ? s_.text(n) : std::string(); }
-  void Notify(std::int32_t mode) const {
-    if (s_.notify) s_.notify(mode);
+  void Notify(std::int32_t id, std::int32_t mode) const {
+    if (s_.notify) s_.notify(id, mode);
   }
   std::int32_t Equipped(std::int32_t slot) const { return s_.equipped ? s_.equipped(slot) : 0; }
 

@@ -29,6 +29,13 @@ std::optional<std::int32_t> PaperdollController::SlotOf(std::int32_t type, std::
   return std::nullopt;
 }
 
+PaperdollController::PaperdollController(PaperdollServices services)
+    : s_(std::move(services)), tooltip_(s_.tooltipSources, 6, 0, 2) {
+  tooltip_.SetRightLimit(kTooltipRightLimit, kTooltipRightGap);
+  tooltip_.SetVerticalMode(kTooltipCentred);
+  tooltip_.SetMarkCursed(true);
+}
+
 void PaperdollController::Open(View view) {
   frame_.open = 1;
   frame_.dragging = 0;
@@ -231,7 +238,7 @@ void PaperdollController::MouseMove(std::int32_t x, std::int32_t y) {
     }
     if (Slot(slot).graphic > 0) return;
   }
-  if (s_.hideTooltip && s_.hideTooltip()) Redraw();
+  if (tooltip_.Hide()) Redraw();
   hoveredSlot_ = -1;
 }
 
@@ -240,8 +247,9 @@ void PaperdollController::ShowSlotInfo(std::int32_t slot) {
   std::string line = Text(info.nameText);
   const SlotState& state = Slot(slot);
   if (state.graphic > 0) {
-    if (s_.showTooltip)
-      s_.showTooltip(state.id, {frame_.x + info.anchor.x, frame_.y + info.anchor.y});
+    tooltip_.ShowItemOnce(state.id);
+    tooltip_.SetOffsetX(frame_.x + info.anchor.x);
+    tooltip_.SetOffsetY(frame_.y + info.anchor.y);
     const std::int32_t weight = s_.items ? s_.items->GetWeight(state.id) : 0;
     line += ", " + (s_.items ? s_.items->GetName(state.id) : std::string()) + ", " +
             std::to_string(weight) + " weight, " + (s_.weightText ? s_.weightText() : "");

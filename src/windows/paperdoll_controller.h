@@ -5,10 +5,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/hook.h"
 #include "core/service_ptr.h"
 #include "platform/geometry.h"
+#include "ui/tooltip.h"
 #include "windows/window_controller.h"
 #include "windows/window_frame.h"
 
@@ -92,15 +94,13 @@ struct PaperdollServices {
   core::Hook<std::string(std::int32_t)> text{"windows::PaperdollServices::text"};
   core::Hook<std::string(std::int32_t, bool)> pairedText{"windows::PaperdollServices::pairedText"};
   core::Hook<void()> clearEditFocus{"windows::PaperdollServices::clearEditFocus"};
-  // The item tooltip at a point of the screen, once; and hidden (true when
-  // it was showing).
-  core::Hook<void(std::int32_t id, platform::Point at)> showTooltip{
-      "windows::PaperdollServices::showTooltip"};
-  core::Hook<bool()> hideTooltip{"windows::PaperdollServices::hideTooltip"};
   core::Hook<std::string()> weightText{"windows::PaperdollServices::weightText"};
   core::Hook<void()> raiseViewportRedraw{"windows::PaperdollServices::raiseViewportRedraw"};
   // The main window's drag-image flag.
   core::Hook<void(bool)> setDragImage{"windows::PaperdollServices::setDragImage"};
+  // What the slots' item tooltip is built from.
+  core::ServicePtr<const ui::TooltipSources> tooltipSources{
+      "windows::PaperdollServices::tooltipSources"};
 };
 
 // The paperdoll window: a character's fifteen equipment slots and seven
@@ -118,6 +118,11 @@ class PaperdollController final : public WindowController {
   static constexpr std::int32_t kRightLimit = 222;
   static constexpr std::int32_t kBottomLimit = 18;
   static constexpr std::int32_t kSpecialCursed = 5;
+  // The slots' item tooltip: placed at the slot's anchor, centred on it,
+  // turned left before the screen's edge; cursed items in their own colour.
+  static constexpr std::int32_t kTooltipRightLimit = 630;
+  static constexpr std::int32_t kTooltipRightGap = 63;
+  static constexpr std::int32_t kTooltipCentred = 2;
   // Texts in the order they are stored: first, second, third, fourth, the
   // class name, fifth, sixth.
   static constexpr std::size_t kTextCount = 7;
@@ -136,7 +141,7 @@ class PaperdollController final : public WindowController {
     std::int32_t size = 0;
   };
 
-  explicit PaperdollController(PaperdollServices services) : s_(std::move(services)) {}
+  explicit PaperdollController(PaperdollServices services);
 
   // The slot of an item type and sub-slot (1 to 15), or none.
   static std::optional<std::int32_t> SlotOf(std::int32_t type, std::int32_t subSlot);
@@ -153,6 +158,13 @@ class PaperdollController final : public WindowController {
   void SetOwnEquipment(std::int32_t slot, std::int32_t id);
   // The own item in a slot; 0 for an empty slot, -1 before the game said.
   std::int32_t OwnEquipment(std::int32_t slot) const;
+  // Every slot's own item, as the carried weight counts them.
+  std::vector<std::int32_t> OwnEquipmentIds() const { return {own_.begin(), own_.end()}; }
+  // Leaving the game: the window hidden without Close and back at its
+  // corner, and the own equipment unknown until the next game says it.
+  void Hide() { frame_.open = 0; }
+  void ResetPosition() { frame_.x = kDefaultCorner.x, frame_.y = kDefaultCorner.y; }
+  void ClearOwnEquipment() { own_.fill(-1); }
   bool IsOwnView() const { return view_.own; }
   const View& GetView() const { return view_; }
   std::int32_t HoveredSlot() const { return hoveredSlot_; }
@@ -175,6 +187,8 @@ class PaperdollController final : public WindowController {
     return platform::Rect{-1, -1, kWidth + 1, kHeight + 1};
   }
   void DropItem(std::int32_t item, platform::Point at) override;
+  bool ScrollTooltip(bool up) override { return up ? tooltip_.ScrollUp() : tooltip_.ScrollDown(); }
+  const ui::Tooltip& GetTooltip() const { return tooltip_; }
   void DrawWindow() override;
   void DrawButtons() override;
   void DrawTexts() override;
@@ -214,6 +228,7 @@ class PaperdollController final : public WindowController {
   bool HeldFromPaperdoll() const;
 
   PaperdollServices s_;
+  ui::Tooltip tooltip_;
   Drawing drawing_;
   WindowFrame frame_{kDefaultCorner.x, kDefaultCorner.y};
   View view_;

@@ -18,7 +18,6 @@ namespace windows {
 namespace {
 
 constexpr std::int32_t kDescriptionKind = 4;
-constexpr std::int32_t kArmourType = 12;
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),

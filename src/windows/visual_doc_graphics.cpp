@@ -15,11 +15,14 @@ void VisualDocGraphics::Free() {
 }
 
 platform::Size VisualDocGraphics::LoadPicture(std::int32_t document) {
-  if (!created_) return {-1, -1};
-  // The file is taken only for the copy.
-  const graphics::ModuleHandle module = s_.loader.GetModule(kPictureFile);
-  if (!module) return {-1, -1};
-  return s_.loader.Load(module.get(), document, picture_);
+  platform::Size size{-1, -1};
+  if (created_) {
+    if (const graphics::ModuleHandle module = s_.loader.GetModule(kPictureFile))
+      size = s_.loader.Load(module.get(), document, picture_);
+  }
+  // The file is taken only for the copy: it goes right after, copied or not.
+  s_.loader.Unload(kPictureFile);
+  return size;
 }
 
 int VisualDocGraphics::ArrowAlpha(std::int16_t timer) {

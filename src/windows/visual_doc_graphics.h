@@ -36,8 +36,9 @@ class VisualDocGraphics final : public ui::GameWindow {
 
   void Create() { created_ = true; }
   void Free();
-  // Copies bitmap `document` of graphics file 26 into the holder; its size,
-  // or a width of -1 when the file, the bitmap or the holder is missing.
+  // Copies bitmap `document` of graphics file 26 into the holder and lets
+  // the file go; its size, or a width of -1 when the file, the bitmap or the
+  // holder is missing.
   platform::Size LoadPicture(std::int32_t document);
 
   // The arrow's alpha at a timer value; 0 when it is not drawn.

@@ -226,6 +226,9 @@ class MapController {
   void ClearLoading() { loading_ = false; }
   // Set from a warp's start until the tick after the server's answer.
   bool WarpInProgress() const { return warpInProgress_; }
+  // A map is being transferred or loaded: a warp request that comes now
+  // waits for the count-down instead of being applied.
+  bool IsBusy() const { return mapDownload_ || loading_; }
 
   // The warp request held in the transfer bytes, applied: kind 1 (a warp
   // within the map) or kind 2 (into another map, whose local file is

@@ -1,6 +1,7 @@
-// Leaving the game with the NPC dialog and the quest book open: both hidden
-// without their close (the pictures stay), the dialog back where it starts,
-// and the other windows' steps passed on first.
+// Leaving the game through the windows' link: each step goes first to the
+// link it passes on to (the friends and ignore lists), then to the windows
+// registered for it, in the order they were made; saving reaches only the
+// lists.
 #include "app/leaving_windows_link.h"
 
 #include <gtest/gtest.h>
@@ -8,59 +9,40 @@
 #include <string>
 #include <vector>
 
-#include "windows/dialog_controller.h"
-#include "windows/quest_controller.h"
-
 namespace app {
 namespace {
 
 class RecordingWindows final : public ui::LeftWindowsService {
  public:
   explicit RecordingWindows(std::vector<std::string>& log) : log_(log) {}
-  void ClearEquipment() override { log_.push_back("equipment"); }
-  void HideAll() override { log_.push_back("hide"); }
-  void ResetPositions() override { log_.push_back("positions"); }
-  void SaveSocialLists() override { log_.push_back("lists"); }
+  void ClearEquipment() override { log_.push_back("lists: equipment"); }
+  void HideAll() override { log_.push_back("lists: hide"); }
+  void ResetPositions() override { log_.push_back("lists: place"); }
+  void SaveSocialLists() override { log_.push_back("lists: save"); }
 
  private:
   std::vector<std::string>& log_;
 };
 
-TEST(LeavingWindowsLinkTest, LeavingTheGameHidesTheWindowsAndPutsTheDialogBack) {
+TEST(LeavingWindowsLinkTest, EachStepReachesTheListsFirstThenTheWindowsInTheirOrder) {
   std::vector<std::string> log;
-  windows::DialogServices talk;
-  talk.freeGraphics = [&log] { log.push_back("dialog freed"); };
-  windows::DialogController dialog(talk);
-  windows::QuestServices pages;
-  pages.freeGraphics = [&log] { log.push_back("book freed"); };
-  windows::QuestController book(pages);
-  RecordingWindows others(log);
-  LeavingWindowsLink link(&others);
-  link.OnHide([&] {
-    log.push_back("hidden: dialog " + std::to_string(dialog.IsOpen()));
-    dialog.Hide();
-    book.Hide();
-  });
-  link.OnResetPosition([&dialog] { dialog.ResetPosition(); });
-
-  dialog.SetEntries({"Lost net"}, {5});
-  dialog.Open("Lost net");
-  book.Open();
-  dialog.MouseDown(60, 120, false);
-  dialog.MouseMove(160, 60);
-  dialog.MouseUp();
-  ASSERT_NE(dialog.Corner(), windows::DialogController::kHome);
+  RecordingWindows lists(log);
+  LeavingWindowsLink link(&lists);
+  for (const std::string window : {"paperdoll", "book"}) {
+    link.OnClearEquipment([&log, window] { log.push_back(window + ": equipment"); });
+    link.OnHide([&log, window] { log.push_back(window + ": hide"); });
+    link.OnResetPosition([&log, window] { log.push_back(window + ": place"); });
+  }
 
   link.ClearEquipment();
   link.HideAll();
   link.ResetPositions();
   link.SaveSocialLists();
-  EXPECT_FALSE(dialog.IsOpen());
-  EXPECT_FALSE(book.IsOpen());
-  EXPECT_EQ(dialog.Corner(), windows::DialogController::kHome);
-  // Nothing is freed: the pictures stay for the next game.
-  EXPECT_EQ(log, (std::vector<std::string>{"equipment", "hide", "hidden: dialog 1", "positions",
-                                           "lists"}));
+  EXPECT_EQ(log, (std::vector<std::string>{
+                     "lists: equipment", "paperdoll: equipment", "book: equipment",
+                     "lists: hide", "paperdoll: hide", "book: hide",
+                     "lists: place", "paperdoll: place", "book: place",
+                     "lists: save"}));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace dispatch::test {
 namespace {
 
-TEST(FamilyTable, HoldsTheFortySevenFamiliesOnceEachWithDistinctActions) {
+TEST(FamilyTable, HoldsTheFortySevenFamiliesOnceEachWithDistinctHandledActions) {
   const auto families = FamilyTable::Families();
   ASSERT_EQ(families.size(), 47u);
   std::set<int> seen;
@@ -21,8 +21,10 @@ TEST(FamilyTable, HoldsTheFortySevenFamiliesOnceEachWithDistinctActions) {
     EXPECT_TRUE(seen.insert(row.family).second) << row.name;
     EXPECT_EQ(FamilyTable::FindFamily(row.family), &row);
     std::set<int> actions;
-    for (const ActionRow& action : row.actions)
+    for (const ActionRow& action : row.actions) {
       EXPECT_TRUE(actions.insert(action.action).second) << row.name << " " << int(action.action);
+      EXPECT_NE(action.handler, nullptr) << row.name << " " << int(action.action);
+    }
   }
   // Request-only families, the gaps and the init marker have no handler.
   for (int family = 0; family < 256; ++family) {

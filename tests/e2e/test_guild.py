@@ -3,19 +3,21 @@ own character opens the guild window on its menu; the page about guilds and
 its page on founding one lead through the marked line to the founding form;
 with 60,000 gold held, "QV", "Quarry" and a description found the guild once
 the two other founders have joined and the founding is confirmed; the own
-character, now the founder, opens the guild bank and pays in 1000 gold."""
+character, now the founder, opens the guild bank and pays in 1000 gold. A
+warp while the guild window is open takes the window away."""
 
 import json
 import os
 import sys
 import unittest
 
-from test_world import WorldCase, cell_point
+from test_interface import THEME_FILE_2
+from test_world import WorldCase, bitmap_colour, cell_point
 
 from harness import SERVER_FOLDER
 
 sys.path.insert(0, SERVER_FOLDER)
-from loopback import guilds, request_log  # noqa: E402
+from loopback import guilds, request_log, warps  # noqa: E402
 
 # Record 9 of the sample NPC table is "Warden Hale", the guild NPC; it stands
 # on the cell right of the own character.
@@ -27,6 +29,8 @@ GUILD_CELL = (8, 7)
 # 253 to 279 of it.
 GUILD = (49, 15, 333, 305)
 BACK = (49 + 93, 15 + 266)
+# The window's picture (2:152, the service windows' background).
+GUILD_COLOUR = bitmap_colour(2, 152, THEME_FILE_2)
 
 
 def entry(row):
@@ -53,12 +57,23 @@ AMOUNT_CONFIRM = (190 + 104, 70 + 138)
 
 
 class GuildTest(WorldCase):
-    def enter(self):
+    def enter(self, *options):
         script = os.path.join(self.temp, "guild.json")
         with open(script, "w") as out:
             json.dump([{"on": "entered", "action": 5,
                         "npcs": [[GUILD_INDEX, GUILD_RECORD, *GUILD_CELL, 0]]}], out)
-        return self.enter_game("--npcs", script, "--guild", "--request-log")
+        return self.enter_game("--npcs", script, "--guild", *options)
+
+    def open_guild(self):
+        """A click on the warden's body opens the guild window; the picture."""
+        self.server.expect(r"npc update 5\n")
+        x, y = cell_point(*GUILD_CELL)
+        before = self.wait_for_figures("warden", (GUILD_RECORD, (x, y)))
+        self.click(x, y + 10)
+        self.expect_request(39, 13)
+        self.server.expect(r"guild heard SendGuild13 npc=%d\n" % GUILD_INDEX)
+        self.server.expect(r"guild sent 39 13\n")
+        return self.wait_for_change("guild-open", before, GUILD)
 
     def sent_fields(self, name):
         """The fields of every request of that name in the request log."""
@@ -66,16 +81,8 @@ class GuildTest(WorldCase):
                 for m in request_log.LINE.finditer(self.server.text()) if m.group(1) == name]
 
     def test_founding_a_guild_and_paying_into_its_bank(self):
-        client = self.enter()
-        self.server.expect(r"npc update 5\n")
-        x, y = cell_point(*GUILD_CELL)
-        before = self.wait_for_figures("warden", (GUILD_RECORD, (x, y)))
-        # A click on the warden's body asks for the guild window.
-        self.click(x, y + 10)
-        self.expect_request(39, 13)
-        self.server.expect(r"guild heard SendGuild13 npc=%d\n" % GUILD_INDEX)
-        self.server.expect(r"guild sent 39 13\n")
-        menu = self.wait_for_change("guild-open", before, GUILD)
+        client = self.enter("--request-log")
+        menu = self.open_guild()
 
         # About guilds, then founding one: its marked line opens the form.
         self.click(*entry(1))
@@ -127,6 +134,17 @@ class GuildTest(WorldCase):
         # The booked deposit's box tells the new balance.
         client.expect(r"trace: popup message 0\n")
         self.wait_for_change("deposit-booked", bank, (190, 100, 470, 210))
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+
+    def test_a_warp_takes_the_open_guild_window_away(self):
+        client = self.enter("--warps", "--cues")
+        menu = self.open_guild()
+        self.assertTrue(self.shows(menu, GUILD_COLOUR, GUILD))
+        # A warp within the harbour: the server moves the own character.
+        self.cue("warp within", r"warp accepted 1 echo %d\n" % warps.ECHO)
+        self.server.expect(r"warp done within\n")
+        self.wait_for_picture("guild-gone", lambda p: not self.shows(p, GUILD_COLOUR, GUILD))
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 

@@ -6,7 +6,8 @@ once the server says so, and a right click on the slot takes it off again;
 a double click uses a tonic, which fills the HP bar; the drop button drops
 a single item where the character stands; the junk button asks before
 destroying, and its confirm destroys. A lifted item's picture follows the
-pointer over the view."""
+pointer over the view. Gold dropped over the warning's threshold asks
+first, once."""
 
 import json
 import os
@@ -18,7 +19,7 @@ from test_clicks import pointer_on_cell
 from test_world import GROUND, HP_FILL_END, VIEW, WorldCase
 
 sys.path.insert(0, SERVER_FOLDER)
-from loopback import entering, server as loopback_server  # noqa: E402
+from loopback import entering, request_log, server as loopback_server  # noqa: E402
 
 OWN_ID = loopback_server.OWN_ID
 
@@ -59,6 +60,14 @@ AMOUNT_CONFIRM = (AMOUNT_BOX[0] + 104, AMOUNT_BOX[1] + 138)
 # The message box at its default corner, and its confirm button.
 MESSAGE_BOX = (190, 100)
 MESSAGE_CONFIRM = (MESSAGE_BOX[0] + 134, MESSAGE_BOX[1] + 96)
+
+# The gold lies first on the grid. The own record's level, 7, puts the gold
+# drop's warning at 7 x 1000 + 1000.
+GOLD_CELL = (0, 0)
+HELD_GOLD = 9000
+WARNED_DROP = 8000
+# The warning's box has one button, at 183 to 272 and 83 to 109 of it.
+MESSAGE_CLOSE = (MESSAGE_BOX[0] + 228, MESSAGE_BOX[1] + 96)
 
 # The paperdoll window at its default corner, and its weapon slot.
 PAPERDOLL = (130, 30, 500, 290)
@@ -237,6 +246,40 @@ class ItemsTest(WorldCase):
 
         self.display.request_close(self.window)
         client.expect(r"trace: state 2\b")
+        self.assert_clean_exit(client)
+
+    def drop_gold(self, amount):
+        """The gold lifted, let go beside the character, and the amount box
+        confirmed with amount."""
+        self.lift("gold-held", cell(*GOLD_CELL), pointer_on_cell(*BESIDE))
+        self.click(*pointer_on_cell(*BESIDE))
+        self.client.expect(r"trace: popup amount 1\n")
+        self.click(*AMOUNT_EDIT)
+        for _ in range(6):
+            self.display.tap("BackSpace")
+        self.display.type_text(str(amount))
+        self.step("gold-amount")
+        self.click(*AMOUNT_CONFIRM)
+
+    def test_a_large_gold_drop_asks_first_once(self):
+        client = self.enter_game("--gold", str(HELD_GOLD), "--request-log")
+        before = self.wait_for_picture("entered", lambda p: self.shows(p, GROUND, VIEW))
+        self.click(*INVENTORY_BUTTON)
+        client.expect(r"trace: screen 6\b")
+        self.wait_for_change("inventory", before, GRID)
+        # The first drop over the threshold is held back: the warning asks.
+        self.drop_gold(WARNED_DROP)
+        client.expect(r"trace: popup message 0\n")
+        self.step("warned")
+        self.click(*MESSAGE_CLOSE)
+        # Asked once: the same drop now goes out, and it is the only one.
+        self.drop_gold(WARNED_DROP)
+        self.expect_request(14, 24)
+        self.server.expect(r"fields SendItem24 ")
+        drops = [fields for name, _, fields in request_log.parse(self.server.text())
+                 if name == "SendItem24"]
+        self.assertEqual([(f["item"], f["amount"]) for f in drops], [("1", str(WARNED_DROP))])
+        self.display.request_close(self.window)
         self.assert_clean_exit(client)
 
 

@@ -18,6 +18,7 @@ class LayerLoader final : public CacheLoader {
   void MakeUndrawable(std::int64_t bitmap) { undrawable_.insert(bitmap); }
 
   ModuleHandle GetModule(int) override { return nullptr; }
+  void Unload(int) override {}
   platform::Size Measure(const platform::ResourceModule*, std::int64_t bitmap) override {
     const auto found = sizes_.find(bitmap);
     return found == sizes_.end() ? platform::Size{-1, -1} : found->second;

@@ -189,7 +189,7 @@ world::SkillValues SkillTable() {
 }
 
 // Around the own character at (5, 5): a locker and two chests beside it, a
-// locker further off, a sign, boards, a jukebox, two doors and a seat.
+// locker further off, signs, boards, a jukebox, two doors and a seat.
 sampledata::MapSketch Square() {
   sampledata::MapSketch m;
   m.name = "square";
@@ -199,7 +199,10 @@ sampledata::MapSketch Square() {
              {0, 12, 20}, {14, 3, 28}, {16, 3, 8}, {16, 6, 8},   {10, 6, 2}};
   m.chests = {{5, 6, 0}, {4, 5, 7}};
   m.doors = {{16, 3, 0}, {16, 6, 9}};
-  m.signs = {{8, 8, "Harbour", "Boats leave at dawn."}, {8, 10, "", "Mind the tide."}};
+  // The third sign is damaged: its title count passes the end of its text.
+  m.signs = {{8, 8, "Harbour", "Boats leave at dawn."},
+             {8, 10, "", "Mind the tide."},
+             {8, 12, "Quay", "", 40}};
   return m;
 }
 
@@ -431,6 +434,12 @@ TEST_F(MapClicksTest, ALeftPressActsOnWhatLiesUnderItOrWalks) {
        {8, 10},
        {},
        {"sound 4", "message 1 0 'Sign' 'Mind the tide.'", "hold input"},
+       {}},
+      {"sign whose title count passes its text",
+       {8, 12},
+       {8, 12},
+       {},
+       {"sound 4", "message 1 0 'Quay' ''", "hold input"},
        {}},
       {"board 1", {12, 3}, {5, 4}, Sent(&Op::SendBoard13, 1), {}, {}},
       {"board on the edge", {0, 12}, {2, 12}, {}, {"cancel cast"}, Point{2, 12}},

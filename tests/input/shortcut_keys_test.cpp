@@ -315,6 +315,26 @@ TEST_F(ShortcutKeysTest, CtrlVPastesIntoAnEmptyChatLineOnly) {
   EXPECT_EQ(edits.GetText(ShortcutKeys::kChatLine), "x");  // and no V typed
 }
 
+TEST_F(ShortcutKeysTest, CtrlVWithAnEmptyClipboardStopsTheTick) {
+  // F1 held with the paste keys: its hotkey is used only in a tick the paste
+  // let go on.
+  for (const auto& [clipboard, used] : {std::pair{"", false}, std::pair{"hi", true}}) {
+    SCOPED_TRACE(clipboard);
+    screen.log.clear();
+    edits.SetText(ShortcutKeys::kChatLine, "");
+    keys.SetClipboardText(clipboard);
+    device.KeyDown(DIK_LCONTROL);
+    device.KeyDown(DIK_V);
+    device.KeyDown(DIK_F1);
+    keys.Tick();
+    for (const std::uint8_t key : {DIK_F1, DIK_V, DIK_LCONTROL}) device.KeyUp(key);
+    keys.Tick();
+    EXPECT_EQ(edits.GetText(ShortcutKeys::kChatLine), clipboard);
+    EXPECT_EQ(screen.log,
+              used ? std::vector<std::string>{"hotkey 0 0"} : std::vector<std::string>{});
+  }
+}
+
 TEST_F(ShortcutKeysTest, DeleteIsLatchedForTheMainThread) {
   device.KeyDown(DIK_DELETE);
   keys.Tick();

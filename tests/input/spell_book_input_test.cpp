@@ -130,6 +130,13 @@ TEST_F(SpellBookInputTest, OnlyAnArmedSpellIsAimedAndTheChantIsTheBooks) {
   EXPECT_EQ(armed->targetKind, 2);  // NPCs and characters
   input->ClearSelection();
   EXPECT_EQ(input->Selection(), std::nullopt);
+  // A discovery is told by its record's type, whatever its kind.
+  ASSERT_TRUE(spells->PlaceSpell(sampledata::kTideSense, 0));
+  for (int i = 0; i < 3; ++i) spells->Tick();
+  ASSERT_EQ(spells->UseSpell(sampledata::kTideSense), ui::SpellController::kUsed);
+  ASSERT_TRUE(input->Selection());
+  EXPECT_EQ(input->Selection()->type, 3);
+  input->ClearSelection();
   EXPECT_FALSE(input->IsCasting());
   input->BeginChant(kSpark, ui::SpellController::kNpc, 4, false);
   EXPECT_TRUE(input->IsCasting());

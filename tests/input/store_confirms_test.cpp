@@ -78,13 +78,13 @@ TEST_F(StoreConfirmsTest, EachAmountSendsItsRequestForTheNumberTyped) {
   }
 }
 
-TEST_F(StoreConfirmsTest, TheUpgradeQuestionBuysTheLocker) {
+TEST_F(StoreConfirmsTest, TheUpgradeQuestionBuysTheLockerAndClosesWithoutGivingTheBoxesBack) {
   const PopupConfirms::BoxAction* action = confirms_.Message(25);
   ASSERT_NE(action, nullptr);
   const std::optional<PopupClose> close = (*action)();
   ASSERT_TRUE(close.has_value());
   EXPECT_TRUE(close->redraw);
-  EXPECT_TRUE(close->reshow);
+  EXPECT_FALSE(close->reshow);
   EXPECT_TRUE(close->enableInput);
   EXPECT_EQ(Sent(), (std::vector<std::string>{Request(37, 11, {{1, 1}})}));
 }

@@ -205,7 +205,9 @@ TEST(MapDistanceTest, NoRangeHoldsPastItsReach) {
           if (range.test(first, first, x2, y2))
             farthest = std::max(farthest, std::abs(x2 - first) + std::abs(y2 - first));
     EXPECT_LE(farthest, range.reach) << range.name;
-    if (range.ownReach) EXPECT_EQ(farthest, range.reach) << range.name;
+    if (range.ownReach) {
+      EXPECT_EQ(farthest, range.reach) << range.name;
+    }
   }
 }
 

@@ -374,6 +374,13 @@ TEST_F(SampleDataSetTest, DataTablesLoadWithEveryKindOfRecord) {
   const world::ItemValue* book = items.FindByName("primer");
   ASSERT_NE(book, nullptr);
   EXPECT_FALSE(skills.GetAt(book->specValue - 1).name.empty());
+  // Another teaches the discovery that is aimed at a clicked target.
+  const world::ItemValue* tides = items.FindByName("tide primer");
+  ASSERT_NE(tides, nullptr);
+  EXPECT_EQ(tides->specValue, kTideSense);
+  const world::SkillValue& discovery = skills.GetAt(kTideSense - 1);
+  EXPECT_EQ(discovery.type, 3);
+  EXPECT_EQ(discovery.targetType, 0);
   EXPECT_FALSE(items.GetKeyName(1).empty());
   EXPECT_TRUE(classes.IsSameOrDerived(4, 2));
   EXPECT_FALSE(classes.IsSameOrDerived(5, 2));

@@ -31,8 +31,11 @@ STAND_IN = textwrap.dedent("""\
         listened = True
     except OSError:
         listened = False
-    with open("stand-in.txt", "w") as out:
+    # Written whole under another name first: the test reads it as soon as
+    # the name is there.
+    with open("stand-in.txt.new", "w") as out:
         out.write("%d %s %s" % (os.getpid(), listened, " ".join(act)))
+    os.replace("stand-in.txt.new", "stand-in.txt")
     if act[0] == "kill":
         os.kill(os.getpid(), signal.SIGKILL)
     while act[0] == "wait":

@@ -5,7 +5,7 @@ import os
 import tempfile
 import unittest
 
-from loopback import codec, warps
+from loopback import codec, walking, warps
 
 SEP = bytes([codec.SEP])
 OWN_ID = 1234
@@ -72,12 +72,8 @@ class Script(unittest.TestCase):
         action, family, fields = self.sent[-1]
         self.assertEqual((action, family), (5, 19))
         self.assertEqual(fields[:4], num(2, 1) + num(2, 2) + num(2, 1))
-        tokens = fields[4:].split(SEP)
-        self.assertEqual(tokens[1], b"aria")
-        entry = tokens[2]
-        self.assertEqual(codec.decode_number(entry[0:2]), OWN_ID)
-        self.assertEqual((codec.decode_number(entry[4:6]), codec.decode_number(entry[6:8])),
-                         warps.TARGET_CELL)
+        self.assertEqual(walking.first_character(fields[4:]),
+                         (b"aria", OWN_ID, warps.TARGET_CELL))
         self.assertNotIn(True, [line.startswith("bad") for line in self.logged])
         self.assertIn("step to 12 12", self.logged)
 

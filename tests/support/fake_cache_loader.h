@@ -20,6 +20,7 @@ class FakeCacheLoader final : public graphics::CacheLoader {
     filesAsked.push_back(file);
     return nullptr;
   }
+  void Unload(int) override {}
   platform::Size Load(const platform::ResourceModule*, std::int64_t bitmap,
                       platform::Surface& surface) override {
     attempts.push_back(bitmap);

@@ -39,6 +39,7 @@ class LoggingStatusTab final : public LoggingPage<ui::StatusTab> {
  public:
   using LoggingPage::LoggingPage;
   void ResetExperience() override { Write("reset experience"); }
+  std::int32_t Level() const override { return 0; }
 };
 
 class LoggingPlayerListTab final : public LoggingPage<ui::PlayerListTab> {

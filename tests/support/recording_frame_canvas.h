@@ -67,6 +67,11 @@ class RecordingCanvas final : public ui::FrameCanvas {
     windowText = textsBegin;
     return textsBegin;
   }
+  bool BeginTextOn(Surface& s) override {
+    log.push_back("begin texts on " + Name(s));
+    windowText = textsBegin;
+    return textsBegin;
+  }
   void SetFont(std::uint8_t face, int size, platform::Colour colour) override {
     textSize = size;
     char hex[8];

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
+#include "core/config.h"
+#include "graphics/gfx_transfers.h"
+#include "graphics/interface_graphics.h"
 #include "support/fake_clock.h"
+#include "support/recording_frame_canvas.h"
+#include "ui/boss_bar_graphics.h"
 #include "world/npc_values.h"
 #include "world/npcs.h"
 #include "world/table_fixtures.h"
@@ -27,6 +34,12 @@ class BossBarsTest : public ::testing::Test {
   BossBarsTest() { bars.Connect({&clock, &table, &npcs, [this] { ++redraws; }}); }
   void Place(std::int32_t index, std::int32_t record) {
     npcs.AddOrUpdate(index, record, 1, "npc", index, 1, 0);
+  }
+  // The clock moved on by ms and one step taken: whether a bar still shows.
+  bool ShownAfter(std::int64_t ms) {
+    clock.Advance(ms);
+    bars.Tick();
+    return bars.AnyVisible();
   }
   std::vector<std::int32_t> Indexes() const {
     std::vector<std::int32_t> out;
@@ -94,12 +107,51 @@ TEST_F(BossBarsTest, ADyingBarBlinksThenHidesFiveSecondsAfterItsLastUpdate) {
   }
   EXPECT_EQ(states, (std::vector<std::int32_t>{1, 1, 1, 1, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0,
                                                0, 0}));
-  clock.Advance(5000);
+  EXPECT_TRUE(ShownAfter(5000));
+  EXPECT_FALSE(ShownAfter(1));
+}
+
+TEST_F(BossBarsTest, TheTimeOutHoldsWhereA32BitClockWouldWrap) {
+  // About 25 and 50 days after the start the milliseconds pass 2^31 and 2^32.
+  for (const std::int64_t wrap : {std::int64_t{1} << 31, std::int64_t{1} << 32}) {
+    SCOPED_TRACE(wrap);
+    clock.steadyMs = wrap - 1000;
+    bars.SetHealth(7, 2, 40, false);
+    bars.TickNames();
+    EXPECT_TRUE(ShownAfter(5000));
+    EXPECT_FALSE(ShownAfter(1));
+  }
+}
+
+TEST_F(BossBarsTest, TheNameIsPaintedOnceAndBlendedLessWhileADyingBarBlinks) {
+  test_support::RecordingCanvas canvas;
+  core::Config config{core::Config::Mode::Client, "/nonexistent/quarvel-boss-bar-test"};
+  graphics::GfxTransfers transfers{config};
+  const graphics::InterfaceGraphics sheets{transfers};
+  const ui::PopupElement popup;
+  ui::BossBarGraphics graphics(canvas, bars, popup);
+  canvas.names[&graphics.NameSurface(0)] = "name";
+  const auto nameLines = [&canvas] {
+    std::vector<std::string> lines;
+    std::copy_if(canvas.log.begin(), canvas.log.end(), std::back_inserter(lines),
+                 [](const std::string& line) {
+                   return line.find("name") != std::string::npos || line.starts_with("text");
+                 });
+    canvas.log.clear();
+    return lines;
+  };
+  // Grade 2 and a name 48 wide in the recording's measure: it stands 20
+  // further left than its width, after the two marks.
+  bars.SetHealth(7, 2, 40, true);
+  bars.TickNames();
   bars.Tick();
-  EXPECT_TRUE(bars.AnyVisible());
-  clock.Advance(1);
-  bars.Tick();
-  EXPECT_FALSE(bars.AnyVisible());
+  ASSERT_EQ(bars.Bar(0).blinkState, 1);
+  graphics.DrawBars(sheets);
+  EXPECT_EQ(nameLines(), (std::vector<std::string>{"begin texts on name", "text 8 @0,0 Record 2",
+                                                   "alpha 190 name @552,22 0,0,68,14"}));
+  while (bars.Bar(0).blinkState == 1) bars.Tick();
+  graphics.DrawBars(sheets);
+  EXPECT_EQ(nameLines(), (std::vector<std::string>{"alpha 200 name @552,22 0,0,68,14"}));
 }
 
 TEST_F(BossBarsTest, NamesAndMarksPaintFromTheRecord) {

@@ -295,6 +295,10 @@ TEST_F(ChatLineLabelTest, TheLabelIsDrawnOnlyWhenItChanges) {
   EXPECT_EQ(Label("he"), -1);
   EXPECT_EQ(Label("!he"), 2);
   EXPECT_EQ(Label("!he"), -1);
+  // Entering the game again after leaving it: the same line's label is drawn
+  // onto the fresh panel.
+  graphics_.ForgetIndicator();
+  EXPECT_EQ(Label("!he"), 2);
 }
 
 TEST_F(ChatLineLabelTest, TheGlobalChannelIsRefusedOnTheRestrictedMapAndByTheLimiter) {

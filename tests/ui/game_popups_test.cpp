@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 
 #include "ui/edits.h"
@@ -215,16 +216,19 @@ TEST_F(GamePopupsTest, AnOpenMessageBoxTakesEveryPressAndHidesThePopupBoxes) {
   EXPECT_EQ(playerMenuCloses_, 1);
 }
 
-TEST_F(GamePopupsTest, LeavingTheGameClosesAllFiveAndPutsFourBack) {
-  popups_.ShowMessage(1, 0, "", "");
-  popups_.OpenForm(1, 3, 0, 12, "", "");
-  popups_.OpenAmountBox(1, 2, 1, 0);
-  popups_.message.x = popups_.amount.x = popups_.form.x = 300;
-  popups_.LeaveGame();
-  EXPECT_FALSE(popups_.MessageBoxOpen() || popups_.FormOpen() || popups_.AmountBoxOpen());
-  EXPECT_EQ(popups_.message.x, 170);
-  EXPECT_EQ(popups_.amount.x, 190);
-  EXPECT_EQ(popups_.form.x, 300);
+TEST_F(GamePopupsTest, LeavingTheGamePutsFourInTheirPlacesAndTheFormStays) {
+  for (std::int32_t* corner :
+       {&popups_.message.x, &popups_.message.y, &popups_.question.x, &popups_.question.y,
+        &popups_.input.x, &popups_.input.y, &popups_.amount.x, &popups_.amount.y, &popups_.form.x,
+        &popups_.form.y})
+    *corner = 300;
+  popups_.ResetPositions();
+  // The message box and the question stand 20 pixels left of where they
+  // first opened.
+  EXPECT_EQ((std::array{popups_.message.x, popups_.message.y, popups_.question.x,
+                        popups_.question.y, popups_.input.x, popups_.input.y, popups_.amount.x,
+                        popups_.amount.y, popups_.form.x, popups_.form.y}),
+            (std::array{170, 100, 170, 68, 175, 95, 190, 70, 300, 300}));
 }
 
 }  // namespace

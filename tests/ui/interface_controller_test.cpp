@@ -5,7 +5,10 @@
 #include <string>
 
 #include "platform/random_source.h"
+#include "protocol/packet_operator.h"
+#include "support/request_recorder.h"
 #include "ui/menu_fakes.h"
+#include "ui/status_controller.h"
 
 namespace ui {
 namespace {
@@ -169,6 +172,26 @@ TEST_F(InterfaceControllerTest, RepaintRequestsAreTakenOnce) {
   controller_.RequestPanelRepaint();
   EXPECT_TRUE(controller_.TakePanelRepaint());
   EXPECT_FALSE(controller_.TakePanelRepaint());
+}
+
+TEST_F(InterfaceControllerTest, ALargeGoldDropAsksOnceByTheOwnLevelUntilTheGameIsEnteredAgain) {
+  auto status = std::make_unique<StatusController>();
+  status->SetLevel(7);
+  controller_.Tabs().status = std::move(status);
+  test_support::RequestRecorder wire;
+  wire.requests.SetDropWarningServices({&controller_, nullptr, nullptr, nullptr});
+  const auto sent = [&wire](std::int32_t amount) {
+    const std::size_t before = wire.sink.sent.size();
+    wire.requests.SendItem24(protocol::PacketOperator::kGoldItemId, amount, 3, 4);
+    return wire.sink.sent.size() > before;
+  };
+  // Level 7: from 7 x 1000 + 1000 gold on, the first drop asks instead.
+  EXPECT_TRUE(sent(7999));
+  EXPECT_FALSE(sent(8000));
+  EXPECT_FALSE(controller_.IsDropConfirmationOn());
+  EXPECT_TRUE(sent(8000));
+  controller_.ArmGoldDropWarning();
+  EXPECT_FALSE(sent(20000));
 }
 
 }  // namespace

@@ -128,6 +128,7 @@ class InterfacePanelTest : public ::testing::Test {
     links.edits = &edits_;
     links.windows = &windows_;
     links.popups = &placement_;
+    links.forgetChatIndicator = [this] { log_.push_back("chat label forgotten"); };
     ui_.Connect(std::move(links));
   }
 
@@ -282,13 +283,29 @@ TEST_F(InterfacePanelTest, LeavingTheGameClosesTheConnectionBeforeItUndoesItsDis
   menu_.promptY = 20;
 
   ui_.LeaveGame();
-  const Log closed = {
-      "minimap 0",          "path cancel",        "socket close",      "message box 5",
-      "typing off",         "text boxes removed", "group clear",       "inventory clear",
-      "skills reset",       "spells reset",       "paperdoll emptied", "status reset experience",
-      "message box closed", "question closed",    "input box closed",  "amount box closed",
-      "form closed",        "windows hidden",     "windows placed",    "popups placed",
-      "typing on",          "social lists saved"};
+  const Log closed = {"minimap 0",
+                      "path cancel",
+                      "chat label forgotten",
+                      "socket close",
+                      "message box 5",
+                      "typing off",
+                      "text boxes removed",
+                      "group clear",
+                      "inventory clear",
+                      "skills reset",
+                      "spells reset",
+                      "paperdoll emptied",
+                      "status reset experience",
+                      "message box closed",
+                      "question closed",
+                      "input box closed",
+                      "amount box closed",
+                      "form closed",
+                      "windows hidden",
+                      "windows placed",
+                      "popups placed",
+                      "typing on",
+                      "social lists saved"};
   EXPECT_EQ(log_, closed);
   EXPECT_FALSE(popups_->messageBox);
   EXPECT_TRUE(edits_.inputEnabled);

@@ -218,7 +218,7 @@ TEST_F(SpellControllerTest, ATargetSpellIsArmedAndItsChantCastsOnTheTarget) {
   EXPECT_EQ(spells->UseSpell(kBolt), SpellController::kUsed);
   EXPECT_TRUE(spells->IsArmed());
   EXPECT_EQ(spells->SelectedSpell(), kBolt);
-  EXPECT_EQ(spells->SelectedKind(), 1);
+  EXPECT_EQ(spells->SelectedType(), 1);
   EXPECT_EQ(spells->SelectedTargetRestriction(), 2);
   EXPECT_EQ(log, (Log{"notify 2", "sound 4", "status 8 Bolt T300"}));
   EXPECT_TRUE(Sent().empty());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,25 @@ TEST_F(StatusControllerTest, TheBandFollowsExperienceAndLevel) {
   EXPECT_EQ(status.ExperienceToNext(), 0);
   EXPECT_GE(status.BandSpan(), 0);
   EXPECT_EQ(bars.FourthBarLevel(), 20);
+}
+
+TEST_F(StatusControllerTest, ExperienceAtEitherEndOf32BitsLeavesTheFiguresWhole) {
+  // Figures no reader hands on any more, which the sums and differences of
+  // the band and the gains must still survive (a sanitizer build stops on an
+  // overflow): the lowest, then the highest, then the lowest again.
+  constexpr std::int32_t kLowest = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t kHighest = std::numeric_limits<std::int32_t>::max();
+  status.SetExperience(kLowest);
+  EXPECT_EQ(status.ExperienceToNext(), kHighest);
+  EXPECT_EQ(status.BandSpan(), ui::GameController::ExperienceForLevel(1));
+  status.SetExperience(kHighest);
+  EXPECT_EQ(status.LastGain(), kHighest);
+  EXPECT_EQ(status.GainSinceEntering(), kHighest);
+  EXPECT_EQ(status.ExperienceToNext(), 0);
+  status.SetExperience(kLowest);
+  status.SetExperience(kHighest);
+  EXPECT_EQ(status.GainSinceEntering(), kHighest);
+  EXPECT_EQ(status.LargestGain(), kHighest);
 }
 
 TEST_F(StatusControllerTest, ExperienceDropsTheFourthBarWhenSet) {

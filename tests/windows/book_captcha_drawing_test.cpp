@@ -132,6 +132,22 @@ TEST_F(BookCaptchaDrawingTest, TheCentredAndTheWideDocument) {
   EXPECT_EQ(doc_.PictureSize(), (platform::Size{600, 216}));
 }
 
+TEST_F(BookCaptchaDrawingTest, TheDocumentsFileIsLetGoRightAfterEachCopy) {
+  constexpr int kFile = VisualDocGraphics::kPictureFile;
+  ASSERT_TRUE(doc_.Open(1));
+  EXPECT_EQ(stack_.modules.LoadedModule(kFile), nullptr);
+  // The copy stays drawn without its file.
+  EXPECT_NE(Draw().GetPixel(doc_.Corner().x + 52 + 150, doc_.Corner().y + 34 + 1), kScreen);
+  // A bitmap the file lacks, and a copy without the holder: the file goes
+  // all the same.
+  EXPECT_FALSE(doc_.Open(99));
+  EXPECT_EQ(stack_.modules.LoadedModule(kFile), nullptr);
+  doc_.Close();
+  ASSERT_NE(stack_.modules.GetModule(kFile), nullptr);
+  EXPECT_EQ(docDrawing_.LoadPicture(1), (platform::Size{-1, -1}));
+  EXPECT_EQ(stack_.modules.LoadedModule(kFile), nullptr);
+}
+
 TEST_F(BookCaptchaDrawingTest, TheCaptchaWithItsLettersAndWithoutGlyphs) {
   ASSERT_TRUE(captcha_.Open(7, "ABCDE", 250));
   EXPECT_EQ(captchaDrawing_.Background().Width(), 220);

@@ -143,6 +143,15 @@ TEST_F(InventoryTest, GoldStaysAtZeroOtherItemsLeaveTheGridAndTheLayout) {
   EXPECT_FALSE(inventory_.Contains(Sized(1)));
 }
 
+TEST_F(InventoryTest, AmountsFromTheServerStayInside32Bits) {
+  inventory_.AddAmount(1, INT32_MAX - 5);
+  inventory_.AddAmount(1, 2'000'000'000);
+  EXPECT_EQ(inventory_.GetAmount(1), INT32_MAX);
+  inventory_.SetAmount(1, -2'000'000'000);
+  inventory_.RemoveAmount(1, 2'000'000'000);
+  EXPECT_EQ(inventory_.GetAmount(1), INT32_MIN);
+}
+
 TEST_F(InventoryTest, EnteringPlacesByTheStoredLayoutThenTheFirstFreeSpots) {
   // Item 2 stored twice (the second cell is cleared); gold at cell 20;
   // item 9 (2×4) stored at row 3, where it no longer fits, is placed there.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "fixture_window.h"
 #include "item_fixtures.h"
 #include "windows/inventory_controller.h"
 
@@ -28,12 +29,6 @@ class InventoryInputTest : public ::testing::Test {
     input.text = Text;
     input.pairedText = Paired;
     input.weightText = [] { return std::string("9/40"); };
-    input.showTooltip = [this](std::int32_t id, std::int32_t amount, platform::Point at,
-                               bool below) {
-      log_.push_back("tooltip " + std::to_string(id) + " x" + std::to_string(amount) + " at " +
-                     std::to_string(at.x) + "," + std::to_string(at.y) +
-                     (below ? " below" : " above"));
-    };
     input.setDragImage = [this](bool on) { dragImage_ = on; };
     input.onRestrictedMap = [this] { return restricted_; };
     input.putBackOnPaperdoll = [this](std::int32_t id, std::int32_t graphic) {
@@ -65,6 +60,8 @@ class InventoryInputTest : public ::testing::Test {
   }
 
   world::ItemValues items_ = Items();
+  FixedWidthMeasurer measurer_;
+  ui::TooltipSources tooltips_{&items_, nullptr, nullptr, nullptr, &measurer_, {}};
   std::vector<std::string> log_;
   test_support::LoggingSfx sfx_{log_};
   test_support::RequestRecorder recorder_;
@@ -72,7 +69,7 @@ class InventoryInputTest : public ::testing::Test {
   Recorder user_{log_};
   bool dragImage_ = false;
   bool restricted_ = false;
-  InventoryController inventory_{{&items_, nullptr, nullptr, {}, {}}};
+  InventoryController inventory_{{&items_, nullptr, nullptr, {}, {}, &tooltips_}};
 };
 
 TEST_F(InventoryInputTest, PressPicksUpAndTheNextPressPutsDownWhereThePointerIs) {
@@ -144,14 +141,21 @@ TEST_F(InventoryInputTest, LargeItemsClampSwapWithOneAndStayOverTwo) {
 TEST_F(InventoryInputTest, HoverShowsTooltipAndTheInformationLineUnlessPaused) {
   inventory_.AddAmount(kPlain, 4);
   Move(At(0, 0));
-  EXPECT_EQ(log_, (std::vector<std::string>{"tooltip 28 x4 at 0,0 below",
-                                            "status 5 I28, 3 weight, 12 total, 9/40"}));
+  const ui::Tooltip& tooltip = inventory_.GetTooltip();
+  EXPECT_EQ(tooltip.Lines()[0], "I28 x4");
+  // Two lines, the kind line 120 wide: hanging from the tab's anchor.
+  EXPECT_EQ(tooltip.Box(), platform::Rect::FromSize(145, 342, 140, 38));
+  EXPECT_EQ(log_, (std::vector<std::string>{"status 5 I28, 3 weight, 12 total, 9/40"}));
   log_.clear();
   Move(At(0, 0));  // the same item: nothing new
   EXPECT_TRUE(log_.empty());
   inventory_.StartPause();
   inventory_.RefreshHover();
-  EXPECT_EQ(log_, (std::vector<std::string>{"tooltip 28 x4 at 0,0 below"}));
+  EXPECT_TRUE(log_.empty());
+  EXPECT_TRUE(tooltip.IsVisible());
+  Move({600, 300});
+  EXPECT_FALSE(tooltip.IsVisible());
+  Move(At(0, 0));
   // A 4-byte amount near the top of 32 bits: the total is not wrapped.
   inventory_.SetAmount(kPlain, 2147483647);
   inventory_.Tick();
@@ -176,9 +180,43 @@ TEST_F(InventoryInputTest, TheGridWaitsForTheAmountBoxAndHoversAfreshWhenItClose
   EXPECT_EQ(inventory_.GetHover().left, -1);
   // The same item under the pointer shows its tooltip again.
   Move(At(0, 0));
-  EXPECT_EQ(log_.front(), "tooltip 28 x4 at 0,0 below");
+  EXPECT_EQ(log_.front(), "status 5 I28, 3 weight, 12 total, 9/40");
+  EXPECT_TRUE(inventory_.GetTooltip().IsVisible());
   Press(At(0, 0));
   EXPECT_TRUE(inventory_.GetHeld().holding);
+}
+
+TEST_F(InventoryInputTest, TheTooltipTurnsLeftOfAWideItemAndStaysAboveThePanelsBottom) {
+  // Both tooltips are two lines, the kind line 120 wide: 140 by 38.
+  inventory_.AddAmount(kBox, 1);
+  Press(At(0, 0));
+  Press(At(16, 3));  // held by its middle: columns 15 and 16, rows 2 and 3
+  ASSERT_EQ(PlaceOf(kBox), (platform::Point{15, 2}));
+  Move(At(16, 3));
+  // From column 16's offset it would pass the buttons: it stands left of
+  // both columns instead, clear of column 15 at x 504.
+  EXPECT_EQ(inventory_.GetTooltip().Box(), platform::Rect::FromSize(359, 394, 140, 38));
+
+  inventory_.AddAmount(kPlain, 1);
+  Press(At(0, 0));
+  Press(At(0, 3));
+  ASSERT_EQ(PlaceOf(kPlain), (platform::Point{0, 3}));
+  Move(At(0, 3));
+  // From row 3 it would end below 436: it rises to end there.
+  EXPECT_EQ(inventory_.GetTooltip().Box(), platform::Rect::FromSize(145, 398, 140, 38));
+}
+
+TEST_F(InventoryInputTest, TheTooltipFollowsTheAmountOfItsItem) {
+  inventory_.AddAmount(kPlain, 4);
+  inventory_.AddAmount(kHat, 1);
+  Move(At(0, 0));
+  const ui::Tooltip& tooltip = inventory_.GetTooltip();
+  inventory_.SetAmount(kHat, 0);
+  EXPECT_EQ(tooltip.Lines()[0], "I28 x4");
+  inventory_.SetAmount(kPlain, 7);
+  EXPECT_EQ(tooltip.Lines()[0], "I28 x7");
+  inventory_.SetAmount(kPlain, 0);
+  EXPECT_FALSE(tooltip.IsVisible());
 }
 
 TEST_F(InventoryInputTest, DropAndJunkButtons) {

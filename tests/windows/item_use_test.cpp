@@ -52,7 +52,11 @@ std::vector<std::string> Use(const UseCase& c) {
   s.holdStatusLine = [&] { log.push_back("hold"); };
   s.text = Text;
   s.pairedText = Paired;
-  s.notify = [&](std::int32_t mode) { log.push_back("notify " + std::to_string(mode)); };
+  // Every notification is of the item used; another would show.
+  s.notify = [&](std::int32_t id, std::int32_t mode) {
+    log.push_back("notify " + (id == c.id ? "" : "of " + std::to_string(id) + " ") +
+                  std::to_string(mode));
+  };
   s.hasSpell = [](std::int32_t skill) { return skill == 9; };
   s.teleportBlocked = [] { return true; };
   s.openDocument = [&](std::int32_t n) { log.push_back("document " + std::to_string(n)); };

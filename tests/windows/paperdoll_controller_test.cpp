@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "fixture_window.h"
 #include "item_fixtures.h"
 #include "windows/inventory_controller.h"
 
@@ -33,11 +34,7 @@ class PaperdollTest : public ::testing::Test {
     s.holdStatusLine = [this] { log_.push_back("hold"); };
     s.text = Text;
     s.pairedText = Paired;
-    s.showTooltip = [this](std::int32_t id, platform::Point at) {
-      log_.push_back("tooltip " + std::to_string(id) + " at " + std::to_string(at.x) + "," +
-                     std::to_string(at.y));
-    };
-    s.hideTooltip = [] { return false; };
+    s.tooltipSources = &tooltips_;
     s.weightText = [] { return std::string("9/40"); };
     paperdoll_ = std::make_unique<PaperdollController>(std::move(s));
   }
@@ -60,6 +57,8 @@ class PaperdollTest : public ::testing::Test {
 
   world::ItemValues items_ = Items();
   world::ClassValues classes_ = Classes();
+  FixedWidthMeasurer measurer_;
+  ui::TooltipSources tooltips_{&items_, nullptr, nullptr, nullptr, &measurer_, {}};
   std::vector<std::string> log_;
   test_support::LoggingSfx sfx_{log_};
   test_support::RequestRecorder recorder_;
@@ -203,14 +202,23 @@ TEST_F(PaperdollTest, DropsAreCheckedForClassSlotGenderPairAndType) {
 }
 
 TEST_F(PaperdollTest, HoverShowsSlotInformationAndDragStopsAtTheLimits) {
-  OpenOwn({{4, kSword}});
+  OpenOwn({{4, kSword}, {9, kCursedRing}});
   const platform::Point sword = In(4);
   paperdoll_->MouseMove(sword.x, sword.y);
-  EXPECT_EQ(log_,
-            (std::vector<std::string>{"tooltip 5 at 196,147", "status 4 T68, I5, 3 weight, 9/40"}));
+  EXPECT_EQ(log_, (std::vector<std::string>{"status 4 T68, I5, 3 weight, 9/40"}));
   EXPECT_EQ(paperdoll_->HoveredSlot(), 3);  // third in the hit order
+  // One piece of the item, centred on the slot's anchor at 196, 147: two
+  // lines, the kind line 150 wide.
+  const ui::Tooltip& tooltip = paperdoll_->GetTooltip();
+  EXPECT_EQ(tooltip.Lines()[0], "I5");
+  EXPECT_EQ(tooltip.Box(), platform::Rect::FromSize(202, 128, 170, 38));
+  // The paperdoll tells a cursed item by its tooltip.
+  const platform::Point ring = In(9);
+  paperdoll_->MouseMove(ring.x, ring.y);
+  EXPECT_EQ(tooltip.Lines()[1], "cursed ring");
   paperdoll_->MouseMove(5, 5);
   EXPECT_EQ(paperdoll_->HoveredSlot(), -1);
+  EXPECT_FALSE(tooltip.IsVisible());
   // The frame: a press on an empty spot drags, stopping at 223 and 19.
   paperdoll_->MouseDown(120 + 300, 16 + 10, false);
   paperdoll_->MouseMove(639, 479);

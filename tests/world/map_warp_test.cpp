@@ -113,6 +113,7 @@ TEST_F(MapWarpTest, ApplyingTheRequestByItsKind) {
     EXPECT_EQ(fresh.warpLog, r.sent);
     EXPECT_EQ(fresh.map.WarpInProgress(), r.started);
     EXPECT_EQ(fresh.map.ActionsLocked(), r.started);
+    EXPECT_EQ(fresh.map.IsBusy(), r.started);
     EXPECT_EQ(fresh.map.MapDownloading(), r.downloading);
     EXPECT_EQ(fresh.map.PendingMap(), r.pendingMap);
     EXPECT_EQ(fresh.map.WarpId(), r.warpId);
@@ -221,6 +222,7 @@ TEST_F(MapWarpTest, TheServersAnswerEndsTheWarpOnTheNextTick) {
   map.StartWarpDoneCountdown();
   EXPECT_TRUE(map.WarpInProgress());
   EXPECT_FALSE(map.ActionsLocked());
+  EXPECT_FALSE(map.IsBusy());
   Ticks(1);
   EXPECT_FALSE(map.WarpInProgress());
 }

@@ -141,7 +141,7 @@ std::string EncodeMapFile(const MapSketch& map) {
     // A sign's plain text: the title's length as a 1-byte number, the title,
     // the message.
     std::string plain;
-    Number(plain, static_cast<int>(sign.title.size()), 1);
+    Number(plain, sign.titleLength.value_or(static_cast<int>(sign.title.size())), 1);
     plain += sign.title + sign.message;
     Number(out, sign.x, 1);
     Number(out, sign.y, 1);

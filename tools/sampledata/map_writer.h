@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,9 @@ struct MapSketch {
     int y;
     std::string title;
     std::string message;
+    // The title's length as written, when not the title's own: a damaged
+    // file's count may pass the end of the text.
+    std::optional<int> titleLength = std::nullopt;
   };
 
   std::string name;

@@ -138,6 +138,8 @@ std::vector<world::ItemValue> SampleItems() {
   // A harp: a weapon whose worn picture is weapon graphic 49, an instrument
   // (the server gives that number when it is equipped).
   items.push_back(MakeItem({"Harp", ItemType::Weapon, 39, 0, 2}));
+  // A skill book of a spell the sample character does not know yet.
+  items.push_back(MakeItem({"Tide primer", ItemType::SkillBook, 40, kTideSense}));
   // Requirements of level and strength.
   items[static_cast<std::size_t>(ItemType::Hat)].levelRequirement = 2;
   items[static_cast<std::size_t>(ItemType::Gloves)].statRequirements[0] = 3;
@@ -184,7 +186,7 @@ std::vector<world::SkillValue> SampleSkills() {
     int element;
     int icon;
   };
-  // The last one's icon has no picture in graphics file 25.
+  // Fog's icon has no picture in graphics file 25.
   const SkillSketch sketches[] = {
       {"Mend", "Knit together!", 0, 1, 0, 4, 1, 0, 1},
       {"Spark", "Crackle!", 1, 0, 0, 6, 3, 6, 2},
@@ -193,6 +195,8 @@ std::vector<world::SkillValue> SampleSkills() {
       {"Group mend", "Hold fast!", 0, 3, 0, 8, 1, 1, 5},
       {"Squall", "Winds, rise!", 1, 0, 2, 12, 3, 4, 6},
       {"Fog", "Veil!", 1, 0, 0, 3, 1, 5, kIconWithoutPicture},
+      // A discovery aimed at a clicked target (kTideSense), its kind below.
+      {"Tide sense", "", 3, 0, 0, 2, 1, 5, 7},
   };
   std::vector<world::SkillValue> skills;
   int effect = 1;
@@ -217,6 +221,9 @@ std::vector<world::SkillValue> SampleSkills() {
     skill.targetRestriction = 2;
     skills.push_back(std::move(skill));
   }
+  // The book arms no spell of kind 3 (one used from the book does nothing
+  // more): Tide sense is a discovery by its type, aimed like an attack.
+  skills[kTideSense - 1].kind = 1;
   return skills;
 }
 

@@ -11,7 +11,7 @@ protocol, written apart from the client.
 
 import os
 
-from . import codec
+from . import codec, outfits
 
 WELCOME = 5
 ACTION_REPLY = 3
@@ -120,15 +120,16 @@ class Files:
 GUILD_TAG = b"QV "
 
 
-def own_record(name, guild_tag=GUILD_TAG):
-    """The own character record: four texts and the numbers token."""
+def own_record(name, guild_tag=GUILD_TAG, outfit=None):
+    """The own character record: four texts and the numbers token, with the
+    outfit (slot: item, loopback.outfits) worn."""
     numbers = bytearray(_num(0, 1) * 98)
     for position, value, width in ((1, 2, 1), (5, 1, 1), (6, 7, 1), (15, 30, 2), (17, 30, 2),
                                    (19, 10, 2), (21, 10, 2), (23, 12, 2), (90, 4, 2)):
         numbers[position - 1:position - 1 + width] = _num(value, width)
     numbers[1:4] = guild_tag
     return (name + _sep() + b"Wanderer" + _sep() + b"" + _sep() + b"" + _sep()
-            + bytes(numbers))
+            + (outfits.dress(bytes(numbers), outfit) if outfit else bytes(numbers)))
 
 
 # How a character comes onto the map: 2 with the arrival effect (3).
@@ -215,7 +216,7 @@ class Entering:
     """Answers Welcome 1, 5 and 15 of one chosen character."""
 
     def __init__(self, send, send_raw, log, data_folder, own_id, fault="none",
-                 own_cell=OWN_CELL, keep_items=False, kit=False):
+                 own_cell=OWN_CELL, keep_items=False, kit=False, outfit=None):
         self.own_id = own_id
         self.own_cell = own_cell
         self.send = send
@@ -230,12 +231,13 @@ class Entering:
         self.kit = kit
         self.gold = START_GOLD
         self.guild_tag = GUILD_TAG
+        self.outfit = outfit
 
     def choose(self, name):
         self.files = Files(self.data_folder, self.keep_items)
         self.name = name
         fields = (_num(REPLY_CHOSEN, 2) + _num(SESSION_ID, 2) + _num(ENTER_ID, 4)
-                  + self.files.check_values() + own_record(name, self.guild_tag))
+                  + self.files.check_values() + own_record(name, self.guild_tag, self.outfit))
         self.send(ACTION_REPLY, WELCOME, fields)
         self.log("data files checked: map", MAP_ID, "items", self.files.items[2])
 

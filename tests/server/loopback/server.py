@@ -39,7 +39,10 @@ test can follow it. Lines that report a broken rule begin with "bad".
             (loopback.walking); --talk FILE sends the Talk messages of a
             script (loopback.talk) on the requests they wait for; --items FILE
             sends the Item and Paperdoll messages of a script (loopback.items)
-            the same way and keeps the client's own item table; --spells
+            the same way and keeps the client's own item table; --item-uses
+            gives the character a stock of consumables and answers their
+            uses, and with --cues the cued level rise (loopback.item_uses),
+            keeping the client's own item table; --spells
             FILE the same for the Spell and SpellEvent messages
             (loopback.spells); --skills answers the StatSkill requests as a
             skill master and a trainer (loopback.skills);
@@ -78,6 +81,11 @@ test can follow it. Lines that report a broken rule begin with "bad".
 --kit       with --menu and --data, the character also carries a harp and
             the two documents and knows the song (loopback.entering's kit);
             the client's item table is kept
+--gold N    with --menu and --data, the character carries N gold in
+--outfits   with --menu and --data, the character wears another outfit each
+            time it enters (one connection after another), in its record
+            and in the own paperdoll that Paperdoll 1 asks for
+            (loopback.outfits); the client's item table is kept
 --cues      with --menu, cues read from standard input, one per line, acted
             on between the client's messages (loopback.cues)
 --requests  then reads N more frames and checks their sequence numbers
@@ -96,10 +104,10 @@ import random
 import socket
 import sys
 
-from loopback import (book_captcha, codec, crowd, cues, entering, guilds, info, items,
-                      menu_replies, menu_session, npc_services, npc_updates, party, players, quests,
-                      request_log, service_npcs, shops, skills, spells, stores, talk, trades,
-                      walking, warps)
+from loopback import (book_captcha, codec, crowd, cues, entering, guilds, info, item_uses,
+                      items, menu_replies, menu_session, npc_services, npc_updates, outfits,
+                      party, players, quests, request_log, service_npcs, shops, skills, spells,
+                      stores, talk, trades, walking, warps)
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -196,7 +204,7 @@ def flood(peer, size):
     log("flooded", sent)
 
 
-def serve(peer, args):
+def serve(peer, args, connection):
     if args.reply == "none":
         return
     payload = peer.next_payload()
@@ -259,18 +267,25 @@ def serve(peer, args):
             session_log = npc_script.watching(log)
             observers.append(npc_script.observe)
         script = None
+        outfit = outfits.outfit_of(connection) if args.outfits else None
         if args.data:
             script = entering.Entering(send, peer.send, session_log, args.data, OWN_ID,
                                        args.enter_fault, tuple(args.own_cell),
-                                       keep_items=bool(args.items or args.shop or args.stores
-                                                       or args.info or args.kit),
-                                       kit=args.kit)
+                                       keep_items=bool(args.items or args.item_uses or args.shop
+                                                       or args.stores or args.info or args.kit
+                                                       or args.outfits),
+                                       kit=args.kit, outfit=outfit)
         cue_actors = []
         if args.warps and script is not None:
             warp_script = warps.Warps(send, peer.send, log, args.data, OWN_ID,
                                       lambda: script.name, hold_map=args.cues)
             observers.append(warp_script.observe)
             cue_actors.append(warp_script.act)
+        if args.item_uses and script is not None:
+            uses = item_uses.ItemUses(send, log, OWN_ID, lambda: script.name,
+                                      tuple(args.own_cell))
+            observers.append(uses.observe)
+            cue_actors.append(uses.act)
         if args.quests:
             quest_script = quests.QuestScript.load(args.quests, send, log)
             observers.append(quest_script.observe)
@@ -289,6 +304,11 @@ def serve(peer, args):
             guild_script = guilds.Guilds(send, log, OWN_ID)
             observers.append(guild_script.observe)
             cue_actors.append(guild_script.act)
+        if args.gold is not None and script is not None:
+            script.gold = args.gold
+        if outfit is not None and script is not None:
+            observers.append(outfits.Outfits(send, log, OWN_ID, lambda: script.name,
+                                             outfit).observe)
         if args.stores:
             store_script = stores.Stores(send, log)
             observers.append(store_script.observe)
@@ -367,6 +387,7 @@ def main():
     parser.add_argument("--walk-script")
     parser.add_argument("--talk")
     parser.add_argument("--items")
+    parser.add_argument("--item-uses", action="store_true")
     parser.add_argument("--spells")
     parser.add_argument("--quests")
     parser.add_argument("--npcs")
@@ -388,6 +409,8 @@ def main():
     parser.add_argument("--trade", action="store_true")
     parser.add_argument("--book", action="store_true")
     parser.add_argument("--kit", action="store_true")
+    parser.add_argument("--gold", type=int)
+    parser.add_argument("--outfits", action="store_true")
     parser.add_argument("--requests", type=int, default=0)
     parser.add_argument("--then", default="close", choices=["close", "wait"])
     parser.add_argument("--timeout", type=float, default=20.0,
@@ -412,7 +435,7 @@ def main():
     try:
         served = 0
         while args.connections == 0 or served < args.connections:
-            if not serve_connection(listener, args):
+            if not serve_connection(listener, args, served):
                 return 1
             served += 1
     finally:
@@ -421,8 +444,9 @@ def main():
     return 0
 
 
-def serve_connection(listener, args):
-    """Serves the next client from its handshake to its end; False when none came."""
+def serve_connection(listener, args, connection):
+    """Serves the next client (connection, numbered from 0) from its
+    handshake to its end; False when none came."""
     try:
         conn, _ = listener.accept()
     except socket.timeout:
@@ -432,7 +456,7 @@ def serve_connection(listener, args):
     log("client connected")
     peer = Peer(conn)
     try:
-        serve(peer, args)
+        serve(peer, args, connection)
         if args.then == "wait":
             while peer.next_payload() is not None:
                 pass

@@ -67,6 +67,14 @@ def nearby_record(character_id, x, y, name, **looks):
             + _sep() + _sep())
 
 
+def first_character(record):
+    """A nearby record's first character read back: its name, id and cell."""
+    tokens = record.split(_sep())
+    entry = tokens[2]
+    return (tokens[1], codec.decode_number(entry[0:2]),
+            (codec.decode_number(entry[4:6]), codec.decode_number(entry[6:8])))
+
+
 class Walking:
     def __init__(self, send, log, own_id, script_lines):
         self.send = send

@@ -1,0 +1,258 @@
+#pragma once
+
+// The real client, as the program assembles it on the sample data set, in
+// the game: what the fuzz targets of server bytes feed. Its socket never
+// opens, so what it sends goes nowhere; the server's side (the accepted init
+// reply, the character chosen and the enter reply) is played to it here.
+//
+// Made once a process, as starting the client costs far more than an input:
+// an input finds the client as the inputs before it left it, and enters the
+// game again first when one of them took it out of the game or the
+// connection.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "app/quarvel_assembly.h"
+#include "core/animation_controller.h"
+#include "core/game_loops.h"
+#include "core/main_form.h"
+#include "core/program_state.h"
+#include "core/sdl_devices.h"
+#include "dispatch/nearby_record.h"
+#include "platform/sdl/audio_output.h"
+#include "platform/sdl/fluid_synth_library.h"
+#include "platform/sdl/mixer_library.h"
+#include "fuzz_folder.h"
+#include "protocol/client.h"
+#include "protocol/number_code.h"
+#include "protocol/packet_scrambler.h"
+#include "support/scoped_environment.h"
+
+namespace fuzz {
+
+class GameClient {
+ public:
+  static constexpr std::uint8_t kWelcome = 5;
+  static constexpr std::uint8_t kReply = 3;
+
+  // The one client of this process, in the game.
+  static GameClient& InTheGame() {
+    static GameClient client;
+    client.EnterIfOut();
+    return client;
+  }
+
+  // The bytes as one socket read brings them, and every frame of them
+  // handled: the reads the budget leaves frames to come at the next ticks.
+  void Receive(std::string_view bytes) {
+    std::lock_guard lock(form_.WorldMutex());
+    if (connection_.OnReceive(bytes))
+      while (connection_.OnRead()) {
+      }
+  }
+
+  // One message as the server sends it: scrambled with the receive key
+  // of the connection, in a frame of its own.
+  void Send(std::uint8_t action, std::uint8_t family, std::string_view fields) {
+    std::string payload{static_cast<char>(action), static_cast<char>(family)};
+    payload += fields;
+    Receive(Frame(protocol::PacketScrambler::ScramblePayload(connection_.GetReceiveKey(), payload)));
+  }
+
+  // An init reply's bulk data of the code, in the clear.
+  void SendInitData(std::uint8_t code, std::string_view data) {
+    Receive(Frame(std::string{'\xFF', '\xFF', static_cast<char>(code)} + std::string(data)));
+  }
+
+  // The server's init reply comes again with a wrong answer: it no longer
+  // proves itself, until the next input.
+  void DisproveServer() { Accept(ServerAnswer() + 1); }
+
+  // The connection ends, and a new one starts: it waits for its init reply.
+  void Reconnect() {
+    Disconnect();
+    std::lock_guard lock(form_.WorldMutex());
+    connection_.OnConnect();
+  }
+
+  void Disconnect() {
+    std::lock_guard lock(form_.WorldMutex());
+    connection_.OnDisconnect();
+  }
+
+  // What a message's effect waits for: a render tick draws and runs what
+  // it started, a logic tick moves and counts down.
+  void Ticks() {
+    form_.OnRenderTick();
+    std::lock_guard lock(form_.WorldMutex());
+    if (core::GameLoops* loops = form_.Loops()) loops->LogicTick();
+  }
+
+  protocol::Client& Connection() { return connection_; }
+
+ private:
+  static constexpr std::int32_t kOwnId = 1;
+  static constexpr char kReceiveKey = 11;
+  static constexpr std::uint32_t kSessionId = 2468;
+  static constexpr std::uint32_t kEnterId = 8086420;
+  static constexpr std::uint8_t kReplyChosen = 1;
+  static constexpr std::uint8_t kReplyEnter = 2;
+  // The own character's cell, in the middle of the sample harbour map.
+  static constexpr std::uint32_t kOwnCell = 7;
+
+  GameClient() = default;
+
+  // A copy of the build's sample data set, which the client may write to.
+  static std::filesystem::path DataFolder() {
+    const std::filesystem::path data = Folder().Path() / "data";
+    if (!std::filesystem::is_directory(QUARVEL_SAMPLE_SET)) {
+      std::fputs("fuzz: no sample data set at " QUARVEL_SAMPLE_SET
+                 " (ctest writes it: ctest -R sample_data_set)\n",
+                 stderr);
+      std::abort();
+    }
+    std::filesystem::copy(QUARVEL_SAMPLE_SET, data, std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(Folder().Path() / "home");
+    std::filesystem::create_directory(Folder().Path() / "run");
+    std::filesystem::permissions(Folder().Path() / "run", std::filesystem::perms::owner_all);
+    // The client reads its data files from the working folder; libFuzzer
+    // writes what it finds where its options say (-artifact_prefix).
+    std::filesystem::current_path(data);
+    return data;
+  }
+
+  static std::string Frame(std::string_view payload) {
+    return protocol::NumberCode::EncodeNumber(static_cast<std::uint32_t>(payload.size()), 2) +
+           std::string(payload);
+  }
+
+  static std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+
+  // The map's and the four tables' revisions and sizes as the client has
+  // them, so that nothing is downloaded.
+  static std::string CheckValues() {
+    const std::string map = FileBytes("maps/00001.qmf");
+    std::string values = protocol::NumberCode::EncodeNumber(1, 2) + map.substr(3, 4) +
+                         protocol::NumberCode::EncodeNumber(static_cast<std::uint32_t>(map.size()), 3);
+    for (const char* table : {"pub/dat001.qif", "pub/dtn001.qnf", "pub/dsl001.qsf", "pub/dat001.qcf"})
+      values += FileBytes(table).substr(3, 6);
+    return values;
+  }
+
+  static std::string CharacterChosen() {
+    using dispatch::test::kSep;
+    using dispatch::test::Num;
+    std::string numbers(98, static_cast<char>(1));
+    numbers[0] = Num(2, 1)[0];           // class
+    numbers.replace(1, 3, "QV ");        // guild tag
+    numbers.replace(5, 1, Num(7, 1));    // level
+    numbers.replace(14, 2, Num(30, 2));  // hit points
+    numbers.replace(16, 2, Num(30, 2));
+    return Num(kReplyChosen, 2) + Num(kSessionId, 2) + Num(kEnterId, 4) + CheckValues() + "aria" +
+           kSep + "Wanderer" + kSep + kSep + kSep + numbers;
+  }
+
+  static std::string EnterReply() {
+    using dispatch::test::CharacterEntry;
+    using dispatch::test::kSep;
+    using dispatch::test::Num;
+    std::string fields = Num(kReplyEnter, 2) + kSep + "Welcome" + kSep + "News" + kSep;
+    for (int n = 1; n < 8; ++n) fields += kSep;
+    // Gold and one more item; two spells.
+    fields += Num(2, 1) + Num(50, 1) + Num(1, 2) + Num(120, 4) + Num(2, 2) + Num(3, 4) + kSep;
+    fields += Num(1, 2) + Num(1, 2) + Num(2, 2) + Num(3, 2) + kSep;
+    // The own character and one beside it, an NPC, gold on the ground.
+    const std::string npcs = Num(1, 1) + Num(1, 2) + Num(kOwnCell, 1) + Num(kOwnCell + 2, 1) + Num(0, 1);
+    const std::string items = Num(601, 2) + Num(1, 2) + Num(6, 1) + Num(9, 1) + Num(1, 3);
+    return fields + dispatch::test::NearbyRecord({{"aria", CharacterEntry(kOwnId, kOwnCell, kOwnCell)},
+                                                  {"Brom", CharacterEntry(2301, kOwnCell + 2, kOwnCell)}},
+                                                 npcs, items);
+  }
+
+  std::uint32_t ServerAnswer() const {
+    return static_cast<std::uint32_t>(
+        protocol::Client::ComputeHandshakeAnswer(connection_.GetChallenge()));
+  }
+
+  // The init reply that accepts the connection, with the keys and the own
+  // id of the game and the server's answer.
+  void Accept(std::uint32_t answer) {
+    std::string accepted = {'\xFF', '\xFF', 2, 10, 20, kReceiveKey, 13};
+    accepted += protocol::NumberCode::EncodeNumber(kOwnId, 2) +
+                protocol::NumberCode::EncodeNumber(answer, 3);
+    Receive(Frame(accepted));
+  }
+
+  // The connection's events as a server that accepts the client brings
+  // them, up to the game; or only the init reply again when the last input
+  // left the server unproven.
+  void EnterIfOut() {
+    {
+      std::lock_guard lock(form_.WorldMutex());
+      if (connection_.IsAccepted() && assembly_.Hub()->GetState() == core::kStateGame) {
+        if (connection_.GetServerAnswer() == static_cast<std::int32_t>(ServerAnswer())) return;
+      } else {
+        if (connection_.IsAccepted()) connection_.OnDisconnect();
+        connection_.OnConnect();
+      }
+    }
+    Accept(ServerAnswer());
+    if (assembly_.Hub()->GetState() == core::kStateGame) return;
+    Send(kReply, kWelcome, CharacterChosen());
+    Send(kReply, kWelcome, EnterReply());
+    Ticks();
+    std::lock_guard lock(form_.WorldMutex());
+    if (assembly_.Hub()->GetState() != core::kStateGame) {
+      std::fputs("fuzz: the client did not enter the game\n", stderr);
+      std::abort();
+    }
+  }
+
+  // The statics made while the client is made end after it, when the
+  // process ends: the mixer's and FluidSynth's tables are made here, not by
+  // a sound thread later, for the client's sound threads use them until the
+  // client ends.
+  const platform::MixerLibrary* mixer_ = platform::MixerLibrary::Load(platform::AudioOutput::kMixerLibrary);
+  const platform::FluidSynthLibrary* fluid_ = platform::FluidSynthLibrary::Load();
+  const std::filesystem::path data_ = DataFolder();
+  test_support::ScopedEnvironment video_{"SDL_VIDEODRIVER", "dummy"};
+  test_support::ScopedEnvironment audio_{"SDL_AUDIODRIVER", "dummy"};
+  test_support::ScopedEnvironment config_{"XDG_CONFIG_HOME", (Folder().Path() / "home").string()};
+  test_support::ScopedEnvironment runtime_{"XDG_RUNTIME_DIR", (Folder().Path() / "run").string()};
+  core::SdlDevices devices_;
+  app::QuarvelAssembly assembly_{devices_};
+  core::TMainForm form_{assembly_, devices_, Options()};
+  protocol::Client& connection_ = *Started();
+
+  static core::TMainForm::Options Options() {
+    core::TMainForm::Options options;
+    options.startLoops = false;
+    options.showMessage = [](platform::MessageKind, const std::string& text) {
+      std::fprintf(stderr, "fuzz: the client's start-up says: %s\n", text.c_str());
+    };
+    return options;
+  }
+
+  protocol::Client* Started() {
+    auto* connection = form_.Started() ? dynamic_cast<protocol::Client*>(assembly_.SocketEvents())
+                                       : nullptr;
+    if (connection == nullptr) {
+      std::fputs("fuzz: the client did not start on the sample data\n", stderr);
+      std::abort();
+    }
+    return connection;
+  }
+};
+
+}  // namespace fuzz

@@ -1,0 +1,134 @@
+"""Using items, as the server answers it (option --item-uses, with --menu and
+--data): the character enters carrying a stock of the sample consumables
+(STOCK), given by Item 26 once the enter reply is out, and every use the
+client asks for (Item 10) of an item still held is answered with Item 3:
+the item's type, its id, the amount still held, the weight and the maximum
+weight, then the effect of its type:
+
+  beverage (22)    nothing more: the client takes the strength from its own
+                   item table
+  teleport (4)     a warp request within the harbour (kind 1, map 1,
+                   WARP_ECHO); the client's accept of it (Warp 2) is
+                   answered with Warp 5, the own character on its cell
+  skill book (7)   the spell it teaches
+  exp reward (6)   the experience grown by the reward, a level above the
+                   own record's 7, stat and skill points and the maxima
+
+The cue "level rose" (loopback.cues) sends Item 2 for the character
+standing beside the own one (loopback.entering's arriving character).
+
+Logged: "item stock given", "item use heard ITEM", then "item use answered TYPE" or, for an
+item not held, "bad item use ITEM"; "item warp done" and "item level rose".
+Every layout is the server's own reading of the protocol, written apart
+from the client.
+"""
+
+from . import codec, entering, warps
+from .walking import nearby_record
+
+ITEM = 14
+USED, LEVEL_ROSE, GIVEN = 3, 2, 26
+
+# Sample items (tools/sampledata/table_writer.cpp): id, type, the value of
+# the type (the spell taught, the experience given) and how many the
+# character carries in.
+MINT_TEA = 23
+HOMING_STONE = 5
+TUTORS_LEDGER = 7
+TIDE_PRIMER = 40
+TIDE_SENSE = 8
+BEVERAGE, TELEPORT, SKILL_BOOK, EXP_REWARD = 22, 4, 7, 6
+STOCK = {
+    MINT_TEA: (BEVERAGE, 0, 5),
+    HOMING_STONE: (TELEPORT, 0, 1),
+    TIDE_PRIMER: (SKILL_BOOK, TIDE_SENSE, 2),
+    TUTORS_LEDGER: (EXP_REWARD, 15000, 1),
+}
+# Every sample item weighs 1; the gold and tokens of the enter reply weigh 4.
+START_WEIGHT = 4
+MAX_WEIGHT = 50
+WARP_ECHO = 518
+# What the experience reward leaves: the next level after the own record's
+# 7 and the points to spend; the maxima stay those of the own record.
+LEVEL, STAT_POINTS, SKILL_POINTS = 8, 3, 1
+MAX_HP, MAX_TP, MAX_SP = 30, 10, 12
+
+
+def _num(value, width):
+    return codec.encode_number(value, width)
+
+
+def given(item, amount, weight):
+    """Item 26 adding an amount: (action, family, fields)."""
+    return GIVEN, ITEM, _num(item, 2) + _num(amount, 3) + _num(weight, 1) + _num(0, 1)
+
+
+def used(item_type, item, left, weight, effect=b""):
+    """Item 3: the type, the item, the amount still held, the weight and the
+    maximum weight, then the effect's values."""
+    return USED, ITEM, (_num(item_type, 1) + _num(item, 2) + _num(left, 4) + _num(weight, 1)
+                        + _num(MAX_WEIGHT, 1) + effect)
+
+
+def experience_effect(experience):
+    """Item 3's values of an experience reward."""
+    return (_num(experience, 4) + _num(LEVEL, 1) + _num(STAT_POINTS, 2) + _num(SKILL_POINTS, 2)
+            + _num(MAX_HP, 2) + _num(MAX_TP, 2) + _num(MAX_SP, 2))
+
+
+def level_rose(character):
+    """Item 2: a character's level rose."""
+    return LEVEL_ROSE, ITEM, _num(character, 2)
+
+
+class ItemUses:
+    """observe(name, values) for every request of the client, act(words) for
+    every cue; messages go out through send(action, family, fields)."""
+
+    def __init__(self, send, log, own_id, own_name, own_cell=entering.OWN_CELL):
+        self.send = send
+        self.log = log
+        self.own_id = own_id
+        # The entering script knows the own name once a character is chosen.
+        self.own_name = own_name
+        self.own_cell = own_cell
+        self.held = {item: amount for item, (_, _, amount) in STOCK.items()}
+        self.experience = 0
+
+    def weight(self):
+        return START_WEIGHT + sum(self.held.values())
+
+    def observe(self, name, values):
+        if name == "Welcome15":
+            for item, amount in self.held.items():
+                self.send(*given(item, amount, self.weight()))
+            self.log("item stock given")
+        elif name == "SendItem10":
+            self._use(values["item"])
+        elif name == "Warp2" and values["echo"] == WARP_ECHO:
+            self.send(*warps.done_within(nearby_record(self.own_id, *self.own_cell,
+                                                       self.own_name())))
+            self.log("item warp done")
+
+    def _use(self, item):
+        self.log("item use heard", item)
+        if self.held.get(item, 0) < 1:
+            self.log("bad item use", item)
+            return
+        self.held[item] -= 1
+        item_type, value, _ = STOCK[item]
+        effect = b""
+        if item_type == TELEPORT:
+            effect = warps.request_within(entering.MAP_ID, WARP_ECHO)[2]
+        elif item_type == SKILL_BOOK:
+            effect = _num(value, 2)
+        elif item_type == EXP_REWARD:
+            self.experience += value
+            effect = experience_effect(self.experience)
+        self.send(*used(item_type, item, self.held[item], self.weight(), effect))
+        self.log("item use answered", item_type)
+
+    def act(self, words):
+        if words == ["level", "rose"]:
+            self.send(*level_rose(entering.ARRIVING_ID))
+            self.log("item level rose")

@@ -1,0 +1,88 @@
+"""The loopback outfits: the own character record and the own paperdoll of
+each entering carry that entering's outfit, read back with the server's
+codec."""
+
+import os
+import tempfile
+import unittest
+
+from loopback import codec, entering, outfits
+
+SEP = bytes([codec.SEP])
+OWN_ID = 1234
+
+
+def number(data, at, width):
+    """The number of width bytes at the 1-based position at."""
+    return codec.decode_number(data[at - 1:at - 1 + width])
+
+
+def record_items(record):
+    """Slot: item of the own character record's fifteen item ids."""
+    numbers = record.split(SEP, 4)[4]
+    return {slot: number(numbers, outfits.RECORD_ITEMS_AT + 2 * i, 2)
+            for i, slot in enumerate(outfits.RECORD_SLOTS)}
+
+
+def worn(outfit):
+    return {slot: outfit.get(slot, 0) for slot in range(1, 16)}
+
+
+class Outfits(unittest.TestCase):
+    def test_each_entering_wears_another_outfit_until_they_come_round_again(self):
+        first, second, third = (outfits.outfit_of(n) for n in range(3))
+        self.assertTrue(first != second != third != first)
+        self.assertEqual(outfits.outfit_of(3), first)
+
+    def test_the_own_record_carries_the_outfit_and_nothing_else_changes(self):
+        for outfit in outfits.OUTFITS:
+            dressed = entering.own_record(b"aria", outfit=outfit)
+            self.assertEqual(record_items(dressed), worn(outfit))
+            plain = entering.own_record(b"aria")
+            numbers, plain_numbers = dressed.split(SEP, 4)[4], plain.split(SEP, 4)[4]
+            self.assertEqual(len(numbers), len(plain_numbers))
+            self.assertEqual(numbers[:52], plain_numbers[:52])
+            self.assertEqual(numbers[82:], plain_numbers[82:])
+
+    def test_the_chosen_reply_of_an_entering_carries_its_outfit(self):
+        with tempfile.TemporaryDirectory() as folder:
+            # The client's map and four tables, as far as the check reads them.
+            header = b"QXX" + codec.encode_number(1, 2) * 3 + codec.encode_number(0, 1)
+            for name in ("maps/00001.qmf", "pub/dat001.qif", "pub/dtn001.qnf",
+                         "pub/dsl001.qsf", "pub/dat001.qcf"):
+                os.makedirs(os.path.join(folder, os.path.dirname(name)), exist_ok=True)
+                with open(os.path.join(folder, name), "wb") as out:
+                    out.write(header)
+            sent = []
+            script = entering.Entering(lambda *message: sent.append(message), None,
+                                       lambda *words: None, folder, OWN_ID, keep_items=True,
+                                       outfit=outfits.OUTFITS[1])
+            script.choose(b"aria")
+        [(action, family, fields)] = sent
+        self.assertEqual((action, family), (entering.ACTION_REPLY, entering.WELCOME))
+        # The record follows the reply code, the two ids and the 33 check bytes.
+        self.assertEqual(record_items(fields[2 + 2 + 4 + 33:]), worn(outfits.OUTFITS[1]))
+
+    def test_the_own_paperdoll_shows_the_outfit_and_no_other_character_is_answered(self):
+        sent, logged = [], []
+        answers = outfits.Outfits(lambda *message: sent.append(message),
+                                  lambda *words: logged.append(words), OWN_ID, lambda: b"aria",
+                                  outfits.OUTFITS[2])
+        answers.observe("SendPaperdoll1", {"player": 99})
+        answers.observe("SendItem24", {"item": 1})
+        self.assertEqual(sent, [])
+        answers.observe("SendPaperdoll1", {"player": OWN_ID})
+        [(action, family, fields)] = sent
+        self.assertEqual((action, family), (outfits.ACTION_VIEW, outfits.PAPERDOLL))
+        tokens = fields.split(SEP)
+        self.assertEqual(tokens[:6], [b"aria", b"Wanderer", b"", b"", b"", b""])
+        numbers = tokens[6]
+        self.assertEqual(number(numbers, 1, 2), OWN_ID)
+        self.assertEqual(len(numbers), 36)
+        shown = {slot: number(numbers, 6 + 2 * i, 2) for i, slot in enumerate(outfits.VIEW_SLOTS)}
+        self.assertEqual(shown, worn(outfits.OUTFITS[2]))
+        self.assertEqual(logged, [("paperdoll shown", outfits.FELT_CAP)])
+
+
+if __name__ == "__main__":
+    unittest.main()
