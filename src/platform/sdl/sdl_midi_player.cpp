@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/file_lookup.h"
+#include "platform/freed_memory.h"
 #include "platform/sdl/mixer_library.h"
 #include "platform/sound_level.h"
 
@@ -85,6 +86,9 @@ void SdlMidiPlayer::LoadTracks(std::stop_token stop) {
     const std::uint64_t number = loadNumber_;
     lock.unlock();
     std::unique_ptr<FluidTrack> loaded = LoadTrack(path, stop);
+    // Reading the font, and the synthesizer of the track before, freed
+    // megabytes on this thread.
+    ReturnFreedMemory();
     lock.lock();
     if (number != loadNumber_) continue;  // asked for something else meanwhile
     loading_ = false;
