@@ -103,8 +103,10 @@ void MenuWiring::RenderState() {
   if (core_.hub->GetState() == core::kStateMenu) menuRenderer_->Render();
   if (spriteSheetsDue_ > 0 && --spriteSheetsDue_ == 0) {
     core_.gfx->LoadGlobalSprites();
-    // The last of the start-up's pictures: what their decoding freed goes
-    // back to the system instead of staying with the idle client.
+    // The last of the start-up's pictures: the memory they were decoded in,
+    // and what their decoding freed, go back to the system instead of
+    // staying with the idle client.
+    core_.bitmapCopier->FreeBitmap();
     platform::ReturnFreedMemory();
   }
 }

@@ -130,6 +130,11 @@ bool GfxTransfers::LoadAsSurface(Surface& surface, const platform::ResourceModul
   return true;
 }
 
+void GfxTransfers::FreeBitmap() {
+  bitmap_ = Surface();
+  loaded_ = false;
+}
+
 void GfxTransfers::EndDraw(Surface& /*surface*/) {
   if (!drawing_) return;
   target_ = nullptr;
