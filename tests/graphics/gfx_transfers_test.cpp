@@ -228,6 +228,24 @@ TEST_F(GfxTransfersTest, LoadIntoAndLoadAsSurfacePutTheBitmapInTheSurfaceAndKeep
   EXPECT_TRUE(SamePixels(bitmap, whole));
 }
 
+TEST_F(GfxTransfersTest, AFreedBitmapIsNoLongerLoadedAndTheNextLoadDrawsAsBefore) {
+  const Surface bitmap = CompositeBitmap();
+  modulekit::ResourceModuleWriter writer;
+  writer.AddBitmap(7, modulekit::EncodeDib(bitmap, {24}));
+  const auto module = platform::ResourceModule::FromBytes(writer.Build());
+  ASSERT_TRUE(transfers_.LoadBitmap(module.get(), 7));
+  transfers_.FreeBitmap();
+  EXPECT_FALSE(transfers_.IsLoaded());
+  Surface target(bitmap.Width(), bitmap.Height());
+  EXPECT_FALSE(transfers_.BeginDraw(target));
+
+  ASSERT_TRUE(transfers_.LoadBitmap(module.get(), 7));
+  ASSERT_TRUE(transfers_.BeginDraw(target));
+  EXPECT_TRUE(transfers_.Draw(target));
+  transfers_.EndDraw(target);
+  EXPECT_TRUE(SamePixels(bitmap, target));
+}
+
 TEST_F(GfxTransfersTest, FailedLoadsAndDrawsReportFailure) {
   modulekit::ResourceModuleWriter writer;
   writer.AddBitmap(7, modulekit::EncodeDib(CompositeBitmap(), {24}));
