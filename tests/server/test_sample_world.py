@@ -119,15 +119,21 @@ class Launcher(unittest.TestCase):
             [sys.executable, "-m", "loopback.play", "--port", str(port), self.data, self.client,
              str(port), *act],
             cwd=HERE, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-            stderr=subprocess.PIPE, env=dict(os.environ, **environment))
+            stderr=subprocess.PIPE, env=dict(os.environ, **environment),
+            start_new_session=True)
         self.addCleanup(self.stop, launcher)
         return launcher
 
     @staticmethod
     def stop(launcher):
-        if launcher.poll() is None:
-            launcher.kill()
-            launcher.wait()
+        # The launcher, the server and the client share the launcher's own
+        # process group: a test that failed half-way leaves none of them
+        # behind.
+        try:
+            os.killpg(launcher.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        launcher.wait()
         launcher.stderr.close()
 
     def finish(self, launcher):
