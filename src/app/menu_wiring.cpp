@@ -8,6 +8,7 @@
 #include "core/program_state.h"
 #include "dispatch/data_file_downloads.h"
 #include "input/world_lock_pause.h"
+#include "platform/freed_memory.h"
 #include "ui/menu_controller.h"
 
 namespace app {
@@ -100,7 +101,14 @@ void MenuWiring::RenderState() {
   if (core_.hub->GetState() == core::kStateGame) slices_.frame->Render();
   if (core_.hub->GetState() == core::kStateIntro) introRenderer_->Render();
   if (core_.hub->GetState() == core::kStateMenu) menuRenderer_->Render();
-  if (spriteSheetsDue_ > 0 && --spriteSheetsDue_ == 0) core_.gfx->LoadGlobalSprites();
+  if (spriteSheetsDue_ > 0 && --spriteSheetsDue_ == 0) {
+    core_.gfx->LoadGlobalSprites();
+    // The last of the start-up's pictures: the memory they were decoded in,
+    // and what their decoding freed, go back to the system instead of
+    // staying with the idle client.
+    core_.bitmapCopier->FreeBitmap();
+    platform::ReturnFreedMemory();
+  }
 }
 
 void MenuWiring::Release() {

@@ -117,9 +117,11 @@ bool GfxTransfers::LoadInto(Surface& surface, const platform::ResourceModule* mo
                            std::int64_t id) {
   if (!LoadBitmap(module, id) || !BeginDraw(surface)) return false;
   if (bitmap_.Width() == surface.Width() && bitmap_.Height() == surface.Height()) {
-    // The bitmap covers the surface: its pixels become the surface's, and the
-    // surface's memory takes the next bitmap, instead of a copy.
-    std::swap(surface, bitmap_);
+    // The bitmap covers the surface: its pixels become the surface's instead
+    // of a copy. The surface's old memory is freed rather than kept for the
+    // next bitmap: an idle menu that changes its background now and then
+    // would otherwise hold a whole screen of it.
+    surface = std::move(bitmap_);
   } else {
     Draw(surface);
   }
@@ -131,9 +133,14 @@ bool GfxTransfers::LoadInto(Surface& surface, const platform::ResourceModule* mo
 bool GfxTransfers::LoadAsSurface(Surface& surface, const platform::ResourceModule* module,
                                  std::int64_t id) {
   if (!LoadBitmap(module, id)) return false;
-  std::swap(surface, bitmap_);
+  surface = std::move(bitmap_);
   loaded_ = false;
   return true;
+}
+
+void GfxTransfers::FreeBitmap() {
+  bitmap_ = Surface();
+  loaded_ = false;
 }
 
 void GfxTransfers::EndDraw(Surface& /*surface*/) {

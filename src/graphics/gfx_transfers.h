@@ -61,6 +61,11 @@ class GfxTransfers {
   bool LoadAsSurface(platform::Surface& surface, const platform::ResourceModule* module,
                      std::int64_t id);
 
+  // Frees the memory bitmaps decode into, kept from one load to the next so
+  // that a burst of loads does not allocate it for each: once the burst is
+  // over. Nothing stays loaded.
+  void FreeBitmap();
+
   int Width() const { return width_; }
   int Height() const { return height_; }
   bool IsLoaded() const { return loaded_; }

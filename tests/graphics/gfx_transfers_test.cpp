@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,13 @@ Surface CompositeBitmap() {
   return s;
 }
 
+// A module that holds the bitmap as resource 7, 24 bits a pixel.
+std::unique_ptr<platform::ResourceModule> ModuleWith(const Surface& bitmap) {
+  modulekit::ResourceModuleWriter writer;
+  writer.AddBitmap(7, modulekit::EncodeDib(bitmap, {24}));
+  return platform::ResourceModule::FromBytes(writer.Build());
+}
+
 // What a keyed draw at x, y must leave, worked out pixel by pixel.
 Surface ExpectedComposite(const Surface& bitmap, int x, int y, bool keyed) {
   Surface expected(9, 7);
@@ -126,9 +134,7 @@ Surface ExpectedComposite(const Surface& bitmap, int x, int y, bool keyed) {
 
 TEST_F(GfxTransfersTest, DrawingAtAnOffsetClipsAndLeavesOutTheTransparentColour) {
   const Surface bitmap = CompositeBitmap();
-  modulekit::ResourceModuleWriter writer;
-  writer.AddBitmap(7, modulekit::EncodeDib(bitmap, {24}));
-  const auto module = platform::ResourceModule::FromBytes(writer.Build());
+  const auto module = ModuleWith(bitmap);
   const struct {
     int x, y;
   } offsets[] = {{0, 0}, {3, 2}, {5, 4}, {-2, -1}, {7, 6}, {-4, 0}, {9, 7}, {20, -30}};
@@ -180,9 +186,7 @@ TEST_F(GfxTransfersTest, DrawingWithAClipDrawsOnlyInsideIt) {
 
 TEST_F(GfxTransfersTest, PickTransparentColourReadsUpToTheBitmapsEdge) {
   const Surface bitmap = CompositeBitmap();
-  modulekit::ResourceModuleWriter writer;
-  writer.AddBitmap(7, modulekit::EncodeDib(bitmap, {24}));
-  const auto module = platform::ResourceModule::FromBytes(writer.Build());
+  const auto module = ModuleWith(bitmap);
   ASSERT_TRUE(transfers_.LoadBitmap(module.get(), 7));
 
   transfers_.PickTransparentColour(1, 0);
@@ -212,9 +216,7 @@ TEST_F(GfxTransfersTest, LoadIntoAndLoadAsSurfacePutTheBitmapInTheSurfaceAndKeep
   const Surface bitmap = CompositeBitmap();
   const int w = bitmap.Width();
   const int h = bitmap.Height();
-  modulekit::ResourceModuleWriter writer;
-  writer.AddBitmap(7, modulekit::EncodeDib(bitmap, {24}));
-  const auto module = platform::ResourceModule::FromBytes(writer.Build());
+  const auto module = ModuleWith(bitmap);
   // What a surface of that size holds after the load: the bitmap over its
   // top-left corner, the rest as it was.
   const auto expected = [&](int width, int height) {
@@ -255,6 +257,22 @@ TEST_F(GfxTransfersTest, LoadIntoAndLoadAsSurfacePutTheBitmapInTheSurfaceAndKeep
   EXPECT_FALSE(transfers_.IsLoaded());
   EXPECT_FALSE(transfers_.LoadAsSurface(whole, module.get(), 70));
   EXPECT_TRUE(SamePixels(bitmap, whole));
+}
+
+TEST_F(GfxTransfersTest, AFreedBitmapIsNoLongerLoadedAndTheNextLoadDrawsAsBefore) {
+  const Surface bitmap = CompositeBitmap();
+  const auto module = ModuleWith(bitmap);
+  ASSERT_TRUE(transfers_.LoadBitmap(module.get(), 7));
+  transfers_.FreeBitmap();
+  EXPECT_FALSE(transfers_.IsLoaded());
+  Surface target(bitmap.Width(), bitmap.Height());
+  EXPECT_FALSE(transfers_.BeginDraw(target));
+
+  ASSERT_TRUE(transfers_.LoadBitmap(module.get(), 7));
+  ASSERT_TRUE(transfers_.BeginDraw(target));
+  EXPECT_TRUE(transfers_.Draw(target));
+  transfers_.EndDraw(target);
+  EXPECT_TRUE(SamePixels(bitmap, target));
 }
 
 TEST_F(GfxTransfersTest, FailedLoadsAndDrawsReportFailure) {

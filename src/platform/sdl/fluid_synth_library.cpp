@@ -13,6 +13,8 @@ namespace {
 constexpr const char* kLibrary = "libfluidsynth.so.3";
 // OpenMP's run-time as FluidSynth loaded it, never loaded by us.
 constexpr const char* kOpenMp = "libgomp.so.1";
+// The log level of FluidSynth's warnings.
+constexpr int kWarning = 2;
 
 template <typename Function>
 bool Resolve(void* object, const char* name, Function& entry) {
@@ -27,12 +29,14 @@ std::unique_ptr<FluidSynthLibrary> Open() {
   FluidSynthLibrary& l = *library;
   const bool complete = Resolve(object, "new_fluid_settings", l.newSettings) &&
                         Resolve(object, "fluid_settings_setnum", l.settingsSetNumber) &&
+                        Resolve(object, "fluid_settings_setint", l.settingsSetInteger) &&
                         Resolve(object, "delete_fluid_settings", l.deleteSettings) &&
                         Resolve(object, "new_fluid_synth", l.newSynth) &&
                         Resolve(object, "fluid_synth_sfload", l.loadSoundFont) &&
                         Resolve(object, "fluid_synth_get_sfont_by_id", l.soundFontById) &&
                         Resolve(object, "fluid_synth_add_sfont", l.addSoundFont) &&
                         Resolve(object, "fluid_synth_remove_sfont", l.removeSoundFont) &&
+                        Resolve(object, "fluid_synth_pin_preset", l.pinPreset) &&
                         Resolve(object, "fluid_set_log_function", l.setLogFunction) &&
                         Resolve(object, "fluid_synth_set_gain", l.setGain) &&
                         Resolve(object, "fluid_synth_write_s16", l.writeS16) &&
@@ -72,6 +76,12 @@ const FluidSynthLibrary* FluidSynthLibrary::Load() {
 void FluidSynthLibrary::KeepOpenMpToThisThread() const {
   // A setting of the calling thread's own.
   if (setOpenMpThreads_ != nullptr) setOpenMpThreads_(1);
+}
+
+void FluidSynthLibrary::RemoveSoundFontQuietly(fluid_synth_t* synth, fluid_sfont_t* font) const {
+  const fluid_log_function_t warn = setLogFunction(kWarning, nullptr, nullptr);
+  removeSoundFont(synth, font);
+  setLogFunction(kWarning, warn, nullptr);
 }
 
 }  // namespace platform

@@ -19,8 +19,6 @@ class FluidSynthLibrary {
  public:
   // fluid_player_get_status while the player plays.
   static constexpr int kPlayerPlaying = 1;
-  // The log level of FluidSynth's warnings.
-  static constexpr int kWarning = 2;
 
   // Loaded on the first call and kept for the life of the process; null
   // when the library is missing or lacks a function. Thread-safe.
@@ -31,14 +29,20 @@ class FluidSynthLibrary {
   // up spinning. Nothing where FluidSynth was built without OpenMP.
   void KeepOpenMpToThisThread() const;
 
+  // Takes the font out of the synthesizer without freeing it. Its channels
+  // then find no presets, which FluidSynth would warn of.
+  void RemoveSoundFontQuietly(fluid_synth_t* synth, fluid_sfont_t* font) const;
+
   fluid_settings_t* (*newSettings)() = nullptr;
   int (*settingsSetNumber)(fluid_settings_t*, const char*, double) = nullptr;
+  int (*settingsSetInteger)(fluid_settings_t*, const char*, int) = nullptr;
   void (*deleteSettings)(fluid_settings_t*) = nullptr;
   fluid_synth_t* (*newSynth)(fluid_settings_t*) = nullptr;
   int (*loadSoundFont)(fluid_synth_t*, const char*, int) = nullptr;
   fluid_sfont_t* (*soundFontById)(fluid_synth_t*, int) = nullptr;
   int (*addSoundFont)(fluid_synth_t*, fluid_sfont_t*) = nullptr;
   int (*removeSoundFont)(fluid_synth_t*, fluid_sfont_t*) = nullptr;
+  int (*pinPreset)(fluid_synth_t*, int, int, int) = nullptr;
   fluid_log_function_t (*setLogFunction)(int, fluid_log_function_t, void*) = nullptr;
   void (*setGain)(fluid_synth_t*, float) = nullptr;
   int (*writeS16)(fluid_synth_t*, int, void*, int, int, void*, int, int) = nullptr;

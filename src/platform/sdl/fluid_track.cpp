@@ -28,14 +28,8 @@ std::unique_ptr<FluidTrack> FluidTrack::Create(const FluidSynthLibrary& fluid, f
 
 FluidTrack::~FluidTrack() {
   if (player_ != nullptr) fluid_.deletePlayer(player_);
-  if (fontLent_) {
-    // Taken back before the synthesizer goes, which would free it. The
-    // channels then find no presets, which FluidSynth would warn of.
-    const fluid_log_function_t warn =
-        fluid_.setLogFunction(FluidSynthLibrary::kWarning, nullptr, nullptr);
-    fluid_.removeSoundFont(synth_, font_);
-    fluid_.setLogFunction(FluidSynthLibrary::kWarning, warn, nullptr);
-  }
+  // Taken back before the synthesizer goes, which would free it.
+  if (fontLent_) fluid_.RemoveSoundFontQuietly(synth_, font_);
   if (synth_ != nullptr) fluid_.deleteSynth(synth_);
   if (settings_ != nullptr) fluid_.deleteSettings(settings_);
 }

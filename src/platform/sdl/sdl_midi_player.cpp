@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/file_lookup.h"
+#include "platform/freed_memory.h"
 #include "platform/sdl/mixer_library.h"
 #include "platform/sound_level.h"
 
@@ -34,10 +35,10 @@ SdlMidiPlayer::~SdlMidiPlayer() {
     loader_.join();
   }
   // Not under mutex_: the mixer takes its audio lock, which Render holds.
-  if (fontSynth_) mixer_->hookMusic(nullptr, nullptr);
+  if (mixer_ != nullptr) mixer_->hookMusic(nullptr, nullptr);
+  // The track gives the font back first.
   track_.reset();
-  fontSynth_.reset();
-  fontSettings_.reset();
+  font_.reset();
 }
 
 bool SdlMidiPlayer::Open() {
@@ -85,6 +86,9 @@ void SdlMidiPlayer::LoadTracks(std::stop_token stop) {
     const std::uint64_t number = loadNumber_;
     lock.unlock();
     std::unique_ptr<FluidTrack> loaded = LoadTrack(path, stop);
+    // Reading the font, and the synthesizer of the track before, freed
+    // megabytes on this thread.
+    ReturnFreedMemory();
     lock.lock();
     if (number != loadNumber_) continue;  // asked for something else meanwhile
     loading_ = false;
@@ -101,11 +105,11 @@ std::unique_ptr<FluidTrack> SdlMidiPlayer::LoadTrack(const std::string& path,
   const MixerLibrary* mixer = output_.AwaitMixer(stop);
   if (mixer == nullptr) return nullptr;
   if (!std::exchange(fontTried_, true)) LoadFont(*mixer);
-  if (!fontSynth_) return nullptr;
+  if (!font_) return nullptr;
   // Read as every data file is: only a regular file, whole.
   const std::optional<std::string> midi = ReadWholeFile(path);
   if (!midi) return nullptr;
-  return FluidTrack::Create(*fluid_, font_, output_.Frequency(), *midi);
+  return FluidTrack::Create(*fluid_, font_->Get(), output_.Frequency(), *midi);
 }
 
 void SdlMidiPlayer::LoadFont(const MixerLibrary& mixer) {
@@ -114,22 +118,14 @@ void SdlMidiPlayer::LoadFont(const MixerLibrary& mixer) {
   // tracks write.
   if (fluid == nullptr || output_.Format() != AUDIO_S16SYS || output_.ChannelCount() != 2) return;
   fluid->KeepOpenMpToThisThread();
-  Settings settings(fluid->newSettings(), FluidSynthDeleter{fluid});
-  if (!settings) return;
-  fluid->settingsSetNumber(settings.get(), "synth.sample-rate", output_.Frequency());
-  Synth synth(fluid->newSynth(settings.get()), FluidSynthDeleter{fluid});
-  if (!synth) return;
   // The whole font, read this once. Like the mixer's decoder, tracks play
   // on without a font that does not load, silent.
-  const int id = fluid->loadSoundFont(synth.get(), soundFont_.c_str(), 0);
-  fluid_sfont_t* font = id >= 0 ? fluid->soundFontById(synth.get(), id) : nullptr;
+  auto font = std::make_unique<FluidSoundFont>(*fluid, soundFont_);
   {
     std::lock_guard lock(mutex_);
     mixer_ = &mixer;
     fluid_ = fluid;
-    fontSettings_ = std::move(settings);
-    fontSynth_ = std::move(synth);
-    font_ = font;
+    font_ = std::move(font);
   }
   mixer.hookMusic(&SdlMidiPlayer::Render, this);
 }

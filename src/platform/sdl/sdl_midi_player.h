@@ -12,6 +12,7 @@
 
 #include "platform/midi_player.h"
 #include "platform/sdl/audio_output.h"
+#include "platform/sdl/fluid_sound_font.h"
 #include "platform/sdl/fluid_synth_library.h"
 #include "platform/sdl/fluid_track.h"
 
@@ -29,7 +30,8 @@ inline constexpr const char* kTimGm6mbSoundFont = "/usr/share/sounds/sf2/TimGM6m
 // each track, the same gain for the mixer's music volume, once through, the
 // track's end ending the music), but the sound font is read only once, with
 // the first track, and lent to every track's synthesizer (FluidTrack): the
-// decoder would read the whole font again for each.
+// decoder would read the whole font again for each. Beside the font's own
+// reader, which never plays, only the loaded track's synthesizer is alive.
 //
 // A track is loaded on a thread of the player's own: Load and Play return
 // at once, and a track asked to play starts as soon as it is loaded.
@@ -60,14 +62,10 @@ class SdlMidiPlayer final : public MidiPlayer {
   bool IsLoading() const;
 
  private:
-  using Settings = std::unique_ptr<fluid_settings_t, FluidSynthDeleter>;
-  using Synth = std::unique_ptr<fluid_synth_t, FluidSynthDeleter>;
-
   void LoadTracks(std::stop_token stop);
   // The track at path, on the loader's thread; null when it does not load.
   std::unique_ptr<FluidTrack> LoadTrack(const std::string& path, std::stop_token stop);
-  // The sound font, once, on a synthesizer that never plays, and the
-  // mixer's music hook.
+  // The sound font, once, and the mixer's music hook.
   void LoadFont(const MixerLibrary& mixer);
   // Under mutex_: the loaded track from its start, at the music volume.
   void Start();
@@ -82,7 +80,8 @@ class SdlMidiPlayer final : public MidiPlayer {
 
   mutable std::mutex mutex_;
   std::condition_variable_any wake_;
-  // The output's mixer once the loader has seen it open.
+  // The output's mixer once the loader has seen it open and hooked the
+  // music to it.
   const MixerLibrary* mixer_ = nullptr;
   // The mixer's music volume, 0 to the full volume.
   int volume_ = kFullVolume;
@@ -92,9 +91,7 @@ class SdlMidiPlayer final : public MidiPlayer {
   bool loading_ = false;
   bool playWhenLoaded_ = false;
   const FluidSynthLibrary* fluid_ = nullptr;
-  Settings fontSettings_;
-  Synth fontSynth_;
-  fluid_sfont_t* font_ = nullptr;
+  std::unique_ptr<FluidSoundFont> font_;
   std::unique_ptr<FluidTrack> track_;
   // The track has started and neither ended nor been stopped: the mixer
   // hears it.
