@@ -193,8 +193,7 @@ TEST_F(SfxControllerSdlTest, TheSoundFontIsReadOnceAndLeavesNoHelperThreads) {
   EXPECT_TRUE(sfx->IsMusicPlaying());
   EXPECT_LE(ThreadCount(), threads);
 
-  // Every later track plays on it, reading its own file and, of the font,
-  // at most the samples of its presets.
+  // Every later track plays on it, reading its own file only.
   const std::uint64_t fontBytes = std::filesystem::file_size(platform::kTimGm6mbSoundFont);
   for (const std::int32_t track : {3, 1, 3}) {
     const std::uint64_t before = BytesRead();

@@ -4,33 +4,39 @@ namespace platform {
 
 namespace {
 
-struct Preset {
-  int bank;
-  int program;
-};
+// A synthesizer with settings of its own, for as long as it is in scope.
+struct ScratchSynth {
+  explicit ScratchSynth(const FluidSynthLibrary& fluid)
+      : settings(fluid.newSettings(), FluidSynthDeleter{&fluid}),
+        synth(settings ? fluid.newSynth(settings.get()) : nullptr, FluidSynthDeleter{&fluid}) {}
 
-// The presets that every channel of a new synthesizer starts on (the drums'
-// channel bank 128): each track's synthesizer selects them as it takes the
-// font. Pinned, their samples stay in memory between tracks, instead of
-// being read again at every track change.
-constexpr Preset kStartPresets[] = {{0, 0}, {128, 0}};
+  std::unique_ptr<fluid_settings_t, FluidSynthDeleter> settings;
+  std::unique_ptr<fluid_synth_t, FluidSynthDeleter> synth;
+};
 
 }  // namespace
 
 FluidSoundFont::FluidSoundFont(const FluidSynthLibrary& fluid, const std::string& path)
-    : settings_(fluid.newSettings(), FluidSynthDeleter{&fluid}),
-      reader_(nullptr, FluidSynthDeleter{&fluid}) {
-  if (!settings_) return;
-  fluid.settingsSetInteger(settings_.get(), "synth.dynamic-sample-loading", 1);
-  fluid.settingsSetInteger(settings_.get(), "synth.polyphony", 1);
-  reader_.reset(fluid.newSynth(settings_.get()));
-  if (!reader_) return;
-  // Without a reset the reader's own channels take no preset.
-  const int id = fluid.loadSoundFont(reader_.get(), path.c_str(), 0);
+    : fluid_(fluid) {
+  // Only a synthesizer reads a font; this one lives as long as the reading.
+  // The font's samples are all read now (FluidSynth's dynamic sample loading
+  // is off), so nothing of the reader is needed later.
+  const ScratchSynth reader(fluid);
+  if (!reader.synth) return;
+  const int id = fluid.loadSoundFont(reader.synth.get(), path.c_str(), 0);
   if (id < 0) return;
-  for (const Preset& preset : kStartPresets)
-    fluid.pinPreset(reader_.get(), id, preset.bank, preset.program);
-  font_ = fluid.soundFontById(reader_.get(), id);
+  font_ = fluid.soundFontById(reader.synth.get(), id);
+  // Taken out, the font outlives its reader: a synthesizer frees only the
+  // fonts it holds.
+  if (font_ != nullptr) fluid.RemoveSoundFontQuietly(reader.synth.get(), font_);
+}
+
+FluidSoundFont::~FluidSoundFont() {
+  if (font_ == nullptr) return;
+  // Only a synthesizer frees a font of FluidSynth's own reading: one that
+  // holds it, deleted.
+  const ScratchSynth holder(fluid_);
+  if (holder.synth) fluid_.addSoundFont(holder.synth.get(), font_);
 }
 
 }  // namespace platform

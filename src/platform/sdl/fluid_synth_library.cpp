@@ -29,14 +29,12 @@ std::unique_ptr<FluidSynthLibrary> Open() {
   FluidSynthLibrary& l = *library;
   const bool complete = Resolve(object, "new_fluid_settings", l.newSettings) &&
                         Resolve(object, "fluid_settings_setnum", l.settingsSetNumber) &&
-                        Resolve(object, "fluid_settings_setint", l.settingsSetInteger) &&
                         Resolve(object, "delete_fluid_settings", l.deleteSettings) &&
                         Resolve(object, "new_fluid_synth", l.newSynth) &&
                         Resolve(object, "fluid_synth_sfload", l.loadSoundFont) &&
                         Resolve(object, "fluid_synth_get_sfont_by_id", l.soundFontById) &&
                         Resolve(object, "fluid_synth_add_sfont", l.addSoundFont) &&
                         Resolve(object, "fluid_synth_remove_sfont", l.removeSoundFont) &&
-                        Resolve(object, "fluid_synth_pin_preset", l.pinPreset) &&
                         Resolve(object, "fluid_set_log_function", l.setLogFunction) &&
                         Resolve(object, "fluid_synth_set_gain", l.setGain) &&
                         Resolve(object, "fluid_synth_write_s16", l.writeS16) &&

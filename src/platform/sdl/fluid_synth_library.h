@@ -35,14 +35,12 @@ class FluidSynthLibrary {
 
   fluid_settings_t* (*newSettings)() = nullptr;
   int (*settingsSetNumber)(fluid_settings_t*, const char*, double) = nullptr;
-  int (*settingsSetInteger)(fluid_settings_t*, const char*, int) = nullptr;
   void (*deleteSettings)(fluid_settings_t*) = nullptr;
   fluid_synth_t* (*newSynth)(fluid_settings_t*) = nullptr;
   int (*loadSoundFont)(fluid_synth_t*, const char*, int) = nullptr;
   fluid_sfont_t* (*soundFontById)(fluid_synth_t*, int) = nullptr;
   int (*addSoundFont)(fluid_synth_t*, fluid_sfont_t*) = nullptr;
   int (*removeSoundFont)(fluid_synth_t*, fluid_sfont_t*) = nullptr;
-  int (*pinPreset)(fluid_synth_t*, int, int, int) = nullptr;
   fluid_log_function_t (*setLogFunction)(int, fluid_log_function_t, void*) = nullptr;
   void (*setGain)(fluid_synth_t*, float) = nullptr;
   int (*writeS16)(fluid_synth_t*, int, void*, int, int, void*, int, int) = nullptr;

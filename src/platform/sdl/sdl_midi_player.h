@@ -30,8 +30,8 @@ inline constexpr const char* kTimGm6mbSoundFont = "/usr/share/sounds/sf2/TimGM6m
 // each track, the same gain for the mixer's music volume, once through, the
 // track's end ending the music), but the sound font is read only once, with
 // the first track, and lent to every track's synthesizer (FluidTrack): the
-// decoder would read the whole font again for each. Beside the font's own
-// reader, which never plays, only the loaded track's synthesizer is alive.
+// decoder would read the whole font again for each. Only the loaded track's
+// synthesizer is alive.
 //
 // A track is loaded on a thread of the player's own: Load and Play return
 // at once, and a track asked to play starts as soon as it is loaded.
