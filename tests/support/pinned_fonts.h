@@ -13,7 +13,8 @@ namespace test_support {
 // files, so that pictures with text come out the same on every machine that
 // has the two packages: "Arial" is Liberation Sans, every other face DejaVu
 // Sans. Must be made before the process first asks fontconfig for a face
-// (a global test environment does that), and lives as long as the process.
+// (a global test environment does that), and lives as long as the process;
+// its folder goes when the process ends.
 class PinnedFonts {
  public:
   static constexpr const char* kArialFile =
@@ -60,8 +61,8 @@ class PinnedFonts {
 
 // The fonts pinned for the whole test program, before any text is drawn.
 inline const PinnedFonts& PinFonts() {
-  static const PinnedFonts* pinned = new PinnedFonts();
-  return *pinned;
+  static const PinnedFonts pinned;
+  return pinned;
 }
 
 }  // namespace test_support
