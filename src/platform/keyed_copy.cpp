@@ -33,8 +33,7 @@ __attribute__((target("avx2"))) void CopyKeyedAvx2(const KeyedCopy& copy) {
       const __m256i key0 = _mm256_cmpeq_epi32(_mm256_and_si256(s0, colourBits), zero);
       const __m256i key1 = _mm256_cmpeq_epi32(_mm256_and_si256(s1, colourBits), zero);
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), _mm256_blendv_epi8(s0, d0, key0));
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i + 8),
-                          _mm256_blendv_epi8(s1, d1, key1));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i + 8), _mm256_blendv_epi8(s1, d1, key1));
     }
     for (; i + 8 <= width; i += 8) {
       const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
