@@ -35,7 +35,7 @@ inline Pixel Half(Pixel s, Pixel d) {
 }
 
 // The two blends, each on one pixel and, where the processor has SSE2, on four
-// at once, or with AVX2 on eight, with the same result bit for bit (see
+// at once, with AVX2 on eight, with AVX-512 on sixteen, with the same result bit for bit (see
 // platform::KeyedRow).
 struct AlphaMix {
   std::uint32_t a;
@@ -62,15 +62,29 @@ struct AlphaMix {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i sa = _mm256_set1_epi16(static_cast<short>(a));
     const __m256i da = _mm256_set1_epi16(static_cast<short>(256 - a));
-    const __m256i low = _mm256_srli_epi16(
-        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), da),
-                         _mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), sa)),
-        8);
-    const __m256i high = _mm256_srli_epi16(
-        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), da),
-                         _mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), sa)),
-        8);
+    const __m256i low =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), da),
+                                           _mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), sa)),
+                          8);
+    const __m256i high =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), da),
+                                           _mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), sa)),
+                          8);
     return _mm256_and_si256(_mm256_packus_epi16(low, high), _mm256_set1_epi32(0xFFFFFF));
+  }
+  __attribute__((target("avx512f,avx512bw"))) __m512i operator()(__m512i s, __m512i d) const {
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i sa = _mm512_set1_epi16(static_cast<short>(a));
+    const __m512i da = _mm512_set1_epi16(static_cast<short>(256 - a));
+    const __m512i low =
+        _mm512_srli_epi16(_mm512_add_epi16(_mm512_mullo_epi16(_mm512_unpacklo_epi8(d, zero), da),
+                                           _mm512_mullo_epi16(_mm512_unpacklo_epi8(s, zero), sa)),
+                          8);
+    const __m512i high =
+        _mm512_srli_epi16(_mm512_add_epi16(_mm512_mullo_epi16(_mm512_unpackhi_epi8(d, zero), da),
+                                           _mm512_mullo_epi16(_mm512_unpackhi_epi8(s, zero), sa)),
+                          8);
+    return _mm512_and_si512(_mm512_packus_epi16(low, high), _mm512_set1_epi32(0xFFFFFF));
   }
 #endif
 };
@@ -89,6 +103,11 @@ struct HalfMix {
     const __m256i bits = _mm256_set1_epi32(0x7F7F7F);
     return _mm256_add_epi32(_mm256_and_si256(_mm256_srli_epi32(d, 1), bits),
                             _mm256_and_si256(_mm256_srli_epi32(s, 1), bits));
+  }
+  __attribute__((target("avx512f"))) __m512i operator()(__m512i s, __m512i d) const {
+    const __m512i bits = _mm512_set1_epi32(0x7F7F7F);
+    return _mm512_add_epi32(_mm512_and_si512(_mm512_srli_epi32(d, 1), bits),
+                            _mm512_and_si512(_mm512_srli_epi32(s, 1), bits));
   }
 #endif
 };
@@ -131,12 +150,43 @@ __attribute__((target("avx2"))) void BlendRowsAvx2(int x, int y, Surface& destin
   }
   _mm256_zeroupper();
 }
+
+// Sixteen pixels at a time, each stored only where the source is not the key;
+// the end of a row is one masked step.
+template <typename Op>
+__attribute__((target("avx512f,avx512bw"))) void BlendRowsAvx512(int x, int y, Surface& destination,
+                                                                 const Surface& source,
+                                                                 const Rect& sourceRect, Op op) {
+  const __m512i colourBits = _mm512_set1_epi32(0xFFFFFF);
+  const int width = sourceRect.Width();
+  const auto tail = static_cast<__mmask16>((1u << (width % 16)) - 1);
+  for (int row = 0; row < sourceRect.Height(); ++row) {
+    const Pixel* from = source.Row(sourceRect.top + row) + sourceRect.left;
+    Pixel* to = destination.Row(y + row) + x;
+    int i = 0;
+    for (; i + 16 <= width; i += 16) {
+      const __m512i s = _mm512_loadu_si512(from + i);
+      const __m512i d = _mm512_loadu_si512(to + i);
+      _mm512_mask_storeu_epi32(to + i, _mm512_test_epi32_mask(s, colourBits), op(s, d));
+    }
+    if (tail != 0) {
+      // The lanes past the row read as 0, the key, so they store nothing.
+      const __m512i s = _mm512_maskz_loadu_epi32(tail, from + i);
+      const __m512i d = _mm512_maskz_loadu_epi32(tail, to + i);
+      _mm512_mask_storeu_epi32(to + i, _mm512_test_epi32_mask(s, colourBits), op(s, d));
+    }
+  }
+  _mm256_zeroupper();
+}
 #endif
 
 template <typename Op>
 void BlendRows(int x, int y, Surface& destination, const Surface& source, const Rect& sourceRect,
                Op op) {
 #if defined(__x86_64__)
+  static const bool avx512 =
+      __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+  if (avx512) return BlendRowsAvx512(x, y, destination, source, sourceRect, op);
   static const bool avx2 = __builtin_cpu_supports("avx2");
   if (avx2) return BlendRowsAvx2(x, y, destination, source, sourceRect, op);
 #endif

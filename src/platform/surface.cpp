@@ -5,69 +5,13 @@
 #include <fstream>
 #include <utility>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
 #include "platform/atomic_file.h"
+#include "platform/keyed_copy.h"
 #include "platform/keyed_row.h"
 
 namespace platform {
 
 namespace {
-
-// Sprite art goes through KeyedRow four pixels at a time, or eight where the
-// processor has AVX2. The strides and sizes are in pixels.
-void CopyKeyedPlain(const Pixel* source, std::ptrdiff_t fromStride, Pixel* target,
-                    std::ptrdiff_t toStride, int width, int height) {
-  for (int row = 0; row < height; ++row)
-    KeyedRow(source + row * fromStride, target + row * toStride, width,
-             [](auto s, auto) { return s; });
-}
-
-#if defined(__x86_64__)
-__attribute__((target("avx2"))) void CopyKeyedAvx2(const Pixel* source, std::ptrdiff_t fromStride,
-                                                   Pixel* target, std::ptrdiff_t toStride,
-                                                   int width, int height) {
-  const __m256i colourBits = _mm256_set1_epi32(0xFFFFFF);
-  const __m256i zero = _mm256_setzero_si256();
-  for (int row = 0; row < height; ++row) {
-    const Pixel* from = source + row * fromStride;
-    Pixel* to = target + row * toStride;
-    int i = 0;
-    for (; i + 16 <= width; i += 16) {
-      const __m256i s0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
-      const __m256i s1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i + 8));
-      const __m256i d0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + i));
-      const __m256i d1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + i + 8));
-      const __m256i key0 = _mm256_cmpeq_epi32(_mm256_and_si256(s0, colourBits), zero);
-      const __m256i key1 = _mm256_cmpeq_epi32(_mm256_and_si256(s1, colourBits), zero);
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), _mm256_blendv_epi8(s0, d0, key0));
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i + 8),
-                          _mm256_blendv_epi8(s1, d1, key1));
-    }
-    for (; i + 8 <= width; i += 8) {
-      const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
-      const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + i));
-      const __m256i key = _mm256_cmpeq_epi32(_mm256_and_si256(s, colourBits), zero);
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), _mm256_blendv_epi8(s, d, key));
-    }
-    for (; i < width; ++i) to[i] = IsColourKey(from[i]) ? to[i] : from[i];
-  }
-  // Code without AVX that runs next would pay for the registers' upper
-  // halves on every instruction.
-  _mm256_zeroupper();
-}
-#endif
-
-void CopyKeyed(const Pixel* from, std::ptrdiff_t fromStride, Pixel* to, std::ptrdiff_t toStride,
-               int width, int height) {
-#if defined(__x86_64__)
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  if (avx2) return CopyKeyedAvx2(from, fromStride, to, toStride, width, height);
-#endif
-  CopyKeyedPlain(from, fromStride, to, toStride, width, height);
-}
 
 void PutLE(std::vector<char>& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
@@ -138,7 +82,7 @@ bool Surface::BltFast(int x, int y, const Surface& source, const Rect& sourceRec
   const Pixel* from = source.Row(sourceRect.top) + sourceRect.left;
   Pixel* to = Row(y) + x;
   if (key == BltKey::SourceColourKey) {
-    CopyKeyed(from, source.Width(), to, width_, w, sourceRect.Height());
+    CopyKeyed({from, source.Width(), to, width_, w, sourceRect.Height()});
     return true;
   }
   for (int row = 0; row < sourceRect.Height(); ++row)

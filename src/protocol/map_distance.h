@@ -18,6 +18,16 @@ class MapDistance {
   // No range test but the two-cell one holds for a second cell more than this
   // many rows below the first (IsInRangeB's reach to the lower right).
   static constexpr int kFarthestRows = kReachB;
+  // The farthest (dx + dy) at which any test holds other than to the lower
+  // right.
+  static constexpr int kNearReach = 15;
+
+  // False where no range test holds: one cheap test rules out most cells of
+  // the game view's scanned window before any range test of its layers.
+  static bool IsInAnyReach(int x1, int y1, int x2, int y2) {
+    const Delta d = Between(x1, y1, x2, y2);
+    return d.dx + d.dy <= (d.lowerRight ? kFarthestRows : kNearReach);
+  }
 
   static bool IsWithinTwo(int x1, int y1, int x2, int y2) {
     const Delta d = Between(x1, y1, x2, y2);

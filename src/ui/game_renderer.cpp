@@ -374,6 +374,9 @@ void GameRenderer::DrawMainCell(std::int32_t x, std::int32_t y) {
   const world::MapController& map = s_.map;
   const int sx = vx_ + 32 * x - 32 * y + 278 + shake_;
   const int sy = vy_ + 16 * x + 16 * y + 134;
+  // Most cells of the scanned window lie beyond every layer's range: none of
+  // their layers is looked at.
+  const bool layersInReach = MapDistance::IsInAnyReach(tx_, ty_, x, y);
   if (y >= 0) {
     InterfaceGraphics& ui = *s_.gfx.Interface();
     const platform::Surface& cursors = ui.Surface(InterfaceGraphics::kTileCursors);
@@ -394,19 +397,24 @@ void GameRenderer::DrawMainCell(std::int32_t x, std::int32_t y) {
       s_.canvas.Blit(sx, sy, cursors, InterfaceGraphics::TileCellRect(n));
     }
     DrawItems(x, y, sx, sy);
-    DrawCellLayer(6, x, y, sx, sy);
-    const std::int32_t spec = map.SpecAt(x, y);
-    const bool objectShown = (spec != kEventObjectSpec || map.FlashCountdown() >= 1) &&
-                             (spec != kOccupiedObjectSpec || s_.players.GetIdAt(x, y) >= 0);
-    if (objectShown) DrawCellLayer(4, x, y, sx, sy);
+    if (layersInReach) {
+      DrawCellLayer(6, x, y, sx, sy);
+      const std::int32_t spec = map.SpecAt(x, y);
+      const bool objectShown = (spec != kEventObjectSpec || map.FlashCountdown() >= 1) &&
+                               (spec != kOccupiedObjectSpec || s_.players.GetIdAt(x, y) >= 0);
+      if (objectShown) DrawCellLayer(4, x, y, sx, sy);
+    }
     DrawCharacters(x, y);
     DrawNpcs(x, y);
     DrawMapEffects(x, y);
-    DrawCellLayer(5, x, y, sx, sy);
-    DrawCellLayer(2, x, y, sx, sy);
+    if (layersInReach) {
+      DrawCellLayer(5, x, y, sx, sy);
+      DrawCellLayer(2, x, y, sx, sy);
+    }
   }
-  if (y < map.Height()) DrawCellLayer(3, x, y + 1, sx, sy);
-  if (y >= 0) DrawCellLayer(1, x, y, sx, sy);
+  if (y < map.Height() && MapDistance::IsInAnyReach(tx_, ty_, x, y + 1))
+    DrawCellLayer(3, x, y + 1, sx, sy);
+  if (y >= 0 && layersInReach) DrawCellLayer(1, x, y, sx, sy);
 }
 
 void GameRenderer::DrawItems(std::int32_t x, std::int32_t y, int sx, int sy) {

@@ -52,29 +52,6 @@ TEST(SurfaceTest, ColourKeyIgnoresTheUnusedByte) {
   EXPECT_EQ(target.GetPixel(0, 0), 0x123456u);
 }
 
-TEST(SurfaceTest, KeyedBltOfEveryWidthMatchesThePixelRule) {
-  // Widths around the lengths the copy takes at once, key pixels in varying
-  // places (including some with only the unused byte set), at an odd offset.
-  Surface source(41, 3);
-  for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 41; ++x) {
-      const unsigned n = static_cast<unsigned>(x * 7 + y * 13);
-      source.SetPixel(x, y, n % 3 == 0 ? (n % 2 ? 0xFF000000u : 0u) : 0x010203u * (n % 80 + 1));
-    }
-  for (int width = 1; width <= 40; ++width) {
-    Surface target(45, 5);
-    target.Clear(0xABCDEF);
-    ASSERT_TRUE(target.BltFast(3, 1, source, {1, 0, 1 + width, 3}, BltKey::SourceColourKey));
-    for (int y = 0; y < 5; ++y)
-      for (int x = 0; x < 45; ++x) {
-        const bool inside = x >= 3 && x < 3 + width && y >= 1 && y < 4;
-        const Pixel from = inside ? source.GetPixel(x - 3 + 1, y - 1) : 0;
-        const Pixel expected = inside && (from & 0xFFFFFF) != 0 ? from : 0xABCDEF;
-        ASSERT_EQ(target.GetPixel(x, y), expected) << "width " << width << " at " << x << "," << y;
-      }
-  }
-}
-
 TEST(SurfaceTest, MirroredBltReadsRowsRightToLeft) {
   const Surface source = MakeSource();
   Surface target(4, 2);

@@ -182,7 +182,7 @@ TEST(MapDistanceTest, RangesReachFurtherToTheLowerRight) {
 
 TEST(MapDistanceTest, NoRangeHoldsPastItsReach) {
   // The game view visits no cell further for a layer, nor rows further below
-  // its cell than the farthest reach.
+  // its cell than the farthest reach, nor cells out of any reach.
   using Test = bool (*)(int, int, int, int);
   const struct {
     const char* name;
@@ -202,8 +202,11 @@ TEST(MapDistanceTest, NoRangeHoldsPastItsReach) {
     for (const int first : {0, 30, 125, 249})
       for (int x2 = 0; x2 < 250; ++x2)
         for (int y2 = 0; y2 < 250; ++y2)
-          if (range.test(first, first, x2, y2))
+          if (range.test(first, first, x2, y2)) {
             farthest = std::max(farthest, std::abs(x2 - first) + std::abs(y2 - first));
+            ASSERT_TRUE(MapDistance::IsInAnyReach(first, first, x2, y2))
+                << range.name << " holds at " << x2 << "," << y2 << " from " << first;
+          }
     EXPECT_LE(farthest, range.reach) << range.name;
     if (range.ownReach) {
       EXPECT_EQ(farthest, range.reach) << range.name;
