@@ -181,23 +181,23 @@ __attribute__((target("avx512f,avx512bw"))) void BlendRowsAvx512(int x, int y, S
 #endif
 
 template <typename Op>
-void BlendRows(int x, int y, Surface& destination, const Surface& source, const Rect& sourceRect,
-               Op op) {
+void BlendRows(platform::KeyedLanes lanes, int x, int y, Surface& destination,
+               const Surface& source, const Rect& sourceRect, Op op) {
 #if defined(__x86_64__)
-  static const bool avx512 =
-      __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
-  if (avx512) return BlendRowsAvx512(x, y, destination, source, sourceRect, op);
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  if (avx2) return BlendRowsAvx2(x, y, destination, source, sourceRect, op);
+  if (lanes == platform::KeyedLanes::k16)
+    return BlendRowsAvx512(x, y, destination, source, sourceRect, op);
+  if (lanes == platform::KeyedLanes::k8)
+    return BlendRowsAvx2(x, y, destination, source, sourceRect, op);
 #endif
   BlendRowsPlain(x, y, destination, source, sourceRect, op);
 }
 
 }  // namespace
 
-ExtBlts::ExtBlts(const Surface& offscreen) : ExtBlts(offscreen.Format()) {}
+ExtBlts::ExtBlts(const Surface& offscreen, platform::KeyedLanes lanes)
+    : ExtBlts(offscreen.Format(), lanes) {}
 
-ExtBlts::ExtBlts(const platform::PixelFormat& format) {
+ExtBlts::ExtBlts(const platform::PixelFormat& format, platform::KeyedLanes lanes) : lanes_(lanes) {
   switch (format.bitsPerPixel) {
     case 32:
       format_ = kFormat32;
@@ -248,7 +248,7 @@ int ExtBlts::AlphaBlt(int x, int y, Surface& destination, const Surface& source,
   const Rect target = Rect::FromSize(x, y, sourceRect.Width(), sourceRect.Height());
   if (format_ != kFormat32 || !CanLock(source, sourceRect) || !CanLock(destination, target))
     return 0;
-  BlendRows(x, y, destination, source, sourceRect, AlphaMix{a});
+  BlendRows(lanes_, x, y, destination, source, sourceRect, AlphaMix{a});
   return 0;
 }
 
@@ -257,7 +257,7 @@ int ExtBlts::HalfBlend(int x, int y, Surface& destination, const Surface& source
   const Rect target = Rect::FromSize(x, y, sourceRect.Width(), sourceRect.Height());
   if (format_ != kFormat32 || !CanLock(source, sourceRect) || !CanLock(destination, target))
     return 0;
-  BlendRows(x, y, destination, source, sourceRect, HalfMix{});
+  BlendRows(lanes_, x, y, destination, source, sourceRect, HalfMix{});
   return 0;
 }
 

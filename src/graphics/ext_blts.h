@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/geometry.h"
+#include "platform/keyed_copy.h"
 #include "platform/pixel_format.h"
 #include "platform/surface.h"
 
@@ -29,8 +30,12 @@ class ExtBlts {
   static constexpr int kTintSide = 120;
   static constexpr platform::Point kTintCorners[4] = {{9, 8}, {509, 8}, {9, 188}, {509, 188}};
 
-  explicit ExtBlts(const platform::Surface& offscreen);
-  explicit ExtBlts(const platform::PixelFormat& format);
+  // Blends take as many pixels at once as lanes says (the processor must
+  // have the instructions); every way gives the same pixels.
+  explicit ExtBlts(const platform::Surface& offscreen,
+                   platform::KeyedLanes lanes = platform::WidestKeyedLanes());
+  explicit ExtBlts(const platform::PixelFormat& format,
+                   platform::KeyedLanes lanes = platform::WidestKeyedLanes());
 
   bool Available() const { return available_; }
   int Format() const { return format_; }
@@ -61,6 +66,7 @@ class ExtBlts {
   };
   static Mask MeasureMask(std::uint32_t mask);
 
+  platform::KeyedLanes lanes_;
   bool available_ = false;
   Mask red_;
   Mask green_;

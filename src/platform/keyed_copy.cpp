@@ -76,9 +76,10 @@ __attribute__((target("avx512f"))) void CopyKeyedAvx512(const KeyedCopy& copy) {
 
 KeyedLanes WidestKeyedLanes() {
 #if defined(__x86_64__)
-  static const KeyedLanes widest = __builtin_cpu_supports("avx512f") ? KeyedLanes::k16
-                                   : __builtin_cpu_supports("avx2")  ? KeyedLanes::k8
-                                                                     : KeyedLanes::k4;
+  static const KeyedLanes widest =
+      __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") ? KeyedLanes::k16
+      : __builtin_cpu_supports("avx2")                                        ? KeyedLanes::k8
+                                                                              : KeyedLanes::k4;
   return widest;
 #else
   return KeyedLanes::k4;

@@ -18,7 +18,8 @@ struct KeyedCopy {
 };
 
 // How many pixels a way of copying takes at once, by the instructions it
-// needs: 4 with SSE2 (or one by one without it), 8 with AVX2, 16 with AVX-512.
+// needs: 4 with SSE2 (or one by one without it), 8 with AVX2, 16 with
+// AVX-512 (its foundation and byte-and-word sets, which the blends need).
 // The copies give the same pixels; the widest the processor has is the fastest.
 enum class KeyedLanes { k4 = 4, k8 = 8, k16 = 16 };
 KeyedLanes WidestKeyedLanes();

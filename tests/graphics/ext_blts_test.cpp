@@ -40,6 +40,10 @@ Pixel ReferenceHalf(Pixel s, Pixel d) {
   return out;
 }
 
+// Every way of blending; each test runs those the processor has.
+constexpr platform::KeyedLanes kEveryLanes[] = {platform::KeyedLanes::k4, platform::KeyedLanes::k8,
+                                                platform::KeyedLanes::k16};
+
 // The alphas the blender is held to exactly; the others follow the same code.
 constexpr int kExactAlphas[] = {0, 1, 100, 128, 160, 255};
 
@@ -129,7 +133,6 @@ TEST(ExtBltsTest, BlendsAreExactForEveryChannelPair) {
       source.SetPixel(x, y, 0xA5000000u | u << 16 | v << 8 | (255 - u));
       start.SetPixel(x, y, 0x5A000000u | v << 16 | u << 8 | (255 - v));
     }
-  ExtBlts blender(source);
   // The number of pixels that differ from reference(s, d) after blend ran.
   const auto mismatches = [&](auto blend, auto reference) {
     Surface destination = start;
@@ -141,15 +144,21 @@ TEST(ExtBltsTest, BlendsAreExactForEveryChannelPair) {
             destination.GetPixel(x, y) != reference(source.GetPixel(x, y), start.GetPixel(x, y));
     return count;
   };
-  for (const int alpha : kExactAlphas)
-    EXPECT_EQ(
-        mismatches([&](Surface& to) { blender.AlphaBlt(0, 0, to, source, source.Bounds(), alpha); },
-                   [alpha](Pixel s, Pixel d) { return ReferenceAlpha(s, d, alpha); }),
-        0)
-        << "alpha " << alpha;
-  EXPECT_EQ(mismatches([&](Surface& to) { blender.HalfBlend(0, 0, to, source, source.Bounds()); },
-                       ReferenceHalf),
-            0);
+  for (const platform::KeyedLanes lanes : kEveryLanes) {
+    if (lanes > platform::WidestKeyedLanes()) continue;
+    SCOPED_TRACE(::testing::Message() << static_cast<int>(lanes) << " lanes");
+    ExtBlts blender(source, lanes);
+    for (const int alpha : kExactAlphas)
+      EXPECT_EQ(
+          mismatches(
+              [&](Surface& to) { blender.AlphaBlt(0, 0, to, source, source.Bounds(), alpha); },
+              [alpha](Pixel s, Pixel d) { return ReferenceAlpha(s, d, alpha); }),
+          0)
+          << "alpha " << alpha;
+    EXPECT_EQ(mismatches([&](Surface& to) { blender.HalfBlend(0, 0, to, source, source.Bounds()); },
+                         ReferenceHalf),
+              0);
+  }
 }
 
 // Rectangles of every width up to a few dozen, at odd places in both
@@ -169,29 +178,33 @@ TEST(ExtBltsTest, BlendsTreatEveryPixelOfEveryWidthAlike) {
   };
   const Surface source = randomPicture(48, 3);
   const Surface start = randomPicture(52, 5);
-  ExtBlts blender(source);
-  for (int width = 1; width <= 40; ++width)
-    for (int mode = 0; mode < 2; ++mode) {
-      SCOPED_TRACE(::testing::Message() << "width " << width << (mode == 0 ? " half" : " alpha"));
-      const Rect from{width % 5, 1, width % 5 + width, 3};
-      const int x = 11 - width % 7;
-      Surface destination = start;
-      if (mode == 0)
-        blender.HalfBlend(x, 2, destination, source, from);
-      else
-        blender.AlphaBlt(x, 2, destination, source, from, 100);
-      for (int ty = 0; ty < start.Height(); ++ty)
-        for (int tx = 0; tx < start.Width(); ++tx) {
-          const Pixel d = start.GetPixel(tx, ty);
-          Pixel expected = d;
-          if (tx >= x && tx < x + width && ty >= 2 && ty < 4) {
-            const Pixel s = source.GetPixel(from.left + tx - x, from.top + ty - 2);
-            if ((s & 0xFFFFFFu) != 0)
-              expected = mode == 0 ? ReferenceHalf(s, d) : ReferenceAlpha(s, d, 100);
+  for (const platform::KeyedLanes lanes : kEveryLanes) {
+    if (lanes > platform::WidestKeyedLanes()) continue;
+    ExtBlts blender(source, lanes);
+    for (int width = 1; width <= 40; ++width)
+      for (int mode = 0; mode < 2; ++mode) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(lanes) << " lanes, width " << width
+                                          << (mode == 0 ? " half" : " alpha"));
+        const Rect from{width % 5, 1, width % 5 + width, 3};
+        const int x = 11 - width % 7;
+        Surface destination = start;
+        if (mode == 0)
+          blender.HalfBlend(x, 2, destination, source, from);
+        else
+          blender.AlphaBlt(x, 2, destination, source, from, 100);
+        for (int ty = 0; ty < start.Height(); ++ty)
+          for (int tx = 0; tx < start.Width(); ++tx) {
+            const Pixel d = start.GetPixel(tx, ty);
+            Pixel expected = d;
+            if (tx >= x && tx < x + width && ty >= 2 && ty < 4) {
+              const Pixel s = source.GetPixel(from.left + tx - x, from.top + ty - 2);
+              if ((s & 0xFFFFFFu) != 0)
+                expected = mode == 0 ? ReferenceHalf(s, d) : ReferenceAlpha(s, d, 100);
+            }
+            ASSERT_EQ(destination.GetPixel(tx, ty), expected) << "at " << tx << "," << ty;
           }
-          ASSERT_EQ(destination.GetPixel(tx, ty), expected) << "at " << tx << "," << ty;
-        }
-    }
+      }
+  }
 }
 
 TEST(ExtBltsTest, HalfBlendPixelTable) {
