@@ -4,11 +4,9 @@
 #include "app/quarvel_assembly.h"
 #include "core/main_form.h"
 #include "core/sdl_devices.h"
-#include "platform/freed_memory.h"
 #include "platform/instance_lock.h"
 
 int main(int, char**) {
-  platform::KeepLargeBlocksMapped();
   // At most two clients run on one machine; a third ends at once.
   platform::InstanceLock instance;
   if (!instance.AcquireFirstFree({"QVINST-1", "QVINST-2"})) return 0;
