@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/geometry.h"
 #include "platform/surface.h"
 
@@ -12,6 +14,9 @@ class CharacterSheets {
   virtual ~CharacterSheets() = default;
   // The sheet that holds the head cells.
   virtual const platform::Surface& FirstSheet() const = 0;
+  // Grows whenever the sheets are given pictures to load; asking loads
+  // nothing (the sheets load when first drawn from).
+  virtual std::uint64_t LoadsAsked() const = 0;
   // The 15x16 head cell of a gender and skin, and the same made taller.
   virtual platform::Rect SheetCell15x16(int gender, int skin) const = 0;
   virtual platform::Rect SheetCell15x16Tall(int gender, int skin) const = 0;

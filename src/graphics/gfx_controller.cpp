@@ -65,8 +65,8 @@ void GfxController::CreatePlayerNameGraphics(int width, int height, std::int32_t
 }
 
 void GfxController::LoadGlobalSprites() {
-  const ModuleHandle module = modules_.GetModule(SpriteGlobalGraphics::kSheetFile);
-  if (module) sprites_->LoadSheets(module.get());
+  ModuleHandle module = modules_.GetModule(SpriteGlobalGraphics::kSheetFile);
+  if (module) sprites_->LoadSheetsWhenUsed(std::move(module));
 }
 
 void GfxController::CreateGameGraphics() {

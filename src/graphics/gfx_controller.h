@@ -232,7 +232,8 @@ class GfxController final : public core::GfxControllerService {
 
   // The character sheets and drawings, from construction to destruction.
   SpriteGlobalGraphics& Sprites() { return *sprites_; }
-  // Fills the character sheets from graphics file 8, when it can be had.
+  // Fills the character sheets from graphics file 8, when it can be had, as
+  // soon as they are first drawn from.
   void LoadGlobalSprites();
 
   // The surface caches of the map's sprites, from construction to destruction.

@@ -139,25 +139,33 @@ SpriteGlobalGraphics::SpriteGlobalGraphics(platform::Surface& offscreen, GfxTran
     : offscreen_(offscreen),
       transfers_(transfers),
       fonts_(fonts),
-      makeNameTag_(std::move(makeNameTag)) {
-  for (int n = 0; n < kSheetCount; ++n)
-    sheets_[n] = platform::Surface(kSheetSizes[n].width, kSheetSizes[n].height);
-}
+      makeNameTag_(std::move(makeNameTag)) {}
 
 bool SpriteGlobalGraphics::TransferBitmap(platform::Surface& surface,
                                           const platform::ResourceModule* module,
-                                          std::int64_t bitmap) {
+                                          std::int64_t bitmap) const {
   if (!transfers_.LoadBitmap(module, bitmap) || !transfers_.BeginDraw(surface)) return false;
   const bool drawn = transfers_.Draw(surface);
   transfers_.EndDraw(surface);
   return drawn;
 }
 
-void SpriteGlobalGraphics::LoadSheets(const platform::ResourceModule* module) {
-  // Every sheet is drawn keyed with black, so a sheet whose bitmap failed
-  // keeps its first content and still has its key.
-  for (int n = 0; n < kSheetCount; ++n)
-    if (n != kScratch) TransferBitmap(sheets_[n], module, SheetBitmap(n));
+void SpriteGlobalGraphics::LoadSheetsWhenUsed(ModuleHandle module) {
+  waitingSheets_ = std::move(module);
+  ++loadsAsked_;
+}
+
+platform::Surface& SpriteGlobalGraphics::MadeSheet(int sheet) const {
+  if (const ModuleHandle module = std::exchange(waitingSheets_, nullptr)) {
+    // Every sheet is drawn keyed with black, so a sheet whose bitmap failed
+    // keeps its first content and still has its key.
+    for (int n = 0; n < kSheetCount; ++n)
+      if (n != kScratch) TransferBitmap(MadeSheet(n), module.get(), SheetBitmap(n));
+  }
+  platform::Surface& surface = sheets_[sheet];
+  if (surface.IsEmpty())
+    surface = platform::Surface(kSheetSizes[sheet].width, kSheetSizes[sheet].height);
+  return surface;
 }
 
 void SpriteGlobalGraphics::SetNameLabel(const std::string& name, std::int32_t colourKind,
@@ -246,7 +254,7 @@ void SpriteGlobalGraphics::BlitStripFrame(const Rect& destination, const platfor
   }
   // Translucent: the whole frame goes into the scratch, unkeyed, and is
   // blended from there.
-  platform::Surface& scratch = sheets_[kScratch];
+  platform::Surface& scratch = MadeSheet(kScratch);
   if (!faceNext_) {
     blit(scratch, 0, 0, source, sourceRect, platform::BltKey::None);
     return;
@@ -267,7 +275,7 @@ void SpriteGlobalGraphics::BlendScratch(const Rect& body) {
   const Rect source = cutTopOrLeft ? Rect{kFrameWidth - w, kFrameHeight - h, kFrameWidth,
                                           kFrameHeight}
                                    : Rect{0, 0, w, h};
-  game_->AlphaBlit(inView.left - kView.left, inView.top - kView.top, sheets_[kScratch], source,
+  game_->AlphaBlit(inView.left - kView.left, inView.top - kView.top, MadeSheet(kScratch), source,
                    kTranslucentAlpha);
 }
 

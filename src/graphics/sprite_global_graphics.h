@@ -15,6 +15,7 @@
 #include "graphics/fonts.h"
 #include "graphics/game_graphics.h"
 #include "graphics/gfx_transfers.h"
+#include "graphics/gfx_vault.h"
 #include "platform/geometry.h"
 #include "platform/resource_module.h"
 #include "platform/surface.h"
@@ -132,12 +133,13 @@ class SpriteGlobalGraphics final : public CharacterSheets {
     viewPixel_ = std::move(viewPixel);
   }
 
-  // Fills the sheets from the module of file 8; every sheet gets the black
-  // key whether or not its bitmap loaded.
-  void LoadSheets(const platform::ResourceModule* module);
+  // Fills the sheets from the module of file 8 when a sheet is first drawn
+  // from, not before: the menu's idle screens draw no character. Every sheet
+  // gets the black key whether or not its bitmap loaded.
+  void LoadSheetsWhenUsed(ModuleHandle module);
   bool TransferBitmap(platform::Surface& surface, const platform::ResourceModule* module,
-                      std::int64_t bitmap);
-  const platform::Surface& Sheet(int sheet) const { return sheets_[sheet]; }
+                      std::int64_t bitmap) const;
+  const platform::Surface& Sheet(int sheet) const { return MadeSheet(sheet); }
 
   // Whether name tags show their element icon (the setting ELEMENTALICONS).
   void SetElementalIcons(std::function<bool()> on) { elementalIcons_ = std::move(on); }
@@ -169,7 +171,8 @@ class SpriteGlobalGraphics final : public CharacterSheets {
   void DrawPlayerInPanel(const CharacterView& character, int x, int y);
 
   // CharacterSheets.
-  const platform::Surface& FirstSheet() const override { return sheets_[kStandingSheet]; }
+  const platform::Surface& FirstSheet() const override { return MadeSheet(kStandingSheet); }
+  std::uint64_t LoadsAsked() const override { return loadsAsked_; }
   Rect SheetCell15x16(int gender, int skin) const override { return HeadCell(gender, skin); }
   Rect SheetCell15x16Tall(int gender, int skin) const override {
     return HeadCellTall(gender, skin);
@@ -180,6 +183,8 @@ class SpriteGlobalGraphics final : public CharacterSheets {
  private:
   bool CutIntoEmoteBuffer(int x, int y, const platform::ResourceModule* module,
                           std::int64_t bitmap, bool pickedKey);
+  // The sheet, made and the waiting load done first.
+  platform::Surface& MadeSheet(int sheet) const;
   void BlitStripFrame(const Rect& destination, const platform::Surface& source,
                       const Rect& sourceRect, bool clipped);
   void BlitFace(const CharacterView& character, const Placement& placement);
@@ -196,7 +201,10 @@ class SpriteGlobalGraphics final : public CharacterSheets {
   NameTagMaker makeNameTag_;
   core::Hook<bool()> elementalIcons_{"graphics::SpriteGlobalGraphics::elementalIcons_"};
   core::Hook<platform::Point()> viewPixel_{"graphics::SpriteGlobalGraphics::viewPixel_"};
-  std::array<platform::Surface, kSheetCount> sheets_;
+  // Made and filled on first use (MadeSheet), hence mutable.
+  mutable std::array<platform::Surface, kSheetCount> sheets_;
+  mutable ModuleHandle waitingSheets_;
+  std::uint64_t loadsAsked_ = 0;
   std::unique_ptr<EmoteBuffer> emoteBuffer_;
   const CharacterViews* characters_ = nullptr;
   GameGraphics* game_ = nullptr;

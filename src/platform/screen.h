@@ -10,7 +10,9 @@ namespace platform {
 class Screen {
  public:
   virtual ~Screen() = default;
-  // Copies source of the surface into the texture.
+  // Copies source of the surface into the texture. A screen may read the
+  // surface again to redraw what it lost (the window's surface after a
+  // resize): the surface outlives the screen, or the next upload.
   virtual bool Upload(const Surface& surface, const Rect& source) = 0;
   // Draws the texture over the whole client area and shows it.
   virtual bool Show() = 0;

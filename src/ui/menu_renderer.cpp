@@ -136,7 +136,7 @@ MenuRenderer::Inputs MenuRenderer::CollectInputs(const MenuGraphics& g) {
   in.skipSoftPad = s_.config.GetSkipSoftPad();
   in.versionLine = VersionLine();
   if (in.screen == core::kScreenCharacters) in.slots = SelectionSlots();
-  if (s_.sheets) in.sheetWritten = s_.sheets->FirstSheet().Generation();
+  if (s_.sheets) in.sheetLoadsAsked = s_.sheets->LoadsAsked();
   if (s_.players) {
     for (std::int32_t i = 0; i < s_.players->CharacterCount(); ++i) {
       const graphics::CharacterView c = s_.players->CharacterAt(i);

@@ -123,7 +123,7 @@ class MenuRenderer {
     bool skipSoftPad = false;
     std::string versionLine;
     std::array<graphics::MenuGraphics::SelectionSlot, 3> slots;
-    std::uint64_t sheetWritten = 0;
+    std::uint64_t sheetLoadsAsked = 0;
     std::vector<Preview> previews;
     std::vector<ShownEdit> edits;
     bool caretPhase = false;

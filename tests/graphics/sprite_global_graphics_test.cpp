@@ -10,6 +10,8 @@
 
 #include "core/config.h"
 #include "graphics/fonts.h"
+#include "modulekit/dib_writer.h"
+#include "modulekit/resource_module_writer.h"
 #include "support/temp_folder.h"
 
 namespace graphics {
@@ -238,6 +240,28 @@ class SpriteDrawingTest : public ::testing::Test {
   S sprites_{screen_, transfers_, fonts_, {}};
   TwoColourStrips strips_;
 };
+
+TEST_F(SpriteDrawingTest, TheSheetsAreReadOnlyWhenFirstDrawnFrom) {
+  constexpr Pixel kMark = 0x336699;
+  modulekit::ResourceModuleWriter writer;
+  for (int n = 0; n < S::kSheetCount; ++n) {
+    if (n == S::kScratch) continue;
+    Surface sheet(S::kSheetSizes[n].width, S::kSheetSizes[n].height);
+    sheet.SetPixel(5, 7, kMark + n);
+    writer.AddBitmap(S::SheetBitmap(n), modulekit::EncodeDib(sheet, {24}));
+  }
+  const std::uint64_t asked = sprites_.LoadsAsked();
+  sprites_.LoadSheetsWhenUsed(platform::ResourceModule::FromBytes(writer.Build()));
+  EXPECT_EQ(sprites_.LoadsAsked(), asked + 1);
+  EXPECT_FALSE(transfers_.IsLoaded());
+
+  // The first sheet drawn from brings every sheet, once.
+  EXPECT_EQ(sprites_.FirstSheet().GetPixel(5, 7), kMark);
+  EXPECT_TRUE(transfers_.IsLoaded());
+  for (int n = 0; n < S::kSheetCount; ++n)
+    if (n != S::kScratch) EXPECT_EQ(sprites_.Sheet(n).GetPixel(5, 7), kMark + n) << n;
+  EXPECT_EQ(sprites_.LoadsAsked(), asked + 1);
+}
 
 TEST_F(SpriteDrawingTest, ACharacterHalfOutsideTheLeftEdgeShowsItsRightHalf) {
   // The body's left edge at -25: its right 34 columns lie in the view from x 9.

@@ -1,12 +1,15 @@
 // The window's own surface as the screen: the picture scaled into it is what
 // SDL's nearest stretch (its software renderer's) makes of it, pixel for
 // pixel, at every SCALE and at a size that is no whole multiple; and the
-// screen on SDL's dummy driver shows what it was given.
+// screen on SDL's dummy driver shows what it was given, again when exposed
+// though the picture's surface changed since, and from that surface as it is
+// once a resize made the window's surface anew.
 #include "platform/sdl/window_surface_screen.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <random>
 
@@ -63,9 +66,15 @@ TEST(WindowSurfaceScreenTest, ScalesAsSdlsStretchDoesAtEverySize) {
   for (const auto& size : sizes) {
     SCOPED_TRACE(::testing::Message() << size.width << "x" << size.height);
     SdlSurface target = Target(size.width, size.height);
-    ASSERT_TRUE(WindowSurfaceScreen::Scale(picture, *target));
+    ASSERT_TRUE(WindowSurfaceScreen::Scale(picture, picture.Bounds(), *target));
     EXPECT_EQ(FirstDifference(*target, *StretchedBySdl(picture, size.width, size.height)), -1);
   }
+}
+
+// The colour at x, y of the window's surface.
+std::uint32_t ShownAt(SDL_Window* window, int x, int y) {
+  const SDL_Surface& shown = *SDL_GetWindowSurface(window);
+  return static_cast<const Pixel*>(shown.pixels)[y * (shown.pitch / 4) + x] & 0xFFFFFFu;
 }
 
 TEST(WindowSurfaceScreenTest, AWindowOfTheDummyDriverShowsTheUploadedPictureScaled) {
@@ -79,20 +88,30 @@ TEST(WindowSurfaceScreenTest, AWindowOfTheDummyDriverShowsTheUploadedPictureScal
   SDL_Window* window = SDL_CreateWindow("surface", 0, 0, 128, 96, SDL_WINDOW_HIDDEN);
   ASSERT_NE(window, nullptr);
   {
+    Surface picture(80, 60);
     const std::unique_ptr<WindowSurfaceScreen> screen = WindowSurfaceScreen::Create(window);
     ASSERT_NE(screen, nullptr);
-    Surface picture(80, 60);
     picture.SetPixel(10, 20, 0x123456);
     // Only the source rectangle goes up, from its top left.
     ASSERT_TRUE(screen->Upload(picture, {8, 12, 72, 60}));
     ASSERT_TRUE(screen->Show());
-    const SDL_Surface& shown = *SDL_GetWindowSurface(window);
-    const auto at = [&shown](int x, int y) {
-      return static_cast<const Pixel*>(shown.pixels)[y * (shown.pitch / 4) + x] & 0xFFFFFFu;
-    };
-    EXPECT_EQ(at(4, 16), 0x123456u);
-    EXPECT_EQ(at(5, 17), 0x123456u);
-    EXPECT_EQ(at(6, 16), 0u);
+    EXPECT_EQ(ShownAt(window, 4, 16), 0x123456u);
+    EXPECT_EQ(ShownAt(window, 5, 17), 0x123456u);
+    EXPECT_EQ(ShownAt(window, 6, 16), 0u);
+
+    // Drawn on after the upload: an exposure still shows what was uploaded.
+    picture.SetPixel(10, 20, 0xABCDEF);
+    ASSERT_TRUE(screen->Show());
+    EXPECT_EQ(ShownAt(window, 4, 16), 0x123456u);
+
+    // Resized, the window's surface is made anew and takes the picture from
+    // its surface as it is now, scaled to the new size.
+    SDL_SetWindowSize(window, 192, 144);
+    ASSERT_TRUE(screen->Show());
+    EXPECT_EQ(SDL_GetWindowSurface(window)->w, 192);
+    EXPECT_EQ(ShownAt(window, 6, 24), 0xABCDEFu);
+    EXPECT_EQ(ShownAt(window, 8, 26), 0xABCDEFu);
+    EXPECT_EQ(ShownAt(window, 9, 24), 0u);
   }
   SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -72,23 +72,32 @@ std::unique_ptr<WindowSurfaceScreen> WindowSurfaceScreen::Create(SDL_Window* win
 }
 
 bool WindowSurfaceScreen::Upload(const Surface& surface, const Rect& source) {
-  if (picture_.Width() != source.Width() || picture_.Height() != source.Height())
-    picture_ = Surface(source.Width(), source.Height());
-  for (int y = 0; y < source.Height(); ++y)
-    std::copy_n(surface.Row(source.top + y) + source.left, source.Width(), picture_.Row(y));
-  return true;
+  picture_ = &surface;
+  source_ = source;
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  return target != nullptr && Draw(*target);
 }
 
 bool WindowSurfaceScreen::Show() {
-  if (picture_.IsEmpty()) return false;
-  // Made anew by SDL after a resize.
+  if (picture_ == nullptr) return false;
   SDL_Surface* target = SDL_GetWindowSurface(window_);
-  return target != nullptr && Scale(picture_, *target) && SDL_UpdateWindowSurface(window_) == 0;
+  if (target == nullptr) return false;
+  // A surface SDL made anew after a resize holds nothing of ours yet.
+  if (target->userdata != this && !Draw(*target)) return false;
+  return SDL_UpdateWindowSurface(window_) == 0;
 }
 
-bool WindowSurfaceScreen::Scale(const Surface& picture, SDL_Surface& target) {
-  const int width = picture.Width();
-  const int height = picture.Height();
+bool WindowSurfaceScreen::Draw(SDL_Surface& target) {
+  if (!Scale(*picture_, source_, target)) return false;
+  // The surface's own field for its user: SDL leaves it null in a surface it
+  // makes.
+  target.userdata = this;
+  return true;
+}
+
+bool WindowSurfaceScreen::Scale(const Surface& picture, const Rect& source, SDL_Surface& target) {
+  const int width = source.Width();
+  const int height = source.Height();
   const int fx = target.w / width;
   const int fy = target.h / height;
   const bool whole = fx >= 1 && fy >= 1 && fx * width == target.w && fy * height == target.h;
@@ -96,9 +105,10 @@ bool WindowSurfaceScreen::Scale(const Surface& picture, SDL_Surface& target) {
     auto* rows = static_cast<std::uint8_t*>(target.pixels);
     const std::size_t rowBytes = static_cast<std::size_t>(target.w) * sizeof(Pixel);
     for (int y = 0; y < height; ++y) {
-      std::uint8_t* first = rows + static_cast<std::ptrdiff_t>(y) * fy * target.pitch;
-      RepeatPixels(picture.Row(y), width, fx, reinterpret_cast<Pixel*>(first));
-      for (int k = 1; k < fy; ++k) CopyRowPast(first, rowBytes, first + k * target.pitch);
+      std::uint8_t* firstRow = rows + static_cast<std::ptrdiff_t>(y) * fy * target.pitch;
+      RepeatPixels(picture.Row(source.top + y) + source.left, width, fx,
+                   reinterpret_cast<Pixel*>(firstRow));
+      for (int k = 1; k < fy; ++k) CopyRowPast(firstRow, rowBytes, firstRow + k * target.pitch);
     }
 #if defined(__x86_64__)
     // The display reads what the streaming stores wrote.
@@ -107,8 +117,8 @@ bool WindowSurfaceScreen::Scale(const Surface& picture, SDL_Surface& target) {
     return true;
   }
   const std::unique_ptr<SDL_Surface, SurfaceDeleter> from(SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<Pixel*>(picture.Pixels()), width, height, 32,
-      width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_XRGB8888));
+      const_cast<Pixel*>(picture.Row(source.top) + source.left), width, height, 32,
+      picture.Width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_XRGB8888));
   return from && SDL_BlitScaled(from.get(), nullptr, &target, nullptr) == 0;
 }
 

@@ -8,11 +8,14 @@
 
 namespace platform {
 
-// The window's own surface, for a window no GPU draws: the picture is kept
-// and scaled into the surface on the processor, a whole factor by repeating
-// each pixel (what SDL's nearest stretch makes of it, for a fraction of its
-// cost), any other size by SDL's stretch. Shown by SDL's update of the
-// surface, which on X is one shared-memory put.
+// The window's own surface, for a window no GPU draws: the picture is scaled
+// into the surface on the processor, a whole factor by repeating each pixel
+// (what SDL's nearest stretch makes of it, for a fraction of its cost), any
+// other size by SDL's stretch. Shown by SDL's update of the surface, which on
+// X is one shared-memory put. The surface itself keeps the scaled picture
+// for the window's exposures, so the screen holds no copy of its own: only a
+// surface SDL made anew (after a resize) is scaled into again, from the
+// uploaded surface as it is then.
 class WindowSurfaceScreen final : public Screen {
  public:
   // Null when the window has no surface.
@@ -22,15 +25,18 @@ class WindowSurfaceScreen final : public Screen {
   bool Show() override;
   const char* Name() const override { return "software"; }
 
-  // Scales picture into target (both 32-bit, B, G, R, X).
-  static bool Scale(const Surface& picture, SDL_Surface& target);
+  // Scales source of picture into target (both 32-bit, B, G, R, X).
+  static bool Scale(const Surface& picture, const Rect& source, SDL_Surface& target);
 
  private:
   explicit WindowSurfaceScreen(SDL_Window* window) : window_(window) {}
+  // Scales the uploaded picture into target, which is then known to hold it.
+  bool Draw(SDL_Surface& target);
 
   SDL_Window* window_;
-  // The last picture uploaded: a resize makes the window's surface anew.
-  Surface picture_;
+  // The last picture uploaded, read again for a surface made anew.
+  const Surface* picture_ = nullptr;
+  Rect source_;
 };
 
 }  // namespace platform
