@@ -77,6 +77,8 @@ class MemoryLoader final : public graphics::CacheLoader {
     module_ = platform::ResourceModule::FromBytes(writer.Build());
   }
   graphics::ModuleHandle GetModule(int) override { return module_; }
+  // The one module stays in memory for the whole benchmark.
+  void Unload(int) override {}
   platform::Size Load(const platform::ResourceModule* module, std::int64_t bitmap,
                       platform::Surface& surface) override {
     return inner_.Load(module, bitmap, surface);

@@ -63,7 +63,7 @@ struct GameRendererServices {
   core::ServicePtr<const world::MapItems> mapItems{"ui::GameRendererServices::mapItems"};
   core::ServicePtr<MapChangeFlags> mapChange{"ui::GameRendererServices::mapChange"};
   core::ServicePtr<FrameNpcs> npcs{"ui::GameRendererServices::npcs"};
-  GameFrameParts parts;
+  GameFrameParts parts{};
 };
 
 // The renderer of the game state: the interface frame on a full repaint,

@@ -258,8 +258,10 @@ TEST_F(SpriteDrawingTest, TheSheetsAreReadOnlyWhenFirstDrawnFrom) {
   // The first sheet drawn from brings every sheet, once.
   EXPECT_EQ(sprites_.FirstSheet().GetPixel(5, 7), kMark);
   EXPECT_TRUE(transfers_.IsLoaded());
-  for (int n = 0; n < S::kSheetCount; ++n)
-    if (n != S::kScratch) EXPECT_EQ(sprites_.Sheet(n).GetPixel(5, 7), kMark + n) << n;
+  for (int n = 0; n < S::kSheetCount; ++n) {
+    if (n == S::kScratch) continue;
+    EXPECT_EQ(sprites_.Sheet(n).GetPixel(5, 7), kMark + n) << n;
+  }
   EXPECT_EQ(sprites_.LoadsAsked(), asked + 1);
 }
 
