@@ -230,8 +230,9 @@ TEST_F(MenuDrawingTest, TheNextBackgroundGetsThePictureLastLoaded) {
     Graphics().SetBackgroundNumber(MenuGraphics::kFirstBackground);
     Graphics().SetFrameNumber(MenuGraphics::kFirstFrame);
     gfx_.LoadMenuBackground(false);
-    if (c.loadedAfter)
+    if (c.loadedAfter) {
       EXPECT_EQ(Graphics().LoadFrame(module, *c.loadedAfter), *c.loadedAfter != kMissing);
+    }
     gfx_.NextMenuBackground();
 
     std::optional<platform::Surface> expected = module->LoadBitmap(MenuGraphics::kFirstBackground + 1);
