@@ -232,7 +232,7 @@ void GfxController::LoadMenuBackground(bool newFrame) {
   menu_->LoadBackground(module.get(), menu_->BackgroundNumber());
   if (newFrame)
     menu_->SetFrameNumber(MenuGraphics::kFirstFrame + random_.Next(MenuGraphics::kFrameCount));
-  menu_->LoadFrame(module.get(), menu_->FrameNumber());
+  menu_->LoadFrame(module, menu_->FrameNumber());
   menu_->DrawFrameAt(kFrameAt.x, kFrameAt.y);
 }
 
@@ -240,7 +240,7 @@ int GfxController::RandomScreenPicture() {
   return MenuGraphics::kFirstScreenPicture + random_.Next(MenuGraphics::kScreenPictureCount);
 }
 
-void GfxController::DrawScreenPicture(const platform::ResourceModule* module, int picture) {
+void GfxController::DrawScreenPicture(const ModuleHandle& module, int picture) {
   menu_->LoadFrame(module, picture);
   menu_->DrawFrameAt(kScreenPictureAt.x, kScreenPictureAt.y);
 }
@@ -251,7 +251,7 @@ void GfxController::LoadMenuScreen() {
   menu_->LoadBackground(module.get(), menu_->BackgroundNumber());
   menu_->DrawAccountLabels();
   screenPicture_ = RandomScreenPicture();
-  DrawScreenPicture(module.get(), screenPicture_);
+  DrawScreenPicture(module, screenPicture_);
 }
 
 void GfxController::LoadMenuScreenA(int titleStep, bool newPicture) {
@@ -260,7 +260,7 @@ void GfxController::LoadMenuScreenA(int titleStep, bool newPicture) {
   menu_->LoadBackground(module.get(), menu_->BackgroundNumber());
   menu_->DrawSignupCodeTitles(titleStep);
   if (newPicture) screenPicture_ = RandomScreenPicture();
-  DrawScreenPicture(module.get(), screenPicture_);
+  DrawScreenPicture(module, screenPicture_);
 }
 
 void GfxController::LoadMenuScreenRandom(int titleStep, bool newPicture) {
@@ -269,14 +269,14 @@ void GfxController::LoadMenuScreenRandom(int titleStep, bool newPicture) {
   menu_->LoadBackground(module.get(), menu_->BackgroundNumber());
   menu_->DrawRecoverTitles(titleStep);
   if (newPicture) screenPicture_ = RandomScreenPicture();
-  DrawScreenPicture(module.get(), screenPicture_);
+  DrawScreenPicture(module, screenPicture_);
 }
 
 void GfxController::LoadMenuListScreen() {
   const ModuleHandle module = MenuModule();
   if (!module) return;
   menu_->LoadBackground(module.get(), menu_->BackgroundNumber());
-  menu_->LoadFrame(module.get(), menu_->FrameNumber());
+  menu_->LoadFrame(module, menu_->FrameNumber());
   menu_->DrawFrameAt(kFrameAt.x, kFrameAt.y);
   menu_->DrawPanel320x259(266, 184);
 }
@@ -285,7 +285,7 @@ void GfxController::LoadMenuListScreen2() {
   const ModuleHandle module = MenuModule();
   if (!module) return;
   menu_->LoadBackground(module.get(), menu_->BackgroundNumber());
-  menu_->LoadFrame(module.get(), menu_->FrameNumber());
+  menu_->LoadFrame(module, menu_->FrameNumber());
   menu_->DrawFrameAt(kFrameAt.x, kFrameAt.y);
   menu_->DrawPanel320x159(266, 284);
 }
@@ -295,7 +295,7 @@ void GfxController::LoadMenuScreenTriple() {
   if (!module) return;
   menu_->LoadBackground(module.get(), menu_->BackgroundNumber());
   for (const int y : {36, 160, 284}) menu_->DrawPanel276x123(334, y);
-  DrawScreenPicture(module.get(), RandomScreenPicture());
+  DrawScreenPicture(module, RandomScreenPicture());
 }
 
 }  // namespace graphics

@@ -313,7 +313,7 @@ class GfxController final : public core::GfxControllerService {
   ModuleHandle MenuModule();
   void LoadMenuBitmap(const MenuBitmap& bitmap);
   int RandomScreenPicture();
-  void DrawScreenPicture(const platform::ResourceModule* module, int picture);
+  void DrawScreenPicture(const ModuleHandle& module, int picture);
   // The background and the slot frame of a holder, each only when its
   // graphics file can be had (a missing one keeps what the surface held).
   void LoadService(ServiceGraphics* holder, int background);

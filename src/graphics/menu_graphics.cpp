@@ -72,19 +72,21 @@ bool MenuGraphics::Load(MenuSurface surface, const platform::ResourceModule* mod
 }
 
 void MenuGraphics::LoadWhenUsed(MenuSurface surface, ModuleHandle module, std::int64_t resource) {
-  const std::optional<WaitingLoad>& waiting = waiting_[surface];
+  const std::optional<BitmapSource>& waiting = waiting_[surface];
   if (waiting && waiting->module == module && waiting->resource == resource) return;
   // Loads keep their order: a bitmap that cannot be had leaves the one before.
   Sheet(surface);
-  waiting_[surface] = WaitingLoad{std::move(module), resource};
+  waiting_[surface] = BitmapSource{std::move(module), resource};
   ++loadsQueued_;
 }
 
 platform::Surface& MenuGraphics::Sheet(MenuSurface which) const {
   platform::Surface& surface = surfaces_[which];
+  if (which == kPicture && surface.IsEmpty() && frame_)
+    transfers_.LoadAsSurface(surface, frame_->module.get(), frame_->resource);
   if (surface.IsEmpty())
     surface = platform::Surface(kSurfaceSizes[which].width, kSurfaceSizes[which].height);
-  if (std::optional<WaitingLoad> waiting = std::exchange(waiting_[which], std::nullopt))
+  if (std::optional<BitmapSource> waiting = std::exchange(waiting_[which], std::nullopt))
     transfers_.LoadInto(surface, waiting->module.get(), waiting->resource);
   return surface;
 }
@@ -99,11 +101,12 @@ bool MenuGraphics::LoadBackground(const platform::ResourceModule* module, std::i
   return Load(kBackground, module, resource);
 }
 
-bool MenuGraphics::LoadFrame(const platform::ResourceModule* module, std::int64_t resource) {
+bool MenuGraphics::LoadFrame(ModuleHandle module, std::int64_t resource) {
   // Only the bitmap's own area is ever drawn from the picture surface, so the
   // surface takes the bitmap whole rather than a copy of it.
-  if (!transfers_.LoadAsSurface(Sheet(kPicture), module, resource)) return false;
+  if (!transfers_.LoadAsSurface(surfaces_[kPicture], module.get(), resource)) return false;
   frameSize_ = {transfers_.Width(), transfers_.Height()};
+  frame_ = BitmapSource{std::move(module), resource};
   return true;
 }
 
@@ -176,6 +179,7 @@ bool MenuGraphics::Compose(int x, int y, MenuSurface from, const Rect& rect) {
 
 void MenuGraphics::DrawFrameAt(int x, int y) {
   Compose(x, y, kPicture, {0, 0, frameSize_.width, frameSize_.height});
+  surfaces_[kPicture] = platform::Surface();
 }
 
 void MenuGraphics::DrawPanel320x259(int x, int y) {

@@ -180,7 +180,7 @@ class MenuGraphics {
   bool LoadBackground(const platform::ResourceModule* module, std::int64_t resource);
   // The picture surface becomes the bitmap, at its size, which DrawFrameAt
   // draws.
-  bool LoadFrame(const platform::ResourceModule* module, std::int64_t resource);
+  bool LoadFrame(ModuleHandle module, std::int64_t resource);
   bool Load16x255(const platform::ResourceModule* module, std::int64_t resource);
   bool LoadKeyed149x115(const platform::ResourceModule* module, std::int64_t resource);
   bool Load320x259(const platform::ResourceModule* module, std::int64_t resource);
@@ -212,6 +212,9 @@ class MenuGraphics {
   void SetFrameNumber(int n) { frameNumber_ = n; }
 
   // Composing the background, all onto the background surface.
+  // The picture is drawn only into the background, and seldom again before
+  // the next is loaded: its pixels go once drawn, and come back from the
+  // bitmap last loaded when it is drawn or read again.
   void DrawFrameAt(int x, int y);
   void DrawPanel320x259(int x, int y);
   void DrawPanel320x159(int x, int y);
@@ -266,7 +269,8 @@ class MenuGraphics {
 
  private:
   // The surface, made black at its size on first use (most belong to screens
-  // a session may never open), with the load waiting for it done first.
+  // a session may never open), with the load waiting for it done first; the
+  // picture read again from its bitmap once its pixels went.
   platform::Surface& Sheet(MenuSurface which) const;
   bool Blit(int x, int y, MenuSurface from, const Rect& rect);
   bool BlitKeyed(int x, int y, MenuSurface from, const Rect& rect);
@@ -279,11 +283,13 @@ class MenuGraphics {
   Fonts& fonts_;
   // Made and filled on first use (Sheet), hence mutable.
   mutable std::array<platform::Surface, kSurfaceCount> surfaces_;
-  struct WaitingLoad {
+  struct BitmapSource {
     ModuleHandle module;
     std::int64_t resource = 0;
   };
-  mutable std::array<std::optional<WaitingLoad>, kSurfaceCount> waiting_;
+  mutable std::array<std::optional<BitmapSource>, kSurfaceCount> waiting_;
+  // The bitmap the picture surface last became.
+  std::optional<BitmapSource> frame_;
   std::uint64_t loadsQueued_ = 0;
   platform::Size frameSize_;
   int backgroundNumber_;

@@ -1,6 +1,7 @@
 #include "platform/file_lookup.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace platform {
 
@@ -59,6 +61,7 @@ class FileDescriptor {
   ~FileDescriptor() {
     if (fd_ >= 0) close(fd_);
   }
+  FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   int Get() const { return fd_; }
@@ -101,17 +104,29 @@ std::vector<fs::path> FindCaseVariants(const fs::path& path) {
   return variants;
 }
 
-std::optional<std::string> ReadWholeFile(const fs::path& path) {
+namespace {
+
+// The regular file found as FindFileCaseInsensitive finds it, opened for
+// reading, and its size; a descriptor below 0 when there is none. Opening a
+// FIFO or a device at the name must not wait for a writer or the device: the
+// open does not block, and only a regular file is kept.
+std::pair<FileDescriptor, std::size_t> OpenRegularFile(const fs::path& path) {
   const std::optional<fs::path> found = FindFileCaseInsensitive(path);
-  if (!found) return std::nullopt;
-  // Opening a FIFO or a device at the name must not wait for a writer or
-  // the device: the open does not block, and only a regular file is read.
+  if (!found) return {FileDescriptor(-1), 0};
   FileDescriptor file(open(found->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (file.Get() < 0) return std::nullopt;
   struct stat info {};
-  if (fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (file.Get() < 0 || fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+    return {FileDescriptor(-1), 0};
+  return {std::move(file), static_cast<std::size_t>(info.st_size)};
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const fs::path& path) {
+  const auto [file, size] = OpenRegularFile(path);
+  if (file.Get() < 0) return std::nullopt;
   std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  bytes.reserve(size);
   char chunk[65536];
   for (;;) {
     const ssize_t n = read(file.Get(), chunk, sizeof chunk);
@@ -123,6 +138,15 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
     bytes.append(chunk, static_cast<std::size_t>(n));
   }
   return bytes;
+}
+
+std::optional<MappedFile> MapWholeFile(const fs::path& path) {
+  const auto [file, size] = OpenRegularFile(path);
+  if (file.Get() < 0) return std::nullopt;
+  if (size == 0) return MappedFile();
+  void* bytes = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.Get(), 0);
+  if (bytes == MAP_FAILED) return std::nullopt;
+  return MappedFile(bytes, size);
 }
 
 }  // namespace platform

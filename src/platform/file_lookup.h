@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/mapped_file.h"
+
 namespace platform {
 
 // The data files were named on a file system that ignores case; here a name
@@ -23,5 +25,7 @@ std::vector<std::filesystem::path> FindCaseVariants(const std::filesystem::path&
 // Reads a whole regular file, found as FindFileCaseInsensitive finds it.
 // Nothing when it is missing, not a regular file or cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// The same file mapped instead of read (MappedFile).
+std::optional<MappedFile> MapWholeFile(const std::filesystem::path& path);
 
 }  // namespace platform

@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "support/temp_folder.h"
@@ -77,24 +80,57 @@ TEST(FileLookupTest, CaseVariantsAreEveryNameThatDiffersOnlyInCase) {
   EXPECT_TRUE(FindCaseVariants(folder.Path() / "nothing" / "dat001.qif").empty());
 }
 
-TEST(FileLookupTest, ReadsWholeRegularFilesOnly) {
+// Both ways of taking a whole file: reading it, and mapping it.
+TEST(FileLookupTest, ReadsOrMapsWholeRegularFilesOnly) {
   test_support::TempFolder folder;
   std::string binary(200000, '\0');
   for (std::size_t i = 0; i < binary.size(); ++i) binary[i] = static_cast<char>(i * 7);
   folder.Write("big.bin", binary);
   folder.Write("empty.txt", "");
   fs::create_directories(folder.Path() / "folder.txt");
-
-  EXPECT_EQ(ReadWholeFile(folder.Path() / "big.bin"), binary);
-  EXPECT_EQ(ReadWholeFile(folder.Path() / "empty.txt"), "");
-  EXPECT_FALSE(ReadWholeFile(folder.Path() / "folder.txt").has_value());
-  EXPECT_FALSE(ReadWholeFile(folder.Path() / "missing.txt").has_value());
   // A FIFO that no one writes and a device that never ends, at a data
-  // file's name: neither is waited for nor read.
+  // file's name: neither is waited for nor taken.
   ASSERT_EQ(::mkfifo((folder.Path() / "data006.qdf").c_str(), 0600), 0);
   fs::create_symlink("/dev/zero", folder.Path() / "data007.qdf");
-  EXPECT_FALSE(ReadWholeFile(folder.Path() / "data006.qdf").has_value());
-  EXPECT_FALSE(ReadWholeFile(folder.Path() / "DATA007.QDF").has_value());
+
+  using Reader = std::optional<std::string> (*)(const fs::path&);
+  const std::pair<const char*, Reader> readers[] = {
+      {"read", [](const fs::path& path) { return ReadWholeFile(path); }},
+      {"mapped",
+       [](const fs::path& path) -> std::optional<std::string> {
+         const std::optional<MappedFile> mapped = MapWholeFile(path);
+         if (!mapped) return std::nullopt;
+         return std::string(mapped->Bytes());
+       }},
+  };
+  for (const auto& [name, take] : readers) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(take(folder.Path() / "big.bin"), binary);
+    EXPECT_EQ(take(folder.Path() / "BIG.BIN"), binary);
+    EXPECT_EQ(take(folder.Path() / "empty.txt"), "");
+    EXPECT_FALSE(take(folder.Path() / "folder.txt").has_value());
+    EXPECT_FALSE(take(folder.Path() / "missing.txt").has_value());
+    EXPECT_FALSE(take(folder.Path() / "data006.qdf").has_value());
+    EXPECT_FALSE(take(folder.Path() / "DATA007.QDF").has_value());
+  }
+}
+
+// A mapping stays whole however it is handed on, and after its file is gone.
+TEST(FileLookupTest, AMappingMovesWholeAndOutlivesItsFile) {
+  test_support::TempFolder folder;
+  folder.Write("face.ttf", "glyphs");
+  std::optional<MappedFile> mapped = MapWholeFile(folder.Path() / "face.ttf");
+  ASSERT_TRUE(mapped.has_value());
+  fs::remove(folder.Path() / "face.ttf");
+  MappedFile moved(std::move(*mapped));
+  EXPECT_EQ(moved.Bytes(), "glyphs");
+  EXPECT_TRUE(mapped->Bytes().empty());
+  folder.Write("other.ttf", "kerning");
+  std::optional<MappedFile> other = MapWholeFile(folder.Path() / "other.ttf");
+  ASSERT_TRUE(other.has_value());
+  *other = std::move(moved);  // its own mapping goes
+  EXPECT_EQ(other->Bytes(), "glyphs");
+  EXPECT_TRUE(moved.Bytes().empty());
 }
 
 }  // namespace

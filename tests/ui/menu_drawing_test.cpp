@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "support/test_pictures.h"
@@ -206,6 +207,41 @@ TEST_F(MenuDrawingTest, BackgroundsRotateFrom136BackTo130) {
   EXPECT_EQ(Graphics().BackgroundNumber(), 136);
   gfx_.NextMenuBackground();
   EXPECT_EQ(Graphics().BackgroundNumber(), 130);
+}
+
+// The picture's pixels go once it is composed; the rotation composes it again
+// from the bitmap the picture last became, whichever that was.
+TEST_F(MenuDrawingTest, TheNextBackgroundGetsThePictureLastLoaded) {
+  const graphics::ModuleHandle module = modules_.GetModule(1);
+  ASSERT_NE(module, nullptr);
+  constexpr std::int64_t kMissing = 9999;
+  struct Case {
+    const char* name;
+    std::optional<std::int64_t> loadedAfter;  // into the picture, not drawn
+    std::int64_t drawn;
+  } cases[] = {
+      {"the frame", std::nullopt, MenuGraphics::kFirstFrame},
+      {"a screen picture loaded after it", MenuGraphics::kFirstScreenPicture,
+       MenuGraphics::kFirstScreenPicture},
+      {"a bitmap that cannot be had", kMissing, MenuGraphics::kFirstFrame},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Graphics().SetBackgroundNumber(MenuGraphics::kFirstBackground);
+    Graphics().SetFrameNumber(MenuGraphics::kFirstFrame);
+    gfx_.LoadMenuBackground(false);
+    if (c.loadedAfter) {
+      EXPECT_EQ(Graphics().LoadFrame(module, *c.loadedAfter), *c.loadedAfter != kMissing);
+    }
+    gfx_.NextMenuBackground();
+
+    std::optional<platform::Surface> expected = module->LoadBitmap(MenuGraphics::kFirstBackground + 1);
+    const std::optional<platform::Surface> picture = module->LoadBitmap(c.drawn);
+    ASSERT_TRUE(expected && picture);
+    expected->BltFast(graphics::GfxController::kFrameAt.x, graphics::GfxController::kFrameAt.y,
+                      *picture, picture->Bounds(), platform::BltKey::SourceColourKey);
+    EXPECT_TRUE(testpictures::SamePixels(*expected, Graphics().Get(MenuGraphics::kBackground)));
+  }
 }
 
 TEST_F(MenuDrawingTest, TheKeypadSettingChoosesWhichSurfacesLoad) {

@@ -122,13 +122,13 @@ TTF_Font* FontCache::Open(const std::string& face, int points) {
   if (file == faceFiles_.end()) {
     FaceFile found = FindFace(face);
     if (!found.path.empty()) {
-      std::optional<std::string> bytes = ReadWholeFile(found.path);
-      if (bytes && bytes->size() <= static_cast<std::size_t>(SDL_MAX_SINT32))
-        found.bytes = std::move(*bytes);
+      std::optional<MappedFile> mapped = MapWholeFile(found.path);
+      if (mapped && mapped->Bytes().size() <= static_cast<std::size_t>(SDL_MAX_SINT32))
+        found.file = std::move(*mapped);
     }
     file = faceFiles_.emplace(face, std::move(found)).first;
   }
-  const std::string& bytes = file->second.bytes;
+  const std::string_view bytes = file->second.file.Bytes();
   TTF_Font* font = nullptr;
   if (SDL_RWops* source =
           bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())))

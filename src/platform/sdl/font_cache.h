@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/geometry.h"
+#include "platform/mapped_file.h"
 #include "platform/surface.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -50,10 +51,10 @@ class FontCache {
   struct FaceFile {
     std::filesystem::path path;
     int index = 0;
-    // The file's bytes, read once and kept while any size of the face is
-    // open (the font library reads glyphs from them as it needs them), so
-    // that no font file stays open as a descriptor.
-    std::string bytes;
+    // The file, mapped once and kept while any size of the face is open (the
+    // font library reads glyphs from it as it needs them): only the pages
+    // read take memory, and no font file stays open as a descriptor.
+    MappedFile file;
   };
   static FaceFile FindFace(const std::string& face);
   TTF_Font* Open(const std::string& face, int points);
