@@ -450,6 +450,10 @@ void BM_Present(benchmark::State& state) {
     if (!window.Present(picture)) state.SkipWithError("the window did not present");
   }
 }
-BENCHMARK(BM_Present)->ArgName("scale")->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.2);
+BENCHMARK(BM_Present)
+    ->ArgName("scale")
+    ->DenseRange(1, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(0.2);
 
 }  // namespace

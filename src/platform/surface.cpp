@@ -105,7 +105,7 @@ const KeyedSpan* Surface::KeyedSpans(int top, int bottom) const {
 }
 
 const KeyedSpan* Surface::SpansOfCopy(const Surface& source, const Rect& sourceRect,
-                                       BltKey key) const {
+                                      BltKey key) const {
   // A copy within one surface may write rows before it reads them.
   if (key != BltKey::SourceColourKey || &source == this) return nullptr;
   return source.KeyedSpans(sourceRect.top, sourceRect.bottom);
@@ -126,8 +126,7 @@ bool Surface::BltFast(int x, int y, const Surface& source, const Rect& sourceRec
   return true;
 }
 
-bool Surface::BltMirrored(int x, int y, const Surface& source, const Rect& sourceRect,
-                          BltKey key) {
+bool Surface::BltMirrored(int x, int y, const Surface& source, const Rect& sourceRect, BltKey key) {
   if (!CanCopy(x, y, source, sourceRect)) return false;
   const int w = sourceRect.Width();
   const KeyedSpan* spans = SpansOfCopy(source, sourceRect, key);
