@@ -1,7 +1,5 @@
 #include "platform/keyed_copy.h"
 
-#include <algorithm>
-
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -12,39 +10,20 @@ namespace platform {
 
 namespace {
 
-// The part of one row of a copy that may hold anything but the key.
-struct RowPart {
-  const Pixel* from;
-  Pixel* to;
-  int width;
-};
-
-// Row row of the copy, narrowed to its span; a width of 0 or less for a row
-// of key alone. Inlined into each way of copying, a call per row would cost
-// more than the narrowing saves.
-[[gnu::always_inline]] inline RowPart PartOf(const KeyedCopy& copy, int row) {
-  const Pixel* from = copy.from + row * copy.fromStride;
-  Pixel* to = copy.to + row * copy.toStride;
-  if (copy.spans == nullptr) return {from, to, copy.width};
-  const KeyedSpan span = copy.spans[row];
-  const int begin = std::max(span.first - copy.left, 0);
-  const int end = std::min(span.end - copy.left, copy.width);
-  return {from + begin, to + begin, end - begin};
-}
-
 void CopyKeyedPlain(const KeyedCopy& copy) {
-  for (int row = 0; row < copy.height; ++row) {
-    const RowPart part = PartOf(copy, row);
-    if (part.width > 0) KeyedRow(part.from, part.to, part.width, [](auto s, auto) { return s; });
-  }
+  for (int row = 0; row < copy.height; ++row)
+    KeyedRow(copy.from + row * copy.fromStride, copy.to + row * copy.toStride, copy.width,
+             [](auto s, auto) { return s; });
 }
 
 #if defined(__x86_64__)
 __attribute__((target("avx2"))) void CopyKeyedAvx2(const KeyedCopy& copy) {
   const __m256i colourBits = _mm256_set1_epi32(0xFFFFFF);
   const __m256i zero = _mm256_setzero_si256();
+  const int width = copy.width;
   for (int row = 0; row < copy.height; ++row) {
-    const auto [from, to, width] = PartOf(copy, row);
+    const Pixel* from = copy.from + row * copy.fromStride;
+    Pixel* to = copy.to + row * copy.toStride;
     int i = 0;
     for (; i + 16 <= width; i += 16) {
       const __m256i s0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
@@ -73,10 +52,11 @@ __attribute__((target("avx2"))) void CopyKeyedAvx2(const KeyedCopy& copy) {
 // read, and the end of a row is one masked step instead of a pixel at a time.
 __attribute__((target("avx512f"))) void CopyKeyedAvx512(const KeyedCopy& copy) {
   const __m512i colourBits = _mm512_set1_epi32(0xFFFFFF);
+  const int width = copy.width;
+  const auto tail = static_cast<__mmask16>((1u << (width % 16)) - 1);
   for (int row = 0; row < copy.height; ++row) {
-    const auto [from, to, width] = PartOf(copy, row);
-    if (width <= 0) continue;
-    const auto tail = static_cast<__mmask16>((1u << (width % 16)) - 1);
+    const Pixel* from = copy.from + row * copy.fromStride;
+    Pixel* to = copy.to + row * copy.toStride;
     int i = 0;
     for (; i + 16 <= width; i += 16) {
       const __m512i s = _mm512_loadu_si512(from + i);

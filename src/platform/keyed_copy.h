@@ -7,9 +7,7 @@
 namespace platform {
 
 // A rectangle of sprite art to copy, the destination kept where the source is
-// the colour key; the strides are in pixels. With spans (one per row of the
-// rectangle, in the columns of the source's rows, whose column left the
-// rectangle starts at), only the columns of each row's span are read.
+// the colour key; the strides are in pixels.
 struct KeyedCopy {
   const Pixel* from;
   std::ptrdiff_t fromStride;
@@ -17,8 +15,6 @@ struct KeyedCopy {
   std::ptrdiff_t toStride;
   int width;
   int height;
-  const KeyedSpan* spans = nullptr;
-  int left = 0;
 };
 
 // How many pixels a way of copying takes at once, by the instructions it

@@ -13,17 +13,6 @@ namespace platform {
 
 namespace {
 
-// The span of a row not yet looked at since the surface was last written.
-constexpr KeyedSpan kUnknownSpan{0xFFFF, 0xFFFF};
-
-KeyedSpan SpanOf(const Pixel* row, int width) {
-  int first = 0;
-  while (first < width && IsColourKey(row[first])) ++first;
-  int end = width;
-  while (end > first && IsColourKey(row[end - 1])) --end;
-  return {static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(end)};
-}
-
 void PutLE(std::vector<char>& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
@@ -87,38 +76,13 @@ bool Surface::CanCopy(int x, int y, const Surface& source, const Rect& sourceRec
   return Rect::FromSize(x, y, sourceRect.Width(), sourceRect.Height()).Within(Bounds());
 }
 
-const KeyedSpan* Surface::KeyedSpans(int top, int bottom) const {
-  // The unknown span must not be one a row can have.
-  if (width_ >= kUnknownSpan.first) return nullptr;
-  if (spansFound_ != generation_ || spans_.size() != static_cast<std::size_t>(height_)) {
-    spans_.assign(static_cast<std::size_t>(height_), kUnknownSpan);
-    spansFound_ = generation_;
-    unknownSpans_ = height_;
-  }
-  for (int y = top; y < bottom && unknownSpans_ > 0; ++y) {
-    KeyedSpan& span = spans_[static_cast<std::size_t>(y)];
-    if (span.first != kUnknownSpan.first) continue;
-    span = SpanOf(Row(y), width_);
-    --unknownSpans_;
-  }
-  return spans_.data() + top;
-}
-
-const KeyedSpan* Surface::SpansOfCopy(const Surface& source, const Rect& sourceRect,
-                                      BltKey key) const {
-  // A copy within one surface may write rows before it reads them.
-  if (key != BltKey::SourceColourKey || &source == this) return nullptr;
-  return source.KeyedSpans(sourceRect.top, sourceRect.bottom);
-}
-
 bool Surface::BltFast(int x, int y, const Surface& source, const Rect& sourceRect, BltKey key) {
   if (!CanCopy(x, y, source, sourceRect)) return false;
   const int w = sourceRect.Width();
-  const KeyedSpan* spans = SpansOfCopy(source, sourceRect, key);
   const Pixel* from = source.Row(sourceRect.top) + sourceRect.left;
   Pixel* to = Row(y) + x;
   if (key == BltKey::SourceColourKey) {
-    CopyKeyed({from, source.Width(), to, width_, w, sourceRect.Height(), spans, sourceRect.left});
+    CopyKeyed({from, source.Width(), to, width_, w, sourceRect.Height()});
     return true;
   }
   for (int row = 0; row < sourceRect.Height(); ++row)
@@ -126,17 +90,14 @@ bool Surface::BltFast(int x, int y, const Surface& source, const Rect& sourceRec
   return true;
 }
 
-bool Surface::BltMirrored(int x, int y, const Surface& source, const Rect& sourceRect, BltKey key) {
+bool Surface::BltMirrored(int x, int y, const Surface& source, const Rect& sourceRect,
+                          BltKey key) {
   if (!CanCopy(x, y, source, sourceRect)) return false;
   const int w = sourceRect.Width();
-  const KeyedSpan* spans = SpansOfCopy(source, sourceRect, key);
   for (int row = 0; row < sourceRect.Height(); ++row) {
     const Pixel* from = source.Row(sourceRect.top + row) + sourceRect.left;
     Pixel* to = Row(y + row) + x;
-    // Source column c lands on column right - 1 - c of the rectangle.
-    const int begin = spans ? std::max(sourceRect.right - spans[row].end, 0) : 0;
-    const int end = spans ? std::min(sourceRect.right - spans[row].first, w) : w;
-    for (int i = begin; i < end; ++i) {
+    for (int i = 0; i < w; ++i) {
       const Pixel p = from[w - 1 - i];
       if (key == BltKey::None || !IsColourKey(p)) to[i] = p;
     }

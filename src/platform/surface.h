@@ -19,13 +19,6 @@ inline constexpr Pixel kColourKey = 0x000000;
 
 enum class BltKey { None, SourceColourKey };
 
-// The columns of a row from its first pixel that is not the colour key to
-// past its last; first >= end for a row of key alone.
-struct KeyedSpan {
-  std::uint16_t first;
-  std::uint16_t end;
-};
-
 // A 32-bit drawing surface in plain memory, standing in for a DirectDraw
 // surface. Blits are all-or-nothing like DirectDraw's: a rectangle that does
 // not lie wholly inside its surface draws nothing and returns false. A new
@@ -70,8 +63,7 @@ class Surface {
   Pixel GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Pixel colour);
 
-  // Copies sourceRect of source to (x, y). A keyed copy reads only each
-  // source row's span (KeyedSpans).
+  // Copies sourceRect of source to (x, y).
   bool BltFast(int x, int y, const Surface& source, const Rect& sourceRect,
                BltKey key = BltKey::None);
   // Like BltFast, with the rows of the source read right to left.
@@ -87,26 +79,11 @@ class Surface {
 
  private:
   bool CanCopy(int x, int y, const Surface& source, const Rect& sourceRect) const;
-  // The spans of rows top to bottom (past the last), or null for a surface
-  // too wide for them. Each row's is found when a keyed copy first reads the
-  // row after the surface was last written, and kept until the next write:
-  // sprite art is drawn again every frame, its key around the figure and in
-  // whole rows (about a quarter of a crowd's pixels), which keyed copies
-  // then pass without reading.
-  const KeyedSpan* KeyedSpans(int top, int bottom) const;
-  // The source's spans of sourceRect's rows for a copy into this surface,
-  // or null for a copy that must read whole rows.
-  const KeyedSpan* SpansOfCopy(const Surface& source, const Rect& sourceRect, BltKey key) const;
 
   int width_ = 0;
   int height_ = 0;
   std::vector<Pixel, ZeroedAllocator<Pixel>> pixels_;
   std::uint64_t generation_ = 0;
-  // The spans of the rows, valid at the write generation spansFound_, and
-  // how many of them are yet unknown.
-  mutable std::vector<KeyedSpan> spans_;
-  mutable std::uint64_t spansFound_ = 0;
-  mutable int unknownSpans_ = 0;
 };
 
 }  // namespace platform

@@ -61,116 +61,6 @@ TEST(SurfaceTest, MirroredBltReadsRowsRightToLeft) {
   EXPECT_EQ(RowOf(target, 1), (std::vector<Pixel>{0x888888, 0x010101, 0x666666, 0x555555}));
 }
 
-// What a keyed copy of rect of source to (x, y) must leave on target, pixel
-// by pixel.
-Surface KeyedByHand(Surface target, const Surface& source, const Rect& rect, int x, int y,
-                    bool mirrored) {
-  for (int row = 0; row < rect.Height(); ++row)
-    for (int i = 0; i < rect.Width(); ++i) {
-      const int column = mirrored ? rect.right - 1 - i : rect.left + i;
-      const Pixel p = source.GetPixel(column, rect.top + row);
-      if ((p & 0xFFFFFF) != 0) target.SetPixel(x + i, y + row, p);
-    }
-  return target;
-}
-
-bool SamePixels(const Surface& a, const Surface& b) {
-  for (int y = 0; y < a.Height(); ++y)
-    if (RowOf(a, y) != RowOf(b, y)) return false;
-  return true;
-}
-
-// Sprite art 40 wide: rows of key alone, art at both edges, in the middle,
-// one pixel, and some with only the unused byte set.
-Surface MakeSprite() {
-  Surface s(40, 8);
-  const int spans[8][2] = {{0, 0}, {5, 12}, {0, 40}, {19, 20}, {0, 1}, {39, 40}, {0, 0}, {3, 37}};
-  for (int y = 0; y < 8; ++y)
-    for (int x = spans[y][0]; x < spans[y][1]; ++x)
-      s.SetPixel(x, y, (x * 3 + y) % 5 == 0 ? 0xFF000000u : 0x010203u * (x + 1));
-  return s;
-}
-
-TEST(SurfaceTest, KeyedCopiesLeaveWhatThePixelRuleLeavesAroundAndInsideTheArt) {
-  const Surface sprite = MakeSprite();
-  const Rect rects[] = {sprite.Bounds(), {4, 0, 13, 8},  {6, 1, 10, 6},
-                        {13, 0, 19, 8},  {20, 2, 40, 8}, {1, 3, 39, 4}};
-  for (const bool mirrored : {false, true})
-    for (const Rect& rect : rects) {
-      SCOPED_TRACE(testing::Message() << (mirrored ? "mirrored " : "") << rect.left << ","
-                                      << rect.top << " to " << rect.right << "," << rect.bottom);
-      // Twice: the first copy finds the rows' spans, the second keeps to them.
-      for (int pass = 0; pass < 2; ++pass) {
-        Surface target(44, 10);
-        target.Clear(0xABCDEF);
-        const Surface expected = KeyedByHand(target, sprite, rect, 2, 1, mirrored);
-        if (mirrored)
-          ASSERT_TRUE(target.BltMirrored(2, 1, sprite, rect, BltKey::SourceColourKey));
-        else
-          ASSERT_TRUE(target.BltFast(2, 1, sprite, rect, BltKey::SourceColourKey));
-        EXPECT_TRUE(SamePixels(target, expected));
-      }
-    }
-}
-
-TEST(SurfaceTest, AKeyedCopyDrawsWhatWasWrittenToItsSourceSinceTheLastOne) {
-  const Surface other = MakeSource();
-  struct Case {
-    const char* name;
-    std::function<void(Surface&)> write;
-  } cases[] = {
-      {"a pixel in a row of key", [](Surface& s) { s.SetPixel(30, 0, 0x123456); }},
-      {"a pixel left of the art", [](Surface& s) { s.SetPixel(1, 1, 0x123456); }},
-      {"a pixel cleared", [](Surface& s) { s.SetPixel(19, 3, 0); }},
-      {"a fill",
-       [](Surface& s) {
-         s.Fill({2, 5, 30, 7}, 0x654321);
-       }},
-      {"a writable row", [](Surface& s) { s.Row(6)[9] = 0x0A0B0C; }},
-      {"writable pixels", [](Surface& s) { s.Pixels()[40 * 3 + 38] = 0x0A0B0C; }},
-      {"a blit into it", [&](Surface& s) { s.BltFast(30, 0, other, other.Bounds()); }},
-      {"a keyed blit into it",
-       [&](Surface& s) { s.BltFast(10, 6, other, other.Bounds(), BltKey::SourceColourKey); }},
-      {"a keyed blit within it",
-       [](Surface& s) {
-         s.BltFast(20, 0, s, {0, 2, 12, 4}, BltKey::SourceColourKey);
-       }},
-      {"a mirrored blit into it", [&](Surface& s) { s.BltMirrored(0, 0, other, other.Bounds()); }},
-      {"new pixels", [&](Surface& s) { s = other; }},
-      {"a reshape", [](Surface& s) { s.Reshape(40, 8); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Surface sprite = MakeSprite();
-    Surface first(44, 10);
-    ASSERT_TRUE(first.BltFast(0, 0, sprite, sprite.Bounds(), BltKey::SourceColourKey));
-    c.write(sprite);
-    for (const bool mirrored : {false, true}) {
-      Surface target(44, 10);
-      target.Clear(0xABCDEF);
-      const Surface expected = KeyedByHand(target, sprite, sprite.Bounds(), 1, 1, mirrored);
-      if (mirrored)
-        target.BltMirrored(1, 1, sprite, sprite.Bounds(), BltKey::SourceColourKey);
-      else
-        target.BltFast(1, 1, sprite, sprite.Bounds(), BltKey::SourceColourKey);
-      EXPECT_TRUE(SamePixels(target, expected)) << (mirrored ? "mirrored" : "");
-    }
-  }
-}
-
-TEST(SurfaceTest, AKeyedCopyWithinOneSurfaceReadsEachRowAsTheRowsAboveLeftIt) {
-  Surface sprite = MakeSprite();
-  Surface(40, 8).BltFast(0, 0, sprite, sprite.Bounds(), BltKey::SourceColourKey);
-  // One row down, top to bottom: each row read is the one just drawn.
-  Surface expected = sprite;
-  for (int y = 0; y < 7; ++y)
-    for (int x = 0; x < 40; ++x)
-      if (const Pixel p = expected.GetPixel(x, y); (p & 0xFFFFFF) != 0)
-        expected.SetPixel(x, y + 1, p);
-  ASSERT_TRUE(sprite.BltFast(0, 1, sprite, {0, 0, 40, 7}, BltKey::SourceColourKey));
-  EXPECT_TRUE(SamePixels(sprite, expected));
-}
-
 struct OutOfBoundsCase {
   const char* name;
   int x, y;
@@ -179,10 +69,14 @@ struct OutOfBoundsCase {
 
 TEST(SurfaceTest, BltOutsideEitherSurfaceDrawsNothing) {
   const OutOfBoundsCase cases[] = {
-      {"negative x", -1, 0, {0, 0, 4, 2}},          {"negative y", 0, -1, {0, 0, 4, 2}},
-      {"past right", 3, 0, {0, 0, 4, 2}},           {"past bottom", 0, 2, {0, 0, 4, 2}},
-      {"source past right", 0, 0, {1, 0, 5, 2}},    {"source past bottom", 0, 0, {0, 1, 4, 3}},
-      {"source negative", 0, 0, {-1, 0, 3, 2}},     {"empty source rect", 0, 0, {2, 0, 2, 2}},
+      {"negative x", -1, 0, {0, 0, 4, 2}},
+      {"negative y", 0, -1, {0, 0, 4, 2}},
+      {"past right", 3, 0, {0, 0, 4, 2}},
+      {"past bottom", 0, 2, {0, 0, 4, 2}},
+      {"source past right", 0, 0, {1, 0, 5, 2}},
+      {"source past bottom", 0, 0, {0, 1, 4, 3}},
+      {"source negative", 0, 0, {-1, 0, 3, 2}},
+      {"empty source rect", 0, 0, {2, 0, 2, 2}},
       {"inverted source rect", 0, 0, {3, 0, 1, 2}},
   };
   const Surface source = MakeSource();
