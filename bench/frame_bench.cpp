@@ -24,7 +24,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -122,9 +121,7 @@ class Scene {
     map_->SetViewTile(kCentre, kCentre);
     // At rest on the centre cell.
     map_->SetViewPixel(0, -32 * kCentre);
-    gfx.Sprites().SetViewPixel([m = map_.get()] {
-      return platform::Point{m->ViewPixelX(), m->ViewPixelY()};
-    });
+    Show();
     // Spread over the cells in view, several to a cell in a large crowd.
     for (std::int32_t id = 1; id <= crowd.characters; ++id) {
       world::CharacterEntry entry;
@@ -151,6 +148,14 @@ class Scene {
     mapView_ = std::make_unique<ui::GameRenderer>(Services());
     MakeGameFrame();
     LoadEverything();
+  }
+
+  // Places the characters, whose drawing all scenes share, on this scene's
+  // view: before drawing a scene after another.
+  void Show() {
+    g_.gfx->Sprites().SetViewPixel([m = map_.get()] {
+      return platform::Point{m->ViewPixelX(), m->ViewPixelY()};
+    });
   }
 
   // The map view alone.
@@ -328,6 +333,7 @@ Scene& SceneOf(int rows, Crowd crowd) {
     scene = std::make_unique<Scene>(rows, crowd);
     key = wanted;
   }
+  scene->Show();
   return *scene;
 }
 
@@ -364,6 +370,7 @@ std::vector<double> MedianViews(benchmark::State& state, const std::vector<Scene
     if (!scene->Loaded()) state.SkipWithError("the NPC pictures did not load");
   for (auto _ : state) {
     for (std::size_t i = 0; i < scenes.size(); ++i) {
+      scenes[i]->Show();
       for (int n = 0; n < kUntimedPerTurn; ++n) scenes[i]->DrawMapView();
       for (int n = 0; n < kTimedPerTurn; ++n) {
         const auto start = std::chrono::steady_clock::now();
