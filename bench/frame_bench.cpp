@@ -1,21 +1,29 @@
 // The game view on a busy map (every layer of every cell filled) with its
 // characters, NPCs and spell effects, drawn with the client's canvas from the
 // sample graphics, all loaded beforehand:
-// - BM_MapView: the map view alone, on maps of 60 and 250 rows (the same
-//   view: the cost must not follow the map) and with 50 to 500 characters
-//   (the cost per character must stay flat);
+// - BM_MapViewSize: the same view on maps of 60 and 250 rows (the cost must
+//   not follow the map);
+// - BM_MapViewCrowd: the view with 50, 200 and 500 characters (the cost per
+//   character must stay flat);
 // - BM_GameFrame: the whole frame of the game state, as the client's render
 //   pass draws it after a game step: the map view with the minimap overlay,
 //   the game bars, two open popups and the bottom panel, then the present
 //   through SDL's dummy driver at SCALE 1 and 2. Its budget is 1 ms with 50
 //   characters, 30 NPCs and 20 effects, 2 ms with 500, 300 and 200.
 // BM_Present is the present alone at SCALE 1 to 4.
+//
+// The two map view benchmarks compare scenes: they draw them in turn in one
+// loop and report each one's median frame as counters, so that what the
+// machine does meanwhile (other processes' load, the caches they share,
+// which drifts over seconds) falls on every scene alike. Benchmarks run one
+// after another differed by more than the costs they were to compare.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -113,9 +121,7 @@ class Scene {
     map_->SetViewTile(kCentre, kCentre);
     // At rest on the centre cell.
     map_->SetViewPixel(0, -32 * kCentre);
-    gfx.Sprites().SetViewPixel([m = map_.get()] {
-      return platform::Point{m->ViewPixelX(), m->ViewPixelY()};
-    });
+    Show();
     // Spread over the cells in view, several to a cell in a large crowd.
     for (std::int32_t id = 1; id <= crowd.characters; ++id) {
       world::CharacterEntry entry;
@@ -142,6 +148,14 @@ class Scene {
     mapView_ = std::make_unique<ui::GameRenderer>(Services());
     MakeGameFrame();
     LoadEverything();
+  }
+
+  // Places the characters, whose drawing all scenes share, on this scene's
+  // view: before drawing a scene after another.
+  void Show() {
+    g_.gfx->Sprites().SetViewPixel([m = map_.get()] {
+      return platform::Point{m->ViewPixelX(), m->ViewPixelY()};
+    });
   }
 
   // The map view alone.
@@ -307,11 +321,19 @@ class Scene {
   std::unique_ptr<ui::GameRenderer> gameFrame_;
 };
 
-// One scene per map and crowd, made when first asked for.
+// The scene of a map and crowd. Only the last one asked for is kept: each
+// benchmark draws in a process holding its own scene's pictures alone, not
+// those of every scene before it.
 Scene& SceneOf(int rows, Crowd crowd) {
-  static std::map<std::tuple<int, int, int, int>, std::unique_ptr<Scene>> scenes;
-  std::unique_ptr<Scene>& scene = scenes[{rows, crowd.characters, crowd.npcs, crowd.effects}];
-  if (!scene) scene = std::make_unique<Scene>(rows, crowd);
+  static std::tuple<int, int, int, int> key;
+  static std::unique_ptr<Scene> scene;
+  const std::tuple<int, int, int, int> wanted{rows, crowd.characters, crowd.npcs, crowd.effects};
+  if (!scene || key != wanted) {
+    scene.reset();
+    scene = std::make_unique<Scene>(rows, crowd);
+    key = wanted;
+  }
+  scene->Show();
   return *scene;
 }
 
@@ -337,23 +359,75 @@ Crowd CrowdOf(const benchmark::State& state) {
           static_cast<int>(state.range(3))};
 }
 
-// Arguments: map rows, characters, NPCs, effects.
-void BM_MapView(benchmark::State& state) {
-  Scene& scene = SceneOf(static_cast<int>(state.range(0)), CrowdOf(state));
-  if (!scene.Loaded()) state.SkipWithError("the NPC pictures did not load");
+// The median map view of each scene, in milliseconds, drawn in turn: each
+// turn draws a scene untimed until its pictures are back in the caches as
+// any frame after the one before finds them, then times a few.
+std::vector<double> MedianViews(benchmark::State& state, const std::vector<Scene*>& scenes) {
+  constexpr int kUntimedPerTurn = 2;
+  constexpr int kTimedPerTurn = 6;
+  std::vector<std::vector<double>> times(scenes.size());
+  for (const Scene* scene : scenes)
+    if (!scene->Loaded()) state.SkipWithError("the NPC pictures did not load");
   for (auto _ : state) {
-    scene.DrawMapView();
-    benchmark::DoNotOptimize(scene.Screen().Pixels());
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+      scenes[i]->Show();
+      for (int n = 0; n < kUntimedPerTurn; ++n) scenes[i]->DrawMapView();
+      for (int n = 0; n < kTimedPerTurn; ++n) {
+        const auto start = std::chrono::steady_clock::now();
+        scenes[i]->DrawMapView();
+        benchmark::DoNotOptimize(scenes[i]->Screen().Pixels());
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        times[i].push_back(took.count());
+      }
+    }
   }
-  state.counters["characters"] = static_cast<double>(state.range(1));
+  std::vector<double> medians;
+  for (std::vector<double>& frames : times) {
+    if (frames.empty()) return std::vector<double>(scenes.size(), 0.0);
+    const auto middle = frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2);
+    std::nth_element(frames.begin(), middle, frames.end());
+    medians.push_back(*middle);
+  }
+  return medians;
 }
-BENCHMARK(BM_MapView)
-    ->ArgNames({"rows", "characters", "npcs", "effects"})
-    ->Args({60, 50, 30, 20})
-    ->Args({250, 50, 30, 20})
-    ->Args({60, 200, 30, 20})
-    ->Args({60, 500, 30, 20})
-    ->Unit(benchmark::kMillisecond);
+
+// The same view and crowd on maps of 60 and 250 rows; "difference" is the
+// larger map's frame over the smaller's, in percent.
+void BM_MapViewSize(benchmark::State& state) {
+  constexpr Crowd kCrowd{50, 30, 20};
+  Scene small(60, kCrowd);
+  Scene large(250, kCrowd);
+  const std::vector<double> ms = MedianViews(state, {&small, &large});
+  state.counters["rows60_ms"] = ms[0];
+  state.counters["rows250_ms"] = ms[1];
+  state.counters["difference_pct"] = ms[0] > 0 ? 100.0 * (ms[1] / ms[0] - 1.0) : 0.0;
+}
+BENCHMARK(BM_MapViewSize)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+// The view with 50, 200 and 500 characters (30 NPCs, 20 effects); the cost
+// of each character added from 50 to 200 and from 200 to 500, in
+// microseconds, and "growth", the second over the first: about 1 when the
+// cost is linear, above it when each character costs more in a larger crowd.
+void BM_MapViewCrowd(benchmark::State& state) {
+  constexpr int kCharacters[] = {50, 200, 500};
+  std::vector<std::unique_ptr<Scene>> scenes;
+  std::vector<Scene*> drawn;
+  for (const int characters : kCharacters) {
+    scenes.push_back(std::make_unique<Scene>(60, Crowd{characters, 30, 20}));
+    drawn.push_back(scenes.back().get());
+  }
+  const std::vector<double> ms = MedianViews(state, drawn);
+  const auto perCharacter = [&](std::size_t from, std::size_t to) {
+    return 1000.0 * (ms[to] - ms[from]) / (kCharacters[to] - kCharacters[from]);
+  };
+  for (std::size_t i = 0; i < ms.size(); ++i)
+    state.counters["c" + std::to_string(kCharacters[i]) + "_ms"] = ms[i];
+  state.counters["us_each_50_200"] = perCharacter(0, 1);
+  state.counters["us_each_200_500"] = perCharacter(1, 2);
+  state.counters["growth"] = perCharacter(0, 1) > 0 ? perCharacter(1, 2) / perCharacter(0, 1) : 0;
+}
+BENCHMARK(BM_MapViewCrowd)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 // Arguments: SCALE, characters, NPCs, effects.
 void BM_GameFrame(benchmark::State& state) {
@@ -371,7 +445,8 @@ BENCHMARK(BM_GameFrame)
     ->Args({2, 50, 30, 20})
     ->Args({1, 500, 300, 200})
     ->Args({2, 500, 300, 200})
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(0.2);
 
 // A changed picture presented at SCALE 1 to 4 on the dummy driver.
 void BM_Present(benchmark::State& state) {
@@ -382,6 +457,10 @@ void BM_Present(benchmark::State& state) {
     if (!window.Present(picture)) state.SkipWithError("the window did not present");
   }
 }
-BENCHMARK(BM_Present)->ArgName("scale")->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Present)
+    ->ArgName("scale")
+    ->DenseRange(1, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(0.2);
 
 }  // namespace

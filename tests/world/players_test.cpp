@@ -124,12 +124,13 @@ TEST_F(PlayersTest, PicturesAreMadeWhenACharacterIsFirstDrawn) {
   players.SetHeadLabel(7, "+12", 3, false, 5);
   EXPECT_NE(players.GetById(7).resources, nullptr);
   EXPECT_EQ(drawing.log.labels.back().text, "+12");
-  // Pictures lost with the display are made anew at the next drawing.
-  const graphics::PlayerResources* lost = players.GetById(3).resources.get();
+  // Pictures lost with the display are made anew at the next drawing (the
+  // new ones may lie where the lost ones lay: the count tells them apart).
+  const int madeBefore = drawing.log.resourcesMade;
   Record(3).resourcesLost = true;
   players.ComposeSprites();
   EXPECT_NE(players.GetById(3).resources, nullptr);
-  EXPECT_NE(players.GetById(3).resources.get(), lost);
+  EXPECT_EQ(drawing.log.resourcesMade, madeBefore + 1);
   EXPECT_EQ(drawing.log.liveResources, WithPictures());
 }
 
