@@ -294,13 +294,13 @@ TEST_F(SpriteDrawingTest, ACharacterCutByAnEdgeOfTheViewShowsThePartInside) {
     return static_cast<Pixel>(0x20000 * y + 0x300 * x + 1);
   });
   const Rect view = S::kView;
-  const platform::Point anchors[] = {
-      {view.left + 10, 150},  {view.right - 20, 150}, {300, view.top + 4},
-      {300, view.bottom - 9}, {view.left + 5, view.top + 2}, {view.right - 1, view.bottom}};
+  const platform::Point anchors[] = {{view.left + 10, 150},         {view.right - 20, 150},
+                                     {300, view.top + 4},           {300, view.bottom - 9},
+                                     {view.left + 5, view.top + 2}, {view.right - 1, view.bottom}};
   for (const int direction : {0, 2})
     for (const platform::Point at : anchors) {
-      SCOPED_TRACE("direction " + std::to_string(direction) + " at " + std::to_string(at.x) +
-                   "," + std::to_string(at.y));
+      SCOPED_TRACE("direction " + std::to_string(direction) + " at " + std::to_string(at.x) + "," +
+                   std::to_string(at.y));
       screen_.Clear(kGround);
       CharacterView c = At(at.x, at.y);
       c.direction = direction;
@@ -313,11 +313,12 @@ TEST_F(SpriteDrawingTest, ACharacterCutByAnEdgeOfTheViewShowsThePartInside) {
       const int left = at.x - 34 + (direction > 1 ? 18 : 0) + kMargin;
       const int top = at.y - 18 + kMargin;
       const Rect frame = PlayerResources::StripFrameRect(0);
-      const Surface& strip = strips_.StripSurface(direction > 1 ? PlayerResources::kBack
-                                                                : PlayerResources::kFront);
-      ASSERT_TRUE(direction > 1
-                      ? whole.BltMirrored(left, top, strip, frame, platform::BltKey::SourceColourKey)
-                      : whole.BltFast(left, top, strip, frame, platform::BltKey::SourceColourKey));
+      const Surface& strip =
+          strips_.StripSurface(direction > 1 ? PlayerResources::kBack : PlayerResources::kFront);
+      ASSERT_TRUE(
+          direction > 1
+              ? whole.BltMirrored(left, top, strip, frame, platform::BltKey::SourceColourKey)
+              : whole.BltFast(left, top, strip, frame, platform::BltKey::SourceColourKey));
       for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x) {
           const Pixel expected =

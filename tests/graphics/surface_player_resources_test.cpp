@@ -148,8 +148,8 @@ TEST_F(SurfacePlayerResourcesTest, KeyedFramesFollowTheStrips) {
   for (const int n : {-1, PlayerResources::kFrameCount}) {
     Surface target(PlayerResources::kFrameWidth, PlayerResources::kFrameHeight);
     EXPECT_EQ(resources_.KeyedStripFrame(PlayerResources::kFront, n).Width(), 0) << n;
-    EXPECT_FALSE(
-        resources_.KeyedStripFrame(PlayerResources::kFront, n).Draw(target, 0, 0, {0, 0, 1, 1}, false));
+    EXPECT_FALSE(resources_.KeyedStripFrame(PlayerResources::kFront, n)
+                     .Draw(target, 0, 0, {0, 0, 1, 1}, false));
   }
 }
 
