@@ -18,6 +18,7 @@
 #include "graphics/ext_blts.h"
 #include "graphics/game_graphics.h"
 #include "platform/keyed_row.h"
+#include "platform/keyed_sprite.h"
 #include "platform/surface.h"
 
 namespace {
@@ -287,5 +288,86 @@ void BM_PixmanSpriteFrame(benchmark::State& state) {
   TimePair(state, SpritePair(), false);
 }
 BENCHMARK(BM_PixmanSpriteFrame);
+
+// A crowd of 500 characters in view, each its own 68x84 frame: in each row a
+// run of colour about a fifth of the frame wide, a few key pixels inside it,
+// the rest key, as composed characters are. Drawn by the keyed copy from the
+// frames, and from their keyed sprites, which read only the runs; the two
+// pictures are checked equal first. Together the frames outgrow the caches,
+// so this measures what reaching them costs. The bytes counted are the
+// frames'.
+class Crowd {
+ public:
+  static constexpr int kCount = 500;
+  static constexpr int kFrameWidth = 68;
+  static constexpr int kFrameHeight = 84;
+  static constexpr std::int64_t kBytes = std::int64_t{kCount} * kFrameWidth * kFrameHeight * 4;
+
+  Crowd() {
+    std::mt19937 random(7);
+    for (int n = 0; n < kCount; ++n) {
+      Surface frame(kFrameWidth, kFrameHeight);
+      for (int y = 0; y < kFrameHeight; ++y) {
+        const int left = 20 + static_cast<int>(random() % 12);
+        const int right = left + 6 + static_cast<int>(random() % 14);
+        for (int x = left; x < right; ++x)
+          frame.SetPixel(x, y, random() % 10 == 0 ? 0 : (random() & 0xFFFFFF) | 0x010101);
+      }
+      sprites_.emplace_back(frame, frame.Bounds());
+      frames_.push_back(std::move(frame));
+      places_.push_back({static_cast<int>(random() % (kWidth - kFrameWidth)),
+                         static_cast<int>(random() % (kHeight - kFrameHeight))});
+    }
+  }
+
+  void DrawCopies(Surface& to) const {
+    for (int n = 0; n < kCount; ++n)
+      to.BltFast(places_[n].x, places_[n].y, frames_[n], frames_[n].Bounds(),
+                 platform::BltKey::SourceColourKey);
+  }
+  void DrawSprites(Surface& to) const {
+    for (int n = 0; n < kCount; ++n)
+      sprites_[n].Draw(to, places_[n].x, places_[n].y, frames_[n].Bounds(), false);
+  }
+
+ private:
+  std::vector<Surface> frames_;
+  std::vector<platform::KeyedSprite> sprites_;
+  std::vector<platform::Point> places_;
+};
+
+void TimeCrowd(benchmark::State& state, bool sprites) {
+  const Crowd crowd;
+  Surface copies(kWidth, kHeight);
+  Surface drawn(kWidth, kHeight);
+  crowd.DrawCopies(copies);
+  crowd.DrawSprites(drawn);
+  if (LargestDifference(copies, Surface(kWidth, kHeight)) == 0) {
+    state.SkipWithError("the copies drew nothing");
+    return;
+  }
+  if (LargestDifference(copies, drawn) != 0) {
+    state.SkipWithError("the sprites and the copies drew different pictures");
+    return;
+  }
+  for (auto _ : state) {
+    if (sprites)
+      crowd.DrawSprites(drawn);
+    else
+      crowd.DrawCopies(drawn);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * Crowd::kBytes);
+}
+
+void BM_CrowdKeyedCopies(benchmark::State& state) {
+  TimeCrowd(state, false);
+}
+BENCHMARK(BM_CrowdKeyedCopies);
+
+void BM_CrowdKeyedSprites(benchmark::State& state) {
+  TimeCrowd(state, true);
+}
+BENCHMARK(BM_CrowdKeyedSprites);
 
 }  // namespace

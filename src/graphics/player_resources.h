@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "platform/geometry.h"
+#include "platform/keyed_sprite.h"
 #include "platform/resource_module.h"
 #include "platform/surface.h"
 
@@ -75,6 +77,21 @@ class PlayerResources {
   virtual const platform::Surface& HeadLabel() const = 0;
   // (0, 0, label width, label height) of the last rendering.
   virtual platform::Rect HeadLabelRect() const = 0;
+
+  // Frame n of a strip as a keyed sprite, which the map view draws: made
+  // when first asked for, and again once the strip has been drawn on since.
+  // A frame outside the strip is an empty sprite, which draws nothing.
+  const platform::KeyedSprite& KeyedStripFrame(Strip strip, int n) const;
+
+ private:
+  struct KeyedFrame {
+    platform::KeyedSprite sprite;
+    // The strip it was made from, as it was then.
+    const platform::Surface* strip = nullptr;
+    std::uint64_t generation = 0;
+  };
+  // Made on first drawing, hence mutable.
+  mutable std::array<std::array<KeyedFrame, kFrameCount>, 2> keyedFrames_;
 };
 
 }  // namespace graphics

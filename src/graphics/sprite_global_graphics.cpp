@@ -265,6 +265,14 @@ void SpriteGlobalGraphics::BlitStripFrame(const Rect& destination, const platfor
   blit(scratch, left, top, source, sourceRect, platform::BltKey::None);
 }
 
+void SpriteGlobalGraphics::DrawKeyedFrame(const Rect& destination,
+                                          const platform::KeyedSprite& frame) {
+  const Rect inView = ClipToView(destination);
+  if (inView.IsEmpty()) return;
+  frame.Draw(offscreen_, inView.left, inView.top,
+             ClippedSource({0, 0, frame.Width(), frame.Height()}), mirrored_);
+}
+
 void SpriteGlobalGraphics::BlendScratch(const Rect& body) {
   if (game_ == nullptr) return;
   const Rect inView = ClipToView(body);
@@ -342,8 +350,11 @@ void SpriteGlobalGraphics::DrawPlayer(const CharacterView& c, bool translucent, 
   const int sx = view.x + 32 * c.x - 32 * c.y + 310 + shake;
   const int sy = view.y + 16 * c.x + 16 * c.y + 102;
   const Placement p = Place(c, sx, sy);
-  BlitStripFrame(p.body, c.resources->StripSurface(p.strip), PlayerResources::StripFrameRect(p.frame),
-                 true);
+  if (translucent_)
+    BlitStripFrame(p.body, c.resources->StripSurface(p.strip),
+                   PlayerResources::StripFrameRect(p.frame), true);
+  else
+    DrawKeyedFrame(p.body, c.resources->KeyedStripFrame(p.strip, p.frame));
   if (p.face) BlitFace(c, p);
   if (game_ && barSheet_) {
     if (c.barShown) DrawCharacterBar(p.bar.x, p.bar.y, c);

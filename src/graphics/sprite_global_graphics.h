@@ -187,6 +187,8 @@ class SpriteGlobalGraphics final : public CharacterSheets {
   platform::Surface& MadeSheet(int sheet) const;
   void BlitStripFrame(const Rect& destination, const platform::Surface& source,
                       const Rect& sourceRect, bool clipped);
+  // A character's frame, keyed and clipped to the view, onto the offscreen.
+  void DrawKeyedFrame(const Rect& destination, const platform::KeyedSprite& frame);
   void BlitFace(const CharacterView& character, const Placement& placement);
   void BlendScratch(const Rect& body);
   // The part of the destination inside the view; the cut amounts are kept.

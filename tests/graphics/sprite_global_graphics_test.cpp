@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 #include <vector>
 
 #include "core/config.h"
@@ -192,6 +193,14 @@ class TwoColourStrips : public PlayerResources {
   const Surface& HeadLabel() const override { return faces_; }
   Rect HeadLabelRect() const override { return {}; }
 
+  // Both strips' standing frames painted anew, pixel by pixel.
+  template <typename Colour>
+  void Paint(Colour colour) {
+    for (Surface& strip : strips_)
+      for (int y = 0; y < PlayerResources::kFrameHeight; ++y)
+        for (int x = 0; x < PlayerResources::kFrameWidth; ++x) strip.SetPixel(x, y, colour(x, y));
+  }
+
  private:
   Surface strips_[2];
   Surface faces_{143, 14};
@@ -273,6 +282,50 @@ TEST_F(SpriteDrawingTest, ACharacterHalfOutsideTheLeftEdgeShowsItsRightHalf) {
   EXPECT_EQ(screen_.GetPixel(42, 120), TwoColourStrips::kRight);
   EXPECT_EQ(Changed(120, 0, 9), 0);
   EXPECT_EQ(Changed(120, 43, 640), 0);
+}
+
+// A character cut by any edge of the view, facing either way: the view shows
+// the part of its frame inside it, key pixels leaving the ground, and nothing
+// outside the view changes.
+TEST_F(SpriteDrawingTest, ACharacterCutByAnEdgeOfTheViewShowsThePartInside) {
+  // Every row a different span, key pixels inside, rows all key.
+  strips_.Paint([](int x, int y) -> Pixel {
+    if (y % 9 == 4 || x < y % 7 || x > 60 + y % 5 || (x * 3 + y) % 11 == 0) return 0;
+    return static_cast<Pixel>(0x20000 * y + 0x300 * x + 1);
+  });
+  const Rect view = S::kView;
+  const platform::Point anchors[] = {{view.left + 10, 150},         {view.right - 20, 150},
+                                     {300, view.top + 4},           {300, view.bottom - 9},
+                                     {view.left + 5, view.top + 2}, {view.right - 1, view.bottom}};
+  for (const int direction : {0, 2})
+    for (const platform::Point at : anchors) {
+      SCOPED_TRACE("direction " + std::to_string(direction) + " at " + std::to_string(at.x) + "," +
+                   std::to_string(at.y));
+      screen_.Clear(kGround);
+      CharacterView c = At(at.x, at.y);
+      c.direction = direction;
+      sprites_.DrawPlayer(c, false, 0);
+      // The whole frame drawn where the body lies, on a canvas with room
+      // around the screen.
+      constexpr int kMargin = 100;
+      Surface whole(640 + 2 * kMargin, 480 + 2 * kMargin);
+      whole.Clear(kGround);
+      const int left = at.x - 34 + (direction > 1 ? 18 : 0) + kMargin;
+      const int top = at.y - 18 + kMargin;
+      const Rect frame = PlayerResources::StripFrameRect(0);
+      const Surface& strip =
+          strips_.StripSurface(direction > 1 ? PlayerResources::kBack : PlayerResources::kFront);
+      ASSERT_TRUE(
+          direction > 1
+              ? whole.BltMirrored(left, top, strip, frame, platform::BltKey::SourceColourKey)
+              : whole.BltFast(left, top, strip, frame, platform::BltKey::SourceColourKey));
+      for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+          const Pixel expected =
+              view.Contains({x, y}) ? whole.GetPixel(x + kMargin, y + kMargin) : kGround;
+          ASSERT_EQ(screen_.GetPixel(x, y), expected) << x << "," << y;
+        }
+    }
 }
 
 TEST_F(SpriteDrawingTest, ATranslucentCharacterBlendsOnlyItsVisiblePart) {

@@ -113,5 +113,45 @@ TEST_F(SurfacePlayerResourcesTest, FramesHoldWhatFramesSideBySideWouldHold) {
       }
 }
 
+// The keyed frames the map view draws follow the strips: each draws what a
+// keyed blit of its frame draws, made again once the strip is drawn on or
+// cleared, and a frame outside the strip draws nothing.
+TEST_F(SurfacePlayerResourcesTest, KeyedFramesFollowTheStrips) {
+  const auto drawsLikeItsFrame = [this](PlayerResources::Strip strip, int n) {
+    const Rect frame = PlayerResources::StripFrameRect(n);
+    Surface expected(PlayerResources::kFrameWidth, PlayerResources::kFrameHeight);
+    expected.Clear(0x123456);
+    Surface drawn = expected;
+    expected.BltFast(0, 0, resources_.StripSurface(strip), frame,
+                     platform::BltKey::SourceColourKey);
+    resources_.KeyedStripFrame(strip, n).Draw(drawn, 0, 0, drawn.Bounds(), false);
+    for (int y = 0; y < drawn.Height(); ++y)
+      for (int x = 0; x < drawn.Width(); ++x)
+        if (drawn.GetPixel(x, y) != expected.GetPixel(x, y)) return false;
+    return true;
+  };
+  Surface cell(24, 43);
+  cell.Clear(0x808080);
+  cell.SetPixel(3, 4, 0);
+  EXPECT_TRUE(drawsLikeItsFrame(PlayerResources::kBack, 2));
+  ASSERT_TRUE(resources_.BlitBody(PlayerResources::kBack, 2, 5, 7, cell, cell.Bounds()));
+  EXPECT_TRUE(drawsLikeItsFrame(PlayerResources::kBack, 2));
+  EXPECT_TRUE(drawsLikeItsFrame(PlayerResources::kFront, 2));
+  // The same frame asked for again, nothing drawn since: the same sprite.
+  const platform::KeyedSprite* first = &resources_.KeyedStripFrame(PlayerResources::kBack, 2);
+  EXPECT_EQ(&resources_.KeyedStripFrame(PlayerResources::kBack, 2), first);
+  ASSERT_TRUE(resources_.BlitBody(PlayerResources::kBack, 2, 30, 30, cell, cell.Bounds()));
+  EXPECT_TRUE(drawsLikeItsFrame(PlayerResources::kBack, 2));
+  resources_.ClearStrips();
+  EXPECT_TRUE(drawsLikeItsFrame(PlayerResources::kBack, 2));
+
+  for (const int n : {-1, PlayerResources::kFrameCount}) {
+    Surface target(PlayerResources::kFrameWidth, PlayerResources::kFrameHeight);
+    EXPECT_EQ(resources_.KeyedStripFrame(PlayerResources::kFront, n).Width(), 0) << n;
+    EXPECT_FALSE(resources_.KeyedStripFrame(PlayerResources::kFront, n)
+                     .Draw(target, 0, 0, {0, 0, 1, 1}, false));
+  }
+}
+
 }  // namespace
 }  // namespace graphics

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "platform/sdl/window.h"
 #include "support/scoped_environment.h"
@@ -58,16 +59,38 @@ int FirstDifference(const SDL_Surface& a, const SDL_Surface& b) {
   return -1;
 }
 
+// Whole factors 1 to 5 in both directions, each alike or not, and other
+// sizes; the second picture's rows are no whole number of the steps the
+// widening takes at once.
 TEST(WindowSurfaceScreenTest, ScalesAsSdlsStretchDoesAtEverySize) {
-  const Surface picture = Noise(64, 48);
-  const struct {
+  struct Size {
     int width, height;
-  } sizes[] = {{64, 48}, {128, 96}, {192, 144}, {256, 192}, {320, 240}, {100, 75}, {128, 48}};
-  for (const auto& size : sizes) {
-    SCOPED_TRACE(::testing::Message() << size.width << "x" << size.height);
-    SdlSurface target = Target(size.width, size.height);
-    ASSERT_TRUE(WindowSurfaceScreen::Scale(picture, picture.Bounds(), *target));
-    EXPECT_EQ(FirstDifference(*target, *StretchedBySdl(picture, size.width, size.height)), -1);
+  };
+  const struct {
+    Size picture;
+    std::vector<Size> sizes;
+  } cases[] = {
+      {{64, 48}, {{64, 48}, {128, 96}, {192, 144}, {256, 192}, {320, 240}, {100, 75}, {128, 48}}},
+      {{63, 47},
+       {{63, 47},
+        {126, 94},
+        {189, 141},
+        {252, 188},
+        {315, 235},
+        {126, 47},
+        {63, 188},
+        {189, 94},
+        {100, 75}}},
+  };
+  for (const auto& c : cases) {
+    const Surface picture = Noise(c.picture.width, c.picture.height);
+    for (const Size& size : c.sizes) {
+      SCOPED_TRACE(::testing::Message() << c.picture.width << "x" << c.picture.height << " to "
+                                        << size.width << "x" << size.height);
+      SdlSurface target = Target(size.width, size.height);
+      ASSERT_TRUE(WindowSurfaceScreen::Scale(picture, picture.Bounds(), *target));
+      EXPECT_EQ(FirstDifference(*target, *StretchedBySdl(picture, size.width, size.height)), -1);
+    }
   }
 }
 

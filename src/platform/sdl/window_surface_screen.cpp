@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #if defined(__x86_64__)
 #include <emmintrin.h>
@@ -13,10 +14,34 @@ namespace platform {
 namespace {
 
 // One row, each pixel repeated factor times; the factor a constant where it
-// is one of the window's SCALEs, so the loop is unrolled and vectorised.
+// is one of the window's SCALEs, written sixteen bytes at a time (the
+// compiler left it a pixel at a time: half of the whole present at SCALE 3
+// and 4).
 template <int factor>
 void RepeatPixels(const Pixel* from, int width, Pixel* to) {
-  for (int x = 0; x < width; ++x)
+  int x = 0;
+#if defined(__x86_64__)
+  if constexpr (factor == 4) {
+    for (; x < width; ++x)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4 * x),
+                       _mm_set1_epi32(static_cast<int>(from[x])));
+  } else if constexpr (factor == 3) {
+    for (; x + 4 <= width; x += 4) {
+      const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+      auto* out = reinterpret_cast<__m128i*>(to + 3 * x);
+      _mm_storeu_si128(out, _mm_shuffle_epi32(four, _MM_SHUFFLE(1, 0, 0, 0)));
+      _mm_storeu_si128(out + 1, _mm_shuffle_epi32(four, _MM_SHUFFLE(2, 2, 1, 1)));
+      _mm_storeu_si128(out + 2, _mm_shuffle_epi32(four, _MM_SHUFFLE(3, 3, 3, 2)));
+    }
+  } else if constexpr (factor == 2) {
+    for (; x + 4 <= width; x += 4) {
+      const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 2 * x), _mm_unpacklo_epi32(four, four));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 2 * x + 4), _mm_unpackhi_epi32(four, four));
+    }
+  }
+#endif
+  for (; x < width; ++x)
     for (int k = 0; k < factor; ++k) to[factor * x + k] = from[x];
 }
 
@@ -104,11 +129,23 @@ bool WindowSurfaceScreen::Scale(const Surface& picture, const Rect& source, SDL_
   if (whole && target.format->format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(&target)) {
     auto* rows = static_cast<std::uint8_t*>(target.pixels);
     const std::size_t rowBytes = static_cast<std::size_t>(target.w) * sizeof(Pixel);
-    for (int y = 0; y < height; ++y) {
-      std::uint8_t* firstRow = rows + static_cast<std::ptrdiff_t>(y) * fy * target.pitch;
-      RepeatPixels(picture.Row(source.top + y) + source.left, width, fx,
-                   reinterpret_cast<Pixel*>(firstRow));
-      for (int k = 1; k < fy; ++k) CopyRowPast(firstRow, rowBytes, firstRow + k * target.pitch);
+    if (fy == 1) {
+      for (int y = 0; y < height; ++y)
+        RepeatPixels(
+            picture.Row(source.top + y) + source.left, width, fx,
+            reinterpret_cast<Pixel*>(rows + static_cast<std::ptrdiff_t>(y) * target.pitch));
+    } else {
+      // Each row is widened once in a buffer that stays in the cache, and all
+      // of its fy rows in the surface are copied from there past the cache.
+      thread_local std::vector<Pixel> widened;
+      widened.resize(static_cast<std::size_t>(target.w));
+      const auto* widenedBytes = reinterpret_cast<const std::uint8_t*>(widened.data());
+      for (int y = 0; y < height; ++y) {
+        RepeatPixels(picture.Row(source.top + y) + source.left, width, fx, widened.data());
+        std::uint8_t* firstRow = rows + static_cast<std::ptrdiff_t>(y) * fy * target.pitch;
+        for (int k = 0; k < fy; ++k)
+          CopyRowPast(widenedBytes, rowBytes, firstRow + k * target.pitch);
+      }
     }
 #if defined(__x86_64__)
     // The display reads what the streaming stores wrote.
