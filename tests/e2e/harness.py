@@ -112,6 +112,7 @@ class ClientTestCase(unittest.TestCase):
         self.addCleanup(self.display.close)
         self.step_number = 0
         self._pointer = None
+        self._point = None
         self.client = None
         self.server = None
         self.data = None
@@ -248,6 +249,7 @@ class ClientTestCase(unittest.TestCase):
         self.display.drag(self.window, self.to_window(*start), self.to_window(*end),
                           release=False)
         self._pointer = self.to_window(*end)
+        self._point = end
         self._wait_for_pointer(end, since)
         self.display.release()
 
@@ -262,12 +264,24 @@ class ClientTestCase(unittest.TestCase):
         seen it there. A pointer already there moves nowhere, so there is
         nothing to wait for."""
         target = self.to_window(x, y)
+        self._point = (x, y)
         if target == self._pointer:
             return
         since = self._client_log_size()
         self.display.move(self.window, *target, settle=0)
         self._pointer = target
         self._wait_for_pointer((x, y), since)
+
+    def let_steps_pass(self, steps):
+        """Waits until the client has run steps more of its 120 ms steps, as
+        its trace shows: the pointer is nudged a few pixels to and fro, and
+        each nudge waits for the hover pass, one a step, that saw it. For a
+        press meant for after a lock that the client counts out in its own
+        ticks, which a busy machine runs late."""
+        x, y = self._point
+        nudged = (x + 3, y) if x + 3 < LOGICAL[0] else (x - 3, y)
+        for step in range(steps):
+            self.point_at(*(nudged if step % 2 == 0 else (x, y)))
 
     def _client_log_size(self):
         return len(self.client.text()) if self.client else 0
@@ -317,6 +331,14 @@ class ClientTestCase(unittest.TestCase):
         apart; the last one is kept as the step's artefact. The client loads
         one graphic of a kind a frame: a reference taken as the first walls
         show may lack the ones still to come."""
+        held, picture = self.settled(box, shows, timeout)
+        self.keep(name, picture)
+        self.assertTrue(held, "the screen never settled on " + name)
+        return picture
+
+    def settled(self, box, shows, timeout):
+        """As wait_for_settled waits, without failing: whether a picture
+        settled so within timeout seconds, and the last picture taken."""
         left, top = self.to_window(box[0], box[1])
         right, bottom = self.to_window(box[2], box[3])
         taken, seen = [], []
@@ -326,10 +348,7 @@ class ClientTestCase(unittest.TestCase):
             seen[:] = (seen + [taken[0].area((left, top, right, bottom))])[-3:]
             return len(seen) == 3 and len(set(seen)) == 1 and shows(taken[0])
 
-        held = wait_until(settled, timeout, interval=0.3)
-        self.keep(name, taken[0])
-        self.assertTrue(held, "the screen never settled on " + name)
-        return taken[0]
+        return bool(wait_until(settled, timeout, interval=0.3)), taken[0]
 
     def until_shown(self, actions, name, shows, wait=5.0):
         """Does the actions one after another, each followed by up to wait
@@ -346,6 +365,25 @@ class ClientTestCase(unittest.TestCase):
                 if last:
                     raise
         raise ValueError("no action to show " + name)
+
+    def tap_until_shown(self, key, name, shows, tries=4):
+        """Taps the key until a screenshot shows(picture), as until_shown
+        does; the picture. For a key that a lock counted in the client's
+        ticks holds back after its last press (Tab's, the Alt shortcuts'):
+        however fast the machine answered the last press, a press the lock
+        swallowed is made again, and only the picture it brings ends the
+        wait."""
+        return self.until_shown([lambda: self.display.tap(key)] * tries, name, shows)
+
+    def assert_stays(self, name, holds, shots=3, interval=0.3):
+        """Takes shots more screenshots some interval seconds apart, each
+        kept as the step's artefact, and fails unless holds(picture) for
+        every one: for a state that must last, not show for a frame."""
+        for shot in range(1, shots + 1):
+            time.sleep(interval)
+            picture = self.step("%s-%d" % (name, shot))
+            self.assertTrue(holds(picture), "%s did not last (screenshot %d of %d)"
+                            % (name, shot, shots))
 
     def click_until(self, x, y, pattern, tries=None, wait=1.0):
         """Clicks at logical (x, y) until the client's trace shows pattern

@@ -68,5 +68,18 @@ class Picture:
                       + chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
 
 
+def changed_pixels(before, after, box):
+    """How many logical pixels of box = (left, top, right, bottom) differ
+    between two pictures of the same screen."""
+    return sum(seen != now for seen, now in zip(before.logical_pixels(box),
+                                                 after.logical_pixels(box)))
+
+
+def pixels_of(picture, colour, box, tolerance=6):
+    """How many logical pixels of box = (left, top, right, bottom) show the
+    colour."""
+    return sum(close_to(pixel, colour, tolerance) for pixel in picture.logical_pixels(box))
+
+
 def close_to(colour, wanted, tolerance=24):
     return all(abs(a - b) <= tolerance for a, b in zip(colour, wanted))

@@ -9,6 +9,10 @@ from menu_flow import (ACCOUNT_AT, ACCOUNT_CREATE, CREATE_ACCOUNT, RULES_CLOSE, 
 # The Account 3 code by which the loopback server hands out a session for
 # the new account (10 or more).
 ACCOUNT_SESSION = 4567
+# Tab moves the focus again only 60 ticks (three 120 ms steps) after it
+# last did; a step more covers ticks that a busy machine's keyboard polls
+# skipped.
+TAB_LOCK_STEPS = 4
 
 
 class AccountTest(MenuTestCase):
@@ -20,9 +24,11 @@ class AccountTest(MenuTestCase):
         self.step("rules")
         self.click(*RULES_CLOSE)
         # Account name, password twice, the two names and the e-mail, from
-        # box to box with Tab; the e-mail's "@" comes from its button.
+        # box to box with Tab, each Tab once the last one's lock has passed;
+        # the e-mail's "@" comes from its button.
         for text in ("newbie", "Secret7x", "Secret7x", "Newt", "Scamander"):
             self.display.type_text(text)
+            self.let_steps_pass(TAB_LOCK_STEPS)
             self.display.tap("Tab")
         self.display.type_text("newt")
         self.click(*ACCOUNT_AT)

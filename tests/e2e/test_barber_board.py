@@ -14,10 +14,12 @@ import os
 import sys
 import unittest
 
-from test_world import GROUND, VIEW, WorldCase, cell_point
+from test_world import GROUND, PANEL, TEXT_CHANGE, VIEW, WorldCase, bitmap_colour, cell_point
 
 from harness import SERVER_FOLDER
-from test_items import INVENTORY_BUTTON, cell, number, statistics
+from test_interface import THEME_FILE_2
+from test_items import INVENTORY_BUTTON, INVENTORY_PANEL, cell, number, statistics
+from test_spells import SPELLS_PANEL
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import entering, request_log, server as loopback_server, service_npcs  # noqa: E402
@@ -27,9 +29,10 @@ from loopback import entering, request_log, server as loopback_server, service_n
 BARBER_INDEX = 13
 BARBER_RECORD = 8
 BARBER_CELL = (8, 7)
-# The barber window at its corner: colour swatch i, style cell (c, r), the
-# buy button.
+# The barber window at its corner and its picture: colour swatch i, style
+# cell (c, r), the buy button.
 BARBER = (107, 53, 532, 246)
+BARBER_COLOUR = bitmap_colour(2, 156, THEME_FILE_2)
 
 
 def swatch(i):
@@ -44,13 +47,15 @@ BUY = (BARBER[0] + 250, BARBER[1] + 160)
 # The game's message box opens at 190, 100, its confirm button at 90 to 178,
 # 83 to 109 of it.
 MESSAGE_CONFIRM = (190 + 134, 100 + 96)
-# The board window at its corner; its rows are 16 pixels apart from 47 below
-# its top.
+# The board window at its corner and its picture; its rows are 16 pixels
+# apart from 47 below its top.
 BOARD = (77, 16, 561, 306)
+BOARD_COLOUR = bitmap_colour(2, 159, THEME_FILE_2)
 BOARD_CELL = (8, 10)
-# The jukebox window at its corner, its song row and its play row; the
-# jukebox stands right of the board.
+# The jukebox window at its corner and its picture, its song row and its
+# play row; the jukebox stands right of the board.
 JUKEBOX = (185, 53, 456, 256)
+JUKEBOX_COLOUR = bitmap_colour(2, 160, THEME_FILE_2)
 SONG_ROW = (JUKEBOX[0] + 100, JUKEBOX[1] + 60)
 PLAY_ROW = (JUKEBOX[0] + 100, JUKEBOX[1] + 100)
 JUKEBOX_CELL = (9, 10)
@@ -61,7 +66,9 @@ SONG_CELL = (311, 359)
 # The musician's keyboard opens at 185, 176; its keys are 20 pixels square
 # from 14, 15 of it, twelve a row: column 4 of row 1 plays note 17.
 MUSICIAN = (185, 176, 456, 302)
+MUSICIAN_COLOUR = bitmap_colour(2, 165, THEME_FILE_2)
 NOTE_17 = (MUSICIAN[0] + 14 + 20 * 4 + 10, MUSICIAN[1] + 15 + 20 * 1 + 10)
+NOTE_17_KEY = (NOTE_17[0] - 10, NOTE_17[1] - 10, NOTE_17[0] + 10, NOTE_17[1] + 10)
 
 
 def harp_held():
@@ -95,10 +102,10 @@ class BarberBoardTest(WorldCase):
         self.click(x, y + 10)
         self.expect_request(38, 13)
         self.server.expect(r"service sent 38 13\n")
-        opened = self.wait_for_change("barber-open", before, BARBER)
+        opened = self.wait_for_window("barber-open", BARBER_COLOUR, BARBER)
         self.click(*swatch(3))
         self.click(*style_cell(4, 0))
-        chosen = self.wait_for_change("barber-chosen", opened, BARBER)
+        self.wait_for_page("barber-chosen", opened, BARBER)
         self.click(*BUY)
         client.expect(r"trace: popup message 11\n")
         self.click(*MESSAGE_CONFIRM)
@@ -107,32 +114,30 @@ class BarberBoardTest(WorldCase):
         self.assertEqual([(f["first"], f["second"], f["window"])
                           for f in self.sent_fields("SendBarber11")],
                          [("5", "3", str(service_npcs.BARBER_NUMBER))])
-        # The window closes; the own character wears the new hair.
-        self.wait_for_change("barber-closed", chosen, BARBER)
+        # The window closes.
+        self.wait_for_picture("barber-closed", lambda p: not self.shows(p, BARBER_COLOUR, BARBER))
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 
     def test_the_board_lists_two_posts_and_shows_one(self):
         client = self.enter()
         self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
-        before = self.step("harbour")
         x, y = cell_point(*BOARD_CELL)
         self.click(x, y - 10)
         self.expect_request(43, 13)
         self.server.expect(r"service sent 43 13\n")
-        listed = self.wait_for_change("board-list", before, BOARD)
+        listed = self.wait_for_window("board-list", BOARD_COLOUR, BOARD)
         # The second post's text is asked for, then shown.
         self.click(BOARD[0] + 100, BOARD[1] + 47 + 16 + 8)
         self.expect_request(43, 9)
         self.server.expect(r"service sent 43 8\n")
-        post = self.wait_for_change("board-post", listed, BOARD)
+        post = self.wait_for_page("board-post", listed, BOARD)
         # Back to the list, then a new post: the subject box has the focus,
         # a click puts it on the text box.
         self.click(BOARD[0] + 425, BOARD[1] + 266)
-        self.wait_for_change("board-back", post, BOARD)
-        back = self.step("board-list-again")
+        back = self.wait_for_page("board-list-again", post, BOARD)
         self.click(BOARD[0] + 329, BOARD[1] + 266)
-        self.wait_for_change("board-writer-open", back, BOARD)
+        self.wait_for_page("board-writer-open", back, BOARD)
         self.display.type_text("Fish")
         self.click(BOARD[0] + 100, BOARD[1] + 120)
         self.display.type_text("Codfish")
@@ -149,15 +154,14 @@ class BarberBoardTest(WorldCase):
     def test_the_jukebox_plays_the_fourth_song(self):
         client = self.enter()
         self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
-        before = self.step("harbour")
         x, y = cell_point(*JUKEBOX_CELL)
         self.click(x, y - 10)
         self.expect_request(21, 13)
         self.server.expect(r"service sent 21 13\n")
-        opened = self.wait_for_change("jukebox-open", before, JUKEBOX)
+        opened = self.wait_for_window("jukebox-open", JUKEBOX_COLOUR, JUKEBOX)
         for _ in range(3):
             self.click(*SONG_ROW)
-        self.wait_for_change("jukebox-song", opened, JUKEBOX)
+        self.wait_for_page("jukebox-song", opened, JUKEBOX, least=TEXT_CHANGE)
         self.click(*PLAY_ROW)
         client.expect(r"trace: popup message 16\n")
         self.click(*MESSAGE_CONFIRM)
@@ -174,25 +178,21 @@ class BarberBoardTest(WorldCase):
             json.dump([harp_held()], out)
         client = self.enter_game("--kit", "--items", script, "--service-npcs", "--request-log")
         self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
-        before = self.step("harbour")
-        self.click(*INVENTORY_BUTTON)
-        client.expect(r"trace: screen 6\b")
-        self.wait_for_change("inventory", before, (114, 339, 556, 443))
+        self.show_tab("inventory", INVENTORY_BUTTON, 6, INVENTORY_PANEL)
 
         self.double_click_until(*cell(*HARP_CELL),
                                 lambda: "items heard SendPaperdoll7" in self.server.text())
         self.expect_request(30, 7)
         self.server.expect(r"items heard SendPaperdoll7 item=%d slot=0\n" % entering.HARP)
         self.server.expect(r"items sent 30 5\n")
-        held = self.step("harp-held")
+        self.step("harp-held")
 
-        self.display.tap("alt+s")
-        self.wait_for_change("spell-book", held, (110, 333, 565, 445))
-        book = self.step("spell-book-shown")
+        self.tap_until_shown("alt+s", "spell-book", lambda p: self.shows(p, SPELLS_PANEL, PANEL))
         self.click(*SONG_CELL, button=3)
-        opened = self.wait_for_change("keyboard", book, MUSICIAN)
+        opened = self.wait_for_window("keyboard", MUSICIAN_COLOUR, MUSICIAN)
+        # The key under the pointer lights.
         self.move(*NOTE_17)
-        self.wait_for_change("key-lit", opened, MUSICIAN)
+        self.wait_for_change("key-lit", opened, NOTE_17_KEY)
         self.click(*NOTE_17)
         self.expect_request(21, 10)
         self.server.expect(r"service heard SendJukebox10 instrument=%d note=17\n"

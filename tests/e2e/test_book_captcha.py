@@ -15,7 +15,7 @@ from harness import SERVER_FOLDER
 from picture import close_to
 from test_clicks import MENU_SHIFT, character_box
 from test_interface import THEME_FILE_2
-from test_items import INVENTORY_BUTTON, cell
+from test_items import INVENTORY_BUTTON, INVENTORY_PANEL, cell
 from test_world import GROUND, VIEW, WorldCase, bitmap_colour
 from waiting import wait_until
 
@@ -147,10 +147,8 @@ class BookCaptchaTest(WorldCase):
 
     def test_documents_show_centred_or_pan_by_twice_the_drag(self):
         client = self.enter_game("--kit")
-        before = self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
-        self.click(*INVENTORY_BUTTON)
-        client.expect(r"trace: screen 6\b")
-        self.wait_for_change("inventory", before, (114, 339, 556, 443))
+        self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
+        self.show_tab("inventory", INVENTORY_BUTTON, 6, INVENTORY_PANEL)
 
         def centred(picture):
             return (self.shows(picture, CHART_COLOUR, CHART_LEFT)

@@ -4,7 +4,9 @@ import unittest
 
 from menu_flow import (MESSAGE_LEFT, MESSAGE_RIGHT, NEW_CHARACTER, PROMPT, PROMPT_OK,
                        SLOT_DELETE, SLOT_SELECT, MenuTestCase, paired_caption)
-from picture import close_to
+from picture import close_to, pixels_of
+from test_interface import THEME_FILE_1
+from test_world import bitmap_colour
 
 CHARACTER_CREATED, CHARACTER_REFUSED = 5, 2
 
@@ -15,6 +17,10 @@ CHARACTER_CREATED, CHARACTER_REFUSED = 5, 2
 SKIN_COLOURS = {0: (0xF1, 0xC2, 0x7D), 2: (0xC6, 0x86, 0x42), 3: (0x8D, 0x55, 0x24),
                 5: (0x7F, 0xB2, 0xE6)}
 LEG = (6, 40)
+# The create prompt's picture (1:120), and the fewest of its pixels that
+# show it open over the box PROMPT.
+PROMPT_COLOUR = bitmap_colour(1, 120, THEME_FILE_1)
+PROMPT_SHOWN = 10000
 # Where the selection characters and the create prompt's template stand.
 SLOT_POINTS = {1: (390, 71), 2: (390, 195)}
 TEMPLATE_POINT = (485, 206)
@@ -35,13 +41,14 @@ class CharacterTest(MenuTestCase):
         for reply, outcome, text in cases:
             with self.subTest(reply=reply):
                 client = self.start_session("--character-reply", str(reply))
-                character_list = self.reach_character_list()
+                self.reach_character_list()
                 self.click(*NEW_CHARACTER)
                 self.expect_request(3, 1)
                 self.server.expect(r"character creation asked\n")
                 # The server's session id opens the prompt with the name box
                 # focused.
-                self.wait_for_change("create-prompt", character_list, PROMPT)
+                self.wait_for_picture(
+                    "create-prompt", lambda p: pixels_of(p, PROMPT_COLOUR, PROMPT) >= PROMPT_SHOWN)
                 self.display.type_text("zelda")
                 self.step("name-typed")
                 self.click(*PROMPT_OK)

@@ -13,8 +13,9 @@ import unittest
 import test_world
 from harness import SERVER_FOLDER
 from menu_flow import MenuTestCase
-from test_interface import PANEL, THEME_FILE_2
-from test_world import CENTRE, cell_point
+from picture import changed_pixels
+from test_interface import THEME_FILE_2
+from test_world import CENTRE, PANEL, cell_point
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import entering  # noqa: E402
@@ -65,18 +66,6 @@ def open_chat_page(case):
     case.client.expect(r"trace: screen 11\b")
     return case.wait_for_picture("chat-page",
                                  lambda p: test_world.WorldCase.shows(p, CHAT_PANEL, PANEL))
-
-
-def changed_pixels(before, after, box):
-    """How many logical pixels of the box differ between two pictures."""
-    left, top, right, bottom = box
-    scale_x, scale_y = after.width / 640, after.height / 480
-    count = 0
-    for y in range(top, bottom):
-        for x in range(left, right):
-            at = (int((x + 0.5) * scale_x), int((y + 0.5) * scale_y))
-            count += before.pixel(*at)[:3] != after.pixel(*at)[:3]
-    return count
 
 
 class ChatTest(MenuTestCase):

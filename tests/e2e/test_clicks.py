@@ -10,7 +10,8 @@ import unittest
 
 from harness import SERVER_FOLDER
 from picture import close_to
-from test_world import GROUND, IN_MESSAGE_BOX, VIEW, WorldCase, cell_point
+from test_interface import MESSAGE_COLOUR, THEME_FILE_2
+from test_world import GROUND, IN_MESSAGE_BOX, VIEW, WorldCase, bitmap_colour, cell_point
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import entering, request_log  # noqa: E402
@@ -38,9 +39,10 @@ DRAG_DOWN = 50
 LEAVE_STRIP = (608, 340)
 # The player menu opens 20 pixels right of and above the character's box
 # corner; its entries are 15 pixels tall from 17 below its top, the whisper
-# the sixth.
+# the sixth; its picture (2:141).
 MENU_SHIFT = (20, -20)
 WHISPER_ENTRY = 5
+POPUP_MENU = bitmap_colour(2, 141, THEME_FILE_2)
 
 
 def pointer_on_cell(x, y):
@@ -70,6 +72,10 @@ class ClickTest(WorldCase):
     def requests_of(self, name):
         return [r for r in request_log.parse(self.server.text()) if r[0] == name]
 
+    def box_at(self, picture, point):
+        """The message box's picture shows at the logical point."""
+        return close_to(self.at(picture, point), MESSAGE_COLOUR, 6)
+
     def at(self, picture, point):
         scale_x, scale_y = picture.width / 640, picture.height / 480
         return picture.pixel(int((point[0] + 0.5) * scale_x), int((point[1] + 0.5) * scale_y))
@@ -95,25 +101,19 @@ class ClickTest(WorldCase):
 
     def test_the_signs_box_shows_and_its_button_closes_it(self):
         client = self.enter()
-        harbour = self.step("before-sign")
-        ground = self.at(harbour, IN_MESSAGE_BOX)
         sx, sy = cell_point(*SIGN_CELL)
         self.click(sx + 5, sy + 30)
         client.expect(r"trace: popup message 0\n")
-        box = self.wait_for_picture(
-            "sign-box", lambda p: not close_to(self.at(p, IN_MESSAGE_BOX), ground, 6))
+        self.wait_for_picture("sign-box", lambda p: self.box_at(p, IN_MESSAGE_BOX))
         # Dragged by its top 50 pixels down, the box follows the pointer and
         # stays where the button is released.
         below = (IN_MESSAGE_BOX[0], IN_MESSAGE_BOX[1] + DRAG_DOWN)
-        ground_below = self.at(harbour, below)
+        self.assertFalse(self.box_at(self.step("before-drag"), below))
         self.drag((MESSAGE_BOX[0] + 60, MESSAGE_BOX[1] + 10),
                   (MESSAGE_BOX[0] + 60, MESSAGE_BOX[1] + 10 + DRAG_DOWN))
-        moved = self.wait_for_picture(
-            "sign-box-dragged", lambda p: not close_to(self.at(p, below), ground_below, 6))
-        panel = self.at(moved, below)
+        self.wait_for_picture("sign-box-dragged", lambda p: self.box_at(p, below))
         self.click(RIGHT_BUTTON[0], RIGHT_BUTTON[1] + DRAG_DOWN)
-        self.wait_for_picture("sign-box-closed",
-                              lambda p: not close_to(self.at(p, below), panel, 6))
+        self.wait_for_picture("sign-box-closed", lambda p: not self.box_at(p, below))
         self.assertEqual(self.requests_of("SendWalk8"), [], "a press on the sign walks nowhere")
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
@@ -132,8 +132,9 @@ class ClickTest(WorldCase):
         # The menu's panel is drawn at its corner in the view, 9 and 8
         # pixels in from the screen's edges.
         in_panel = (corner[0] + 9 + 5, corner[1] + 8 + 5)
-        self.wait_for_picture(
-            "player-menu", lambda p: not close_to(self.at(p, in_panel), self.at(before, in_panel), 6))
+        self.assertFalse(close_to(self.at(before, in_panel), POPUP_MENU, 6))
+        self.wait_for_picture("player-menu",
+                              lambda p: close_to(self.at(p, in_panel), POPUP_MENU, 6))
         entry = (corner[0] + 50, corner[1] + 17 + 15 * WHISPER_ENTRY + 7)
         self.move(*entry)
         self.step("whisper-lit")

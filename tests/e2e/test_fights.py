@@ -15,15 +15,19 @@ import sys
 import unittest
 
 from harness import SERVER_FOLDER
-from test_world import (CENTRE, CRAB_INDEX, DOCK_CRAB, GROUND, HP_FILL_END, VIEW, WALL,
-                        WorldCase, cell_point)
+from picture import changed_pixels, pixels_of
+from test_interface import BAR_SHEET
+from test_world import (CENTRE, CRAB_INDEX, DOCK_CRAB, GROUND, HP_FILL_END, LEVEL_UP_EFFECT, VIEW,
+                        WALL, WorldCase, cell_point)
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import entering  # noqa: E402
 from loopback.server import OWN_ID  # noqa: E402
 
-# The numbers' backdrops hang below the bar strip's frames.
+# The numbers' backdrops hang below the bar strip's frames; the frames show
+# some 200 pixels of the bars' sheet in the numbers' box.
 HP_NUMBERS = (101, 10, 210, 30)
+NUMBER_BACKDROPS = 1000
 # The boss bars stand from (410, 30) of the view, which lies at (9, 8).
 FIRST_BOSS_BAR = (415, 30, 629, 62)
 CRAB_CELL = (8, 8)
@@ -39,11 +43,17 @@ QUEST_BUTTON = (85, 6)
 MESSAGE_CONFIRM = (324, 196)
 # The tip of the view's top-left corner, which the tints colour most.
 TOP_LEFT_TIP = (9, 8, 21, 16)
-# Cells of the full-map overlay's left edge, beside the pebbles.
+# Cells of the full-map overlay's left edge, beside the pebbles, where
+# nothing else changes; the fewest of their pixels its tiles change.
 OVERLAY_EDGE = (95, 150, 180, 172)
+OVERLAY_LEAST = 300
 # The radar at its first position, from (104, 192) of the view: its right
-# part, clear of the water's animated cells.
+# part, clear of the water's animated cells, and the fewest of its pixels
+# the radar's dots change (the overlay's tiles change some 450).
 RADAR = (100, 195, 200, 285)
+RADAR_LEAST = 1000
+# Both, for a reference picture that holds still.
+MINIMAPS = (95, 150, 200, 285)
 # The own character's body.
 OWN_FIGURE = (CENTRE[0] - 30, CENTRE[1] - 70, CENTRE[0] + 30, CENTRE[1] + 10)
 
@@ -55,13 +65,11 @@ class FightsTest(WorldCase):
             json.dump(steps, out)
         return path
 
-    def cue_until_changed(self, cues, heard, name, before, box):
+    def cue_until_shown(self, cues, heard, name, shows):
         """Gives the cues one after another, each once the server has acted
-        on the last (its line heard), until a screenshot shows the logical
-        box changed from picture before."""
-        area = self.window_box(box)
+        on the last (its line heard), until a screenshot shows(picture)."""
         return self.until_shown([lambda words=words: self.cue(words, heard) for words in cues],
-                                name, lambda p: p.area(area) != before.area(area))
+                                name, shows)
 
     def test_status_values_move_the_bars_and_alt_e_shows_their_numbers(self):
         script = self.script([
@@ -72,8 +80,10 @@ class FightsTest(WorldCase):
         self.server.write_line("hurt")
         self.server.expect(r"fight own values\n")
         hurt = self.wait_for_change("hp-low", full, HP_FILL_END)
+        self.assertLess(pixels_of(hurt, BAR_SHEET, HP_NUMBERS), NUMBER_BACKDROPS)
         self.display.tap("alt+e")
-        self.wait_for_change("bar-numbers", hurt, HP_NUMBERS)
+        self.wait_for_picture("bar-numbers",
+                              lambda p: pixels_of(p, BAR_SHEET, HP_NUMBERS) >= NUMBER_BACKDROPS)
         self.server.write_line("heal")
         self.server.expect(r"fight own values\n")
         self.wait_for_picture("hp-full", lambda p: p.area(self.window_box(HP_FILL_END))
@@ -96,14 +106,17 @@ class FightsTest(WorldCase):
         self.server.write_line("appear")
         self.server.expect(r"npc update 5\n")
         x, y = cell_point(*CRAB_CELL)
-        around_crab = (x - 40, y - 60, x + 40, y + 60)
-        before = self.wait_for_picture(
-            "crab", lambda p: self.shows(p, DOCK_CRAB, (x - 15, y - 10, x + 12, y + 70)))
+        # Its health bar hangs 20 to 26 pixels below its cell's point, over
+        # its body, clear of the own character striking it.
+        over_crab = (x - 25, y + 15, x + 25, y + 32)
+        self.wait_for_picture(
+            "crab", lambda p: self.shows(p, DOCK_CRAB, (x - 15, y - 10, x + 12, y + 70))
+            and not self.shows(p, BAR_SHEET, over_crab))
         # The damage number and the health bar over the crab show for about
         # a second, which a loaded machine's screenshots can miss: the crab
         # is hit again until one shows them.
-        self.cue_until_changed(["hit %d" % hit for hit in HITS], r"fight npc hit\n", "crab-hit",
-                               before, around_crab)
+        self.cue_until_shown(["hit %d" % hit for hit in HITS], r"fight npc hit\n", "crab-hit",
+                             lambda p: self.shows(p, BAR_SHEET, over_crab))
         self.server.write_line("kill")
         self.server.expect(r"fight npc kill\n")
         client.expect(r"trace: status \[ Sample text 41 \] Sample text 87 5000 EXP\n")
@@ -193,26 +206,35 @@ class FightsTest(WorldCase):
         # The flash lasts about a second, which a loaded machine's screenshots
         # can miss: the character goes up a level again until one shows it.
         levels = range(4, 10)
-        client, before = self.enter_harbour(*[
+        client, _ = self.enter_harbour(*[
             {"on": "cue level %d" % level, "message": "experience", "experience": 900 * level,
              "alignment": 1000, "level": level, "stat_points": 5, "skill_points": 2}
             for level in levels])
-        self.cue_until_changed(["level %d" % level for level in levels], r"fight experience\n",
-                               "level-up-flash", before, OWN_FIGURE)
+        self.cue_until_shown(["level %d" % level for level in levels], r"fight experience\n",
+                             "level-up-flash", lambda p: self.shows(p, LEVEL_UP_EFFECT, OWN_FIGURE))
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 
     def test_tab_twice_shows_the_radar(self):
-        client, before = self.enter_harbour()
-        box = self.window_box(RADAR)
-        self.display.tap("Tab")
-        overlay = self.wait_for_change("overlay", before, OVERLAY_EDGE)
-        self.display.tap("Tab")
-        self.wait_for_picture("radar", lambda p: p.area(box) not in (before.area(box),
-                                                                      overlay.area(box)))
+        client, _ = self.enter_harbour()
+        # The objects under the minimaps load a frame at a time: the
+        # reference is their place once it holds still.
+        harbour = self.wait_for_settled("harbour-settled", MINIMAPS, lambda p: True)
+
+        def overlay(picture):
+            return changed_pixels(harbour, picture, OVERLAY_EDGE) >= OVERLAY_LEAST
+
+        def radar(picture):
+            return (changed_pixels(harbour, picture, RADAR) >= RADAR_LEAST
+                    and changed_pixels(harbour, picture, OVERLAY_EDGE) == 0)
+
+        # Tab acts again only 60 ticks after it last acted, which a fast
+        # machine shows the overlay well within: a Tab the lock swallowed
+        # is pressed again.
+        self.tap_until_shown("Tab", "overlay", overlay)
+        self.tap_until_shown("Tab", "radar", radar)
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
-
 
 if __name__ == "__main__":
     unittest.main()

@@ -11,8 +11,9 @@ import os
 import sys
 import unittest
 
-from test_interface import THEME_FILE_2
-from test_world import WorldCase, bitmap_colour, cell_point
+from picture import changed_pixels
+from test_interface import MESSAGE_BOX, MESSAGE_COLOUR, THEME_FILE_2
+from test_world import WorldCase, bitmap_colour, cell_point, harbour_around
 
 from harness import SERVER_FOLDER
 
@@ -73,7 +74,7 @@ class GuildTest(WorldCase):
         self.expect_request(39, 13)
         self.server.expect(r"guild heard SendGuild13 npc=%d\n" % GUILD_INDEX)
         self.server.expect(r"guild sent 39 13\n")
-        return self.wait_for_change("guild-open", before, GUILD)
+        return self.wait_for_window("guild-open", GUILD_COLOUR, GUILD)
 
     def sent_fields(self, name):
         """The fields of every request of that name in the request log."""
@@ -86,15 +87,15 @@ class GuildTest(WorldCase):
 
         # About guilds, then founding one: its marked line opens the form.
         self.click(*entry(1))
-        about = self.wait_for_change("about-guilds", menu, GUILD)
+        about = self.wait_for_page("about-guilds", menu, GUILD)
         self.click(*entry(2))
-        self.wait_for_change("founding-page", about, GUILD)
+        self.wait_for_page("founding-page", about, GUILD)
         self.click(*line(FOUNDING_LINK))
         client.expect(r"trace: popup form 1\n")
         for box, text in zip(FORM_BOX, ("QV", "Quarry", "We dig")):
             self.click(*box)
             self.display.type_text(text)
-        form = self.step("founding-form")
+        self.step("founding-form")
         self.click(*FORM_CONFIRM)
         self.expect_request(39, 1)
         for _ in range(3):
@@ -102,7 +103,7 @@ class GuildTest(WorldCase):
         # The founders gathered: the own name, then the two who joined; the
         # last one asks to found.
         client.expect(r"trace: popup message 13\n")
-        self.wait_for_change("founders", form, GUILD)
+        self.wait_for_window("founders", MESSAGE_COLOUR, MESSAGE_BOX)
         self.click(*MESSAGE_CONFIRM)
         self.expect_request(39, 6)
         self.server.expect(r"guild sent 39 6\n")
@@ -113,12 +114,13 @@ class GuildTest(WorldCase):
         # Back to the menu; the bank needs a guild, which the founder has.
         self.click(*BACK)
         self.click(*BACK)
-        back = self.step("menu-again")
+        self.park()
+        back = self.wait_for_picture("menu-again", lambda p: changed_pixels(menu, p, GUILD) == 0)
         self.click(*entry(3))
         self.expect_request(39, 9)
         self.server.expect(r"guild sent 39 12\n")
         self.assertEqual(len(self.sent_fields("SendGuild9_2")), 1)
-        bank = self.wait_for_change("bank-page", back, GUILD)
+        self.wait_for_page("bank-page", back, GUILD)
 
         # The marked line asks for the amount: 1000 of the 10,000 left.
         self.click(*line(DEPOSIT_LINK))
@@ -133,18 +135,18 @@ class GuildTest(WorldCase):
                          [(str(guilds.WINDOW), "1000")])
         # The booked deposit's box tells the new balance.
         client.expect(r"trace: popup message 0\n")
-        self.wait_for_change("deposit-booked", bank, (190, 100, 470, 210))
+        self.wait_for_window("deposit-booked", MESSAGE_COLOUR, MESSAGE_BOX)
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 
     def test_a_warp_takes_the_open_guild_window_away(self):
         client = self.enter("--warps", "--cues")
-        menu = self.open_guild()
-        self.assertTrue(self.shows(menu, GUILD_COLOUR, GUILD))
+        self.open_guild()
         # A warp within the harbour: the server moves the own character.
         self.cue("warp within", r"warp accepted 1 echo %d\n" % warps.ECHO)
         self.server.expect(r"warp done within\n")
-        self.wait_for_picture("guild-gone", lambda p: not self.shows(p, GUILD_COLOUR, GUILD))
+        self.assert_put_away_once_drawn("guild-gone", harbour_around(warps.WITHIN_CELL),
+                                        {"the guild window": (GUILD_COLOUR, GUILD)})
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 

@@ -7,8 +7,8 @@ the sound entry asks first, and confirming switches the sound on."""
 import unittest
 
 from test_clicks import LEFT_BUTTON
-from test_interface import PANEL, THEME_FILE_2
-from test_world import WorldCase, bitmap_colour
+from test_interface import THEME_FILE_2
+from test_world import PANEL, TEXT_CHANGE, WorldCase, bitmap_colour
 
 NEWS_PANEL = bitmap_colour(2, 148, THEME_FILE_2)
 SETTINGS_PANEL = bitmap_colour(2, 147, THEME_FILE_2)
@@ -49,13 +49,13 @@ class InfoPagesTest(WorldCase):
         self.expect_request(17, 8)
         self.server.expect(r"request SendToggle8\n")
         self.click(*BALLOONS_ENTRY)
-        self.wait_for_change("balloons-off", settings, BALLOONS_TEXT)
+        self.wait_for_page("balloons-off", settings, BALLOONS_TEXT, least=TEXT_CHANGE)
 
         self.click(*HELP_BUTTON)
         client.expect(r"trace: screen 16\b")
         index = self.panel_shows("help-index", HELP_PANEL)
         self.click(*TAGS_LINK_ROW)
-        self.wait_for_change("help-tags-page", index, ROWS)
+        self.wait_for_page("help-tags-page", index, ROWS)
 
         self.display.request_close(self.window)
         client.expect(r"trace: state 2\b")

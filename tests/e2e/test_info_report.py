@@ -14,15 +14,19 @@ import unittest
 from unittest import mock
 
 from test_info_pages import HELP_BUTTON, SETTINGS_BUTTON, SETTINGS_PANEL
-from test_interface import PANEL
-from test_world import GROUND, VIEW, WorldCase
+from picture import changed_pixels
+from test_interface import THEME_FILE_2
+from test_world import GROUND, PAGE_CHANGE, PANEL, VIEW, WorldCase, bitmap_colour
 from waiting import wait_until
 
 # The address the client is built with (src/core/branding.h).
 WEB_ADDRESS = "https://quarvel.example/"
-# The information window at its corner; the report window at its own.
+# The information window at its corner and its picture (the service
+# windows'); the report window at its own, and its picture.
 MEMO = (49, 15, 333, 305)
+MEMO_COLOUR = bitmap_colour(2, 152, THEME_FILE_2)
 REPORT = (269, 16, 553, 306)
+REPORT_COLOUR = bitmap_colour(2, 164, THEME_FILE_2)
 # The information window's close button; while it is open it takes every
 # press, as it comes before the report window in the click chain.
 MEMO_CLOSE = (MEMO[0] + 137, MEMO[1] + 266)
@@ -69,24 +73,27 @@ class InfoReportTest(WorldCase):
     def test_lookups_the_ping_an_announcement_and_the_report_window(self):
         opened = self.fake_browser_opener()
         client = self.enter_game("--info", "--cues", files=["chatlog.txt"], logchat="on")
-        before = self.wait_for_picture("in-game", lambda p: self.shows(p, GROUND, VIEW))
+        self.wait_for_picture("in-game", lambda p: self.shows(p, GROUND, VIEW))
 
         self.say("#item tonic")
         self.expect_request(48, 9)
         self.server.expect(r"info answered item 4\n")
         self.server.expect(r"info sent 48 2\n")
-        page = self.wait_for_change("item-page", before, MEMO)
+        page = self.wait_for_window("item-page", MEMO_COLOUR, MEMO)
         # Seven picture lines and the description fit the twelve rows; the
         # answer's lines make the page scroll, once the client has them: the
-        # wheel turns until it does.
-        memo = self.window_box(MEMO)
-
+        # wheel turns until it does, and the pointer leaves the page, whose
+        # rows light under it, before it is looked at.
         def scrolled():
             self.wheel(190, 150, up=False)
-            return self.step("item-page-wheel").area(memo) != page.area(memo)
+            self.park()
+            held, picture = self.settled(
+                MEMO, lambda p: changed_pixels(page, p, MEMO) >= PAGE_CHANGE, timeout=5.0)
+            return held and picture
 
-        self.assertTrue(wait_until(scrolled, interval=0.3),
-                        "the answer's lines never made the page scroll")
+        shown = wait_until(scrolled, interval=0)
+        self.assertTrue(shown, "the answer's lines never made the page scroll")
+        self.keep("item-page-scrolled", shown)
 
         self.click(*MEMO_CLOSE)
         self.say("#ping")
@@ -97,10 +104,10 @@ class InfoReportTest(WorldCase):
 
         self.click(*SETTINGS_BUTTON)
         client.expect(r"trace: screen 15\b")
-        settings = self.wait_for_picture("settings", lambda p: self.shows(p, SETTINGS_PANEL, PANEL))
+        self.wait_for_picture("settings", lambda p: self.shows(p, SETTINGS_PANEL, PANEL))
         self.click(*HELP_BUTTON)
         client.expect(r"trace: screen 16\b")
-        self.wait_for_change("report-window", settings, REPORT)
+        self.wait_for_window("report-window", REPORT_COLOUR, REPORT)
 
         self.click(*report_row(WEB_LINK))
         wait_until(lambda: os.path.exists(opened), interval=0.2)

@@ -10,12 +10,23 @@ import test_world
 from menu_flow import SLOT_SELECT, MenuTestCase
 from waiting import wait_until
 
-# The panel picture under the view, drawn at 102, 330 (485 x 119).
-PANEL = (110, 345, 580, 440)
-# The welcome brings news: the game starts on the news tab. Graphics file 2
-# is the sample theme's, whose hue is this (tools/sampledata/theme_writer.cpp).
+# The welcome brings news: the game starts on the news tab. Graphics files 1
+# and 2 are the sample theme's, whose hues are these
+# (tools/sampledata/theme_writer.cpp).
+THEME_FILE_1 = (0x1E, 0x4A, 0x6E)
 THEME_FILE_2 = (0xC8, 0xB4, 0x82)
 NEWS_PANEL = test_world.bitmap_colour(2, 148, THEME_FILE_2)
+# The game's message box: its picture (1:123) and where it first opens,
+# at 190, 100 (290 x 157).
+MESSAGE_COLOUR = test_world.bitmap_colour(1, 123, THEME_FILE_1)
+MESSAGE_BOX = (190, 100, 480, 257)
+# The pictures of the paperdoll and of the hotkey bar.
+PAPERDOLL_COLOUR = test_world.bitmap_colour(2, 149, THEME_FILE_2)
+HOTKEY_COLOUR = test_world.bitmap_colour(2, 172, THEME_FILE_2)
+# The bars' sheet (2:158), whose fill the bar strip's frames, the numbers'
+# backdrops under them, the bars over characters and NPCs and the digits of
+# the numbers over them show.
+BAR_SHEET = test_world.bitmap_colour(2, 158, THEME_FILE_2)
 
 
 class InterfaceTest(MenuTestCase):
@@ -34,7 +45,7 @@ class InterfaceTest(MenuTestCase):
         self.server.expect(r"entered\n")
         client.expect(r"trace: state 3\b")
         self.wait_for_picture(
-            "news-panel", lambda p: test_world.WorldTest.shows(p, NEWS_PANEL, PANEL))
+            "news-panel", lambda p: test_world.WorldTest.shows(p, NEWS_PANEL, test_world.PANEL))
 
         self.display.tap("Print")
         shot = os.path.join(screen, "QUAR001.BMP")

@@ -21,11 +21,14 @@ import sys
 import unittest
 
 from harness import SERVER_FOLDER
-from test_chat import CHAT_BUTTON, CHAT_LINES, changed_pixels
-from test_items import INVENTORY_BUTTON, PAPERDOLL, PAPERDOLL_BUTTON, WEAPON_SLOT, cell
-from test_spells import SPELL_TAB
-from test_world import (ARRIVAL_EFFECT, CRAB_INDEX, DOCK_CRAB, GROUND, SKIN_5, VIEW, WorldCase,
-                        cell_point)
+from picture import changed_pixels, pixels_of
+from test_chat import CHAT_BUTTON, CHAT_LINES, CHAT_PANEL
+from test_interface import PAPERDOLL_COLOUR, THEME_FILE_2
+from test_items import (INVENTORY_BUTTON, PAPERDOLL, PAPERDOLL_BUTTON, WEAPON_SLOT, cell,
+                        item_colour)
+from test_spells import SPELLS_PANEL, icon_colour
+from test_world import (ARRIVAL_EFFECT, CRAB_INDEX, DOCK_CRAB, GROUND, LEVEL_UP_EFFECT, PANEL,
+                        SKIN_5, VIEW, WorldCase, bitmap_colour, cell_point)
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import entering, item_uses, request_log, server as loopback_server  # noqa: E402
@@ -36,31 +39,40 @@ STONE_CELL = (3, 0)    # one column, two rows
 PRIMER_CELL = (4, 0)
 LEDGER_CELL = (5, 0)
 
-# A notice stands at 20, 20 of the view, 50 pixels square.
+# A notice stands at 20, 20 of the view, 50 pixels square, showing the
+# item's picture.
 NOTICE = (VIEW[0] + 20, VIEW[1] + 20, VIEW[0] + 70, VIEW[1] + 70)
 # The status lines of a skill book already learned and of a drink
 # (language text 91 under the label of kind 3, text 40).
 ALREADY_LEARNED = re.compile(r"trace: status \[[^]]*\] You already learned this skill\.\n")
 DRUNK = r"trace: status \[ Sample text 40 \] Sample text 91\n"
-# The spell book's third cell, where a new spell goes after Mend and Spark.
+# The spell book's third cell, where a new spell goes after Mend and Spark;
+# Tide sense's icon is number 7.
 THIRD_SPELL = (311, 359)
 THIRD_SPELL_CELL = (293, 339, 338, 391)
-# The chat page's system tab button.
+TIDE_SENSE_ICON = 7
+# The chat page's system tab button, and its strip of tab buttons.
 SYSTEM_TAB = (544, 443)
+CHAT_TABS = (123, 433, 585, 448)
 # The inventory tooltip of the tea's cell hangs right of it; the
 # paperdoll's stands right of the weapon slot, centred on its anchor
 # (120 + 76 + 6, 16 + 131).
 TEA_TOOLTIP = (200, 346, 280, 372)
 WEAPON_TOOLTIP = (205, 138, 290, 156)
-# The weakness pop-up: 184 by 38 at 230, 244 of the view.
+# The weakness pop-up: 184 by 38 at 230, 244 of the view, cut from the
+# pop-up sheet (2:170), and the fewest of its pixels that show it.
 POPUP = (VIEW[0] + 230, VIEW[1] + 244, VIEW[0] + 414, VIEW[1] + 282)
+POPUP_COLOUR = bitmap_colour(2, 170, THEME_FILE_2)
+POPUP_SHOWN = 1000
 CRAB_CELL = (8, 8)
 SHORT_BLADE = 11
 # The paperdoll record's slots come in this order: the weapon is the ninth.
 WEAPON_ENTRY = 8
 
-# How often a player tries again what shows for a moment only.
+# How often a player tries again what shows for a moment only, and how often
+# the server tells of another's level rise, whose effect shows a few frames.
 TRIES = 3
+LEVEL_RISES = 8
 
 
 def own_paperdoll():
@@ -98,9 +110,8 @@ class ItemEffectsTest(WorldCase):
         self.server.expect(r"item use answered %d\n" % answer)
 
     def show_spell_book(self, name):
-        before = self.step("before-" + name)
-        self.display.tap("alt+s")
-        return self.wait_for_picture(name, lambda p: changed_pixels(before, p, SPELL_TAB) >= 200)
+        """Alt+S until the panel shows the spell book; the picture."""
+        return self.tap_until_shown("alt+s", name, lambda p: self.shows(p, SPELLS_PANEL, PANEL))
 
     def close(self, client):
         self.display.request_close(self.window)
@@ -111,9 +122,10 @@ class ItemEffectsTest(WorldCase):
         self.show_inventory()
         # The notice shows for under a second, which a loaded machine's
         # screenshots can miss: the player drinks again.
-        before = self.step("before-drink")
+        tea = item_colour(item_uses.MINT_TEA)
+        self.assertFalse(self.shows(self.step("before-drink"), tea, NOTICE))
         self.until_shown([lambda: self.double_click(*cell(*TEA_CELL))] * TRIES, "drink-notice",
-                         lambda p: changed_pixels(before, p, NOTICE) >= 100, wait=3.0)
+                         lambda p: self.shows(p, tea, NOTICE), wait=3.0)
         self.server.expect(r"item use answered %d\n" % item_uses.BEVERAGE)
         client.expect(DRUNK)
         # Drunk for twelve seconds, every 600 ms the character sways with
@@ -144,11 +156,14 @@ class ItemEffectsTest(WorldCase):
 
     def test_a_skill_book_teaches_its_spell_once(self):
         client = self.enter()
+        tide_sense = icon_colour(TIDE_SENSE_ICON)
         book = self.show_spell_book("spell-book")
+        self.assertFalse(self.shows(book, tide_sense, THIRD_SPELL_CELL))
         self.show_inventory()
         self.use(item_uses.TIDE_PRIMER, PRIMER_CELL, item_uses.SKILL_BOOK)
         self.show_spell_book("spell-learned")
-        self.wait_for_change("tide-sense-in-the-book", book, THIRD_SPELL_CELL)
+        self.wait_for_picture("tide-sense-in-the-book",
+                              lambda p: self.shows(p, tide_sense, THIRD_SPELL_CELL))
 
         # The second book of the same spell is refused on the status line,
         # and the server hears nothing of it.
@@ -166,13 +181,18 @@ class ItemEffectsTest(WorldCase):
         client = self.enter("--cues")
         self.click(*CHAT_BUTTON)
         client.expect(r"trace: screen 11\b")
+        self.park()
+        local = self.wait_for_settled("local-tab", CHAT_LINES,
+                                      lambda p: self.shows(p, CHAT_PANEL, PANEL))
         self.click(*SYSTEM_TAB)
-        system = self.step("system-tab")
+        system = self.wait_for_page("system-tab", local, CHAT_TABS)
         self.show_inventory()
         self.use(item_uses.TUTORS_LEDGER, LEDGER_CELL, item_uses.EXP_REWARD)
+        # The chat page comes back on the system tab, which has a line more.
         self.click(*CHAT_BUTTON)
-        self.wait_for_picture("experience-line",
-                              lambda p: changed_pixels(system, p, CHAT_LINES) >= 40)
+        self.wait_for_picture(
+            "experience-line", lambda p: changed_pixels(system, p, CHAT_TABS) == 0
+            and changed_pixels(system, p, CHAT_LINES) >= 40)
 
         # Brom's arrival effect ended, his level rise shows its effect on him;
         # it plays under a second, so the server tells of it again until a
@@ -181,8 +201,9 @@ class ItemEffectsTest(WorldCase):
         arrived = self.wait_for_picture(
             "brom-arrived", lambda p: not self.shows(p, ARRIVAL_EFFECT, brom)
             and self.shows(p, SKIN_5, brom), timeout=60)
-        self.until_shown([lambda: self.cue("level rose", r"item level rose\n")] * TRIES,
-                         "brom-level-rose", lambda p: changed_pixels(arrived, p, brom) >= 30)
+        self.assertFalse(self.shows(arrived, LEVEL_UP_EFFECT, brom))
+        self.until_shown([lambda: self.cue("level rose", r"item level rose\n")] * LEVEL_RISES,
+                         "brom-level-rose", lambda p: self.shows(p, LEVEL_UP_EFFECT, brom))
         self.close(client)
 
     def test_resting_on_an_item_or_a_paperdoll_slot_shows_its_tooltip(self):
@@ -200,7 +221,8 @@ class ItemEffectsTest(WorldCase):
         self.expect_request(30, 1)
         self.server.expect(r"items sent 30 3\n")
         self.move(*VIEW[:2])
-        paperdoll = self.wait_for_change("paperdoll", bare, PAPERDOLL)
+        paperdoll = self.wait_for_picture("paperdoll",
+                                          lambda p: self.shows(p, PAPERDOLL_COLOUR, PAPERDOLL))
         slot = ((WEAPON_SLOT[0] + WEAPON_SLOT[2]) // 2, (WEAPON_SLOT[1] + WEAPON_SLOT[3]) // 2)
         self.move(*slot)
         self.wait_for_change("blade-tooltip", paperdoll, WEAPON_TOOLTIP)
@@ -222,7 +244,7 @@ class ItemEffectsTest(WorldCase):
         self.wait_for_picture("crab", lambda p: self.shows(p, DOCK_CRAB,
                                                            (x - 15, y - 10, x + 12, y + 70)))
         self.show_spell_book("spell-book")
-        before = self.step("before-cast")
+        self.assertLess(pixels_of(self.step("before-cast"), POPUP_COLOUR, POPUP), POPUP_SHOWN)
 
         def aim():
             # The other button arms the spell; a press on the crab's sprite
@@ -232,7 +254,7 @@ class ItemEffectsTest(WorldCase):
             self.expect_request(12, 31)
 
         self.until_shown([aim] * TRIES, "weakness-popup",
-                         lambda p: changed_pixels(before, p, POPUP) >= 200)
+                         lambda p: pixels_of(p, POPUP_COLOUR, POPUP) >= POPUP_SHOWN)
         casts = [(f["spell"], f["target"]) for f in self.requests_of("SendSpell31_2")]
         self.assertEqual(casts[0], (str(item_uses.TIDE_SENSE), str(CRAB_INDEX)))
         self.close(client)

@@ -16,28 +16,33 @@ import unittest
 
 from harness import SERVER_FOLDER
 from test_clicks import pointer_on_cell
-from test_world import GROUND, HP_FILL_END, VIEW, WorldCase
+from picture import close_to
+from test_interface import PAPERDOLL_COLOUR, THEME_FILE_2
+from test_world import GROUND, HP_FILL_END, VIEW, WorldCase, bitmap_colour
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import entering, request_log, server as loopback_server  # noqa: E402
 
 OWN_ID = loopback_server.OWN_ID
 
-# Sample items (tools/sampledata/table_writer.cpp): their ids.
+# Sample items (tools/sampledata/table_writer.cpp): their ids. The gold is
+# item 1.
+GOLD = 1
 RED_TONIC = 4     # heals 40 HP, one cell
 SHORT_BLADE = 11  # a weapon, one column and four rows
 FELT_CAP = 14     # a hat, two columns and one row
 COPPER_COIN = 3   # one cell, given as a stack
 
-# The bottom panel's buttons and the inventory tab's drop and junk buttons.
+# The bottom panel's buttons, the inventory tab's picture and its drop and
+# junk buttons.
 INVENTORY_BUTTON = (80, 359)
+INVENTORY_PANEL = bitmap_colour(2, 144, THEME_FILE_2)
 PAPERDOLL_BUTTON = (611, 359)
 DROP_BUTTON = (572, 406)
 JUNK_BUTTON = (572, 434)
 
 # The grid's cells, placed first-fit after the gold (0, 0) and the wooden
 # tokens (1, 0) of the entering record.
-GRID = (114, 339, 556, 443)
 TONIC_CELL = (2, 0)
 # The bottom bar's widget, set to show the carried weight.
 WEIGHT_WIDGET = (543, 452, 629, 470)
@@ -45,10 +50,12 @@ BLADE_CELL = (3, 0)
 CAP_CELL = (4, 0)
 COIN_CELL = (6, 0)
 
-# A point over the view's open ground, away from the own character, and the
-# box around it where a lifted item's picture hangs.
+# A point over the view's open ground, away from the own character, the box
+# around it where a lifted item's picture hangs, blended half over the
+# view, and the fewest of its pixels that picture covers.
 OVER_VIEW = (160, 220)
 AT_POINTER = (OVER_VIEW[0] - 16, OVER_VIEW[1] - 16, OVER_VIEW[0] + 16, OVER_VIEW[1] + 16)
+HELD_PICTURE = 200
 
 # The map cell below the own character's: open ground.
 BESIDE = (entering.OWN_CELL[0], entering.OWN_CELL[1] + 1)
@@ -77,6 +84,21 @@ PAPERDOLL_OK = (120 + 322, 16 + 267)
 
 def cell(col, row):
     return (114 + 26 * col + 8, 339 + 26 * row + 8)
+
+
+def item_colour(item):
+    """The colour of an item's picture in the inventory, on the paperdoll and
+    at the pointer: a sample item's graphic is its id, its picture 2g + 100
+    of graphics file 23 (on the ground 2g + 101)."""
+    return bitmap_colour(23, 2 * item + 100)
+
+
+def held_pixels(bare, picture, item, box):
+    """How many logical pixels of box show the item's picture blended half
+    over what picture bare showed there."""
+    colour = item_colour(item)
+    return sum(close_to(now, tuple((a + b) // 2 for a, b in zip(colour, seen)), 6)
+               for seen, now in zip(bare.logical_pixels(box), picture.logical_pixels(box)))
 
 
 def number(value, width):
@@ -136,35 +158,36 @@ class ItemsTest(WorldCase):
             self.server.expect(r"items sent 14 26\n")
         return client
 
-    def lift(self, name, at, to):
+    def lift(self, name, item, at, to):
         """A click lifts the item at the logical point at (a cell's, as cell
-        gives it), whose cell then shows empty; the pointer goes on to point
-        to. A press held over two 120 ms ticks is a drag, which the release
-        puts back: a loaded client that handles the release late sees one.
-        So the click is a quick one, and is made again until the cell shows
-        empty."""
+        gives it), whose picture then leaves the cell; the pointer goes on to
+        point to. A press held over two 120 ms ticks is a drag, which the
+        release puts back: a loaded client that handles the release late
+        sees one. So the click is a quick one, and is made again until the
+        cell shows the item no more."""
         self.move(*to)
         x, y = at
-        area = self.window_box((x - 8, y - 8, x + 18, y + 18))
-        bare = self.step(name + "-not-held")
+        box = (x - 8, y - 8, x + 18, y + 18)
+        colour = item_colour(item)
+        self.wait_for_picture(name + "-not-held", lambda p: self.shows(p, colour, box))
 
         def click():
             self.point_at(*at)
             self.display.xdotool("click", 1)
             self.move(*to)
 
-        self.until_shown([click] * 3, name, lambda p: p.area(area) != bare.area(area))
+        self.until_shown([click] * 3, name, lambda p: not self.shows(p, colour, box))
 
     def test_a_lifted_item_s_picture_follows_the_pointer_over_the_view(self):
         client = self.enter()
-        before = self.wait_for_picture("entered", lambda p: self.shows(p, GROUND, VIEW))
-        self.click(*INVENTORY_BUTTON)
-        client.expect(r"trace: screen 6\b")
-        self.wait_for_change("inventory", before, GRID)
+        self.wait_for_picture("entered", lambda p: self.shows(p, GROUND, VIEW))
+        self.show_tab("inventory", INVENTORY_BUTTON, 6, INVENTORY_PANEL)
         self.move(*OVER_VIEW)
         bare = self.step("pointer-over-the-view")
-        self.lift("tonic-held", cell(*TONIC_CELL), OVER_VIEW)
-        self.wait_for_change("tonic-at-the-pointer", bare, AT_POINTER)
+        self.lift("tonic-held", RED_TONIC, cell(*TONIC_CELL), OVER_VIEW)
+        self.wait_for_picture(
+            "tonic-at-the-pointer",
+            lambda p: held_pixels(bare, p, RED_TONIC, AT_POINTER) >= HELD_PICTURE)
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 
@@ -172,14 +195,12 @@ class ItemsTest(WorldCase):
         client = self.enter()
         # The game drawn, its HP bar full (30 of 30).
         before = self.wait_for_picture("entered", lambda p: self.shows(p, GROUND, VIEW))
-        self.click(*INVENTORY_BUTTON)
-        client.expect(r"trace: screen 6\b")
-        self.wait_for_change("inventory", before, GRID)
+        self.show_tab("inventory", INVENTORY_BUTTON, 6, INVENTORY_PANEL)
 
         # A stack lifted and let go on the cell below the character: the
         # amount box asks, and three of the five go onto that cell.
         # The drop goes to the cell the last hover pass saw under the pointer.
-        self.lift("coin-held", cell(*COIN_CELL), pointer_on_cell(*BESIDE))
+        self.lift("coin-held", COPPER_COIN, cell(*COIN_CELL), pointer_on_cell(*BESIDE))
         self.click(*pointer_on_cell(*BESIDE))
         client.expect(r"trace: popup amount 1\n")
         self.click(*AMOUNT_EDIT)
@@ -194,7 +215,9 @@ class ItemsTest(WorldCase):
         self.click(*PAPERDOLL_BUTTON)
         self.expect_request(30, 1)
         self.server.expect(r"items heard SendPaperdoll1 player=%d\n" % OWN_ID)
-        paperdoll = self.wait_for_change("paperdoll", before, PAPERDOLL)
+        paperdoll = self.wait_for_window("paperdoll", PAPERDOLL_COLOUR, PAPERDOLL)
+        blade = item_colour(SHORT_BLADE)
+        self.assertFalse(self.shows(paperdoll, blade, WEAPON_SLOT))
 
         # The blade dragged onto the weapon slot is equipped; the server's
         # answer shows it there.
@@ -202,16 +225,17 @@ class ItemsTest(WorldCase):
         self.drag(cell(*BLADE_CELL), slot)
         self.expect_request(30, 7)
         self.server.expect(r"items heard SendPaperdoll7 item=%d slot=0\n" % SHORT_BLADE)
-        worn = self.wait_for_change("blade-worn", paperdoll, WEAPON_SLOT)
+        self.wait_for_picture("blade-worn", lambda p: self.shows(p, blade, WEAPON_SLOT))
 
         # A right click on the slot takes it off; the server gives it back.
         self.click(*slot, button=3)
         self.expect_request(30, 4)
         self.server.expect(r"items heard SendPaperdoll4 item=%d slot=0\n" % SHORT_BLADE)
         self.server.expect(r"items sent 30 4\n")
-        taken_off = self.wait_for_change("blade-taken-off", worn, WEAPON_SLOT)
+        self.wait_for_picture("blade-taken-off", lambda p: not self.shows(p, blade, WEAPON_SLOT))
         self.click(*PAPERDOLL_OK)
-        closed = self.wait_for_change("paperdoll-closed", taken_off, PAPERDOLL)
+        closed = self.wait_for_picture("paperdoll-closed",
+                                       lambda p: not self.shows(p, PAPERDOLL_COLOUR, PAPERDOLL))
 
         # The blade's maximum HP of 50 left the HP bar short of full; with the
         # maximum above the HP the tonic is used, and the bar fills again.
@@ -227,16 +251,16 @@ class ItemsTest(WorldCase):
         self.wait_for_picture("tonic-used", lambda p: p.area(self.window_box(HP_FILL_END))
                               == before.area(self.window_box(HP_FILL_END)))
         # The answer also carried the weight, 5 of 50: the widget shows it.
-        self.wait_for_change("weight-widget", before, WEIGHT_WIDGET)
+        self.wait_for_change("weight-widget", closed, WEIGHT_WIDGET)
 
         # A single cap dropped with the drop button: where the character stands.
-        self.lift("cap-held", cell(*CAP_CELL), DROP_BUTTON)
+        self.lift("cap-held", FELT_CAP, cell(*CAP_CELL), DROP_BUTTON)
         self.click(*DROP_BUTTON)
         self.expect_request(14, 24)
         self.server.expect(r"items heard SendItem24 amount=1 item=%d x=None y=None\n" % FELT_CAP)
 
         # The junk button asks first; its confirm destroys the cap.
-        self.lift("cap-held-again", cell(*CAP_CELL), JUNK_BUTTON)
+        self.lift("cap-held-again", FELT_CAP, cell(*CAP_CELL), JUNK_BUTTON)
         self.click(*JUNK_BUTTON)
         client.expect(r"trace: popup message 26\n")
         self.step("junk-asks")
@@ -251,7 +275,7 @@ class ItemsTest(WorldCase):
     def drop_gold(self, amount):
         """The gold lifted, let go beside the character, and the amount box
         confirmed with amount."""
-        self.lift("gold-held", cell(*GOLD_CELL), pointer_on_cell(*BESIDE))
+        self.lift("gold-held", GOLD, cell(*GOLD_CELL), pointer_on_cell(*BESIDE))
         self.click(*pointer_on_cell(*BESIDE))
         self.client.expect(r"trace: popup amount 1\n")
         self.click(*AMOUNT_EDIT)
@@ -263,10 +287,8 @@ class ItemsTest(WorldCase):
 
     def test_a_large_gold_drop_asks_first_once(self):
         client = self.enter_game("--gold", str(HELD_GOLD), "--request-log")
-        before = self.wait_for_picture("entered", lambda p: self.shows(p, GROUND, VIEW))
-        self.click(*INVENTORY_BUTTON)
-        client.expect(r"trace: screen 6\b")
-        self.wait_for_change("inventory", before, GRID)
+        self.wait_for_picture("entered", lambda p: self.shows(p, GROUND, VIEW))
+        self.show_tab("inventory", INVENTORY_BUTTON, 6, INVENTORY_PANEL)
         # The first drop over the threshold is held back: the warning asks.
         self.drop_gold(WARNED_DROP)
         client.expect(r"trace: popup message 0\n")

@@ -12,8 +12,8 @@ import unittest
 from harness import SERVER_FOLDER
 from menu_flow import ACCOUNT, PASSWORD, SCREEN_CHARACTERS, SLOT_SELECT
 from picture import close_to
-from test_interface import THEME_FILE_2
-from test_world import GROUND, VIEW, WorldCase, bitmap_colour
+from test_interface import HOTKEY_COLOUR, MESSAGE_COLOUR, PAPERDOLL_COLOUR
+from test_world import GROUND, VIEW, WorldCase
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import outfits  # noqa: E402
@@ -24,17 +24,14 @@ HOTKEYS_BUTTON = (611, 379)
 # message box, wherever the box opens of its two places (190, 100 at first,
 # 170, 100 after a game was left).
 LEAVE_CONFIRM = (305, 196)
-# The message box's picture (1:123, of the theme's file 1) and a stretch of
-# its left margin that it covers only from 170, 100.
-THEME_FILE_1 = (0x1E, 0x4A, 0x6E)
-MESSAGE_COLOUR = bitmap_colour(1, 123, THEME_FILE_1)
+# A stretch of the message box's left margin that it covers only from
+# 170, 100.
 MESSAGE_AFTER_A_GAME = (172, 150, 186, 160)
 
-# The paperdoll's picture (2:149, 405 x 290, its caption in rows 3 to 16)
-# and a stretch of it right of where the paperdoll moved aside can reach,
-# below its caption and above its texts, while it stands at 120, 16.
+# The paperdoll (405 x 290, its caption in rows 3 to 16) and a stretch of
+# its picture right of where the paperdoll moved aside can reach, below its
+# caption and above its texts, while it stands at 120, 16.
 PAPERDOLL = (120, 16)
-PAPERDOLL_COLOUR = bitmap_colour(2, 149, THEME_FILE_2)
 PAPERDOLL_AT_HOME = (440, 36, 510, 46)
 PAPERDOLL_GRIP = (PAPERDOLL[0] + 300, PAPERDOLL[1] + 24)
 ASIDE = 100
@@ -42,10 +39,9 @@ ASIDE = 100
 SLOT_ZONES = {outfits.HAT: (86, 19, 141, 72), outfits.WEAPON: (21, 81, 76, 178),
               outfits.SHIELD: (151, 81, 206, 178)}
 
-# The hotkey bar's picture (2:172, 455 x 170) and a stretch of it right of
-# its close button, while it stands at 97, 135.
+# The hotkey bar (455 x 170) and a stretch of its picture right of its
+# close button, while it stands at 97, 135.
 HOTKEY_BAR = (97, 135)
-HOTKEY_COLOUR = bitmap_colour(2, 172, THEME_FILE_2)
 HOTKEYS_AT_HOME = (HOTKEY_BAR[0] + 300, HOTKEY_BAR[1] + 140,
                    HOTKEY_BAR[0] + 440, HOTKEY_BAR[1] + 160)
 HOTKEYS_GRIP = (HOTKEY_BAR[0] + 10, HOTKEY_BAR[1] + 10)
@@ -58,9 +54,11 @@ def slot_box(slot):
 
 
 class LeavingTest(WorldCase):
-    def enter_again(self, name):
+    def enter_again(self, name, *put_away):
         """From the main screen after leaving: the login, the same character
-        and the game, on the server's next connection."""
+        and the game, on the server's next connection; the first picture of
+        the game, on which none of the windows put away, each (what, colour),
+        shows, nor on the few after it."""
         self.play()
         self.log_in(ACCOUNT, PASSWORD)
         self.expect_screen(SCREEN_CHARACTERS)
@@ -69,7 +67,9 @@ class LeavingTest(WorldCase):
         self.server.expect(r"character chosen 70001\n")
         self.server.expect(r"entered\n", timeout=60)
         self.client.expect(r"trace: state 3\b")
-        return self.wait_for_picture(name, lambda p: self.shows(p, GROUND, VIEW))
+        return self.assert_put_away_once_drawn(
+            name, lambda p: self.shows(p, GROUND, VIEW),
+            {what: (colour, VIEW) for what, colour in put_away})
 
     def leave(self, name, box_moved):
         """The quit key and the question's confirm (an open window takes the
@@ -98,9 +98,6 @@ class LeavingTest(WorldCase):
             name, lambda p: (self.shows(p, PAPERDOLL_COLOUR, PAPERDOLL_AT_HOME)
                              and all(filled(p, slot) for slot in outfit)))
 
-    def assert_put_away(self, picture, colour, what):
-        self.assertFalse(self.shows(picture, colour, VIEW), what + " still shows")
-
     def test_windows_left_open_are_gone_on_entering_again_and_open_at_their_places(self):
         client = self.enter_game("--outfits", "--connections", "3")
         self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
@@ -114,8 +111,7 @@ class LeavingTest(WorldCase):
 
         # The second entering: no paperdoll. The hotkey bar opens at its
         # start, and is moved aside.
-        entered = self.enter_again("entered-second")
-        self.assert_put_away(entered, PAPERDOLL_COLOUR, "the paperdoll")
+        self.enter_again("entered-second", ("the paperdoll", PAPERDOLL_COLOUR))
         self.display.tap("alt+h")
         self.wait_for_picture("hotkey-bar", lambda p: self.shows(p, HOTKEY_COLOUR, HOTKEYS_AT_HOME))
         self.drag(HOTKEYS_GRIP, HOTKEYS_ASIDE)
@@ -125,9 +121,8 @@ class LeavingTest(WorldCase):
 
         # The third entering: neither; the paperdoll at its place in the
         # third outfit, then the hotkey bar at its start.
-        entered = self.enter_again("entered-third")
-        self.assert_put_away(entered, PAPERDOLL_COLOUR, "the paperdoll")
-        self.assert_put_away(entered, HOTKEY_COLOUR, "the hotkey bar")
+        self.enter_again("entered-third", ("the paperdoll", PAPERDOLL_COLOUR),
+                         ("the hotkey bar", HOTKEY_COLOUR))
         self.open_paperdoll("paperdoll-third", outfits.outfit_of(2))
 
         def dressed_anew(picture):

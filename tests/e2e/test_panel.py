@@ -7,7 +7,8 @@ import unittest
 import test_world
 from menu_flow import MenuTestCase
 from test_chat import CHAT_BUTTON, CHAT_PANEL
-from test_interface import PANEL, THEME_FILE_2
+from test_interface import THEME_FILE_2
+from test_world import PANEL
 
 # The middle of each button, logical pixels.
 PLAYER_LIST_BUTTON = (611, 399)

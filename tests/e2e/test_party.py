@@ -8,10 +8,8 @@ import sys
 import unittest
 
 from harness import SERVER_FOLDER
-from test_interface import THEME_FILE_2
-import test_world
-from picture import close_to
-from test_world import GROUND, IN_MESSAGE_BOX, VIEW, WorldCase, bitmap_colour
+from test_interface import MESSAGE_BOX, MESSAGE_COLOUR, THEME_FILE_2
+from test_world import GROUND, VIEW, WorldCase, bitmap_colour
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import entering  # noqa: E402
@@ -41,14 +39,12 @@ class PartyTest(WorldCase):
 
     def test_a_confirmed_request_fills_the_party_tab_and_the_tab_follows_the_party(self):
         client = self.enter_game("--party", "--cues", "--request-log")
-        harbour = self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
-        ground = test_world.WorldTest.at(harbour, IN_MESSAGE_BOX)
+        self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
 
         self.server.write_line("party request 0")
         self.server.expect(r"party sent request 0\n")
         client.expect(r"trace: popup message 3\n")
-        self.wait_for_picture("party-request",
-                              lambda p: not close_to(test_world.WorldTest.at(p, IN_MESSAGE_BOX), ground, 6))
+        self.wait_for_window("party-request", MESSAGE_COLOUR, MESSAGE_BOX)
         self.click(*CONFIRM_BUTTON)
         # The server answers before it logs the request's fields.
         self.server.expect(r"party listed 3\n")

@@ -146,8 +146,10 @@ class PlayersTest(WorldCase):
         self.server.write_line("emotes off")
         self.server.expect(r"emotes ended\n")
 
-        self.display.tap("alt+w")
-        self.server.expect(r"script looks %d\b" % BROM)
+        # One Alt shortcut acts in 48 ticks, which the emote may not have
+        # outlasted on a fast machine: Alt+W is pressed again until the
+        # server is asked.
+        self.tap_until("alt+w", r"script looks %d\b" % BROM, log=self.server)
         self.wait_for_picture("brom-armour", lambda p: self.shows(p, ARMOUR_3, around_brom))
 
         before = self.step("own-standing")

@@ -12,7 +12,9 @@ import os
 import sys
 import unittest
 
-from test_world import GROUND, VIEW, WorldCase, cell_point
+from picture import changed_pixels
+from test_interface import THEME_FILE_2
+from test_world import GROUND, VIEW, WorldCase, bitmap_colour, cell_point
 
 from harness import SERVER_FOLDER
 
@@ -24,10 +26,12 @@ from loopback import npc_services  # noqa: E402
 INN_INDEX, INN_RECORD, INN_CELL = 20, 6, (8, 7)
 LAW_INDEX, LAW_RECORD, LAW_CELL = 21, 11, (8, 6)
 PRIEST_INDEX, PRIEST_RECORD, PRIEST_CELL = 22, 10, (6, 7)
-# The inn and the law office open at 49, 15 (284 x 290); their option rows
-# are 37 pixels apart from 50 below the top, their text lines 16 apart
-# from 47. On the sample texts the question page's link is its line 6.
+# The inn and the law office open at 49, 15 (284 x 290) on the service
+# windows' picture; their option rows are 37 pixels apart from 50 below the
+# top, their text lines 16 apart from 47. On the sample texts the question
+# page's link is its line 6.
 WINDOW = (49, 15, 333, 305)
+SERVICE_COLOUR = bitmap_colour(2, 152, THEME_FILE_2)
 LINK_LINE = 6
 
 
@@ -63,8 +67,8 @@ class PriestInnLawTest(WorldCase):
         self.server.expect(r"npc update 5\n")
         figures = [(record, cell_point(*cell)) for record, cell in
                    ((INN_RECORD, INN_CELL), (LAW_RECORD, LAW_CELL), (PRIEST_RECORD, PRIEST_CELL))]
-        harbour = self.wait_for_figures("harbour", *figures)
-        return client, harbour
+        self.wait_for_figures("harbour", *figures)
+        return client
 
     def click_npc(self, cell):
         x, y = cell_point(*cell)
@@ -79,7 +83,7 @@ class PriestInnLawTest(WorldCase):
         self.click(*INPUT_CONFIRM)
 
     def test_the_priests_question_and_answer_go_to_the_server(self):
-        client, _ = self.enter()
+        client = self.enter()
         self.click_npc(PRIEST_CELL)
         self.server.expect(r"npc service heard SendPriest13 npc=%d\n" % PRIEST_INDEX)
         client.expect(r"trace: popup question 4\n")
@@ -96,11 +100,11 @@ class PriestInnLawTest(WorldCase):
         self.assert_clean_exit(client)
 
     def test_the_inn_rests_once_and_asks_its_three_questions(self):
-        client, harbour = self.enter()
+        client = self.enter()
         self.click_npc(INN_CELL)
         self.expect_request(49, 13)
         self.server.expect(r"npc service heard SendInn13 npc=%d\n" % INN_INDEX)
-        first_page = self.wait_for_change("inn", harbour, WINDOW)
+        self.wait_for_window("inn", SERVICE_COLOUR, WINDOW)
 
         # Two quick presses on the rest ask once: both in one run of
         # xdotool, well within the rest's pause however loaded the machine.
@@ -115,16 +119,16 @@ class PriestInnLawTest(WorldCase):
         self.assertEqual(self.heard("SendInn1"), 1)
         # The rest closes the window and shows "zzzz .." over the emptied view.
         self.wait_for_picture("rested", lambda p: not self.shows(p, GROUND, VIEW))
-        self.wait_for_picture("awake", lambda p: self.shows(p, GROUND, VIEW))
-        self.assertIsNotNone(first_page)
+        self.wait_for_picture("awake", lambda p: self.shows(p, GROUND, VIEW)
+                              and not self.shows(p, SERVICE_COLOUR, WINDOW))
 
         self.click_npc(INN_CELL)
         self.server.expect(r"npc service sent 49 13\n")
-        again = self.wait_for_change("inn-again", harbour, WINDOW)
+        again = self.wait_for_window("inn-again", SERVICE_COLOUR, WINDOW)
         self.click(*row(0))
-        choices = self.wait_for_change("inn-choices", again, WINDOW)
+        choices = self.wait_for_page("inn-choices", again, WINDOW)
         self.click(*row(0))
-        self.wait_for_change("inn-questions", choices, WINDOW)
+        self.wait_for_page("inn-questions", choices, WINDOW)
         self.click(*line(LINK_LINE))
         for answer, purpose in (("Ann", 11), ("Harbour", 11), ("Baker", 11)):
             self.type_and_confirm(client, purpose, answer)
@@ -135,17 +139,17 @@ class PriestInnLawTest(WorldCase):
         self.assert_clean_exit(client)
 
     def test_the_law_office_opens_beside_the_inn_and_sends_a_name_of_four(self):
-        client, harbour = self.enter()
+        client = self.enter()
         self.click_npc(INN_CELL)
         self.server.expect(r"npc service sent 49 13\n")
-        inn = self.wait_for_change("inn", harbour, WINDOW)
+        inn = self.wait_for_window("inn", SERVICE_COLOUR, WINDOW)
         self.server.write_line("law open")
         self.server.expect(r"npc service sent 47 13\n")
-        law = self.wait_for_change("law", inn, WINDOW)
+        law = self.wait_for_page("law", inn, WINDOW)
         self.click(*row(0))
-        choices = self.wait_for_change("law-choices", law, WINDOW)
+        choices = self.wait_for_page("law-choices", law, WINDOW)
         self.click(*row(0))
-        self.wait_for_change("law-questions", choices, WINDOW)
+        self.wait_for_page("law-questions", choices, WINDOW)
         self.click(*line(LINK_LINE))
         self.type_and_confirm(client, 7, "abc")
         self.click(*line(LINK_LINE))
@@ -157,7 +161,8 @@ class PriestInnLawTest(WorldCase):
         self.click(*MESSAGE_CLOSE)
         # Closed, the law office leaves the inn where it was.
         self.display.tap("Escape")
-        self.wait_for_change("inn-again", law, WINDOW)
+        self.park()
+        self.wait_for_picture("inn-again", lambda p: changed_pixels(inn, p, WINDOW) == 0)
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 

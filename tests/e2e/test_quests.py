@@ -9,17 +9,20 @@ import json
 import os
 import unittest
 
-from picture import close_to
-from test_chat import CHAT_LINES, changed_pixels, open_chat_page
-from test_world import GROUND, VIEW, WorldCase, cell_point
+from picture import changed_pixels, close_to
+from test_chat import CHAT_LINES, open_chat_page
+from test_interface import THEME_FILE_2
+from test_world import GROUND, VIEW, WorldCase, bitmap_colour, cell_point
 
 # Record 13 of the sample NPC table, the old fisher, talks (type 15).
 FISHER_INDEX = 6
 FISHER_RECORD = 13
 FISHER_CELL = (8, 6)
-# The dialog where it first opens (49, 115; 285 x 191), its right button
-# (Next, then OK) and its text rows of 16 pixels from 47 below its top.
+# The dialog where it first opens (49, 115; 285 x 191) and its picture, its
+# right button (Next, then OK) and its text rows of 16 pixels from 47 below
+# its top.
 DIALOG = (49, 115, 334, 306)
+DIALOG_COLOUR = bitmap_colour(2, 167, THEME_FILE_2)
 DIALOG_RIGHT = (49 + 228, 115 + 166)
 # Points of the dialog's margins, where the map shows once it is closed.
 DIALOG_MARGINS = ((55, 140), (180, 297), (325, 290))
@@ -40,9 +43,10 @@ def dialog_gone(shown, picture):
                    for x, y in DIALOG_MARGINS)
 
 
-# The quest book where it first opens (77, 16; 484 x 290) and its page
-# button.
+# The quest book where it first opens (77, 16; 484 x 290), its picture (the
+# message board's) and its page button.
 BOOK = (77, 16, 561, 306)
+BOOK_COLOUR = bitmap_colour(2, 159, THEME_FILE_2)
 BOOK_PAGE = (77 + 333, 16 + 266)
 # The dialog's numbers: the third value, the quest id, the session id and
 # the first value, as the dialog message's header carries them.
@@ -61,13 +65,14 @@ class QuestsTest(WorldCase):
             json.dump(steps, out)
         client = self.enter_game("--npcs", npcs, "--quests", script, "--cues", "--request-log",
                                  *options, **session)
-        return client, self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
+        self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
+        return client
 
     def heard(self, request):
         return self.server.text().count("quest heard %s " % request)
 
     def test_the_fisher_talks_and_a_reply_goes_back(self):
-        client, harbour = self.enter([
+        client = self.enter([
             {"on": "cue dialog", "send": "dialog", "head": HEAD, "quests": [[5, "Lost net"]],
              "pages": ["My net fell into the harbour. Would you dive for it before the tide "
                        "takes it out to sea?", "Bring it back."],
@@ -89,9 +94,9 @@ class QuestsTest(WorldCase):
 
         self.server.write_line("dialog")
         self.server.expect(r"quest sent dialog\n")
-        first_page = self.wait_for_change("dialog", harbour, DIALOG)
+        first_page = self.wait_for_window("dialog", DIALOG_COLOUR, DIALOG)
         self.click(*DIALOG_RIGHT)
-        last_page = self.wait_for_change("last-page", first_page, DIALOG)
+        last_page = self.wait_for_page("last-page", first_page, DIALOG)
         # The last page: its line, the spacer and the two replies.
         self.click(*dialog_row(3))
         self.server.expect(r"quest heard SendQuest2_2 first=9 reply=7 second=5 session=77 "
@@ -113,20 +118,22 @@ class QuestsTest(WorldCase):
                       [line.split(" [P] ", 1)[1] for line in lines if " [P] " in line], lines)
 
     def test_the_quest_book_shows_progress_and_asks_once_for_the_history(self):
-        client, harbour = self.enter([
+        client = self.enter([
             {"on": "cue book", "send": "progress",
              "records": [["Lost net", "Dive for the net", 9, 3, 10],
                          ["Rats in the cellar", "Kill the rats", 1, 0, 0]]},
             {"on": "SendQuest18_2", "send": "history", "lines": ["A letter for the mayor"]}])
         self.server.write_line("book")
         self.server.expect(r"quest sent progress\n")
-        progress = self.wait_for_change("quest-book", harbour, BOOK)
+        progress = self.wait_for_window("quest-book", BOOK_COLOUR, BOOK)
         self.click(*BOOK_PAGE)
         self.server.expect(r"quest heard SendQuest18_2 \n")
         self.server.expect(r"quest sent history\n")
-        history = self.wait_for_change("quest-history", progress, BOOK)
+        self.wait_for_page("quest-history", progress, BOOK)
         self.click(*BOOK_PAGE)
-        self.wait_for_change("quest-progress-again", history, BOOK)
+        self.park()
+        self.wait_for_picture("quest-progress-again",
+                              lambda p: changed_pixels(progress, p, BOOK) == 0)
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
         self.server.expect(r"client closed\n")

@@ -14,7 +14,7 @@ import unittest
 
 from harness import SERVER_FOLDER, LoggedProcess
 from menu_flow import SCREEN_CHARACTERS, SCREEN_LOGIN, SLOT_SELECT, shows_login_panel
-from test_shop import SHOP
+from test_shop import SHOP, SHOP_COLOUR
 from test_world import WorldCase, cell_point
 from waiting import wait_until
 
@@ -134,12 +134,11 @@ class SampleWorldTest(WorldCase):
         self.expect_request(5, 1)
         self.client.expect(r"trace: state 3\b")
         grocer = cell_point(*GROCER[1])
-        harbour = self.wait_for_figures("harbour", (GROCER[0], grocer),
-                                        (FISHER[0], cell_point(*FISHER[1])))
+        self.wait_for_figures("harbour", (GROCER[0], grocer), (FISHER[0], cell_point(*FISHER[1])))
         # A click on the grocer's body: the server answers with his shop.
         self.click(grocer[0], grocer[1] + 30)
         self.expect_request(13, 13)
-        self.wait_for_change("shop", harbour, SHOP)
+        self.wait_for_window("shop", SHOP_COLOUR, SHOP)
 
         self.display.request_close(self.window)
         self.assert_clean_exit(self.client)

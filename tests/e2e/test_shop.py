@@ -10,7 +10,8 @@ import os
 import sys
 import unittest
 
-from test_world import WorldCase, cell_point
+from test_interface import THEME_FILE_2
+from test_world import WorldCase, bitmap_colour, cell_point
 
 from harness import SERVER_FOLDER
 
@@ -22,9 +23,10 @@ from loopback import request_log, shops  # noqa: E402
 SHOP_INDEX = 12
 SHOP_RECORD = 5
 SHOP_CELL = (8, 7)
-# The shop window at its corner; its list rows are 37 pixels apart from 50
-# below its top.
+# The shop window at its corner and its picture (the service windows'); its
+# list rows are 37 pixels apart from 50 below its top.
 SHOP = (49, 13, 333, 303)
+SHOP_COLOUR = bitmap_colour(2, 152, THEME_FILE_2)
 
 
 def shop_row(row):
@@ -36,9 +38,10 @@ def shop_row(row):
 # to 148, 125 to 151 of it.
 MESSAGE_CONFIRM = (190 + 134, 100 + 96)
 AMOUNT_CONFIRM = (190 + 104, 70 + 138)
-# The crafter of a two-ingredient recipe stands at 170, 60; its craft button
-# at 144 to 236, 146 to 174 of it.
+# The crafter of a two-ingredient recipe stands at 170, 60, on its sheet's
+# picture; its craft button at 144 to 236, 146 to 174 of it.
 CRAFTER = (170, 60, 460, 250)
+CRAFTER_COLOUR = bitmap_colour(2, 174, THEME_FILE_2)
 CRAFT_BUTTON = (170 + 190, 60 + 160)
 
 
@@ -63,17 +66,17 @@ class ShopTest(WorldCase):
         client = self.enter()
         self.server.expect(r"npc update 5\n")
         x, y = cell_point(*SHOP_CELL)
-        before = self.wait_for_figures("grocer", (SHOP_RECORD, (x, y)))
+        self.wait_for_figures("grocer", (SHOP_RECORD, (x, y)))
         # A click on the grocer's body asks for its shop.
         self.click(x, y + 10)
         self.expect_request(13, 13)
         self.server.expect(r"shop heard SendShop13 npc=%d\n" % SHOP_INDEX)
         self.server.expect(r"shop sent 13 13\n")
-        menu = self.wait_for_change("shop-open", before, SHOP)
+        menu = self.wait_for_window("shop-open", SHOP_COLOUR, SHOP)
 
         # The buy page: the tea, one at a time, asks at once.
         self.click(*shop_row(0))
-        buy_page = self.wait_for_change("buy-page", menu, SHOP)
+        self.wait_for_page("buy-page", menu, SHOP)
         self.click(*shop_row(0))
         self.confirm(client, 9)
         self.expect_request(13, 11)
@@ -92,14 +95,12 @@ class ShopTest(WorldCase):
         self.assertEqual([(b["item"], b["amount"], b["window"]) for b in bought],
                          [(str(shops.MINT_TEA), "1", str(shops.SHOP_ID)),
                           (str(shops.RED_TONIC), "3", str(shops.SHOP_ID))])
-        self.assertIsNotNone(buy_page)
 
         # Back to the menu, then the craft page and its recipe.
         self.click(SHOP[0] + 93, SHOP[1] + 266)
         self.click(*shop_row(2))
-        craft_page = self.step("craft-page")
         self.click(*shop_row(0))
-        crafter = self.wait_for_change("crafter", craft_page, CRAFTER)
+        crafter = self.wait_for_window("crafter", CRAFTER_COLOUR, CRAFTER)
         self.click(*CRAFT_BUTTON)
         self.confirm(client, 27)
         self.expect_request(13, 6)
@@ -107,7 +108,7 @@ class ShopTest(WorldCase):
                            % (shops.HERBAL_SALVE, shops.SHOP_ID))
         self.server.expect(r"shop sent 13 6\n")
         # One tea and two tonics are used: the held counts change.
-        self.wait_for_change("crafted", crafter, CRAFTER)
+        self.wait_for_page("crafted", crafter, CRAFTER)
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 

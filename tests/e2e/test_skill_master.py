@@ -13,31 +13,38 @@ import json
 import os
 import unittest
 
-from test_chat import changed_pixels
-from test_world import GROUND, VIEW, WorldCase, cell_point
+from test_interface import THEME_FILE_2
+from test_spells import SPELLS_PANEL, icon_colour
+from test_world import GROUND, PANEL, VIEW, WorldCase, bitmap_colour, cell_point
 
 # NPC record 12 of the sample table is Tutor Mabe, a skill master; it
 # stands a cell below and right of the own character.
 MASTER_INDEX = 6
 MASTER_RECORD = 12
 MASTER_CELL = (8, 8)
-# The skill master's window where it first opens, its menu's first row and
-# the first offer's row left of its link.
+# The skill master's window where it first opens and its picture (the
+# service windows'), its menu's first row, the first offer's row left of its
+# link and the list, and the fewest pixels by which one list differs from
+# the next.
 MASTER_WINDOW = (49, 13, 333, 303)
+MASTER_COLOUR = bitmap_colour(2, 152, THEME_FILE_2)
 MENU_OFFERS = (49 + 140, 13 + 60)
 FIRST_OFFER = (49 + 180, 13 + 60)
 OFFER_LIST = (49 + 17, 13 + 44, 49 + 250, 13 + 240)
+LIST_CHANGE = 300
 # The message box's confirm button where the box first opens (190, 100).
 CONFIRM = (190 + 134, 100 + 96)
 # The bottom panel's button of the spell book, and the book's third cell,
-# where the learned spell goes.
+# where the learned spell goes; Sea shanty's icon is number 3.
 MAGIC_BUTTON = (80, 379)
-SPELL_TAB = (300, 339, 335, 390)
-# The game bars' stats button, the stats window and its close button.
+THIRD_SPELL_CELL = (300, 339, 335, 390)
+SHANTY_ICON = 3
+# The game bars' stats button, the stats window and its picture, and its
+# close button.
 STATS_BUTTON = (65, 5)
 STATS_WINDOW = (15, 53, 299, 303)
+STATS_COLOUR = bitmap_colour(2, 161, THEME_FILE_2)
 STATS_CLOSE = (15 + 137, 53 + 226)
-WINDOW_CHANGE = 20000
 
 
 class SkillMasterTest(WorldCase):
@@ -53,42 +60,35 @@ class SkillMasterTest(WorldCase):
     def test_the_skill_master_teaches_a_spell(self):
         client = self.enter()
         x, y = cell_point(*MASTER_CELL)
-        harbour = self.wait_for_figures("harbour", (MASTER_RECORD, (x, y)))
+        self.wait_for_figures("harbour", (MASTER_RECORD, (x, y)))
         self.click(x, y - 20)
         self.expect_request(16, 13)
         self.server.expect(r"skills heard SendStatSkill13 npc=%d\n" % MASTER_INDEX)
         self.server.expect(r"skills sent 13\n")
-        menu = self.wait_for_picture(
-            "master-menu", lambda p: changed_pixels(harbour, p, MASTER_WINDOW) >= 5000)
+        menu = self.wait_for_window("master-menu", MASTER_COLOUR, MASTER_WINDOW)
         self.click(*MENU_OFFERS)
-        offers = self.wait_for_picture(
-            "master-offers", lambda p: changed_pixels(menu, p, OFFER_LIST) >= 300)
+        offers = self.wait_for_page("master-offers", menu, OFFER_LIST, least=LIST_CHANGE)
         self.click(*FIRST_OFFER)
         self.step("learn-question")
         self.click(*CONFIRM)
         self.expect_request(16, 9)
         self.server.expect(r"skills heard SendStatSkill9 skill=3 window=12\n")
         self.server.expect(r"skills sent 9\n")
-        self.wait_for_picture("offer-learned",
-                              lambda p: changed_pixels(offers, p, OFFER_LIST) >= 300)
-        before = self.step("before-book")
+        self.wait_for_page("offer-learned", offers, OFFER_LIST, least=LIST_CHANGE)
         self.click(*MAGIC_BUTTON)
-        self.wait_for_picture("spell-book-with-shanty",
-                              lambda p: changed_pixels(before, p, SPELL_TAB) >= 100)
+        self.wait_for_picture("spell-book-with-shanty", lambda p: self.shows(p, SPELLS_PANEL, PANEL)
+                              and self.shows(p, icon_colour(SHANTY_ICON), THIRD_SPELL_CELL))
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 
     def test_the_stats_button_opens_the_stats_window_and_its_close_button_closes_it(self):
         client = self.enter()
-        harbour = self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
+        self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
         self.click(*STATS_BUTTON)
-        # The window covers most of its 284 x 250 pixels; the objects that
-        # load onto the view meanwhile change far fewer.
-        shown = self.wait_for_picture(
-            "stats-window", lambda p: changed_pixels(harbour, p, STATS_WINDOW) >= WINDOW_CHANGE)
+        self.wait_for_picture("stats-window", lambda p: self.shows(p, STATS_COLOUR, STATS_WINDOW))
         self.click(*STATS_CLOSE)
-        self.wait_for_picture(
-            "stats-closed", lambda p: changed_pixels(shown, p, STATS_WINDOW) >= WINDOW_CHANGE)
+        self.wait_for_picture("stats-closed",
+                              lambda p: not self.shows(p, STATS_COLOUR, STATS_WINDOW))
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 

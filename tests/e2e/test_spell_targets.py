@@ -15,9 +15,9 @@ import sys
 import unittest
 
 from harness import SERVER_FOLDER
-from test_chat import changed_pixels
-from test_spells import HOTKEY_BAR, MEND, SPARK, SPELL_TAB
-from test_world import CRAB_INDEX, DOCK_CRAB, GROUND, VIEW, WorldCase, cell_point
+from test_interface import HOTKEY_COLOUR
+from test_spells import HOTKEY_BAR, MEND, SPARK, SPELLS_PANEL
+from test_world import CRAB_INDEX, DOCK_CRAB, GROUND, PANEL, VIEW, WorldCase, cell_point
 from waiting import wait_until
 
 sys.path.insert(0, SERVER_FOLDER)
@@ -33,8 +33,10 @@ LEAST_CHANT_SECONDS = 0.9
 # The hotkey bar at its start (97, 135): its first slot's area begins 18, 25
 # from the corner.
 FIRST_SLOT = (97 + 18 + 20, 135 + 25 + 20)
+FIRST_SLOT_AREA = (FIRST_SLOT[0] - 20, FIRST_SLOT[1] - 20, FIRST_SLOT[0] + 20, FIRST_SLOT[1] + 20)
 CLOSE_BUTTON = (97 + 227, 135 + 148)
-# The status icon of an armed spell, by the view's right edge.
+# The status icon of an armed spell, by the view's right edge, where
+# nothing else changes.
 ARMED_ICON = (602, 282, 618, 297)
 
 
@@ -42,10 +44,8 @@ class SpellTargetsTest(WorldCase):
     def requests_of(self, name):
         return [r for r in request_log.parse(self.server.text()) if r[0] == name]
 
-    def show(self, key, name, box, least):
-        before = self.step("before-" + name)
-        self.display.tap(key)
-        return self.wait_for_picture(name, lambda p: changed_pixels(before, p, box) >= least)
+    def show_spell_book(self):
+        self.tap_until_shown("alt+s", "spell-book", lambda p: self.shows(p, SPELLS_PANEL, PANEL))
 
     def hotkey_texts(self):
         """The stored hotkey slots of the character: {"item0": "2:1", ...}."""
@@ -62,7 +62,7 @@ class SpellTargetsTest(WorldCase):
         self.server.expect(r"npc update 5\n")
         x, y = cell_point(*CRAB_CELL)
         self.wait_for_picture("crab", lambda p: self.shows(p, DOCK_CRAB, (x - 15, y - 10, x + 12, y + 70)))
-        self.show("alt+s", "spell-book", SPELL_TAB, 200)
+        self.show_spell_book()
         # The other button arms Spark: the next press in the view aims it.
         unarmed = self.step("spark-not-armed")
         self.click(*SPARK, button=3)
@@ -86,9 +86,10 @@ class SpellTargetsTest(WorldCase):
     def test_a_spell_dragged_onto_the_hotkey_bar_is_chanted_by_its_f_key(self):
         client = self.enter_game("--request-log")
         self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
-        # No Alt shortcut runs while a window such as the bar is open.
-        self.show("alt+s", "spell-book", SPELL_TAB, 200)
-        self.show("alt+h", "hotkey-bar", HOTKEY_BAR, 2000)
+        # No Alt shortcut runs while a window such as the bar is open, and
+        # one runs only 48 ticks after the last.
+        self.show_spell_book()
+        self.tap_until_shown("alt+h", "hotkey-bar", lambda p: self.shows(p, HOTKEY_COLOUR, HOTKEY_BAR))
         # A first press selects Mend; a press on the selected spell takes it
         # in hand, and the drag lets it go over the bar's first slot. The
         # client handles the presses in their order.
@@ -97,11 +98,11 @@ class SpellTargetsTest(WorldCase):
         self.drag(MEND, FIRST_SLOT)
         wait_until(lambda: self.hotkey_texts().get("item0") == "2:%d" % MEND_ID, interval=0.2)
         self.assertEqual(self.hotkey_texts().get("item0"), "2:%d" % MEND_ID)
-        filled = self.wait_for_change("mend-on-the-bar", before, HOTKEY_BAR)
+        self.wait_for_page("mend-on-the-bar", before, FIRST_SLOT_AREA)
         self.assertEqual(self.requests_of("SendSpell1"), [], "a drop chants nothing")
         # The F-keys act once the bar is closed again.
         self.click(*CLOSE_BUTTON)
-        self.wait_for_change("bar-closed", filled, HOTKEY_BAR)
+        self.wait_for_picture("bar-closed", lambda p: not self.shows(p, HOTKEY_COLOUR, HOTKEY_BAR))
         self.display.tap("F1")
         self.expect_request(12, 1)
         self.server.expect(r"fields SendSpell1 ")

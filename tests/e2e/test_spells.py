@@ -13,8 +13,9 @@ import sys
 import unittest
 
 from harness import SERVER_FOLDER
-from test_chat import changed_pixels
-from test_world import CENTRE, GROUND, VIEW, WorldCase
+from picture import changed_pixels
+from test_interface import BAR_SHEET, HOTKEY_COLOUR, THEME_FILE_2
+from test_world import CENTRE, GROUND, PANEL, VIEW, WorldCase, bitmap_colour
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import server as loopback_server  # noqa: E402
@@ -22,15 +23,22 @@ from loopback import server as loopback_server  # noqa: E402
 # The spell book's first two cells on the bottom panel.
 MEND = (221, 359)
 SPARK = (266, 359)
-# Where the tab's name, icons and tooltip show.
-SPELL_TAB = (110, 333, 565, 445)
-# Over the own character's head, where a heal number rises.
+# The spell book's tab picture.
+SPELLS_PANEL = bitmap_colour(2, 162, THEME_FILE_2)
+# Over the own character's head, where a heal number rises in the digits of
+# the bars' sheet (and the chant's words blink).
 OVER_HEAD = (CENTRE[0] - 30, CENTRE[1] - 70, CENTRE[0] + 30, CENTRE[1] - 10)
 # Where the tooltip of the second cell hangs, over the panel.
 SPARK_TOOLTIP = (300, 345, 420, 440)
 # The hotkey bar at its start.
 HOTKEY_BAR = (97, 135, 552, 305)
 MEND_HEALED = 25
+
+
+def icon_colour(icon):
+    """The fill of a spell's icon in the book: graphics file 25's picture
+    100 + its icon number."""
+    return bitmap_colour(25, 100 + icon)
 
 
 def self_heal(amount):
@@ -52,17 +60,15 @@ class SpellsTest(WorldCase):
         return client
 
     def show_spell_book(self):
-        before = self.step("before-book")
-        self.display.tap("alt+s")
-        return self.wait_for_picture(
-            "spell-book", lambda p: changed_pixels(before, p, SPELL_TAB) >= 200)
+        return self.tap_until_shown("alt+s", "spell-book",
+                                    lambda p: self.shows(p, SPELLS_PANEL, PANEL))
 
     def test_a_self_spell_chants_casts_and_shows_its_heal(self):
         # The number shows for about a second, which a loaded machine's
         # screenshots can miss: Mend is chanted again until one shows it.
         attempts = range(1, 6)
         client = self.enter([dict(self_heal(MEND_HEALED), after=n) for n in attempts])
-        book = self.show_spell_book()
+        self.assertFalse(self.shows(self.show_spell_book(), BAR_SHEET, OVER_HEAD))
 
         def chant():
             self.click(*MEND, button=3)
@@ -73,7 +79,7 @@ class SpellsTest(WorldCase):
             self.server.expect(r"spell sent 12 30\n")
 
         self.until_shown([chant] * len(attempts), "heal-number",
-                         lambda p: changed_pixels(book, p, OVER_HEAD) >= 20)
+                         lambda p: self.shows(p, BAR_SHEET, OVER_HEAD))
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 
@@ -88,10 +94,9 @@ class SpellsTest(WorldCase):
 
     def test_alt_h_shows_the_hotkey_bar(self):
         client = self.enter([])
-        before = self.step("before-bar")
+        self.assertFalse(self.shows(self.step("before-bar"), HOTKEY_COLOUR, HOTKEY_BAR))
         self.display.tap("alt+h")
-        self.wait_for_picture("hotkey-bar",
-                              lambda p: changed_pixels(before, p, HOTKEY_BAR) >= 2000)
+        self.wait_for_picture("hotkey-bar", lambda p: self.shows(p, HOTKEY_COLOUR, HOTKEY_BAR))
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 

@@ -13,7 +13,8 @@ import os
 import sys
 import unittest
 
-from test_world import CENTRE, GROUND, VIEW, WorldCase
+from test_interface import THEME_FILE_2
+from test_world import GROUND, TEXT_CHANGE, VIEW, WorldCase, bitmap_colour, cell_point
 
 from harness import SERVER_FOLDER
 
@@ -27,22 +28,24 @@ BANK_RECORD = 7
 BESIDE_THE_CHEST = (4, 3)
 BANK_CELL = (5, 3)
 BESIDE_THE_LOCKER = (3, 10)
-# The bank window at its corner: the gold right-aligned near its top, rows
-# 37 pixels apart from 52 below its top, the close button at 93 to 181,
-# 192 to 218 of it.
+# The bank window at its corner and its picture: the gold right-aligned
+# near its top, rows 37 pixels apart from 52 below its top, the close button
+# at 93 to 181, 192 to 218 of it.
 BANK = (185, 35, 455, 270)
+BANK_COLOUR = bitmap_colour(2, 153, THEME_FILE_2)
 BANK_GOLD = (BANK[0] + 150, BANK[1] + 15, BANK[0] + 245, BANK[1] + 40)
 BANK_CLOSE = (BANK[0] + 130, BANK[1] + 205)
-# The chest at its corner, its first row from 18 below its top; the locker,
-# its first cell 17 right and 50 below its corner.
+# The chest at its corner and its picture, its first row from 18 below its
+# top; the locker and its picture (the service windows'), its first cell 17
+# right and 50 below its corner.
 CHEST = (35, 23, 305, 293)
+CHEST_COLOUR = bitmap_colour(2, 151, THEME_FILE_2)
 CHEST_FIRST_ROW = (CHEST[0] + 100, CHEST[1] + 35)
 LOCKER = (49, 13, 333, 303)
+LOCKER_COLOUR = bitmap_colour(2, 152, THEME_FILE_2)
 LOCKER_FIRST_CELL = (LOCKER[0] + 35, LOCKER[1] + 65)
 # The first cell's amount, a single digit 61 right and 73 below the corner.
 LOCKER_FIRST_AMOUNT = (LOCKER[0] + 50, LOCKER[1] + 68, LOCKER[0] + 75, LOCKER[1] + 88)
-# Away from every window and the map's objects.
-AWAY = (600, 250)
 # The locker's third cell, where a new kind of item goes; a point of its
 # drop zone.
 LOCKER_THIRD_CELL = (LOCKER[0] + 16 + 57 * 2, LOCKER[1] + 50, LOCKER[0] + 70 + 57 * 2, LOCKER[1] + 86)
@@ -61,12 +64,6 @@ AMOUNT_CONFIRM = (190 + 104, 70 + 138)
 
 def bank_row(row):
     return (BANK[0] + 120, BANK[1] + 70 + 37 * row)
-
-
-def on_cell(cell, own):
-    """Where something on the cell stands, the own character at the centre."""
-    dx, dy = cell[0] - own[0], cell[1] - own[1]
-    return CENTRE[0] + 32 * (dx - dy), CENTRE[1] + 16 * (dx + dy)
 
 
 class StoresTest(WorldCase):
@@ -89,29 +86,29 @@ class StoresTest(WorldCase):
                         "npcs": [[BANK_INDEX, BANK_RECORD, *BANK_CELL, 0]]}], out)
         client = self.enter_at(BESIDE_THE_CHEST, "--npcs", script, "--cues")
         self.server.expect(r"npc update 5\n")
-        x, y = on_cell(BANK_CELL, BESIDE_THE_CHEST)
+        x, y = cell_point(*BANK_CELL, own=BESIDE_THE_CHEST)
         # The banker drawn is the picture the bank's window changes, and the
         # client knows it to be pressed.
-        before = self.wait_for_figures("banker", (BANK_RECORD, (x, y)))
+        self.wait_for_figures("banker", (BANK_RECORD, (x, y)))
         # A click on the banker's body asks for the bank.
         self.click(x, y + 10)
         self.server.expect(r"stores heard SendBank13 npc=%d\n" % BANK_INDEX)
         self.server.expect(r"stores sent 36 13\n")
-        opened = self.wait_for_change("bank-open", before, BANK)
+        opened = self.wait_for_window("bank-open", BANK_COLOUR, BANK)
 
         # Deposit: 40 of the 120 held go in, the bank's gold shows 1040.
         self.click(*bank_row(0))
         self.type_amount(client, 6, 40)
         self.server.expect(r"stores heard SendBank7 amount=40 window=%d\n" % stores.BANK_NUMBER)
         self.server.expect(r"stores sent 36 3\n")
-        deposited = self.wait_for_change("deposited", opened, BANK_GOLD)
+        deposited = self.wait_for_page("deposited", opened, BANK_GOLD, least=TEXT_CHANGE)
 
         # Withdraw 1000, then the upgrade for 1000 is asked and confirmed.
         self.click(*bank_row(1))
         self.type_amount(client, 7, 1000)
         self.server.expect(r"stores heard SendBank9 amount=1000 window=%d\n" % stores.BANK_NUMBER)
         self.server.expect(r"stores sent 36 3\n")
-        self.wait_for_change("withdrawn", deposited, BANK_GOLD)
+        self.wait_for_page("withdrawn", deposited, BANK_GOLD, least=TEXT_CHANGE)
         self.click(*bank_row(2))
         client.expect(r"trace: popup message 25\n")
         self.step("upgrade-question")
@@ -121,17 +118,17 @@ class StoresTest(WorldCase):
 
         # Closed, the bank leaves the view to the chest.
         self.click(*BANK_CLOSE)
-        closed = self.wait_for_picture("bank-closed", lambda p: self.shows(p, GROUND, BANK))
-        cx, cy = on_cell(stores.CHEST_CELL, BESIDE_THE_CHEST)
+        self.wait_for_picture("bank-closed", lambda p: self.shows(p, GROUND, BANK))
+        cx, cy = cell_point(*stores.CHEST_CELL, own=BESIDE_THE_CHEST)
         self.click(cx, cy + 30)
         self.server.expect(r"stores heard SendChest13 x=3 y=3\n")
         self.server.expect(r"stores sent 33 13\n")
-        chest = self.wait_for_change("chest-open", closed, CHEST)
+        chest = self.wait_for_window("chest-open", CHEST_COLOUR, CHEST)
         # The other button takes the pile of gold, the first row.
         self.click(*CHEST_FIRST_ROW, button=3)
         self.server.expect(r"stores heard SendChest9 item=%d x=3 y=3\n" % stores.GOLD)
         self.server.expect(r"stores sent 33 27\n")
-        self.wait_for_change("gold-taken", chest, CHEST)
+        self.wait_for_page("gold-taken", chest, CHEST)
 
         # The server's refusals: a locked chest names its key, a refused
         # chest says so, and a full locker tells its room at the level just
@@ -149,19 +146,17 @@ class StoresTest(WorldCase):
 
     def test_the_locker_opens_beside_it_gives_back_a_tonic_and_takes_two_tokens(self):
         client = self.enter_at(BESIDE_THE_LOCKER)
-        before = self.step("beside-the-locker")
-        lx, ly = on_cell(stores.LOCKER_CELL, BESIDE_THE_LOCKER)
+        lx, ly = cell_point(*stores.LOCKER_CELL, own=BESIDE_THE_LOCKER)
         self.click(lx, ly + 20)
         self.server.expect(r"stores heard SendLocker13 x=2 y=10\n")
         self.server.expect(r"stores sent 37 13\n")
-        opened = self.wait_for_change("locker-open", before, LOCKER)
+        opened = self.wait_for_window("locker-open", LOCKER_COLOUR, LOCKER)
         self.click(*LOCKER_FIRST_CELL, button=3)
         self.server.expect(r"stores heard SendLocker9 item=%d x=2 y=10\n" % shops.RED_TONIC)
         self.server.expect(r"stores sent 37 27\n")
         # Five tonics become four: with the pointer away (no tooltip), the
         # cell's number changes.
-        self.move(*AWAY)
-        taken = self.wait_for_change("tonic-taken", opened, LOCKER_FIRST_AMOUNT)
+        taken = self.wait_for_page("tonic-taken", opened, LOCKER_FIRST_AMOUNT, least=TEXT_CHANGE)
 
         # Two of the three wooden tokens, picked up on the inventory tab and
         # let go on the locker, go in through the amount box.
@@ -178,7 +173,7 @@ class StoresTest(WorldCase):
         self.server.expect(r"stores heard SendLocker7 amount=2 item=%d x=2 y=10\n"
                            % shops.WOODEN_TOKEN)
         self.server.expect(r"stores sent 37 3\n")
-        self.wait_for_change("tokens-stored", taken, LOCKER_THIRD_CELL)
+        self.wait_for_page("tokens-stored", taken, LOCKER_THIRD_CELL)
         # The token left in the inventory keeps its place in the stored layout.
         self.assertEqual(self.stored_layout("inventory").get("item1"), str(shops.WOODEN_TOKEN))
         self.display.request_close(self.window)

@@ -11,6 +11,7 @@ import unittest
 
 from harness import SERVER_FOLDER
 from test_interface import THEME_FILE_2
+from test_items import INVENTORY_BUTTON, INVENTORY_PANEL, cell
 from test_world import GROUND, VIEW, WorldCase, bitmap_colour
 
 sys.path.insert(0, SERVER_FOLDER)
@@ -18,16 +19,9 @@ from loopback import entering, trades  # noqa: E402
 
 PARTNER = entering.ARRIVING_ID
 # The entering record's inventory holds 120 gold in cell (0, 0) and three
-# wooden tokens in cell (1, 0).
+# wooden tokens in cell (1, 0) of its grid.
 WOODEN_TOKEN = 2
-INVENTORY_BUTTON = (80, 359)
 GRID = (114, 339, 556, 443)
-
-
-def cell(col, row):
-    return (114 + 26 * col + 8, 339 + 26 * row + 8)
-
-
 # The trade window at its first corner (49, 13): the partner's list on the
 # left, the own list on the right, the agree and cancel buttons below them.
 PARTNER_LIST = (49 + 14, 13 + 44, 49 + 250, 13 + 243)
@@ -48,7 +42,8 @@ NOTICE = 0
 class TradeTest(WorldCase):
     def enter(self):
         client = self.enter_game("--trade", "--cues", "--request-log")
-        return client, self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
+        self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
+        return client
 
     def trade_shown(self, picture):
         return self.shows(picture, TRADE_FILL, TRADE_EDGE)
@@ -63,13 +58,11 @@ class TradeTest(WorldCase):
         self.expect_request(32, 2)
         self.server.expect(r"trade heard SendTrade2 player=%d\n" % PARTNER)
         self.server.expect(r"trade sent 32 %d\n" % trades.OPENED)
-        return self.wait_for_picture("trade-open", self.trade_shown)
+        return self.wait_for_window("trade-open", TRADE_FILL, TRADE_EDGE)
 
     def test_an_offered_stack_is_agreed_and_exchanged(self):
-        client, harbour = self.enter()
-        self.click(*INVENTORY_BUTTON)
-        client.expect(r"trace: screen 6\b")
-        inventory = self.wait_for_change("inventory", harbour, GRID)
+        client = self.enter()
+        inventory = self.show_tab("inventory", INVENTORY_BUTTON, 6, INVENTORY_PANEL)
         opened = self.open_trade(client)
 
         # Two of the three tokens, through the amount box.
@@ -82,7 +75,7 @@ class TradeTest(WorldCase):
         self.expect_request(32, 7)
         self.server.expect(r"trade heard SendTrade7 amount=2 item=%d\n" % WOODEN_TOKEN)
         self.server.expect(r"trade sent 32 %d\n" % trades.OFFERS)
-        own_filled = self.wait_for_change("own-offer", opened, OWN_LIST)
+        own_filled = self.wait_for_page("own-offer", opened, OWN_LIST)
         self.assertNotEqual(own_filled.area(self.window_box(PARTNER_LIST)),
                             opened.area(self.window_box(PARTNER_LIST)),
                             "the partner's offer is listed")
@@ -106,7 +99,7 @@ class TradeTest(WorldCase):
         self.assert_clean_exit(client)
 
     def test_the_cancel_button_and_the_partner_end_a_trade(self):
-        client, _ = self.enter()
+        client = self.enter()
         self.open_trade(client)
         self.click(*CANCEL_BUTTON)
         self.expect_request(32, 14)

@@ -30,6 +30,9 @@ STEPS_HELD = 4
 # machine, never sooner. The stamps are the client's own clock, so the gap
 # between them does not depend on how fast the server reads.
 LEAST_GAP_CS = 40
+# A turn holds further steps and turns back until two of the client's
+# 120 ms steps have run.
+TURN_LOCK_STEPS = 2
 DAY_CS = 8_640_000
 
 SCRIPT = """\
@@ -108,6 +111,11 @@ class WalkingTest(WorldCase):
         return [tuple(map(int, m.groups()[:4])) + (float(m.group(5)),)
                 for m in STEP_LINE.finditer(self.server.text())]
 
+    def turn(self, key):
+        """Taps the arrow key once the last turn's lock has passed."""
+        self.let_steps_pass(TURN_LOCK_STEPS)
+        self.display.tap(key)
+
     def record_pace(self, steps):
         with open(os.path.join(self.artefacts, "walk-pace.txt"), "w") as out:
             out.write("cell  stamp gap (ms)  arrival gap (ms)\n")
@@ -145,18 +153,20 @@ class WalkingTest(WorldCase):
             arrived_before, centre_of(p, SKIN_5), shift))
         self.assertTrue(self.shows(picture, SKIN_0, self.around(CENTRE)), "the own body")
 
-        # A stranger walks: the client asks for it and shows nothing.
+        # A stranger walks: the client asks for it and shows nothing. Each
+        # turn comes once the last one's lock has passed: a turn pressed
+        # again would be a step.
         self.display.tap("Down")
         self.server.expect(r"asked PlayerRequest1 %d\n" % STRANGER)
         self.assertIsNone(centre_of(self.step("stranger-unknown"), SKIN_9))
-        self.display.tap("Left")
+        self.turn("Left")
         self.server.expect(r"script add %d\b" % STRANGER)
         added = self.still("stranger-added", SKIN_9)
-        self.display.tap("Up")
+        self.turn("Up")
         self.server.expect(r"script walk %d\b" % STRANGER)
         self.wait_for_picture("stranger-walked", lambda p: moved_by(
             added, centre_of(p, SKIN_9), (32, -16)))
-        self.display.tap("Right")
+        self.turn("Right")
         self.server.expect(r"script leave %d\b" % STRANGER)
         self.wait_for_picture("stranger-left", lambda p: centre_of(p, SKIN_9) is None)
 

@@ -10,8 +10,8 @@ import threading
 import unittest
 
 from harness import SERVER_FOLDER
-from test_chat import CHAT_LINES, changed_pixels
-from test_world import GROUND, VIEW, WorldCase, bitmap_colour
+from test_chat import CHAT_PANEL
+from test_world import GROUND, PANEL, VIEW, WorldCase, bitmap_colour
 from waiting import wait_until
 
 sys.path.insert(0, SERVER_FOLDER)
@@ -58,13 +58,12 @@ class WarpsTest(WorldCase):
         sent = int(self.server.expect(r"map sent (\d+)\n").group(1))
         self.server.expect(r"warp accepted 2 echo %d\n" % warps.ECHO)
         self.server.expect(r"warp done into 2\n")
-        cave = self.wait_for_picture("cave", lambda p: self.shows(p, CAVE_FLOOR, VIEW)
-                                     and not self.shows(p, GROUND, VIEW))
+        self.wait_for_picture("cave", lambda p: self.shows(p, CAVE_FLOOR, VIEW)
+                              and not self.shows(p, GROUND, VIEW))
         # The map's name stands on the chat's system tab (and in the chat
         # log, read below).
         self.display.tap("alt+n")
-        self.wait_for_picture("system-tab",
-                              lambda p: changed_pixels(cave, p, CHAT_LINES) >= 100)
+        self.wait_for_picture("system-tab", lambda p: self.shows(p, CHAT_PANEL, PANEL))
 
         cave_after = open(os.path.join(self.data, "maps", "00002.qmf"), "rb").read()
         self.assertEqual(cave_after, warps.raised_revision(cave_before))

@@ -12,10 +12,10 @@ import unittest
 
 from harness import SERVER_FOLDER
 from menu_flow import MenuTestCase
-from picture import close_to
+from picture import changed_pixels, close_to
 
 sys.path.insert(0, SERVER_FOLDER)
-from loopback import entering  # noqa: E402
+from loopback import entering, warps  # noqa: E402
 
 
 def file_colour(n):
@@ -36,12 +36,17 @@ def bitmap_colour(file, resource, hue=None):
 GROUND = (0x4A, 0x8A, 0x4A)
 WALL = bitmap_colour(6, 100 + 3)
 CHEST = bitmap_colour(4, 100 + 6)
+# The object on the harbour's warp cell (object 8, "Warp") hangs 31 to 61
+# pixels below its cell's point.
+WARP_OBJECT = bitmap_colour(4, 100 + 8)
 # Gold piles of 1 and of 250: ground images 134 and 136 (2k + 101).
 GOLD_OF_ONE = bitmap_colour(23, 2 * 134 + 101)
 GOLD_OF_250 = bitmap_colour(23, 2 * 136 + 101)
 # The arrival effect (3) has only its third layer, a blue ring
 # (tools/sampledata/effect_pictures.cpp).
 ARRIVAL_EFFECT = (0x40, 0x80, 0xF0)
+# The level-up effect shows its first layer, a red ring.
+LEVEL_UP_EFFECT = (0xE0, 0x40, 0x30)
 # NPC record 2, the dock crab: graphic 2, its front pictures this colour
 # (tools/sampledata/npc_pictures.cpp), standing from 15 pixels left of its
 # cell's point to 12 right. It appears beside the own character and walks two
@@ -66,19 +71,40 @@ SKIN_5 = (0x7F, 0xB2, 0xE6)
 # stands: 310, 102 of the view, placed at 9, 8.
 VIEW = (9, 8, 629, 308)
 CENTRE = (319, 110)
+# The panel picture under the view, drawn at 102, 330 (485 x 119): each tab
+# of the bottom panel has its own.
+PANEL = (110, 345, 580, 440)
 # The bar strip at the top of the screen: the HP fill runs from x 125 four
 # pixels per level, 80 pixels when full.
 HP_FILL_END = (180, 4, 205, 9)
 # A point of the game's message box, where it first opens (190, 100), left of
 # its buttons and below its texts.
 IN_MESSAGE_BOX = (195, 215)
+# A point of the frame left of the view where the pointer rests on nothing:
+# no window, button or map cell lies under it, so no hover light, name tag,
+# tile cursor or hover help answers it there.
+PARKED = (3, 160)
+# The fewest logical pixels by which one page of a window differs from the
+# page before it, and by which a word or a number differs from another.
+PAGE_CHANGE = 100
+TEXT_CHANGE = 20
 
 
-def cell_point(x, y):
-    """Where a character on cell (x, y) stands, the own one at the centre."""
-    own_x, own_y = entering.OWN_CELL
-    dx, dy = x - own_x, y - own_y
+def cell_point(x, y, own=entering.OWN_CELL):
+    """Where a character on cell (x, y) stands, the own one, on cell own, at
+    the centre."""
+    dx, dy = x - own[0], y - own[1]
     return CENTRE[0] + 32 * (dx - dy), CENTRE[1] + 16 * (dx + dy)
+
+
+def harbour_around(cell):
+    """A test of a picture: the harbour drawn with the own character on
+    cell, by the warp object standing where a view centred there puts it.
+    The load screen shows no map, and a view centred elsewhere the object
+    elsewhere; the place must lie inside the view."""
+    x, y = cell_point(*warps.WARP_CELL, own=cell)
+    box = (x - 15, y + 35, x + 15, y + 58)
+    return lambda picture: WorldCase.shows(picture, WARP_OBJECT, box)
 
 
 class WorldCase(MenuTestCase):
@@ -112,6 +138,50 @@ class WorldCase(MenuTestCase):
             return all(self.shows(picture, NPC_FRONT[record], self.around(point, 60, 80))
                        for record, point in figures)
         return self.wait_for_picture(name, drawn)
+
+    def park(self):
+        """The pointer to PARKED, once the client's hover pass saw it there."""
+        self.move(*PARKED)
+
+    def show_tab(self, name, button, screen, picture):
+        """Clicks the button of a tab of the bottom panel and waits until
+        the panel shows the tab's picture (its colour); the picture."""
+        self.click(*button)
+        self.client.expect(r"trace: screen %d\b" % screen)
+        return self.wait_for_picture(name, lambda p: self.shows(p, picture, PANEL))
+
+    def wait_for_window(self, name, colour, box):
+        """Parks the pointer and waits until the window whose picture has the
+        colour shows in the logical box; the picture, a first page for
+        wait_for_page."""
+        self.park()
+        return self.wait_for_picture(name, lambda p: self.shows(p, colour, box))
+
+    def wait_for_page(self, name, page, box, least=PAGE_CHANGE):
+        """Parks the pointer and waits until the logical box, inside a window
+        or a tab, shows another page than the picture page did (in at least
+        least pixels), alike on three screenshots in a row; the picture.
+        page comes from this wait, from wait_for_window or show_tab, or
+        another picture with the pointer off the box: with the pointer
+        parked no hover light changes the box, and a light still drawn as
+        the pointer left lasts a frame, not three screenshots."""
+        self.park()
+        return self.wait_for_settled(name, box, lambda p: changed_pixels(page, p, box) >= least)
+
+    def assert_put_away_once_drawn(self, name, drawn, windows):
+        """Waits until the view is drawn again after a load (drawn(picture),
+        which the black load screen never shows), and fails unless none of
+        the windows, {what: (colour, logical box)}, shows on that picture or
+        on the few after it: on the load screen no window shows anyway, and
+        one hidden only while it stood would come back with the map."""
+        def shown(picture):
+            return [what for what, (colour, box) in windows.items()
+                    if self.shows(picture, colour, box)]
+
+        picture = self.wait_for_picture(name, drawn)
+        self.assertEqual(shown(picture), [], "still shown once the view was drawn again")
+        self.assert_stays(name, lambda p: not shown(p))
+        return picture
 
     def window_box(self, box):
         """The window's pixels of the logical box (left, top, right, bottom)."""
@@ -205,7 +275,7 @@ class WorldTest(WorldCase):
         client = self.enter_game("--npcs", script, "--cues")
         # The game starts on the news page; the crab's words stand on the
         # chat page.
-        from test_chat import CHAT_BUTTON, CHAT_LINES, balloon_pixels, changed_pixels
+        from test_chat import CHAT_BUTTON, CHAT_LINES, balloon_pixels
         self.click(*CHAT_BUTTON)
         client.expect(r"trace: screen 11\b")
         picture = self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))

@@ -114,27 +114,32 @@ class Display:
                       for line in self.xdotool("getwindowgeometry", "--shell", window).split())
         return int(values["WIDTH"]), int(values["HEIGHT"])
 
-    def tap(self, key, hold=0.1):
+    def tap(self, key):
         """Presses and releases one key (an X keysym name, "shift+F10" for a
-        combination). It stays down for hold seconds: the client polls the
-        keyboard state, so a press and release in one poll would go unseen."""
-        self.xdotool("keydown", key, "sleep", hold, "keyup", key)
+        combination) at once. The client sees a press however short, each
+        in a poll of its own; a key held, for as long as a busy machine may
+        stretch a pause inside xdotool, would repeat once the client's
+        repeat gate, a lock or the X server's autorepeat counted it out."""
+        self.xdotool("keydown", key, "keyup", key)
 
-    def type_text(self, text, hold=0.08, gap=0.05):
-        """Types text key by key (letters, digits and the few signs named in
+    def type_text(self, text, gap=0.05):
+        """Types text key by key, each tapped as tap does and gap seconds
+        after the last (letters, digits and the few signs named in
         _KEY_NAMES, with Shift where the US layout needs it)."""
         steps = []
         for character in text:
             key = character if character.isascii() and character.isalnum() else _KEY_NAMES[character]
-            steps += ["keydown", key, "sleep", hold, "keyup", key, "sleep", gap]
+            steps += ["keydown", key, "keyup", key, "sleep", gap]
         if steps:
             self.xdotool(*steps)
 
     def click(self, window, x, y, button=1):
-        """A press and release at (x, y) in the window's client pixels, after a
-        move there (the client takes some zones from the last move)."""
-        self.xdotool("mousemove", "--window", window, x, y, "sleep", 0.1,
-                     "mousedown", button, "sleep", 0.1, "mouseup", button)
+        """A press and release at once at (x, y) in the window's client
+        pixels, after a move there (the client takes some zones from the
+        last move). A press held over two of the client's 120 ms steps
+        would be a drag, as a busy machine may stretch a pause between
+        them."""
+        self.xdotool("mousemove", "--window", window, x, y, "sleep", 0.1, "click", button)
 
     def move(self, window, x, y, settle=0.3):
         """The pointer to (x, y) in the window's client pixels, then a pause
