@@ -15,7 +15,7 @@ from menu_flow import MenuTestCase
 from picture import changed_pixels, close_to
 
 sys.path.insert(0, SERVER_FOLDER)
-from loopback import entering, warps  # noqa: E402
+from loopback import entering  # noqa: E402
 
 
 def file_colour(n):
@@ -36,9 +36,11 @@ def bitmap_colour(file, resource, hue=None):
 GROUND = (0x4A, 0x8A, 0x4A)
 WALL = bitmap_colour(6, 100 + 3)
 CHEST = bitmap_colour(4, 100 + 6)
-# The object on the harbour's warp cell (object 8, "Warp") hangs 31 to 61
-# pixels below its cell's point.
+# The object on the harbour's warp cells (object 8, "Warp") hangs 31 to 61
+# pixels below its cell's point; the warp for level 20 and above lies in the
+# open east of where characters enter.
 WARP_OBJECT = bitmap_colour(4, 100 + 8)
+LEVEL_20_WARP = (13, 7)
 # Gold piles of 1 and of 250: ground images 134 and 136 (2k + 101).
 GOLD_OF_ONE = bitmap_colour(23, 2 * 134 + 101)
 GOLD_OF_250 = bitmap_colour(23, 2 * 136 + 101)
@@ -99,10 +101,11 @@ def cell_point(x, y, own=entering.OWN_CELL):
 
 def harbour_around(cell):
     """A test of a picture: the harbour drawn with the own character on
-    cell, by the warp object standing where a view centred there puts it.
-    The load screen shows no map, and a view centred elsewhere the object
-    elsewhere; the place must lie inside the view."""
-    x, y = cell_point(*warps.WARP_CELL, own=cell)
+    cell, by the object of the warp east of the entering cell standing where
+    a view centred there puts it, right of where the windows open. The load
+    screen shows no map, and a view centred elsewhere the object elsewhere;
+    the place must lie inside the view."""
+    x, y = cell_point(*LEVEL_20_WARP, own=cell)
     box = (x - 15, y + 35, x + 15, y + 58)
     return lambda picture: WorldCase.shows(picture, WARP_OBJECT, box)
 
