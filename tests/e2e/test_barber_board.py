@@ -98,7 +98,7 @@ class BarberBoardTest(WorldCase):
         client = self.enter()
         self.server.expect(r"npc update 5\n")
         x, y = cell_point(*BARBER_CELL)
-        before = self.wait_for_figures("barber", (BARBER_RECORD, (x, y)))
+        self.wait_for_figures("barber", (BARBER_RECORD, (x, y)))
         self.click(x, y + 10)
         self.expect_request(38, 13)
         self.server.expect(r"service sent 38 13\n")

@@ -69,7 +69,7 @@ class GuildTest(WorldCase):
         """A click on the warden's body opens the guild window; the picture."""
         self.server.expect(r"npc update 5\n")
         x, y = cell_point(*GUILD_CELL)
-        before = self.wait_for_figures("warden", (GUILD_RECORD, (x, y)))
+        self.wait_for_figures("warden", (GUILD_RECORD, (x, y)))
         self.click(x, y + 10)
         self.expect_request(39, 13)
         self.server.expect(r"guild heard SendGuild13 npc=%d\n" % GUILD_INDEX)
