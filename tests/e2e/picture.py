@@ -1,5 +1,5 @@
-"""A screenshot as the tests look at it: RGB pixels, read from the binary
-PPM that ImageMagick's import writes, and kept as a PNG artefact."""
+"""A screenshot as the tests look at it: RGB pixels, row by row, kept as a
+PNG artefact."""
 
 import struct
 import zlib
@@ -12,27 +12,6 @@ class Picture:
         self.width = width
         self.height = height
         self.rgb = bytes(rgb)
-
-    @classmethod
-    def from_ppm(cls, data):
-        """A binary (P6) PPM with 8-bit samples."""
-        fields = []
-        at = 0
-        while len(fields) < 4:
-            while at < len(data) and data[at:at + 1].isspace():
-                at += 1
-            if data[at:at + 1] == b"#":
-                at = data.index(b"\n", at) + 1
-                continue
-            start = at
-            while at < len(data) and not data[at:at + 1].isspace():
-                at += 1
-            fields.append(data[start:at])
-        magic, width, height, maximum = fields[0], int(fields[1]), int(fields[2]), int(fields[3])
-        if magic != b"P6" or maximum != 255:
-            raise ValueError("not an 8-bit binary PPM")
-        at += 1  # the one blank after the header
-        return cls(width, height, data[at:at + width * height * 3])
 
     def pixel(self, x, y):
         at = (y * self.width + x) * 3

@@ -1,7 +1,7 @@
 """A private X display for one test: Xvfb, real input through xdotool (XTEST),
-screenshots through ImageMagick's import, and the close request a window
-manager would send. There is no window manager, so the test gives windows
-the focus itself."""
+screenshots read from the X server, and the close request a window manager
+would send. There is no window manager, so the test gives windows the focus
+itself."""
 
 import ctypes
 import ctypes.util
@@ -175,27 +175,27 @@ class Display:
     # --- pictures and closing -----------------------------------------------------
 
     def screenshot(self, window):
-        result = subprocess.run(["import", "-window", str(window), "-depth", "8", "ppm:-"], capture_output=True,
-                                env=dict(os.environ, DISPLAY=self.name), timeout=HANG_BOUND)
-        if result.returncode != 0:
-            raise DisplayError("import: " + result.stderr.decode(errors="replace"))
-        return Picture.from_ppm(result.stdout)
+        """The window's picture, read from the X server in one request: a
+        busy machine starts a program (ImageMagick's import) in seconds,
+        longer than the client shows a flash, a number or an open door."""
+        x11 = _xlib()
+        with _connection(self.name) as display:
+            root, x, y = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_int()
+            width, height, border, depth = (ctypes.c_uint() for _ in range(4))
+            if not x11.XGetGeometry(display, window, root, x, y, width, height, border, depth):
+                raise DisplayError("window %d has gone" % window)
+            image = x11.XGetImage(display, window, 0, 0, width, height, _ALL_PLANES, _Z_PIXMAP)
+            if not image:
+                raise DisplayError("window %d could not be read" % window)
+            try:
+                return _picture(image.contents)
+            finally:
+                image.contents.f.destroy_image(image)
 
     def request_close(self, window):
         """WM_DELETE_WINDOW, as a window manager sends for the close button."""
-        x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-        x11.XOpenDisplay.restype = ctypes.c_void_p
-        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        x11.XInternAtom.restype = ctypes.c_ulong
-        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-        x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                                   ctypes.POINTER(_XEvent)]
-        x11.XFlush.argtypes = [ctypes.c_void_p]
-        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-        display = x11.XOpenDisplay(self.name.encode())
-        if not display:
-            raise DisplayError("cannot open display " + self.name)
-        try:
+        x11 = _xlib()
+        with _connection(self.name) as display:
             event = _XEvent()
             event.xclient.type = 33  # ClientMessage
             event.xclient.window = window
@@ -206,8 +206,6 @@ class Display:
             if not x11.XSendEvent(display, window, 0, 0, ctypes.byref(event)):
                 raise DisplayError("the close request could not be sent")
             x11.XFlush(display)
-        finally:
-            x11.XCloseDisplay(display)
 
 
 _KEY_NAMES = {" ": "space", "@": "at", ".": "period", "-": "minus", "_": "underscore",
@@ -223,3 +221,91 @@ class _XClientMessageEvent(ctypes.Structure):
 
 class _XEvent(ctypes.Union):
     _fields_ = [("xclient", _XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+class _XImage(ctypes.Structure):
+    pass
+
+
+class _XImageFunctions(ctypes.Structure):
+    _fields_ = [("create_image", ctypes.c_void_p),
+                ("destroy_image", ctypes.CFUNCTYPE(ctypes.c_int, ctypes.POINTER(_XImage))),
+                ("get_pixel", ctypes.c_void_p), ("put_pixel", ctypes.c_void_p),
+                ("sub_image", ctypes.c_void_p), ("add_pixel", ctypes.c_void_p)]
+
+
+_XImage._fields_ = [
+    ("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+    ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+    ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
+    ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+    ("bits_per_pixel", ctypes.c_int), ("red_mask", ctypes.c_ulong),
+    ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong), ("obdata", ctypes.c_void_p),
+    ("f", _XImageFunctions)]
+
+_ALL_PLANES = ctypes.c_ulong(-1).value
+_Z_PIXMAP = 2
+_LSB_FIRST = 0
+_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+_x11 = []
+
+
+def _xlib():
+    """libX11 with the prototypes used here, loaded once. Its errors (a
+    window that has gone) are ignored, so that the call that met one fails
+    here instead of Xlib's default ending the test's process."""
+    if not _x11:
+        x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                   ctypes.POINTER(_XEvent)]
+        x11.XFlush.argtypes = [ctypes.c_void_p]
+        pointer = ctypes.POINTER
+        x11.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong, pointer(ctypes.c_ulong),
+                                     pointer(ctypes.c_int), pointer(ctypes.c_int)] + [
+                                         pointer(ctypes.c_uint)] * 4
+        x11.XGetImage.restype = pointer(_XImage)
+        x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                  ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        x11.XSetErrorHandler.restype = ctypes.c_void_p
+        x11.XSetErrorHandler.argtypes = [_ERROR_HANDLER]
+        ignore = _ERROR_HANDLER(lambda display, error: 0)
+        x11.XSetErrorHandler(ignore)
+        _x11[:] = [x11, ignore]
+    return _x11[0]
+
+
+class _connection:
+    """A connection of this thread's own to the display, for one request."""
+
+    def __init__(self, name):
+        self.name = name
+
+    def __enter__(self):
+        self.display = _xlib().XOpenDisplay(self.name.encode())
+        if not self.display:
+            raise DisplayError("cannot open display " + self.name)
+        return self.display
+
+    def __exit__(self, *_):
+        _xlib().XCloseDisplay(self.display)
+
+
+def _picture(image):
+    """The RGB picture of a 32-bit true-colour image, the depth of the
+    display's screen: bytes B, G, R and one unused a pixel."""
+    if (image.bits_per_pixel, image.byte_order, image.red_mask, image.blue_mask) != (
+            32, _LSB_FIRST, 0xFF0000, 0x0000FF):
+        raise DisplayError("the screen's pixels are not 32-bit BGRX")
+    width, height, stride = image.width, image.height, image.bytes_per_line
+    data = ctypes.string_at(image.data, stride * height)
+    rgb = bytearray(width * height * 3)
+    for y in range(height):
+        row = data[y * stride:y * stride + width * 4]
+        out = memoryview(rgb)[y * width * 3:(y + 1) * width * 3]
+        out[0::3], out[1::3], out[2::3] = row[2::4], row[1::4], row[0::4]
+    return Picture(width, height, rgb)
