@@ -8,6 +8,7 @@ import ctypes.util
 import os
 import select
 import subprocess
+import threading
 import time
 
 from picture import Picture
@@ -248,35 +249,42 @@ _Z_PIXMAP = 2
 _LSB_FIRST = 0
 _ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
 _x11 = []
+_x11_loading = threading.Lock()
 
 
 def _xlib():
     """libX11 with the prototypes used here, loaded once. Its errors (a
     window that has gone) are ignored, so that the call that met one fails
     here instead of Xlib's default ending the test's process."""
-    if not _x11:
-        x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-        x11.XOpenDisplay.restype = ctypes.c_void_p
-        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-        x11.XInternAtom.restype = ctypes.c_ulong
-        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-        x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                                   ctypes.POINTER(_XEvent)]
-        x11.XFlush.argtypes = [ctypes.c_void_p]
-        pointer = ctypes.POINTER
-        x11.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong, pointer(ctypes.c_ulong),
-                                     pointer(ctypes.c_int), pointer(ctypes.c_int)] + [
-                                         pointer(ctypes.c_uint)] * 4
-        x11.XGetImage.restype = pointer(_XImage)
-        x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
-                                  ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-        x11.XSetErrorHandler.restype = ctypes.c_void_p
-        x11.XSetErrorHandler.argtypes = [_ERROR_HANDLER]
-        ignore = _ERROR_HANDLER(lambda display, error: 0)
-        x11.XSetErrorHandler(ignore)
-        _x11[:] = [x11, ignore]
+    with _x11_loading:
+        if not _x11:
+            _x11[:] = _load_xlib()
     return _x11[0]
+
+
+def _load_xlib():
+    """libX11 with the prototypes, and the error handler it keeps."""
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.POINTER(_XEvent)]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    pointer = ctypes.POINTER
+    x11.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong, pointer(ctypes.c_ulong),
+                                 pointer(ctypes.c_int), pointer(ctypes.c_int)] + [
+                                     pointer(ctypes.c_uint)] * 4
+    x11.XGetImage.restype = pointer(_XImage)
+    x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                              ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+    x11.XSetErrorHandler.restype = ctypes.c_void_p
+    x11.XSetErrorHandler.argtypes = [_ERROR_HANDLER]
+    ignore = _ERROR_HANDLER(lambda display, error: 0)
+    x11.XSetErrorHandler(ignore)
+    return x11, ignore
 
 
 class _connection:
