@@ -150,8 +150,11 @@ TEST_F(MenuCharactersTest, OnTheMapAWomansFaceBarAndNumberStandHigher) {
   Compose();
   players_.Tick();
   screen_.Clear(0x203040);
-  for (std::int32_t i = 0; i < players_.CharacterCount(); ++i)
-    gfx_.Sprites().DrawPlayer(players_.CharacterAt(i), false, 0);
+  for (std::int32_t i = 0; i < players_.CharacterCount(); ++i) {
+    const graphics::CharacterView character = players_.CharacterAt(i);
+    ASSERT_TRUE(character.emoteRunning && character.barShown && character.numberShown);
+    gfx_.Sprites().DrawPlayer(character, false, 0);
+  }
   EXPECT_TRUE(Goldens::Matches("map_characters_by_gender", screen_));
 }
 
