@@ -83,7 +83,9 @@ ItemScreen::ItemScreen(Parts parts) : p_(std::move(parts)) {
   };
   use.text = p_.text;
   use.pairedText = p_.pairedText;
-  use.teleportBlocked = [map = p_.map] { return map && map->Type4ItemsRefused(); };
+  use.teleportBlocked = [map = p_.map] {
+    return map && (map->Type4ItemsRefused() || map->ActionsLocked());
+  };
   use.emote = [game = &p_.game](std::int32_t emote) { game->Emote(emote); };
   use.openDocument = p_.openDocument;
   use.notify = p_.notify;

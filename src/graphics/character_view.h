@@ -21,6 +21,7 @@ struct CharacterView {
   std::int32_t slot = 0;  // 0 on the map (or an occupied selection slot), 1 the preview
   std::int32_t weapon = 0;
   std::int32_t skin = 0;
+  // Pixels the face rises; the bar and the number rise twice as far.
   std::int32_t lift = 0;
   Action walk;
   Action jump;

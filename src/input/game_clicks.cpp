@@ -196,7 +196,7 @@ void GameClicks::AmountBox(std::int32_t x, std::int32_t y, platform::Point point
     if (typed.empty() || error != std::errc{} || end != typed.data() + typed.size()) return;
     if (const PopupConfirms::AmountAction* action =
             services_.confirms ? services_.confirms->Amount(box.purpose) : nullptr)
-      (*action)(amount);
+      (*action)(amount, typed);
     CloseAmountBox();
   } else if (InZone(pointer, box.x, box.y, 153, 125, 241, 151)) {
     Sound(kCloseSound);

@@ -43,8 +43,14 @@ constexpr Zone kFirstHairColour{56, 164, 77, 187};
 constexpr int kColourStep = 22;
 constexpr int kHairColours = 10;
 
-// The preview of character slot k lies 124 k lower.
-constexpr Zone kSlotPreview{345, 45, 450, 150};
+// The previews of the three character slots: 124 apart, but the second
+// and the third start one pixel lower.
+constexpr std::array<Zone, 3> kSlotPreviews = {{
+    {345, 45, 450, 150},
+    {345, 170, 450, 275},
+    {345, 294, 450, 399},
+}};
+static_assert(kSlotPreviews.size() == world::Players::kSelectionIds.size());
 
 // Account, sign-up-code and recovery screens.
 constexpr Zone kStepOk{358, 416, 476, 455};
@@ -317,7 +323,7 @@ void MenuClicks::CharacterScreen(Point press) {
   for (int k = 0; k < static_cast<int>(world::Players::kSelectionIds.size()); ++k) {
     const std::int32_t id = world::Players::kSelectionIds[static_cast<std::size_t>(k)];
     const int slot = k + 1;
-    if (kSlotPreview.At(0, kSlotStep * k).Has(press)) {
+    if (kSlotPreviews[static_cast<std::size_t>(k)].Has(press)) {
       if (s.players) s.players->SetDirection(id, (s.players->GetDirection(id) + 1) % 4);
       actions_.PlayEffect(MenuActions::kTurnSound);
     }

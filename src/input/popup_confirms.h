@@ -36,8 +36,9 @@ class PopupConfirms {
   // The form's action on its field values (stored back from the text boxes
   // first); the action closes the form itself where it should.
   using FormAction = std::function<void(const std::vector<std::string>& fields)>;
-  // The amount box's action on the whole number typed; the box then closes.
-  using AmountAction = std::function<void(std::int32_t amount)>;
+  // The amount box's action on the whole number typed, and the text typed
+  // as it stands ("05"); the box then closes.
+  using AmountAction = std::function<void(std::int32_t amount, const std::string& typed)>;
 
   void OnMessage(std::int32_t purpose, BoxAction action) { message_[purpose] = std::move(action); }
   void OnQuestion(std::int32_t purpose, BoxAction action) {
@@ -45,7 +46,13 @@ class PopupConfirms {
   }
   void OnInput(std::int32_t purpose, InputAction action) { input_[purpose] = std::move(action); }
   void OnForm(std::int32_t purpose, FormAction action) { form_[purpose] = std::move(action); }
-  void OnAmount(std::int32_t purpose, AmountAction action) {
+  // An action on the number alone.
+  void OnAmount(std::int32_t purpose, std::function<void(std::int32_t amount)> action) {
+    OnTypedAmount(purpose, [action = std::move(action)](std::int32_t amount, const std::string&) {
+      action(amount);
+    });
+  }
+  void OnTypedAmount(std::int32_t purpose, AmountAction action) {
     amount_[purpose] = std::move(action);
   }
 

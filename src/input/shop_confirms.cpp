@@ -23,8 +23,12 @@ void ShopConfirms::Register(PopupConfirms& confirms, windows::ShopController& sh
     crafter.ConfirmCraft();
     return PopupClose{.redraw = true, .reshow = false, .enableInput = false};
   });
-  confirms.OnAmount(kBuyAmountPurpose, [&shop](std::int32_t n) { shop.AmountChosen(true, n); });
-  confirms.OnAmount(kSellAmountPurpose, [&shop](std::int32_t n) { shop.AmountChosen(false, n); });
+  confirms.OnTypedAmount(kBuyAmountPurpose, [&shop](std::int32_t n, const std::string& typed) {
+    shop.AmountChosen(true, n, typed);
+  });
+  confirms.OnTypedAmount(kSellAmountPurpose, [&shop](std::int32_t n, const std::string& typed) {
+    shop.AmountChosen(false, n, typed);
+  });
 }
 
 }  // namespace input

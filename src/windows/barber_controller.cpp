@@ -59,6 +59,11 @@ void BarberController::Close() {
   Redraw();
 }
 
+void BarberController::Hide() {
+  frame_.open = 0;
+  if (s_.freeGraphics) s_.freeGraphics();
+}
+
 void BarberController::ConfirmBuy() const {
   if (s_.requests) s_.requests->SendBarber11(style_, colour_, npcId_);
   if (style_ == 0 && s_.emote) s_.emote(kNoHairEmote);

@@ -82,8 +82,9 @@ class BarberController final : public WindowController {
             std::int32_t levelPrice);
   // Purpose 11's confirm: the chosen style and colour are bought.
   void ConfirmBuy() const;
-  // Leaving the game: hidden without closing, back at its place.
-  void Hide() { frame_.open = 0; }
+  // Leaving the game: hidden without closing, its picture freed, and back
+  // at its place.
+  void Hide();
   void ResetPosition() { frame_.x = kHome.x, frame_.y = kHome.y; }
 
   // WindowController. Its buttons are its own: the click chain tests none.

@@ -168,7 +168,8 @@ bool GuildController::PressList(std::int32_t y) {
   }
   const std::int32_t row = (y - frame_.y - kLineHitTop) / kLineHeight;
   if (row > kShownLines - 1 || row + bar_.firstLine != markedLine_) return false;
-  if (page.marked == GuildAction::kNone) return false;
+  // Also on the pages whose marked line does nothing (a guild's description,
+  // the member list): the press sounds and ends there.
   Sound(kLinkSound);
   if (Allowed(page.markedNeed)) Act(page.marked, 0);
   return true;

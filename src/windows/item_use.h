@@ -62,7 +62,8 @@ struct ItemUseServices {
   core::Hook<void(std::int32_t id, std::int32_t mode)> notify{"windows::ItemUseServices::notify"};
   // The spell book holds a skill.
   core::Hook<bool(std::int32_t skillId)> hasSpell{"windows::ItemUseServices::hasSpell"};
-  // The loaded map bans teleport items, or is still being drawn.
+  // The loaded map bans teleport items, or holds the own character's
+  // actions (a warp under way, the server's hold, the wait after its death).
   core::Hook<bool()> teleportBlocked{"windows::ItemUseServices::teleportBlocked"};
   // The visual document window for a document number.
   core::Hook<void(std::int32_t document)> openDocument{"windows::ItemUseServices::openDocument"};

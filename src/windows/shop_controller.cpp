@@ -317,15 +317,13 @@ void ShopController::ConfirmSell() {
   if (s_.requests) s_.requests->SendShop12(chosenItem_, chosenAmount_, npcId_);
 }
 
-void ShopController::AmountChosen(bool buying, std::int32_t amount) {
+void ShopController::AmountChosen(bool buying, std::int32_t amount, const std::string& typed) {
   chosenAmount_ = amount;
   const std::int64_t cost = std::int64_t{amount} * unitPrice_;
   if (buying)
-    notices_.Ask(kBuyPurpose, Text(kBuyCaption),
-                 Question(kBuyQuestion, std::to_string(amount), cost));
+    notices_.Ask(kBuyPurpose, Text(kBuyCaption), Question(kBuyQuestion, typed, cost));
   else
-    notices_.Ask(kSellPurpose, Text(kSellCaption),
-                 Question(kSellQuestion, std::to_string(amount), cost));
+    notices_.Ask(kSellPurpose, Text(kSellCaption), Question(kSellQuestion, typed, cost));
 }
 
 std::int32_t ShopController::CountSellable() const {

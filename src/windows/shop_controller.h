@@ -154,8 +154,9 @@ class ShopController final : public WindowController {
   // may have changed): false when a notice replaced the question.
   bool ConfirmBuy();
   void ConfirmSell();
-  // The amount box's number: the question that follows it.
-  void AmountChosen(bool buying, std::int32_t amount);
+  // The amount box's number: the question that follows it, which shows the
+  // amount as it was typed.
+  void AmountChosen(bool buying, std::int32_t amount, const std::string& typed);
 
   // What the drawing, the confirms and the messages read.
   std::int32_t CountSellable() const;

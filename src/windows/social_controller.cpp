@@ -195,6 +195,11 @@ void SocialController::Close() {
   Redraw();
 }
 
+void SocialController::Hide() {
+  frame_.open = 0;
+  if (s_.freeGraphics) s_.freeGraphics();
+}
+
 void SocialController::ResetPosition() {
   frame_.x = kHome.x;
   frame_.y = kHome.y;

@@ -112,8 +112,9 @@ class SocialController final : public world::SocialService {
   void Open(List list, const std::string& title);
   void Close();
   bool IsOpen() const { return frame_.open != 0; }
-  // Leaving the game: hidden without closing, and put back where it starts.
-  void Hide() { frame_.open = 0; }
+  // Leaving the game: hidden without closing, its picture freed; and put
+  // back where it starts.
+  void Hide();
   void ResetPosition();
 
   // Logical coordinates; otherButton is any button but the left.

@@ -938,8 +938,9 @@ graphics::CharacterView Players::ViewOf(const Player& r) {
   v.slot = r.selectionState;
   v.weapon = r.equipment[kEquipmentWeapon];
   v.skin = r.skin;
-  // The record keeps no lift of its own: characters are drawn at their cell.
-  v.lift = 0;
+  // The face, the bar and the number rise with the gender, as the balloon
+  // and the name tag do.
+  v.lift = r.gender;
   const auto action = [](const ActionState& a) {
     return graphics::CharacterView::Action{a.running, a.direction, a.frame};
   };

@@ -58,7 +58,7 @@ class ShopMessagesTest : public ::testing::Test {
   void Chosen(std::int32_t amount) {
     shop_.Open("Grocer", 1);
     shop_.SetTradeList(1, kHat, 1, 9);
-    shop_.AmountChosen(true, amount);
+    shop_.AmountChosen(true, amount, std::to_string(amount));
   }
 
   DispatchFixture f_;

@@ -1,7 +1,8 @@
 """What using an item does, as a player sees it: a drink shows its notice over
 the view, and the chat goes drunk, the character now and then swaying
 (emote 11) and the next line typed reaching the server garbled; a homing
-stone asks the server for its warp and the server ends it; a skill book
+stone asks the server for its warp and the server ends it, but not while
+the server holds the own character's actions; a skill book
 puts its spell into the spell book, and a second one of the same spell is
 refused without asking the server; an experience reward writes its gain
 into the system chat tab, and another character's level rise shows its
@@ -26,9 +27,11 @@ from test_chat import CHAT_BUTTON, CHAT_LINES, CHAT_PANEL
 from test_interface import PAPERDOLL_COLOUR, THEME_FILE_2
 from test_items import (INVENTORY_BUTTON, PAPERDOLL, PAPERDOLL_BUTTON, WEAPON_SLOT, cell,
                         item_colour)
+from test_panel import PLAYER_LIST_BUTTON
 from test_spells import SPELLS_PANEL, icon_colour
 from test_world import (ARRIVAL_EFFECT, CRAB_INDEX, DOCK_CRAB, GROUND, LEVEL_UP_EFFECT, PANEL,
                         SKIN_5, VIEW, WorldCase, bitmap_colour, cell_point)
+from waiting import wait_until
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import entering, item_uses, request_log, server as loopback_server  # noqa: E402
@@ -68,6 +71,22 @@ CRAB_CELL = (8, 8)
 SHORT_BLADE = 11
 # The paperdoll record's slots come in this order: the weapon is the ninth.
 WEAPON_ENTRY = 8
+
+# A teleport item refused while the map holds the own actions: language
+# text 121 on the status line.
+HELD_BACK = re.compile(r"trace: status \[[^]]*\] Sample text 121\n")
+# The player list's arrival (status text 19) and its request.
+LIST_SHOWN = r"trace: status .*Sample text 19\n"
+LIST_ASKED = r"trace: request 22 1\b"
+# The server holds the own actions (Walk 14) just before it sends the first
+# player list, and lets them go (Walk 13) before the second: each list's
+# status line tells that the client has what came before it.
+HOLD_SCRIPT = """\
+on SendPlayerLookup1
+hold
+on SendPlayerLookup1
+release
+"""
 
 # How often a player tries again what shows for a moment only, and how often
 # the server tells of another's level rise, whose effect shows a few frames.
@@ -152,6 +171,36 @@ class ItemEffectsTest(WorldCase):
         self.server.expect(r"item warp done\n")
         self.assertEqual([(f["map"], f["echo"]) for f in self.requests_of("Warp2")],
                          [(str(entering.MAP_ID), str(item_uses.WARP_ECHO))])
+        self.close(client)
+
+    def test_a_homing_stone_is_refused_while_the_server_holds_the_own_actions(self):
+        script = os.path.join(self.temp, "hold.txt")
+        with open(script, "w") as out:
+            out.write(HOLD_SCRIPT)
+        client = self.enter("--players", "--walk-script", script)
+        self.click(*PLAYER_LIST_BUTTON)
+        client.expect(LIST_SHOWN)
+        self.show_inventory()
+        # Used by a double click and by a right click, it is refused on the
+        # status line and the server hears nothing of it.
+        self.assertTrue(self.double_click_until(*cell(*STONE_CELL),
+                                                lambda: HELD_BACK.search(client.text())),
+                        "the stone was never refused")
+        refused = len(HELD_BACK.findall(client.text()))
+        self.click(*cell(*STONE_CELL), button=3)
+        self.assertTrue(wait_until(lambda: len(HELD_BACK.findall(client.text())) > refused),
+                        "the right click was never refused")
+        self.step("held-back")
+        self.assertEqual(self.uses_of(item_uses.HOMING_STONE), 0)
+
+        # Let go, the stone asks the server for its warp.
+        self.click_until(*PLAYER_LIST_BUTTON, LIST_ASKED)
+        client.expect(LIST_SHOWN)
+        self.show_inventory()
+        self.use(item_uses.HOMING_STONE, STONE_CELL, item_uses.TELEPORT)
+        self.expect_request(19, 2)
+        self.assertEqual([f["item"] for f in self.requests_of("SendItem10")],
+                         [str(item_uses.HOMING_STONE)])
         self.close(client)
 
     def test_a_skill_book_teaches_its_spell_once(self):

@@ -212,7 +212,9 @@ TEST_F(GameClicksTest, TheFormsActionGetsEveryFieldTyped) {
 }
 
 TEST_F(GameClicksTest, TheAmountBoxConfirmsOnlyATypedWholeNumber) {
-  confirms_.OnAmount(6, [this](std::int32_t n) { log_.push_back("amount " + std::to_string(n)); });
+  confirms_.OnTypedAmount(6, [this](std::int32_t n, const std::string& typed) {
+    log_.push_back("amount " + std::to_string(n) + " " + typed);
+  });
   popups_.OpenAmountBox(6, 20, 1, 0);
   for (const std::string typed : {"", "99999999999"}) {
     edits_.SetText(ui::kAmountBoxEdit, typed);
@@ -220,10 +222,11 @@ TEST_F(GameClicksTest, TheAmountBoxConfirmsOnlyATypedWholeNumber) {
     EXPECT_TRUE(popups_.AmountBoxOpen()) << typed;
     EXPECT_EQ(Calls(), (Log{"idle", "panel"})) << typed;
   }
-  edits_.SetText(ui::kAmountBoxEdit, "7");
+  // The action has the number and the text as it was typed.
+  edits_.SetText(ui::kAmountBoxEdit, "07");
   Press({190 + 148, 70 + 151});
   EXPECT_FALSE(popups_.AmountBoxOpen());
-  EXPECT_EQ(Calls(), (Log{"idle", "amount 7", "inventory", "redraw", "panel"}));
+  EXPECT_EQ(Calls(), (Log{"idle", "amount 7 07", "inventory", "redraw", "panel"}));
   popups_.OpenAmountBox(6, 20, 1, 0);
   Press({190 + 153, 70 + 125});
   EXPECT_EQ(Calls(), (Log{"idle", "sound 3", "inventory", "redraw", "panel"}));

@@ -176,7 +176,7 @@ TEST(GuildConfirmsTest, TheDepositRefusesLessThanAThousandAndRaisesTheBalance) {
     SCOPED_TRACE(amount);
     Confirming h;
     h.window.SetBalance(500);
-    (*h.confirms.Amount(11))(amount);
+    (*h.confirms.Amount(11))(amount, std::to_string(amount));
     if (amount < 1000) {
       EXPECT_EQ(h.Box(), "P97a | P97b I1");
       EXPECT_TRUE(h.Sent().empty());

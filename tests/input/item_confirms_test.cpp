@@ -107,7 +107,7 @@ TEST_F(ItemConfirmsTest, EachPurposeSendsItsRequest) {
       popups_.amount.target2 = amount.targetY;
       const PopupConfirms::AmountAction* action = confirms_.Amount(amount.purpose);
       ASSERT_NE(action, nullptr) << c.name;
-      (*action)(amount.n);
+      (*action)(amount.n, std::to_string(amount.n));
     }
     EXPECT_EQ(Sent(), c.sent) << c.name;
   }

@@ -372,6 +372,27 @@ TEST_F(CharacterScreenTest, TheOtherButtonsOfTheCharacterScreen) {
   EXPECT_THAT(socket_.log, ElementsAre("close"));
 }
 
+// The three previews are 106 rows tall, the second and the third one row
+// lower than a step of 124 would put them: a press turns the preview it
+// falls on, and none between them.
+TEST_F(CharacterScreenTest, APressOnAPreviewTurnsThatPreviewOnly) {
+  struct Case {
+    int y;
+    int turned;  // the slot whose preview turns, 0 none
+  };
+  const Case cases[] = {{44, 0},  {45, 1},  {150, 1}, {151, 0}, {169, 0}, {170, 2},
+                        {275, 2}, {276, 0}, {293, 0}, {294, 3}, {399, 3}, {400, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.y);
+    for (const std::int32_t id : world::Players::kSelectionIds) players_.SetDirection(id, 0);
+    Press(400, c.y);
+    for (int slot = 1; slot <= 3; ++slot) {
+      const std::int32_t id = world::Players::kSelectionIds[static_cast<std::size_t>(slot - 1)];
+      EXPECT_EQ(players_.GetDirection(id), slot == c.turned ? 1 : 0) << "slot " << slot;
+    }
+  }
+}
+
 TEST_F(CharacterScreenTest, ChangePasswordOpensItsPromptWithFourBoxes) {
   Press(500, 430);
   EXPECT_TRUE(menu_->promptOpen);

@@ -56,19 +56,23 @@ class ShopConfirmsTest : public ::testing::Test {
   PopupConfirms confirms_;
 };
 
+// The question shows the amount as it was typed; the number counts.
 TEST_F(ShopConfirmsTest, TheAmountBoxesAskTheQuestionOfTheirPurpose) {
   struct Case {
     std::int32_t purpose;
     std::int32_t question;
     std::string caption;
+    std::string asks;
   };
-  for (const Case& c : {Case{8, 9, "T123"}, Case{9, 10, "T124"}}) {
+  for (const Case& c : {Case{8, 9, "T123", "T141 05 "}, Case{9, 10, "T124", "T142 05 "}}) {
     const PopupConfirms::AmountAction* action = confirms_.Amount(c.purpose);
     ASSERT_NE(action, nullptr);
-    (*action)(3);
-    EXPECT_EQ(shop_.ChosenAmount(), 3);
+    (*action)(5, "05");
+    EXPECT_EQ(shop_.ChosenAmount(), 5);
     EXPECT_EQ(popups_.message.purpose, c.question);
     EXPECT_EQ(popups_.message.caption, c.caption);
+    EXPECT_TRUE(popups_.message.text.starts_with(c.asks)) << popups_.message.text;
+    EXPECT_NE(popups_.message.text.find(" T143 100 "), std::string::npos) << popups_.message.text;
   }
 }
 
@@ -79,7 +83,7 @@ TEST_F(ShopConfirmsTest, TheQuestionsSendAndCloseAsTheirPurposeSays) {
     std::optional<PopupClose> close;
     std::string sent;
   };
-  shop_.AmountChosen(true, 2);
+  shop_.AmountChosen(true, 2, "2");
   const std::vector<Case> cases = {
       {9, true, std::nullopt, ""},
       {9, false, PopupClose{}, Request(13, 11, {{2, kHat}, {4, 2}, {4, kNpc}})},

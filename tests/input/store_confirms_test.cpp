@@ -71,7 +71,7 @@ TEST_F(StoreConfirmsTest, EachAmountSendsItsRequestForTheNumberTyped) {
     const std::size_t before = Sent().size();
     const PopupConfirms::AmountAction* action = confirms_.Amount(c.purpose);
     ASSERT_NE(action, nullptr);
-    (*action)(c.n);
+    (*action)(c.n, std::to_string(c.n));
     const std::vector<std::string> sent = Sent();
     EXPECT_EQ(std::vector<std::string>(sent.begin() + static_cast<std::ptrdiff_t>(before), sent.end()),
               c.sent);

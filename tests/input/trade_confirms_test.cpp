@@ -93,8 +93,8 @@ TEST_F(TradeConfirmsTest, TheAmountBoxOffersAPositiveNumberOfTheDroppedItem) {
   popups_.OpenAmountBox(4, 30, 12, 0);
   const PopupConfirms::AmountAction* action = confirms_.Amount(4);
   ASSERT_NE(action, nullptr);
-  (*action)(0);
-  (*action)(25);
+  (*action)(0, "0");
+  (*action)(25, "25");
   EXPECT_EQ(Sent(), std::vector<std::string>{"32/7 " + NumberCode::EncodeNumber(12, 2) +
                                              NumberCode::EncodeNumber(25, 4)});
 }

@@ -1,7 +1,8 @@
 // Leaving the game as the whole client does it, on the sample data: every
 // window the leave path reaches is hidden without its close, the paperdoll,
-// the book and the hotkey bar stand at their first places again, and the own
-// equipment is forgotten.
+// the book and the hotkey bar stand at their first places again, the own
+// equipment is forgotten, and the barber and the friends list let their
+// pictures go.
 #include <gtest/gtest.h>
 
 #include <mutex>
@@ -13,6 +14,7 @@
 #include "core/sdl_devices.h"
 #include "core/window_services.h"
 #include "loops/sample_session.h"
+#include "windows/barber_controller.h"
 #include "windows/book_controller.h"
 #include "windows/dialog_controller.h"
 #include "windows/hotkeys_controller.h"
@@ -40,6 +42,17 @@ void Drag(Window& window, platform::Point from, platform::Point to) {
   window.MouseUp();
 }
 
+// Whether the window, drawn on a marked off-screen surface, puts its picture
+// at its corner.
+bool DrawsItsPicture(TMainForm& form, windows::WindowController& window) {
+  constexpr platform::Pixel kMark = 0x010203;
+  platform::Surface& offscreen = form.OffscreenSurface();
+  offscreen.Clear(kMark);
+  window.DrawWindow();
+  const platform::Point corner = window.Corner();
+  return offscreen.GetPixel(corner.x + 2, corner.y + 2) != kMark;
+}
+
 TEST(LeavingGameLoopTest, EveryWindowIsPutAwayAndTheOwnEquipmentForgotten) {
   loop_test::SampleClient sample;
   SdlDevices devices;
@@ -56,6 +69,8 @@ TEST(LeavingGameLoopTest, EveryWindowIsPutAwayAndTheOwnEquipmentForgotten) {
   auto& book = Held<windows::BookController>(hub, GameWindow::Book);
   auto& paperdoll = Held<windows::PaperdollController>(hub, GameWindow::Paperdoll);
   auto& hotkeys = Held<windows::HotkeysController>(hub, GameWindow::Hotkeys);
+  auto& barber = Held<windows::BarberController>(hub, GameWindow::Barber);
+  auto& social = Held<windows::WindowController>(hub, GameWindow::Social);
 
   locker.Open("Locker", 2, 10);
   musician.Open();
@@ -74,6 +89,13 @@ TEST(LeavingGameLoopTest, EveryWindowIsPutAwayAndTheOwnEquipmentForgotten) {
   ASSERT_NE(book.Corner(), windows::BookController::kHome);
   ASSERT_NE(paperdoll.Corner(), windows::PaperdollController::kDefaultCorner);
   ASSERT_NE(hotkeys.Corner(), windows::HotkeysController::kStart);
+  barber.Open(7, 20, 100, 0);
+  // The panel's friends button opens the friends list.
+  hub.SetState(kStateGame);
+  assembly.Mouser()->MouseDown({606, 320}, false);
+  ASSERT_TRUE(social.IsOpen());
+  ASSERT_TRUE(DrawsItsPicture(form, barber));
+  ASSERT_TRUE(DrawsItsPicture(form, social));
 
   hub.Controllers().interface->LeaveGame();
 
@@ -84,6 +106,10 @@ TEST(LeavingGameLoopTest, EveryWindowIsPutAwayAndTheOwnEquipmentForgotten) {
   EXPECT_FALSE(book.IsOpen());
   EXPECT_FALSE(paperdoll.IsOpen());
   EXPECT_FALSE(hotkeys.IsOpen());
+  EXPECT_FALSE(barber.IsOpen());
+  EXPECT_FALSE(social.IsOpen());
+  EXPECT_FALSE(DrawsItsPicture(form, barber)) << "the barber kept its picture";
+  EXPECT_FALSE(DrawsItsPicture(form, social)) << "the friends list kept its picture";
   EXPECT_EQ(dialog.Corner(), (platform::Point{49, 115}));
   EXPECT_EQ(book.Corner(), (platform::Point{120, 16}));
   EXPECT_EQ(paperdoll.Corner(), (platform::Point{120, 16}));

@@ -123,6 +123,41 @@ TEST_F(MenuCharactersTest, CreatePromptShowsSkinsHairAndTheTemplate) {
   EXPECT_TRUE(Goldens::Matches("prompt_create_character", screen_));
 }
 
+// The menu's characters drawn on the map view instead: a man and a woman
+// alike but for their gender, each with an emote's face, a health bar and a
+// damage number. The woman's face stands a pixel higher and her bar and
+// number two pixels higher, as her balloon and name tag do.
+TEST_F(MenuCharactersTest, OnTheMapAWomansFaceBarAndNumberStandHigher) {
+  gfx_.CreateGameGraphics();
+  gfx_.LoadGameGraphics();
+  for (const std::int32_t gender : {0, 1}) {
+    world::CharacterEntry entry;
+    entry.id = 11 + gender;
+    entry.name = gender == 0 ? "Brom" : "Ilse";
+    entry.x = gender == 0 ? 3 : 0;
+    entry.y = gender == 0 ? 0 : 3;
+    entry.gender = gender;
+    entry.skin = 2;
+    entry.hairStyle = 4;
+    entry.hairColour = 2;
+    players_.Add(entry);
+    players_.SetArmourGraphic(entry.id, 3);
+    players_.SetBootsGraphic(entry.id, 2);
+    players_.StartEmote(entry.id, 3);
+    players_.ShowHealthBar(entry.id, 60, 8);
+    players_.ShowDamage(entry.id, 47, 0);
+  }
+  Compose();
+  players_.Tick();
+  screen_.Clear(0x203040);
+  for (std::int32_t i = 0; i < players_.CharacterCount(); ++i) {
+    const graphics::CharacterView character = players_.CharacterAt(i);
+    ASSERT_TRUE(character.emoteRunning && character.barShown && character.numberShown);
+    gfx_.Sprites().DrawPlayer(character, false, 0);
+  }
+  EXPECT_TRUE(Goldens::Matches("map_characters_by_gender", screen_));
+}
+
 // The login screens with the soft keypad shown, from a settings file that
 // turns SKIPSOFTPAD off.
 class MenuGoldensKeypadTest : public MenuGoldensTest {

@@ -147,6 +147,8 @@ TEST(GuildWindowTest, TheMenuRequestsCarryTheWindowNumberAndTheOwnTag) {
                                       Request(39, 9, {{4, kNpc}, {2, 2}}) + "QV"}));
 }
 
+// Every marked line sounds first and ends the press, also where it does
+// nothing (pages 7 and 15): no scroll and no window drag follow.
 TEST(GuildWindowTest, EachMarkedLineActsByTheOwnMembershipAfterTheLinkSound) {
   struct Case {
     std::int32_t page;
@@ -168,10 +170,13 @@ TEST(GuildWindowTest, EachMarkedLineActsByTheOwnMembershipAfterTheLinkSound) {
     h.inventory.held[kGold] = 5000;
     h.OnTextPage(c.page);
     h.log.clear();
-    h.Press(Line(0));
+    h.window->MouseDown(Line(0).x, Line(0).y, false);
+    h.window->MouseMove(Line(0).x + 40, Line(0).y + 30);
+    h.window->MouseUp();
     EXPECT_EQ(h.Outcome(), c.outcome);
-    const bool acts = c.page != 7 && c.page != 15;
-    EXPECT_EQ(!h.log.empty() && h.log.front() == "sound 4", acts);
+    ASSERT_FALSE(h.log.empty());
+    EXPECT_EQ(h.log.front(), "sound 4");
+    EXPECT_EQ(h.window->Corner(), (platform::Point{kX, kY}));
   }
 }
 

@@ -161,14 +161,14 @@ TEST_F(ShopTest, TheAmountBoxAsksForTheCostInSixtyFourBitsAndTheConfirmRefusesWh
   OpenOn(0, {{kHat, 16000000, 200}});
   Press(Row(0));
   ASSERT_EQ(Box(), "amount 8 max 200 item 8");
-  shop_->AmountChosen(true, 200);
+  shop_->AmountChosen(true, 200, "200");
   EXPECT_EQ(Box(), "message 3 9 T123 | T141 200 I8 T143 3200000000 i1 ?");
   EXPECT_FALSE(shop_->ConfirmBuy());
   EXPECT_EQ(Box(), "message 1 0 P56a | P56b i1");
   EXPECT_TRUE(Sent().empty());
 
   // What the gold pays goes out with the amount typed.
-  shop_->AmountChosen(true, 3);
+  shop_->AmountChosen(true, 3, "3");
   EXPECT_TRUE(shop_->ConfirmBuy());
   EXPECT_EQ(Sent(), (std::vector<std::string>{
                         Request(13, 11, {{2, kHat}, {4, 3}, {4, kNpc}})}));
@@ -204,7 +204,7 @@ TEST_F(ShopTest, TheSellPageListsWhatIsHeldWithTheHeldAmounts) {
   popups_ = ui::GamePopups();
   Press(Row(1));
   EXPECT_EQ(Box(), "amount 9 max 6 item 12");
-  shop_->AmountChosen(false, 4);
+  shop_->AmountChosen(false, 4, "4");
   EXPECT_EQ(Box(), "message 3 10 T124 | T142 4 I12 T143 16 i1 ?");
   shop_->ConfirmSell();
   EXPECT_EQ(Sent(), (std::vector<std::string>{Request(13, 12, {{2, kRing}, {4, 1}, {4, kNpc}}),
