@@ -45,9 +45,11 @@ BUY = (BARBER[0] + 250, BARBER[1] + 160)
 # 83 to 109 of it.
 MESSAGE_CONFIRM = (190 + 134, 100 + 96)
 # The board window at its corner; its rows are 16 pixels apart from 47 below
-# its top.
+# its top. Its close button, and a point on it.
 BOARD = (77, 16, 561, 306)
 BOARD_CELL = (8, 10)
+BOARD_CLOSE = (BOARD[0] + 380, BOARD[1] + 252, BOARD[0] + 471, BOARD[1] + 280)
+ON_BOARD_CLOSE = (BOARD[0] + 425, BOARD[1] + 266)
 # The jukebox window at its corner, its song row and its play row; the
 # jukebox stands right of the board.
 JUKEBOX = (185, 53, 456, 256)
@@ -75,12 +77,15 @@ def harp_held():
 
 
 class BarberBoardTest(WorldCase):
-    def enter(self):
+    def enter(self, *options, steps=None, **session):
+        """Into the game with the barber beside the own character, or the
+        NPC script's steps given."""
         script = os.path.join(self.temp, "barber.json")
         with open(script, "w") as out:
-            json.dump([{"on": "entered", "action": 5,
-                        "npcs": [[BARBER_INDEX, BARBER_RECORD, *BARBER_CELL, 0]]}], out)
-        return self.enter_game("--npcs", script, "--service-npcs", "--request-log")
+            json.dump(steps or [{"on": "entered", "action": 5,
+                                 "npcs": [[BARBER_INDEX, BARBER_RECORD, *BARBER_CELL, 0]]}], out)
+        return self.enter_game("--npcs", script, "--service-npcs", "--request-log", *options,
+                               **session)
 
     def sent_fields(self, name):
         """The fields of every request of that name in the request log."""
@@ -109,6 +114,31 @@ class BarberBoardTest(WorldCase):
                          [("5", "3", str(service_npcs.BARBER_NUMBER))])
         # The window closes; the own character wears the new hair.
         self.wait_for_change("barber-closed", chosen, BARBER)
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+
+    def test_the_board_listed_again_forgets_the_close_button_it_was_closed_with(self):
+        client = self.enter("--cues")
+        before = self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
+        x, y = cell_point(*BOARD_CELL)
+        self.click(x, y - 10)
+        self.server.expect(r"service sent 43 13\n")
+        listed = self.wait_for_change("board-list", before, BOARD)
+        self.move(*ON_BOARD_CLOSE)
+        lit = self.wait_for_change("close-lit", listed, BOARD_CLOSE)
+        self.click(*ON_BOARD_CLOSE)
+        closed = self.wait_for_change("board-closed", lit, BOARD_CLOSE)
+        # The quit question takes the hover from every window below it, so
+        # nothing but the list's own start sets the board's buttons now.
+        self.display.tap("alt+F4")
+        client.expect(r"trace: popup message 2\n")
+        self.cue("board list", r"service sent 43 13\n")
+        self.wait_for_change("board-again", closed, BOARD_CLOSE)
+        again = self.wait_for_settled("board-again-settled", BOARD_CLOSE, lambda p: True)
+        box = self.window_box(BOARD_CLOSE)
+        self.assertEqual(again.area(box), listed.area(box))
+        self.assertNotEqual(again.area(box), lit.area(box))
+        self.display.tap("Escape")
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 
