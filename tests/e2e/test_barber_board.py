@@ -14,7 +14,7 @@ import os
 import sys
 import unittest
 
-from test_world import GROUND, VIEW, WorldCase, cell_point
+from test_world import DOCK_CRAB, GROUND, VIEW, WorldCase, cell_point
 
 from harness import SERVER_FOLDER
 from test_items import INVENTORY_BUTTON, cell, number, statistics
@@ -50,6 +50,8 @@ BOARD = (77, 16, 561, 306)
 BOARD_CELL = (8, 10)
 BOARD_CLOSE = (BOARD[0] + 380, BOARD[1] + 252, BOARD[0] + 471, BOARD[1] + 280)
 ON_BOARD_CLOSE = (BOARD[0] + 425, BOARD[1] + 266)
+# Record 16 of the sample NPC table, a wisp that takes no service.
+WISP_RECORD = 16
 # The jukebox window at its corner, its song row and its play row; the
 # jukebox stands right of the board.
 JUKEBOX = (185, 53, 456, 256)
@@ -116,6 +118,30 @@ class BarberBoardTest(WorldCase):
         self.wait_for_change("barber-closed", chosen, BARBER)
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
+
+    def test_an_npc_index_sent_again_as_the_barber_is_the_barber(self):
+        said = "Haircuts by the harbour"
+        client = self.enter("--cues", files=["chatlog.txt"], logchat="on", steps=[
+            {"on": "entered", "action": 5, "npcs": [[BARBER_INDEX, WISP_RECORD, *BARBER_CELL, 0]]},
+            {"on": "cue barber", "action": 5,
+             "npcs": [[BARBER_INDEX, BARBER_RECORD, *BARBER_CELL, 0]]},
+            {"on": "cue barber", "action": 8, "speech": [[BARBER_INDEX, said]]}])
+        self.server.expect(r"npc update 5\n")
+        x, y = cell_point(*BARBER_CELL)
+        self.wait_for_picture("wisp", lambda p: self.shows(p, DOCK_CRAB, self.around((x, y))))
+        self.cue("barber", r"npc update 8\n")
+        self.wait_for_figures("barber", (BARBER_RECORD, (x, y)))
+        # The press goes to the barber it now is.
+        self.click(x, y + 10)
+        self.expect_request(38, 13)
+        self.server.expect(r"service sent 38 13\n")
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+        # Its words are the barber's.
+        with open(os.path.join(self.data, "chatlog.txt"), "rb") as log:
+            lines = log.read().decode("latin-1").splitlines()
+        local = [line.split(" [P] ", 1)[1] for line in lines if " [P] " in line]
+        self.assertIn("Barber Ilse  " + said, local, lines)
 
     def test_the_board_listed_again_forgets_the_close_button_it_was_closed_with(self):
         client = self.enter("--cues")
