@@ -1,7 +1,8 @@
 """Warps and doors in the harbour: a step onto the warp takes the own
 character into the cave, whose newer file the client fetches first while
-its load screen says so; walking into the door by the top wall asks the
-server to open it, and once open the next step goes through."""
+its load screen says so, and a warp asked for meanwhile waits; walking into
+the door by the top wall asks the server to open it, and once open the next
+step goes through."""
 
 import os
 import re
@@ -77,6 +78,29 @@ class WarpsTest(WorldCase):
         with open(os.path.join(self.data, "chatlog.txt"), encoding="latin-1") as chat:
             lines = chat.read()
         self.assertRegex(lines, r"\[S\] Sample text 32 Tide cave\n")
+
+    def test_a_warp_asked_while_the_cave_downloads_waits_and_the_cave_comes(self):
+        client = self.enter_at(BELOW_WARP, "--cues")
+        harbour = open(os.path.join(self.data, "maps", "00001.qmf"), "rb").read()
+        self.display.tap("Up")
+        self.server.expect(r"map asked 2 echo %d\n" % warps.ECHO)
+        self.server.expect(r"map held\n")
+        # A warp within the harbour is asked for before the cave's file
+        # comes; the file follows it at once (both cues in one write, well
+        # within the 20 ticks after which the client applies a held request).
+        self.server.write_line("warp within\nmap file")
+        self.server.expect(r"map sent \d+\n")
+        self.server.expect(r"warp accepted 2 echo %d\n" % warps.ECHO)
+        self.server.expect(r"warp done into 2\n")
+        self.wait_for_picture("cave", lambda p: self.shows(p, CAVE_FLOOR, VIEW)
+                              and not self.shows(p, GROUND, VIEW))
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+        log = self.server.text()
+        self.assertNotIn("warp accepted 1 ", log)
+        self.assertNotIn("\nbad", log)
+        # The cave's file was written under the cave's number only.
+        self.assertEqual(open(os.path.join(self.data, "maps", "00001.qmf"), "rb").read(), harbour)
 
     def walk_up_to_a_door(self):
         """Steps the own character north until a step runs into a door; the
