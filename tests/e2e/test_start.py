@@ -106,9 +106,10 @@ class WindowPlaceTest(ClientTestCase):
                 self.write_data_folder(self.unused_port(), Position=position, Scale=str(scale))
                 client = self.start_client(focus=False)
                 client.expect(r"trace: state 2\b")
-                self.assertEqual(self.display.geometry(self.window), place)
+                seen = self.display.geometry(self.window)
                 self.display.request_close(self.window)
                 self.assert_clean_exit(client)
+                self.assertEqual(seen, place)
 
 
 # The libraries of OpenGL and of Mesa's drivers, by the start of their names

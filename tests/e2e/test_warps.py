@@ -39,6 +39,10 @@ def light_pixels(picture, box):
 
 
 class WarpsTest(WorldCase):
+    def map_file(self, number):
+        with open(os.path.join(self.data, "maps", "%05d.qmf" % number), "rb") as read:
+            return read.read()
+
     def enter_at(self, cell, *options, **session):
         client = self.enter_game("--warps", "--own-cell", *map(str, cell), *options, **session)
         self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
@@ -46,7 +50,7 @@ class WarpsTest(WorldCase):
 
     def test_a_step_onto_the_warp_fetches_the_cave_and_shows_it(self):
         client = self.enter_at(BELOW_WARP, "--cues", LogChat="on", files=("chatlog.txt",))
-        cave_before = open(os.path.join(self.data, "maps", "00002.qmf"), "rb").read()
+        cave_before = self.map_file(2)
         self.display.tap("Up")
         self.server.expect(r"step to %d %d\n" % warps.WARP_CELL)
         self.server.expect(r"warp asked into 2\n")
@@ -67,7 +71,7 @@ class WarpsTest(WorldCase):
         self.wait_for_picture("system-tab",
                               lambda p: changed_pixels(cave, p, CHAT_LINES) >= 100)
 
-        cave_after = open(os.path.join(self.data, "maps", "00002.qmf"), "rb").read()
+        cave_after = self.map_file(2)
         self.assertEqual(cave_after, warps.raised_revision(cave_before))
         self.assertEqual(len(cave_after), sent)
         log = self.server.text()
@@ -81,7 +85,7 @@ class WarpsTest(WorldCase):
 
     def test_a_warp_asked_while_the_cave_downloads_waits_and_the_cave_comes(self):
         client = self.enter_at(BELOW_WARP, "--cues")
-        harbour = open(os.path.join(self.data, "maps", "00001.qmf"), "rb").read()
+        harbour = self.map_file(1)
         self.display.tap("Up")
         self.server.expect(r"map asked 2 echo %d\n" % warps.ECHO)
         self.server.expect(r"map held\n")
@@ -100,7 +104,7 @@ class WarpsTest(WorldCase):
         self.assertNotIn("warp accepted 1 ", log)
         self.assertNotIn("\nbad", log)
         # The cave's file was written under the cave's number only.
-        self.assertEqual(open(os.path.join(self.data, "maps", "00001.qmf"), "rb").read(), harbour)
+        self.assertEqual(self.map_file(1), harbour)
 
     def walk_up_to_a_door(self):
         """Steps the own character north until a step runs into a door; the
