@@ -1,9 +1,11 @@
 """The barber and the message board as a player uses them: a click on the
 barber beside the own character opens its window; colour 3 and style 5 are
 chosen and bought through the confirm box, the answer closes the window and
-the own character's hair changes. A click on the board by the harbour lists
-its two posts; opening one asks for its text, which then shows, and a new
-post written in its two boxes is sent. The
+the own character's hair changes. An NPC that the server sends again as the
+barber is the barber to a click and in the chat. A click on the board by the
+harbour lists its two posts; opening one asks for its text, which then
+shows, and a new post written in its two boxes is sent; a board closed with
+its close button and listed again shows that button unlit. The
 jukebox's song row pressed three times, then its play row and the confirm,
 pays for song 3. The harp the character carries in, used from the inventory,
 is held once the server says so; the song cast from the spell book then
