@@ -104,10 +104,10 @@ bool TMainForm::FormCreate() {
     assembly_.UseThemeModules(themes_->GetModule1Path(), themes_->GetModule2Path());
   }
 
-  // 7-9: size, place, and the client always in a window.
+  // 7-9: size and the client always in a window; the place follows the
+  // final size.
   window_.SetClientSize({kScreenWidth, kScreenHeight});
   frameExtraHeight_ = 0;
-  PlaceWindow();
   rememberedFullscreen_ = config_->GetFullscreen();
   config_->SetFullscreen(false);
 
@@ -133,6 +133,9 @@ bool TMainForm::FormCreate() {
   if (config_->GetBuildVersion() > 0)
     version_.revision = static_cast<std::int16_t>(config_->GetBuildVersion());
   if (rememberedFullscreen_) window_.SetClientSize(window_.ScreenSize());
+  // Placed once its size is final: centred by its scaled size, so that a
+  // scaled window lies whole on the screen.
+  PlaceWindow();
   if (config_->GetDebug())
     ShowDialog(platform::MessageKind::Warning, StartupDialogs::DebugWarning(header_));
   config_->SetSoundBuffers(config_->GetSoundBuffers() + 1);

@@ -6,6 +6,7 @@ namespace dispatch {
 
 void BoardMessages::Board13(const DispatchServices& s, const Message& m) {
   if (windows::MsgBoardController* board = s.serviceNpcs.board) {
+    board->ClearButtons();
     board->ClearPosts();
     board->SetPosts(m.fields.Text());
     board->Open(-1);

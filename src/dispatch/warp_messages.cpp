@@ -83,8 +83,11 @@ void WarpMessages::Warp1(const DispatchServices& services, const Message& messag
   map.SetTransferBytes(std::string(message.fields.Text()));
   map.StartWarpCountdown();
   map.GetPathFinder().Cancel();
-  // The end of the view walk or of the leave wait applies it otherwise.
-  if (!map.IsViewWalking() && !map.LeaveWaitRunning()) map.ApplyWarpRequest();
+  // A request that comes while a map is transferred or loaded, or while the
+  // leave wait runs, stays held: applied now, it would take over the warp
+  // under way (a map file still awaited would be written under its number).
+  // The leave wait's end or the count-down applies it.
+  if (!map.IsBusy() && !map.LeaveWaitRunning()) map.ApplyWarpRequest();
 }
 
 void WarpMessages::Warp5(const DispatchServices& services, const Message& message) {

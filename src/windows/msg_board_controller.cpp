@@ -39,6 +39,12 @@ std::string MsgBoardController::Filtered(std::string_view text) const {
   return filtered;
 }
 
+void MsgBoardController::ClearButtons() {
+  actionHover_ = upHover_ = downHover_ = 0;
+  frame_.closeHover = 0;
+  scroll_.Release();
+}
+
 void MsgBoardController::ClearPosts() {
   posts_.clear();
   ownPostCounter_ = kFirstLocalId;

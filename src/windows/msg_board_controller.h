@@ -107,7 +107,10 @@ class MsgBoardController final : public WindowController {
   // The list message: the lists's first byte names the board, the second
   // counts the posts; then each post's id, author and subject, ended by
   // byte 255. Replaces the posts and opens on the list; a board of 0 or
-  // below keeps the one the list named.
+  // below keeps the one the list named. The list first forgets the
+  // buttons' hover and held states: a board closed with its close button
+  // would otherwise come back with that button lit.
+  void ClearButtons();
   void ClearPosts();
   void SetPosts(std::string_view payload);
   void Open(std::int32_t board);

@@ -58,6 +58,14 @@ void Npcs::AddOrUpdate(std::int32_t index, std::int32_t recordId, std::int32_t g
     if (found && !counting) break;
   }
   if (found) {
+    // An index sent again with another record is one NPC of that record:
+    // its clicks, its words and its name tag follow it as its picture does.
+    if (found->recordId != recordId) {
+      found->recordId = recordId;
+      found->nameLabelShown = false;
+    }
+    // Another picture's size is taken again, for the hover and the clicks.
+    if (found->graphic != graphic) found->spriteWidth = found->spriteHeight = 0;
     found->dying = false;
     found->damage.countdown = 0;
     found->bar.countdown = 0;

@@ -68,7 +68,7 @@ class Npcs {
   Npcs(const Npcs&) = delete;
   Npcs& operator=(const Npcs&) = delete;
 
-  // Refreshes the NPC of the index (its record id stays), or inserts a new
+  // Refreshes the NPC of the index, record id included, or inserts a new
   // one at its drawing place.
   void AddOrUpdate(std::int32_t index, std::int32_t recordId, std::int32_t graphic,
                    const std::string& name, std::int32_t x, std::int32_t y, std::int32_t facing);

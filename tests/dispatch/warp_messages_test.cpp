@@ -172,25 +172,39 @@ TEST(WarpRequestTest, IntoAMapByItsLocalFile) {
   }
 }
 
-TEST(WarpRequestTest, HeldBackByAViewWalkOrTheLeaveWait) {
+TEST(WarpRequestTest, HeldWhileAMapIsBusyOrTheLeaveWaitRuns) {
   struct Row {
     const char* what;
-    void (*hold)(world::MapController&);
-    int ticksBefore;
+    void (*before)(WarpFixture&);
+    // The ticks after which the request is applied; 0 at once.
+    int appliedAfter;
   };
   const Row rows[] = {
-      {"a view walk requested", [](world::MapController& m) { m.StartViewWalk(0); }, 3},
-      {"the leave wait", [](world::MapController& m) { m.StartLeaveWait(); }, 9},
+      {"a view walk", [](WarpFixture& f) { f.Map().StartViewWalk(0); }, 0},
+      {"the leave wait", [](WarpFixture& f) { f.Map().StartLeaveWait(); }, 10},
+      // The count-down that the request starts applies it.
+      {"a map file awaited", [](WarpFixture& f) { f.StartDownload(f.CaveSize() + 1); }, 20},
+      {"a warp awaiting its answer",
+       [](WarpFixture& f) {
+         f.Dispatch(kWarp, 1, WarpWithinMap(1, 300));
+         f.Sent().clear();
+       },
+       20},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     WarpFixture f;
-    r.hold(f.Map());
+    r.before(f);
+    const std::int32_t pending = f.Map().PendingMap();
+    const bool downloading = f.Map().MapDownloading();
     f.Dispatch(kWarp, 1, WarpWithinMap(1, 8));
-    f.Ticks(r.ticksBefore);
-    EXPECT_TRUE(f.Sent().empty());
-    EXPECT_FALSE(f.Map().WarpInProgress());
-    f.Ticks(1);
+    if (r.appliedAfter > 0) {
+      f.Ticks(r.appliedAfter - 1);
+      EXPECT_TRUE(f.Sent().empty());
+      EXPECT_EQ(f.Map().PendingMap(), pending);
+      EXPECT_EQ(f.Map().MapDownloading(), downloading);
+      f.Ticks(1);
+    }
     EXPECT_EQ(f.Sent(), Strings{"accept 1 8"});
   }
 }

@@ -18,7 +18,7 @@ import time
 import unittest
 
 from waiting import HANG_BOUND, wait_until
-from xdisplay import Display, stop_process
+from xdisplay import SCREEN, Display, stop_process
 
 LOGICAL = (640, 480)
 # The client's trace line of a hover pass that saw the pointer move, in
@@ -98,6 +98,8 @@ class ClientTestCase(unittest.TestCase):
 
     # The display offers no GLX unless a subclass (a benchmark's) asks for it.
     glx = False
+    # The display's size in pixels.
+    screen = SCREEN
 
     def setUp(self):
         self.client_program = _required_path("QUARVEL_CLIENT")
@@ -108,7 +110,8 @@ class ClientTestCase(unittest.TestCase):
         os.makedirs(self.artefacts)
         self.temp = tempfile.mkdtemp(prefix="quarvel-e2e-")
         self.addCleanup(shutil.rmtree, self.temp, True)
-        self.display = Display(os.path.join(self.artefacts, "xvfb.log"), glx=self.glx)
+        self.display = Display(os.path.join(self.artefacts, "xvfb.log"), glx=self.glx,
+                               screen=self.screen)
         self.addCleanup(self.display.close)
         self.step_number = 0
         self._pointer = None
@@ -184,15 +187,17 @@ class ClientTestCase(unittest.TestCase):
         self.addCleanup(self.server.stop)
         return int(self.server.expect(r"listening (\d+)\n").group(1))
 
-    def start_client(self):
+    def start_client(self, focus=True):
         """The client in the data folder on this test's display; once its
-        window shows, the window gets the focus, and the client takes it as
-        its activation before the test goes on."""
+        window shows, the window gets the focus (moved to the top left), and
+        the client takes it as its activation before the test goes on.
+        Without focus the window stays where the client put it."""
         self.client = LoggedProcess([self.client_program], self.artefact_path("client-%d.stderr"),
                                     cwd=self.data, env=self.client_environment())
         self.addCleanup(self.client.stop)
         self.window = self.display.find_window(self.client.pid)
-        self.focus_window()
+        if focus:
+            self.focus_window()
         return self.client
 
     def client_environment(self):

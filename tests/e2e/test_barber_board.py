@@ -1,9 +1,11 @@
 """The barber and the message board as a player uses them: a click on the
 barber beside the own character opens its window; colour 3 and style 5 are
 chosen and bought through the confirm box, the answer closes the window and
-the own character's hair changes. A click on the board by the harbour lists
-its two posts; opening one asks for its text, which then shows, and a new
-post written in its two boxes is sent. The
+the own character's hair changes. An NPC that the server sends again as the
+barber is the barber to a click and in the chat. A click on the board by the
+harbour lists its two posts; opening one asks for its text, which then
+shows, and a new post written in its two boxes is sent; a board closed with
+its close button and listed again shows that button unlit. The
 jukebox's song row pressed three times, then its play row and the confirm,
 pays for song 3. The harp the character carries in, used from the inventory,
 is held once the server says so; the song cast from the spell book then
@@ -14,7 +16,8 @@ import os
 import sys
 import unittest
 
-from test_world import GROUND, PANEL, TEXT_CHANGE, VIEW, WorldCase, bitmap_colour, cell_point
+from test_world import (DOCK_CRAB, GROUND, PANEL, TEXT_CHANGE, VIEW, WorldCase, bitmap_colour,
+                        cell_point)
 
 from harness import SERVER_FOLDER
 from test_interface import THEME_FILE_2
@@ -48,10 +51,14 @@ BUY = (BARBER[0] + 250, BARBER[1] + 160)
 # 83 to 109 of it.
 MESSAGE_CONFIRM = (190 + 134, 100 + 96)
 # The board window at its corner and its picture; its rows are 16 pixels
-# apart from 47 below its top.
+# apart from 47 below its top. Its close button, and a point on it.
 BOARD = (77, 16, 561, 306)
 BOARD_COLOUR = bitmap_colour(2, 159, THEME_FILE_2)
 BOARD_CELL = (8, 10)
+BOARD_CLOSE = (BOARD[0] + 380, BOARD[1] + 252, BOARD[0] + 471, BOARD[1] + 280)
+ON_BOARD_CLOSE = (BOARD[0] + 425, BOARD[1] + 266)
+# Record 16 of the sample NPC table, a wisp that takes no service.
+WISP_RECORD = 16
 # The jukebox window at its corner and its picture, its song row and its
 # play row; the jukebox stands right of the board.
 JUKEBOX = (185, 53, 456, 256)
@@ -82,12 +89,15 @@ def harp_held():
 
 
 class BarberBoardTest(WorldCase):
-    def enter(self):
+    def enter(self, *options, steps=None, **session):
+        """Into the game with the barber beside the own character, or the
+        NPC script's steps given."""
         script = os.path.join(self.temp, "barber.json")
         with open(script, "w") as out:
-            json.dump([{"on": "entered", "action": 5,
-                        "npcs": [[BARBER_INDEX, BARBER_RECORD, *BARBER_CELL, 0]]}], out)
-        return self.enter_game("--npcs", script, "--service-npcs", "--request-log")
+            json.dump(steps or [{"on": "entered", "action": 5,
+                                 "npcs": [[BARBER_INDEX, BARBER_RECORD, *BARBER_CELL, 0]]}], out)
+        return self.enter_game("--npcs", script, "--service-npcs", "--request-log", *options,
+                               **session)
 
     def sent_fields(self, name):
         """The fields of every request of that name in the request log."""
@@ -116,6 +126,56 @@ class BarberBoardTest(WorldCase):
                          [("5", "3", str(service_npcs.BARBER_NUMBER))])
         # The window closes.
         self.wait_for_picture("barber-closed", lambda p: not self.shows(p, BARBER_COLOUR, BARBER))
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+
+    def test_an_npc_index_sent_again_as_the_barber_is_the_barber(self):
+        said = "Haircuts by the harbour"
+        client = self.enter("--cues", files=["chatlog.txt"], logchat="on", steps=[
+            {"on": "entered", "action": 5, "npcs": [[BARBER_INDEX, WISP_RECORD, *BARBER_CELL, 0]]},
+            {"on": "cue barber", "action": 5,
+             "npcs": [[BARBER_INDEX, BARBER_RECORD, *BARBER_CELL, 0]]},
+            {"on": "cue barber", "action": 8, "speech": [[BARBER_INDEX, said]]}])
+        self.server.expect(r"npc update 5\n")
+        x, y = cell_point(*BARBER_CELL)
+        self.wait_for_picture("wisp", lambda p: self.shows(p, DOCK_CRAB, self.around((x, y))))
+        self.cue("barber", r"npc update 8\n")
+        self.wait_for_figures("barber", (BARBER_RECORD, (x, y)))
+        # The press goes to the barber it now is.
+        self.click(x, y + 10)
+        self.expect_request(38, 13)
+        self.server.expect(r"service sent 38 13\n")
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+        # Its words are the barber's.
+        with open(os.path.join(self.data, "chatlog.txt"), "rb") as log:
+            lines = log.read().decode("latin-1").splitlines()
+        local = [line.split(" [P] ", 1)[1] for line in lines if " [P] " in line]
+        self.assertIn("Barber Ilse  " + said, local, lines)
+
+    def test_the_board_listed_again_forgets_the_close_button_it_was_closed_with(self):
+        client = self.enter("--cues")
+        self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
+        x, y = cell_point(*BOARD_CELL)
+        self.click(x, y - 10)
+        self.server.expect(r"service sent 43 13\n")
+        listed = self.wait_for_window("board-list", BOARD_COLOUR, BOARD)
+        self.move(*ON_BOARD_CLOSE)
+        lit = self.wait_for_change("close-lit", listed, BOARD_CLOSE)
+        self.click(*ON_BOARD_CLOSE)
+        self.wait_for_picture("board-closed", lambda p: not self.shows(p, BOARD_COLOUR, BOARD))
+        # The quit question takes the hover from every window below it, so
+        # nothing but the list's own start sets the board's buttons now; the
+        # pointer stays on the close button.
+        self.display.tap("alt+F4")
+        client.expect(r"trace: popup message 2\n")
+        self.cue("board list", r"service sent 43 13\n")
+        self.wait_for_picture("board-again", lambda p: self.shows(p, BOARD_COLOUR, BOARD))
+        again = self.wait_for_settled("board-again-settled", BOARD_CLOSE, lambda p: True)
+        box = self.window_box(BOARD_CLOSE)
+        self.assertEqual(again.area(box), listed.area(box))
+        self.assertNotEqual(again.area(box), lit.area(box))
+        self.display.tap("Escape")
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 

@@ -88,6 +88,30 @@ class StartTest(ClientTestCase):
                 self.assert_clean_exit(client)
 
 
+class WindowPlaceTest(ClientTestCase):
+    """The window's first place on a screen that a scaled window does not
+    fill; without a window manager the window stands where the client puts
+    it."""
+
+    screen = (1600, 1200)
+
+    def test_a_centred_window_is_centred_by_its_scaled_size_and_a_fixed_place_is_kept(self):
+        # POSITION, SCALE and the window's x, y, width and height.
+        cases = [("CENTER", 1, (480, 360, 640, 480)),
+                 ("CENTER", 2, (160, 120, 1280, 960)),
+                 ("DESKTOP", 2, (160, 120, 1280, 960)),
+                 ("100,50", 2, (100, 50, 1280, 960))]
+        for position, scale, place in cases:
+            with self.subTest(position=position, scale=scale):
+                self.write_data_folder(self.unused_port(), Position=position, Scale=str(scale))
+                client = self.start_client(focus=False)
+                client.expect(r"trace: state 2\b")
+                seen = self.display.geometry(self.window)
+                self.display.request_close(self.window)
+                self.assert_clean_exit(client)
+                self.assertEqual(seen, place)
+
+
 # The libraries of OpenGL and of Mesa's drivers, by the start of their names
 # (SDL itself links the buffer manager, libgbm, into every program).
 GL_LIBRARIES = ("libGL", "libEGL", "swrast_dri", "libgallium", "libLLVM", "libglapi")

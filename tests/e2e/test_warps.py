@@ -1,7 +1,8 @@
 """Warps and doors in the harbour: a step onto the warp takes the own
 character into the cave, whose newer file the client fetches first while
-its load screen says so; walking into the door by the top wall asks the
-server to open it, and once open the next step goes through."""
+its load screen says so, and a warp asked for meanwhile waits; walking into
+the door by the top wall asks the server to open it, and once open the next
+step goes through."""
 
 import os
 import re
@@ -38,6 +39,10 @@ def light_pixels(picture, box):
 
 
 class WarpsTest(WorldCase):
+    def map_file(self, number):
+        with open(os.path.join(self.data, "maps", "%05d.qmf" % number), "rb") as read:
+            return read.read()
+
     def enter_at(self, cell, *options, **session):
         client = self.enter_game("--warps", "--own-cell", *map(str, cell), *options, **session)
         self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
@@ -45,7 +50,7 @@ class WarpsTest(WorldCase):
 
     def test_a_step_onto_the_warp_fetches_the_cave_and_shows_it(self):
         client = self.enter_at(BELOW_WARP, "--cues", LogChat="on", files=("chatlog.txt",))
-        cave_before = open(os.path.join(self.data, "maps", "00002.qmf"), "rb").read()
+        cave_before = self.map_file(2)
         self.display.tap("Up")
         self.server.expect(r"step to %d %d\n" % warps.WARP_CELL)
         self.server.expect(r"warp asked into 2\n")
@@ -65,7 +70,7 @@ class WarpsTest(WorldCase):
         self.display.tap("alt+n")
         self.wait_for_picture("system-tab", lambda p: self.shows(p, CHAT_PANEL, PANEL))
 
-        cave_after = open(os.path.join(self.data, "maps", "00002.qmf"), "rb").read()
+        cave_after = self.map_file(2)
         self.assertEqual(cave_after, warps.raised_revision(cave_before))
         self.assertEqual(len(cave_after), sent)
         log = self.server.text()
@@ -76,6 +81,29 @@ class WarpsTest(WorldCase):
         with open(os.path.join(self.data, "chatlog.txt"), encoding="latin-1") as chat:
             lines = chat.read()
         self.assertRegex(lines, r"\[S\] Sample text 32 Tide cave\n")
+
+    def test_a_warp_asked_while_the_cave_downloads_waits_and_the_cave_comes(self):
+        client = self.enter_at(BELOW_WARP, "--cues")
+        harbour = self.map_file(1)
+        self.display.tap("Up")
+        self.server.expect(r"map asked 2 echo %d\n" % warps.ECHO)
+        self.server.expect(r"map held\n")
+        # A warp within the harbour is asked for before the cave's file
+        # comes; the file follows it at once (both cues in one write, well
+        # within the 20 ticks after which the client applies a held request).
+        self.server.write_line("warp within\nmap file")
+        self.server.expect(r"map sent \d+\n")
+        self.server.expect(r"warp accepted 2 echo %d\n" % warps.ECHO)
+        self.server.expect(r"warp done into 2\n")
+        self.wait_for_picture("cave", lambda p: self.shows(p, CAVE_FLOOR, VIEW)
+                              and not self.shows(p, GROUND, VIEW))
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+        log = self.server.text()
+        self.assertNotIn("warp accepted 1 ", log)
+        self.assertNotIn("\nbad", log)
+        # The cave's file was written under the cave's number only.
+        self.assertEqual(self.map_file(1), harbour)
 
     def walk_up_to_a_door(self):
         """Steps the own character north until a step runs into a door; the

@@ -1,7 +1,7 @@
 """The world drawn: entering the game shows the harbour around the own
-character, with its ground, walls, the chest, the gold and the other
-character the server put there, arriving with its effect, and an NPC that
-appears beside it and walks."""
+character, dressed as the character list shows it, with its ground, walls,
+the chest, the gold and the other character the server put there, arriving
+with its effect, and an NPC that appears beside it and walks."""
 
 import configparser
 import json
@@ -69,6 +69,11 @@ NPC_FRONT = {5: (0x8A, 0x6A, 0x3A), 6: (0xA0, 0x40, 0x70), 7: (0x60, 0x70, 0x80)
              11: (0x40, 0x40, 0x40), 12: (0x3A, 0x8A, 0x8A), 13: (0x7A, 0x5A, 0x2A)}
 SKIN_0 = (0xF1, 0xC2, 0x7D)
 SKIN_5 = (0x7F, 0xB2, 0xE6)
+# What the character the tests enter with wears as the character list shows
+# it (loopback.menu_replies): armour 3 and the circlet, hat 10
+# (tools/sampledata/character_pictures.cpp).
+OWN_ARMOUR = (0x9A, 0xA7, 0xB8)
+OWN_CIRCLET = (0xE0, 0xB0, 0x20)
 # The view on the screen, and where a character on the view's centre cell
 # stands: 310, 102 of the view, placed at 9, 8.
 VIEW = (9, 8, 629, 308)
@@ -216,6 +221,8 @@ class WorldTest(WorldCase):
         client = self.enter_game()
         sights = {"the ground": (GROUND, VIEW), "a wall": (WALL, VIEW), "the chest": (CHEST, VIEW),
                   "the own body": (SKIN_0, self.around(CENTRE)),
+                  "the own armour": (OWN_ARMOUR, self.around(CENTRE)),
+                  "the own circlet": (OWN_CIRCLET, self.around(CENTRE)),
                   "the arriving character": (SKIN_5,
                                              self.around(cell_point(*entering.ARRIVING_CELL)))}
         for (_, x, y, _), colour in zip(entering.GOLD, (GOLD_OF_ONE, GOLD_OF_250)):

@@ -35,7 +35,7 @@ def stop_process(process, grace=5.0):
 
 
 class Display:
-    def __init__(self, log_path, glx=False):
+    def __init__(self, log_path, glx=False, screen=SCREEN):
         # Xvfb picks a free display number itself and writes it to the pipe,
         # so tests running side by side never race for one. Without GLX, SDL
         # presents through its software renderer: the machine has no GPU, and
@@ -47,7 +47,7 @@ class Display:
         with open(log_path, "wb") as log:
             self.process = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                 "%dx%dx24" % SCREEN, "-nolisten", "tcp", "-noreset", *extension],
+                 "%dx%dx24" % screen, "-nolisten", "tcp", "-noreset", *extension],
                 pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log)
         os.close(write_end)
         try:
@@ -110,10 +110,14 @@ class Display:
         if int(focused) != window:
             raise DisplayError("window %d did not take the focus (%s has it)" % (window, focused))
 
-    def client_size(self, window):
+    def geometry(self, window):
+        """x, y, width and height of the window on the screen."""
         values = dict(line.split("=", 1)
                       for line in self.xdotool("getwindowgeometry", "--shell", window).split())
-        return int(values["WIDTH"]), int(values["HEIGHT"])
+        return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def client_size(self, window):
+        return self.geometry(window)[2:]
 
     def tap(self, key):
         """Presses and releases one key (an X keysym name, "shift+F10" for a

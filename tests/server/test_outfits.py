@@ -1,12 +1,12 @@
 """The loopback outfits: the own character record and the own paperdoll of
-each entering carry that entering's outfit, read back with the server's
-codec."""
+each entering carry that entering's outfit, and the own character on the map
+wears what the character list shows; read back with the server's codec."""
 
 import os
 import tempfile
 import unittest
 
-from loopback import codec, entering, outfits
+from loopback import codec, entering, menu_replies, menu_session, outfits
 
 SEP = bytes([codec.SEP])
 OWN_ID = 1234
@@ -28,6 +28,30 @@ def worn(outfit):
     return {slot: outfit.get(slot, 0) for slot in range(1, 16)}
 
 
+def write_client_folder(folder):
+    """The client's map and four tables, as far as the data-file check reads
+    them."""
+    header = b"QXX" + codec.encode_number(1, 2) * 3 + codec.encode_number(0, 1)
+    for name in ("maps/00001.qmf", "pub/dat001.qif", "pub/dtn001.qnf", "pub/dsl001.qsf",
+                 "pub/dat001.qcf"):
+        os.makedirs(os.path.join(folder, os.path.dirname(name)), exist_ok=True)
+        with open(os.path.join(folder, name), "wb") as out:
+            out.write(header)
+
+
+def own_entry(enter_reply):
+    """The own character's entry: the nearby lists record after the reply's
+    twelve tokens holds the count, then the own name and entry first."""
+    nearby = enter_reply.split(SEP, 12)[12]
+    return nearby.split(SEP)[2]
+
+
+def graphics_of(entry):
+    """Boots, armour, hat, shield and weapon of a nearby entry, from its
+    bytes 27, 35, 39, 41 and 43."""
+    return tuple(number(entry, at, 2) for at in (27, 35, 39, 41, 43))
+
+
 class Outfits(unittest.TestCase):
     def test_each_entering_wears_another_outfit_until_they_come_round_again(self):
         first, second, third = (outfits.outfit_of(n) for n in range(3))
@@ -46,13 +70,7 @@ class Outfits(unittest.TestCase):
 
     def test_the_chosen_reply_of_an_entering_carries_its_outfit(self):
         with tempfile.TemporaryDirectory() as folder:
-            # The client's map and four tables, as far as the check reads them.
-            header = b"QXX" + codec.encode_number(1, 2) * 3 + codec.encode_number(0, 1)
-            for name in ("maps/00001.qmf", "pub/dat001.qif", "pub/dtn001.qnf",
-                         "pub/dsl001.qsf", "pub/dat001.qcf"):
-                os.makedirs(os.path.join(folder, os.path.dirname(name)), exist_ok=True)
-                with open(os.path.join(folder, name), "wb") as out:
-                    out.write(header)
+            write_client_folder(folder)
             sent = []
             script = entering.Entering(lambda *message: sent.append(message), None,
                                        lambda *words: None, folder, OWN_ID, keep_items=True,
@@ -62,6 +80,23 @@ class Outfits(unittest.TestCase):
         self.assertEqual((action, family), (entering.ACTION_REPLY, entering.WELCOME))
         # The record follows the reply code, the two ids and the 33 check bytes.
         self.assertEqual(record_items(fields[2 + 2 + 4 + 33:]), worn(outfits.OUTFITS[1]))
+
+    def test_the_chosen_character_enters_the_map_wearing_what_the_list_shows(self):
+        for character in menu_replies.LOGIN_CHARACTERS:
+            with self.subTest(character.name), tempfile.TemporaryDirectory() as folder:
+                write_client_folder(folder)
+                sent = []
+                script = entering.Entering(lambda *message: sent.append(message), None,
+                                           lambda *words: None, folder, OWN_ID, keep_items=True)
+                session = menu_session.MenuSession(lambda *message: sent.append(message),
+                                                   lambda *words: None, entering=script)
+                session.handle(1, entering.WELCOME, codec.encode_number(character.number, 4))
+                script.enter_asked({"session": entering.SESSION_ID, "enter": entering.ENTER_ID})
+                action, family, fields = sent[-1]
+                self.assertEqual((action, family), (entering.ACTION_REPLY, entering.WELCOME))
+                entry = own_entry(fields)
+                self.assertEqual(number(entry, 1, 2), OWN_ID)
+                self.assertEqual(graphics_of(entry), character.graphics)
 
     def test_the_own_paperdoll_shows_the_outfit_and_no_other_character_is_answered(self):
         sent, logged = [], []

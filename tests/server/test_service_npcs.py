@@ -59,6 +59,12 @@ class ServiceNpcs(unittest.TestCase):
         self.npcs.observe("SendBoard6", {"board": 2, "subject": "Hi", "text": "There"})
         self.assertEqual(len(self.sent), count)
 
+    def test_the_board_list_cue_sends_the_list_again(self):
+        self.npcs.observe("SendBoard13", {"board": 2})
+        self.npcs.act(["board", "list"])
+        self.npcs.act(["board"])
+        self.assertEqual(self.sent, [(13, s.BOARD, s.board_fields())] * 2)
+
 
 if __name__ == "__main__":
     unittest.main()

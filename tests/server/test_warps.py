@@ -99,6 +99,28 @@ class Script(unittest.TestCase):
         self.assertEqual(self.sent, [warps.door_opens(7, 1)])
         self.assertEqual(self.logged, ["door asked 7 1", "door opened"])
 
+    def test_the_own_character_arrives_wearing_what_it_wore(self):
+        self.script.own_worn = lambda: (1, 2, 3, 4, 5)
+        self.script.observe("SendWalk8", {"direction": 0, "x": 12, "y": 12})
+        self.script.observe("Warp9", {"map": 2, "echo": warps.ECHO})
+        self.script.observe("Warp2", {"map": 2, "echo": warps.ECHO})
+        entry = self.sent[-1][2][4:].split(SEP)[2]
+        # Boots, armour, hat, shield and weapon stand at bytes 27, 35, 39, 41, 43.
+        self.assertEqual([codec.decode_number(entry[at - 1:at + 1]) for at in (27, 35, 39, 41, 43)],
+                         [1, 2, 3, 4, 5])
+
+    def test_a_cave_accept_while_a_warp_within_is_asked_completes_the_cave(self):
+        self.script.hold_map = True
+        self.script.observe("SendWalk8", {"direction": 0, "x": 12, "y": 12})
+        self.script.observe("Warp9", {"map": 2, "echo": warps.ECHO})
+        self.script.act(["warp", "within"])
+        self.script.act(["map", "file"])
+        self.script.observe("Warp2", {"map": 2, "echo": warps.ECHO})
+        self.assertEqual(self.sent[-1][2][:4], num(2, 1) + num(2, 2) + num(2, 1))
+        self.script.observe("Warp2", {"map": 1, "echo": warps.ECHO})
+        self.assertEqual(self.sent[-1][2][:1], num(1, 1))
+        self.assertEqual(self.logged[-1], "warp done within")
+
     def test_cues_play_the_other_messages(self):
         self.script.act(["warp", "within"])
         self.assertEqual(self.sent, [warps.request_within(1, warps.ECHO)])

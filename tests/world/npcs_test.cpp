@@ -113,7 +113,7 @@ TEST_F(NpcsTest, InsertsInDrawingOrderAndReAddsInPlace) {
   EXPECT_EQ(Indexes(), (std::vector<std::int32_t>{2, 3, 1}));
 }
 
-TEST_F(NpcsTest, AnUpdateKeepsTheRecordIdAndResetsTheActions) {
+TEST_F(NpcsTest, AnUpdateTakesTheNewRecordAndResetsTheActions) {
   npcs->AddOrUpdate(7, 1, kStill, "Toad", 5, 5, 2);
   npcs->StartWalk(7, 5, 6, 0);
   npcs->StartAttack(7, 1);
@@ -121,8 +121,8 @@ TEST_F(NpcsTest, AnUpdateKeepsTheRecordIdAndResetsTheActions) {
   npcs->Kill(7, 3);
   npcs->AddOrUpdate(7, 2, kIdling, "Grocer", 5, 5, 3);
   const Npc npc = At(7);
-  EXPECT_EQ(npc.recordId, 1);
-  EXPECT_EQ(npcs->GetIdByIndex(7), 1);
+  EXPECT_EQ(npc.recordId, 2);
+  EXPECT_EQ(npcs->GetIdByIndex(7), 2);
   EXPECT_EQ(npc.graphic, kIdling);
   EXPECT_EQ(npc.name, "Grocer");
   EXPECT_EQ(npc.facing, 3);
@@ -393,6 +393,24 @@ TEST_F(NpcsTest, TheHoverLabelIsBuiltOnceAndLostOnAKill) {
   npcs->Tick();
   EXPECT_FALSE(At(1).nameLabelShown);
   EXPECT_FALSE(npcs->Hovered());
+}
+
+TEST_F(NpcsTest, AnIndexSentWithAnotherRecordTakesThatRecordsLabelAndPicture) {
+  spriteSize = {40, 50};
+  Add(1, 5, 5);
+  npcs->SetHover(kOverNpc.x, kOverNpc.y);
+  npcs->Tick();
+  // Sent again with its own record: the label stays as it was built.
+  Add(1, 5, 5);
+  npcs->Tick();
+  EXPECT_EQ(labels, (std::vector<std::string>{"Toad/0/3"}));
+  // With another record under the pointer: that record's label, and the size
+  // of its picture.
+  Add(1, 5, 5, kIdling, 2);
+  npcs->Tick();
+  EXPECT_EQ(labels, (std::vector<std::string>{"Toad/0/3", "Grocer/0/0"}));
+  EXPECT_TRUE(At(1).nameLabelShown);
+  EXPECT_EQ(sizesAsked, (std::vector<std::int32_t>{kStill, kIdling}));
 }
 
 TEST_F(NpcsTest, HoverEdgesAndTheFrontmostNpc) {

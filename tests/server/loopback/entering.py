@@ -147,12 +147,23 @@ GOLD = ((601, 6, 9, 1), (602, 9, 5, 250))
 ITEM = (603, 2, 5, 9, 1)
 
 
-def character_entry(character_id, x, y, skin=0, entry_kind=0):
-    """A 47-byte entry of the nearby record."""
+# Which of the entry's thirteen 2-byte values (from its byte 19) hold the
+# graphics a character wears, in the character list's order: boots, armour,
+# hat, shield and weapon.
+WORN_VALUES = (4, 8, 10, 11, 12)
+BARE = (0, 0, 0, 0, 0)
+
+
+def character_entry(character_id, x, y, skin=0, entry_kind=0, worn=BARE):
+    """A 47-byte entry of the nearby record; worn: the five graphics as the
+    character list gives them."""
     entry = (_num(character_id, 2) + _num(1, 2) + _num(x, 2) + _num(y, 2) + _num(2, 1)
              + _num(0, 1) + b"QV " + _num(0, 1) + _num(1, 1) + _num(3, 1) + _num(2, 1)
              + _num(skin, 1))
-    entry += b"".join(_num(0, 2) for _ in range(13))
+    values = [0] * 13
+    for at, graphic in zip(WORN_VALUES, worn):
+        values[at] = graphic
+    entry += b"".join(_num(value, 2) for value in values)
     return entry + _num(0, 1) + _num(0, 1) + _num(entry_kind, 1)
 
 
@@ -188,8 +199,9 @@ SEA_SHANTY = 3
 HARP_GRAPHIC = 49
 
 
-def enter_reply(name, own_id, own_cell=OWN_CELL, gold=START_GOLD, kit=False):
-    """Reply 2: welcome, eight news texts, inventory, spells, nearby lists."""
+def enter_reply(name, own_id, own_cell=OWN_CELL, gold=START_GOLD, kit=False, worn=BARE):
+    """Reply 2: welcome, eight news texts, inventory, spells, nearby lists;
+    the own character wears the graphics worn."""
     news = [b"Harbour market opens at dawn", LONG_NEWS] + [b""] * 6
     carried = KIT_ITEMS if kit else ()
     inventory = (_num(4 + len(carried), 1) + _num(50, 1) + _num(1, 2) + _num(gold, 4)
@@ -199,7 +211,7 @@ def enter_reply(name, own_id, own_cell=OWN_CELL, gold=START_GOLD, kit=False):
     if kit:
         spells += _num(SEA_SHANTY, 2) + _num(1, 2)
     items = b"".join(item_entry(uid, 1, x, y, amount) for uid, x, y, amount in GOLD)
-    nearby = (_num(2, 1) + _sep() + name + _sep() + character_entry(own_id, *own_cell) + _sep()
+    nearby = (_num(2, 1) + _sep() + name + _sep() + character_entry(own_id, *own_cell, worn=worn) + _sep()
               + ARRIVING_NAME + _sep()
               + character_entry(ARRIVING_ID, *ARRIVING_CELL, skin=ARRIVING_SKIN,
                                 entry_kind=ENTRY_WITH_EFFECT)
@@ -226,6 +238,8 @@ class Entering:
         self.fault = fault
         self.files = None
         self.name = b""
+        # What the chosen character wears, as the character list shows it.
+        self.worn = BARE
         self.dropped = False
         self.keep_items = keep_items
         self.kit = kit
@@ -233,9 +247,10 @@ class Entering:
         self.guild_tag = GUILD_TAG
         self.outfit = outfit
 
-    def choose(self, name):
+    def choose(self, name, worn=BARE):
         self.files = Files(self.data_folder, self.keep_items)
         self.name = name
+        self.worn = worn
         fields = (_num(REPLY_CHOSEN, 2) + _num(SESSION_ID, 2) + _num(ENTER_ID, 4)
                   + self.files.check_values() + own_record(name, self.guild_tag, self.outfit))
         self.send(ACTION_REPLY, WELCOME, fields)
@@ -280,5 +295,6 @@ class Entering:
             self.log("entering refused")
             return
         self.send(ACTION_REPLY, WELCOME,
-                  enter_reply(self.name, self.own_id, self.own_cell, self.gold, self.kit))
+                  enter_reply(self.name, self.own_id, self.own_cell, self.gold, self.kit,
+                              self.worn))
         self.log("entered")

@@ -60,7 +60,8 @@ test can follow it. Lines that report a broken rule begin with "bad".
 --stores    with --menu, the banker, the locker and the chest answer their
             requests, and with --cues the cued ones (loopback.stores)
 --service-npcs with --menu, the barber, the jukebox and the message board
-            answer their requests (loopback.service_npcs)
+            answer their requests, and with --cues the board lists its posts
+            again (loopback.service_npcs)
 --npc-services with --menu, the priest, the law office and the inn answer
             their requests, and with --cues the priest's cued messages
             (loopback.npc_services)
@@ -278,7 +279,8 @@ def serve(peer, args, connection):
         cue_actors = []
         if args.warps and script is not None:
             warp_script = warps.Warps(send, peer.send, log, args.data, OWN_ID,
-                                      lambda: script.name, hold_map=args.cues)
+                                      lambda: script.name, hold_map=args.cues,
+                                      own_worn=lambda: script.worn)
             observers.append(warp_script.observe)
             cue_actors.append(warp_script.act)
         if args.item_uses and script is not None:
@@ -325,8 +327,6 @@ def serve(peer, args, connection):
             info_script = info.Info(send, log)
             observers.append(info_script.observe)
             cue_actors.append(info_script.act)
-        if args.cues:
-            peer.cues = cues.Cues(sys.stdin.fileno(), send, session_log, cue_actors)
         if args.walk_script:
             with open(args.walk_script, encoding="utf-8") as lines:
                 observers.append(walking.Walking(send, log, OWN_ID, lines.readlines()).observe)
@@ -348,7 +348,11 @@ def serve(peer, args, connection):
         if args.shop:
             observers.append(shops.Shop(send, log).observe)
         if args.service_npcs:
-            observers.append(service_npcs.ServiceNpcs(send, log, OWN_ID).observe)
+            service_script = service_npcs.ServiceNpcs(send, log, OWN_ID)
+            observers.append(service_script.observe)
+            cue_actors.append(service_script.act)
+        if args.cues:
+            peer.cues = cues.Cues(sys.stdin.fileno(), send, session_log, cue_actors)
         session = menu_session.MenuSession(send, session_log, args.account_reply,
                                            args.character_reply, script, observers)
         while (message := next_message()) is not None:

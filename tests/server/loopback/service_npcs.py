@@ -3,7 +3,8 @@ the server sends them: the barber opens at a fixed price and answers a
 haircut with the gold left and the own character's new hair; the jukebox
 opens idle and answers a paid song with the gold left, then the song; a
 played note comes back as another character's; the board lists two posts
-and answers a post's text request.
+and answers a post's text request, and sends its list again on the cue
+"board list" (loopback.cues).
 
 Every request of the three families is logged as
 "service heard <request> <field>=<value> ..." (the fields in name order) and
@@ -86,6 +87,12 @@ class ServiceNpcs:
             for post_id, _, _, text in POSTS:
                 if post_id == values["second"]:
                     self.reply(BOARD, 8, _num(post_id, 2) + _text(text))
+
+    def act(self, words):
+        """The cue "board list" sends the board's list again, as the server
+        does when its posts change."""
+        if words == ["board", "list"]:
+            self.reply(BOARD, 13, board_fields())
 
     def reply(self, family, action, fields):
         self.send(action, family, fields)

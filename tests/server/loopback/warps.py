@@ -23,7 +23,7 @@ Every message is built here from the server's own reading of the protocol.
 
 import os
 
-from . import codec
+from . import codec, entering
 from .walking import nearby_record
 
 WARP, DOOR = 19, 34
@@ -36,7 +36,7 @@ WITHIN_MAP, INTO_MAP = 1, 2
 WITH_ARRIVAL_EFFECT = 2
 
 WARP_CELL = (12, 12)
-CAVE = 2
+HARBOUR, CAVE = 1, 2
 TARGET_CELL = (3, 3)
 # The number the client sends back with its requests for this warp.
 ECHO = 517
@@ -102,7 +102,8 @@ class Warps:
     """Plays the harbour's warp and its doors: observe(name, values) for
     every request of the client, act(words) for every cue."""
 
-    def __init__(self, send, send_raw, log, data_folder, own_id, own_name, hold_map=False):
+    def __init__(self, send, send_raw, log, data_folder, own_id, own_name, hold_map=False,
+                 own_worn=lambda: entering.BARE):
         self.send = send
         self.send_raw = send_raw
         self.log = log
@@ -110,6 +111,8 @@ class Warps:
         self.own_id = own_id
         # The entering script knows the own name once a character is chosen.
         self.own_name = own_name
+        # And what it wears (the five graphics of entering.character_entry).
+        self.own_worn = own_worn
         self.cave = None
         self.within = False
         self.hold_map = hold_map
@@ -120,7 +123,7 @@ class Warps:
             return read.read()
 
     def _record(self, cell):
-        return nearby_record(self.own_id, *cell, self.own_name())
+        return nearby_record(self.own_id, *cell, self.own_name(), worn=self.own_worn())
 
     def observe(self, name, values):
         if name == "SendWalk8":
@@ -141,7 +144,9 @@ class Warps:
                 self._send_map()
         elif name == "Warp2":
             self.log("warp accepted", values["map"], "echo", values["echo"])
-            if self.within:
+            # The warp within answers only its own accept: one for the cave
+            # may come while it is asked.
+            if self.within and values["map"] == HARBOUR:
                 self.within = False
                 self.send(*done_within(self._record(WITHIN_CELL)))
                 self.log("warp done within")
@@ -168,7 +173,7 @@ class Warps:
             self._send_map(as_init=len(words) == 3)
         elif words == ["warp", "within"]:
             self.within = True
-            self.send(*request_within(1, ECHO))
+            self.send(*request_within(HARBOUR, ECHO))
         elif words == ["refresh"]:
             self.send(*refresh(self._map(1)))
         elif words == ["refresh", "init"]:
