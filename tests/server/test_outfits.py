@@ -45,29 +45,32 @@ class Outfits(unittest.TestCase):
             self.assertEqual(numbers[82:], plain_numbers[82:])
 
     def test_the_chosen_reply_of_an_entering_carries_its_outfit(self):
-        with tempfile.TemporaryDirectory() as folder:
-            # The client's map and four tables, as far as the check reads them.
-            header = b"QXX" + codec.encode_number(1, 2) * 3 + codec.encode_number(0, 1)
-            for name in ("maps/00001.qmf", "pub/dat001.qif", "pub/dtn001.qnf",
-                         "pub/dsl001.qsf", "pub/dat001.qcf"):
-                os.makedirs(os.path.join(folder, os.path.dirname(name)), exist_ok=True)
-                with open(os.path.join(folder, name), "wb") as out:
-                    out.write(header)
-            sent = []
-            script = entering.Entering(lambda *message: sent.append(message), None,
-                                       lambda *words: None, folder, OWN_ID, keep_items=True,
-                                       outfit=outfits.OUTFITS[1])
-            script.choose(b"aria")
-        [(action, family, fields)] = sent
-        self.assertEqual((action, family), (entering.ACTION_REPLY, entering.WELCOME))
-        # The record follows the reply code, the two ids and the 33 check bytes.
-        self.assertEqual(record_items(fields[2 + 2 + 4 + 33:]), worn(outfits.OUTFITS[1]))
+        cases = [({"outfit": outfits.OUTFITS[1]}, b"aria", outfits.OUTFITS[1]),
+                 ({"wardrobe": True}, b"Brom", outfits.WARDROBE[b"brom"])]
+        for dressing, name, outfit in cases:
+            with self.subTest(dressing=dressing), tempfile.TemporaryDirectory() as folder:
+                # The client's map and four tables, as far as the check reads them.
+                header = b"QXX" + codec.encode_number(1, 2) * 3 + codec.encode_number(0, 1)
+                for path in ("maps/00001.qmf", "pub/dat001.qif", "pub/dtn001.qnf",
+                             "pub/dsl001.qsf", "pub/dat001.qcf"):
+                    os.makedirs(os.path.join(folder, os.path.dirname(path)), exist_ok=True)
+                    with open(os.path.join(folder, path), "wb") as out:
+                        out.write(header)
+                sent = []
+                script = entering.Entering(lambda *message: sent.append(message), None,
+                                           lambda *words: None, folder, OWN_ID,
+                                           keep_items=True, **dressing)
+                script.choose(name)
+                [(action, family, fields)] = sent
+                self.assertEqual((action, family), (entering.ACTION_REPLY, entering.WELCOME))
+                # The record follows the reply code, the two ids and the 33 check bytes.
+                self.assertEqual(record_items(fields[2 + 2 + 4 + 33:]), worn(outfit))
 
     def test_the_own_paperdoll_shows_the_outfit_and_no_other_character_is_answered(self):
         sent, logged = [], []
         answers = outfits.Outfits(lambda *message: sent.append(message),
                                   lambda *words: logged.append(words), OWN_ID, lambda: b"aria",
-                                  outfits.OUTFITS[2])
+                                  lambda: outfits.OUTFITS[2])
         answers.observe("SendPaperdoll1", {"player": 99})
         answers.observe("SendItem24", {"item": 1})
         self.assertEqual(sent, [])
@@ -82,6 +85,25 @@ class Outfits(unittest.TestCase):
         shown = {slot: number(numbers, 6 + 2 * i, 2) for i, slot in enumerate(outfits.VIEW_SLOTS)}
         self.assertEqual(shown, worn(outfits.OUTFITS[2]))
         self.assertEqual(logged, [("paperdoll shown", outfits.FELT_CAP)])
+
+    def test_in_the_wardrobe_each_character_wears_its_own_clothes(self):
+        sent = []
+        answers = outfits.Outfits(lambda *message: sent.append(message), lambda *words: None,
+                                  OWN_ID, lambda: b"aria", lambda: outfits.WARDROBE[b"aria"],
+                                  outfits.others_in_wardrobe())
+        for player, name, outfit in ((OWN_ID, b"aria", outfits.WARDROBE[b"aria"]),
+                                     (entering.ARRIVING_ID, entering.ARRIVING_NAME,
+                                      outfits.WARDROBE[b"brom"])):
+            with self.subTest(player=player):
+                del sent[:]
+                answers.observe("SendPaperdoll1", {"player": player})
+                [(_, _, fields)] = sent
+                tokens = fields.split(SEP)
+                self.assertEqual(tokens[0], name)
+                self.assertEqual(number(tokens[6], 1, 2), player)
+                shown = {slot: number(tokens[6], 6 + 2 * i, 2)
+                         for i, slot in enumerate(outfits.VIEW_SLOTS)}
+                self.assertEqual(shown, worn(outfit))
 
 
 if __name__ == "__main__":

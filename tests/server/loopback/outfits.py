@@ -1,14 +1,17 @@
-"""What the own character wears (option --outfits): on its n-th entering,
+"""What the own character wears. With --outfits, on its n-th entering,
 counted over the server's connections, it wears OUTFITS[n] (again from the
-first after the last). The outfit stands in the own character record of the
+first after the last), so that a test sees a character that left and came
+back in other clothes; with --wardrobe, each sample character wears its own
+clothes (WARDROBE). The outfit stands in the own character record of the
 chosen reply, and the own paperdoll that Paperdoll 1 asks for (answered
-with Paperdoll 3) shows the same, so that a test sees a character that left
-and came back in other clothes.
+with Paperdoll 3) shows the same; with --wardrobe, the paperdoll of the
+character who arrives beside the own one (loopback.entering) shows its
+clothes too.
 
 Every layout here is the server's own reading of the protocol.
 """
 
-from . import codec
+from . import codec, entering
 
 PAPERDOLL = 30
 ACTION_VIEW = 3
@@ -21,9 +24,18 @@ VIEW_SLOTS = (8, 15, 7, 6, 3, 2, 1, 5, 4, 9, 10, 11, 12, 13, 14)
 RECORD_ITEMS_AT = 53
 
 # Slots and sample items (tools/sampledata/table_writer.cpp) of the outfits.
-HAT, WEAPON, SHIELD = 1, 4, 5
-SHORT_BLADE, PLANK_SHIELD, FELT_CAP = 11, 12, 14
+HAT, NECKLACE, ARMOUR, WEAPON, SHIELD, BOOTS, RING = 1, 2, 3, 4, 5, 8, 9
+SHORT_BLADE, PLANK_SHIELD, LINEN_TUNIC, FELT_CAP, REED_SANDALS = 11, 12, 13, 14, 15
+SHELL_NECKLACE, TIN_RING, SLING, PEBBLE_POUCH, LINEN_DRESS = 19, 20, 31, 32, 33
 OUTFITS = ({WEAPON: SHORT_BLADE}, {SHIELD: PLANK_SHIELD}, {HAT: FELT_CAP})
+# The sample characters' own clothes, by name (loopback.menu_replies); each
+# armour fits its wearer's gender, and the sling goes with its pouch.
+WARDROBE = {
+    b"aria": {HAT: FELT_CAP, NECKLACE: SHELL_NECKLACE, ARMOUR: LINEN_TUNIC, WEAPON: SLING,
+              SHIELD: PEBBLE_POUCH, BOOTS: REED_SANDALS},
+    b"brom": {HAT: FELT_CAP, ARMOUR: LINEN_DRESS, WEAPON: SHORT_BLADE, SHIELD: PLANK_SHIELD,
+              BOOTS: REED_SANDALS, RING: TIN_RING},
+}
 
 # The view's numbers past the character's id: class, gender, a further
 # number, and after the items the icon.
@@ -52,29 +64,45 @@ def dress(record_numbers, outfit):
     return record_numbers[:at] + worn + record_numbers[at + len(worn):]
 
 
-def view(name, own_id, outfit):
-    """Paperdoll 3 for the own character: six texts, then the numbers."""
+def view(name, character_id, outfit):
+    """Paperdoll 3 for a character: six texts, then the numbers."""
     sep = bytes([codec.SEP])
     texts = [name, b"Wanderer", b"", b"", b"", b""]
-    numbers = (_num(own_id, 2) + _num(CLASS, 1) + _num(GENDER, 1) + _num(FURTHER, 1)
+    numbers = (_num(character_id, 2) + _num(CLASS, 1) + _num(GENDER, 1) + _num(FURTHER, 1)
                + items(outfit, VIEW_SLOTS) + _num(ICON, 1))
     return ACTION_VIEW, PAPERDOLL, sep.join(texts) + sep + numbers
 
 
 class Outfits:
-    """Answers the own paperdoll's request with the outfit worn:
-    observe(name, values) for every request of the client."""
+    """Answers the own paperdoll's request with the outfit worn, and with
+    others (id: (name, outfit)) those of other characters: observe(name,
+    values) for every request of the client."""
 
-    def __init__(self, send, log, own_id, own_name, outfit):
+    def __init__(self, send, log, own_id, own_name, outfit, others=None):
         self.send = send
         self.log = log
         self.own_id = own_id
-        # The entering script knows the own name once a character is chosen.
+        # The entering script knows the own name and outfit once a character
+        # is chosen: both are asked for when the paperdoll is.
         self.own_name = own_name
         self.outfit = outfit
+        self.others = others or {}
 
     def observe(self, name, values):
-        if name != "SendPaperdoll1" or values["player"] != self.own_id:
+        if name != "SendPaperdoll1":
             return
-        self.send(*view(self.own_name(), self.own_id, self.outfit))
-        self.log("paperdoll shown", *sorted(self.outfit.values()))
+        player = values["player"]
+        if player == self.own_id:
+            worn_name, outfit = self.own_name(), self.outfit()
+        elif player in self.others:
+            worn_name, outfit = self.others[player]
+        else:
+            return
+        self.send(*view(worn_name, player, outfit))
+        self.log("paperdoll shown", *sorted(outfit.values()))
+
+
+def others_in_wardrobe():
+    """The character who arrives beside the own one, in its own clothes."""
+    return {entering.ARRIVING_ID: (entering.ARRIVING_NAME,
+                                   WARDROBE[entering.ARRIVING_NAME.lower()])}

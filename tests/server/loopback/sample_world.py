@@ -37,7 +37,8 @@ def server_options(data_folder):
             "--npcs", os.path.join(WORLD_FOLDER, "npcs.json"),
             "--quests", os.path.join(WORLD_FOLDER, "quests.json"),
             "--warps", "--shop", "--stores", "--guild", "--party", "--service-npcs",
-            "--npc-services", "--skills", "--info", "--players", "--book",
+            "--npc-services", "--skills", "--info", "--players", "--book", "--item-uses",
+            "--wardrobe", "--poses",
             "--timeout", "0", "--connections", "0"]
 
 
