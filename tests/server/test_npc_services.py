@@ -47,9 +47,10 @@ class NpcServices(unittest.TestCase):
         [(action, family, fields)] = self.answer("SendLaw13", {"npc": 3})
         self.assertEqual((family, action, number(fields, 0, 3)),
                          (npc_services.LAW, 13, npc_services.OFFICE_ID))
-        for request in ("SendLaw1", "SendLaw1_2"):
+        for request, answer in (("SendLaw1", npc_services.LODGED),
+                                ("SendLaw1_2", npc_services.WITHDRAWN)):
             [(action, _, fields)] = self.answer(request, {"window": 9, "text": "abcd"})
-            self.assertEqual((action, number(fields, 0, 2)), (3, npc_services.LAW_ANSWER))
+            self.assertEqual((action, number(fields, 0, 2)), (3, answer))
 
     def test_the_priest_asks_and_the_cues_send_its_other_messages(self):
         [(action, family, fields)] = self.answer("SendPriest13", {"npc": 5})

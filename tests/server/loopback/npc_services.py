@@ -1,14 +1,15 @@
 """The Priest (46), Law (47) and Inn (49) families as the server sends them:
 the innkeeper "Innkeeper Bree" opens the inn with its three questions and
 answers the rest, the answers and the confirmation; the law office "Notary
-Quill" opens and answers a name; the priest "Sister Wren" asks its question
-and weds the own character to the one it names: a name of no one near is
-answered with NOBODY, the own name with NOT_YOURSELF, a second wedding with
-WED_ALREADY, and the arriving character's (loopback.entering) with the
-question of the fee (ASK_FEE), whose confirm pays WEDDING_PRICE and weds them
-(WED), or is answered with NO_GOLD. The rest and the wedding take their gold
-from the character's pack (loopback.pack); a rest it cannot pay gets no
-answer. Cues send the priest's other two messages, and the law office's
+Quill" opens and takes a complaint about a name (LODGED) or withdraws one
+(WITHDRAWN); the priest "Sister Wren" asks its question and weds the own
+character to the one it names: a name of no one near is answered with
+NOBODY, the own name with NOT_YOURSELF, a second wedding with WED_ALREADY,
+and the arriving character's (loopback.entering) with the question of the
+fee (ASK_FEE), whose confirm pays WEDDING_PRICE and weds them (WED), or is
+answered with NO_GOLD (with NOBODY when no one was named). The rest and the
+wedding take their gold from the character's pack (loopback.pack); a rest
+it cannot pay gets no answer. Cues send the priest's other two messages, and the law office's
 opening while another window takes the clicks:
 
     priest offer NAME   Priest 1: another character, NAME, asks; its accept
@@ -39,10 +40,10 @@ WEDDING_PRICE = 100
 # The priest's answers (Priest 3).
 WED, NOBODY, NOT_YOURSELF, NO_GOLD, ASK_FEE, WED_ALREADY = 1, 2, 4, 5, 6, 8
 # Answers: the inn's questions answered well, the confirmation taken, the
-# law office's request taken.
+# law office's complaint lodged and withdrawn.
 ANSWERS_RESULT = 2
 CONFIRM_RESULT = 1
-LAW_ANSWER = 1
+LODGED, WITHDRAWN = 1, 2
 
 SEP = bytes([codec.SEP])
 
@@ -99,8 +100,10 @@ class NpcServices:
             self.reply(INN, 4, _num(CONFIRM_RESULT, 1))
         elif request_name == "SendLaw13":
             self.reply(LAW, 13, _num(OFFICE_ID, 3))
-        elif request_name in ("SendLaw1", "SendLaw1_2"):
-            self.reply(LAW, 3, _num(LAW_ANSWER, 2))
+        elif request_name == "SendLaw1":
+            self.reply(LAW, 3, _num(LODGED, 2))
+        elif request_name == "SendLaw1_2":
+            self.reply(LAW, 3, _num(WITHDRAWN, 2))
         elif request_name == "SendPriest13":
             self.reply(PRIEST, 13, _num(PRIEST_NUMBER, 4))
         elif request_name == "SendPriest1":
@@ -126,7 +129,7 @@ class NpcServices:
 
     def pay_wedding(self):
         if self.betrothed is None:
-            self.log("bad wedding paid without a partner")
+            self.priest_answer(NOBODY)
         elif not self.carried.pay(WEDDING_PRICE):
             self.priest_answer(NO_GOLD)
         else:
