@@ -17,10 +17,10 @@ import unittest
 
 from harness import SERVER_FOLDER, LoggedProcess
 from menu_flow import SCREEN_CHARACTERS, SCREEN_LOGIN, SLOT_SELECT, shows_login_panel
-from test_items import INVENTORY_BUTTON, MESSAGE_CLOSE, MESSAGE_CONFIRM, PAPERDOLL, cell
+from test_items import (AMOUNT_CONFIRM, INVENTORY_BUTTON, MESSAGE_CLOSE, MESSAGE_CONFIRM, PAPERDOLL,
+                        cell)
 from test_priest_inn_law import INPUT_CONFIRM, QUESTION_CONFIRM
 from test_shop import SHOP, shop_row
-from test_stores import AMOUNT_CONFIRM, BANK, bank_row
 from test_world import CENTRE, WorldCase, cell_point
 from waiting import wait_until
 
@@ -42,6 +42,13 @@ TEA_CELL = (2, 0)
 SALVE_CELL = (6, 0)
 # More than anyone carries: the amount box holds it at the gold carried.
 ALL_THE_GOLD = "9999999"
+# The bank window at its corner, its rows 37 pixels apart from 52 below its
+# top.
+BANK = (185, 35, 455, 270)
+
+
+def bank_row(row):
+    return (BANK[0] + 120, BANK[1] + 70 + 37 * row)
 
 
 def readme_login():
@@ -249,8 +256,9 @@ class SampleWorldTest(WorldCase):
         # The grocer sells a tea; the bank then takes all the gold the
         # client holds: what the priest and the shop left of the guild's
         # starting gold.
+        before = self.step("before-shop")
         self.click_npc(GROCER)
-        menu = self.wait_for_change("shop", self.step("before-shop"), SHOP)
+        menu = self.wait_for_change("shop", before, SHOP)
         self.click(*shop_row(0))
         self.wait_for_change("buy-page", menu, SHOP)
         self.click(*shop_row(0))
@@ -258,9 +266,10 @@ class SampleWorldTest(WorldCase):
         self.click(*MESSAGE_CONFIRM)
         self.expect_logged("shop sent 13 11")
         self.display.tap("Escape")
+        before = self.step("before-bank")
         self.click_npc(BANKER)
         self.expect_logged("stores sent 36 13")
-        self.wait_for_change("bank", self.step("before-bank"), BANK)
+        self.wait_for_change("bank", before, BANK)
         self.click(*bank_row(0))
         self.client.expect(r"trace: popup amount 6\n")
         self.display.type_text(ALL_THE_GOLD)

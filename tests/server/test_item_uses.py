@@ -128,7 +128,8 @@ class Uses(unittest.TestCase):
         shop = shops.Shop(lambda *m: None, lambda *w: None, self.uses.carried)
         shop.observe("SendShop11", {"item": shops.RED_TONIC, "amount": 1, "window": 77})
         self.assertEqual(self.use(item_uses.RED_TONIC)[0][:3], (3, 4, 0))
-        self.assertEqual(shop.carried.amount(item_uses.MINT_TEA), item_uses.STOCK[item_uses.MINT_TEA])
+        self.assertEqual(shop.carried.amount(item_uses.MINT_TEA),
+                         item_uses.STOCK[item_uses.MINT_TEA])
 
     def test_the_cue_raises_the_arriving_characters_level(self):
         del self.sent[:]

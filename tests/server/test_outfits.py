@@ -6,7 +6,7 @@ import os
 import tempfile
 import unittest
 
-from loopback import codec, entering, outfits
+from loopback import codec, entering, menu_replies, outfits, pack
 
 SEP = bytes([codec.SEP])
 OWN_ID = 1234
@@ -104,6 +104,54 @@ class Outfits(unittest.TestCase):
                 shown = {slot: number(tokens[6], 6 + 2 * i, 2)
                          for i, slot in enumerate(outfits.VIEW_SLOTS)}
                 self.assertEqual(shown, worn(outfit))
+
+
+class Dressing(unittest.TestCase):
+    def setUp(self):
+        self.sent, self.logged = [], []
+        self.outfit = dict(outfits.WARDROBE[b"aria"])
+        self.carried = pack.Pack()
+        self.dressing = outfits.Dressing(lambda *message: self.sent.append(message),
+                                         lambda *words: self.logged.append(words), OWN_ID,
+                                         lambda: b"aria", lambda: self.outfit, self.carried)
+
+    def answer(self, request, item, sub_slot=0):
+        del self.sent[:]
+        self.dressing.observe(request, {"item": item, "slot": sub_slot})
+        return list(self.sent)
+
+    def drawn(self, fields):
+        """The appearance record's id and kind, and its five graphics by slot."""
+        return ((number(fields, 1, 2), number(fields, 3, 1)),
+                {slot: number(fields, 5 + 2 * i, 2) for i, slot in enumerate(outfits.DRAWN_SLOTS)})
+
+    def test_a_hat_taken_off_goes_into_the_pack_and_back_on_its_slot(self):
+        listed = dict(zip(outfits.LISTED_SLOTS, menu_replies.LOGIN_CHARACTERS[0].graphics))
+        [(action, family, fields)] = self.answer("SendPaperdoll4", outfits.FELT_CAP)
+        self.assertEqual((action, family), (outfits.TAKEN_OFF, outfits.PAPERDOLL))
+        self.assertEqual(self.drawn(fields), ((OWN_ID, 1), {**listed, outfits.HAT: 0}))
+        self.assertEqual((number(fields, 15, 2), number(fields, 17, 1)), (outfits.FELT_CAP, 0))
+        self.assertEqual(fields[17:], outfits.statistics_block())
+        self.assertNotIn(outfits.HAT, self.outfit)
+        self.assertEqual(self.carried.amount(outfits.FELT_CAP), 1)
+
+        [(action, _, fields)] = self.answer("SendPaperdoll7", outfits.FELT_CAP)
+        self.assertEqual(action, outfits.PUT_ON)
+        self.assertEqual(self.drawn(fields), ((OWN_ID, 1), listed))
+        self.assertEqual((number(fields, 15, 2), number(fields, 17, 3), number(fields, 20, 1)),
+                         (outfits.FELT_CAP, 0, 0))
+        self.assertEqual(self.outfit, outfits.WARDROBE[b"aria"])
+        self.assertEqual(self.carried.amount(outfits.FELT_CAP), 0)
+
+    def test_what_is_not_worn_or_not_taken_off_is_refused(self):
+        cases = [("SendPaperdoll4", outfits.SHORT_BLADE),
+                 ("SendPaperdoll4", outfits.REED_SANDALS, 1),
+                 ("SendPaperdoll7", outfits.FELT_CAP)]
+        for request, item, *sub_slot in cases:
+            with self.subTest(request=request, item=item, sub_slot=sub_slot):
+                self.assertEqual(self.answer(request, item, *sub_slot), [])
+                self.assertEqual(self.logged[-1], ("paperdoll refused", item))
+        self.assertEqual(self.outfit, outfits.WARDROBE[b"aria"])
 
 
 if __name__ == "__main__":

@@ -71,7 +71,8 @@ class Stores(unittest.TestCase):
                 self.assertEqual(action, 3)
                 self.assertEqual([number(fields, 0, 2), number(fields, 2, 4), number(fields, 6, 1),
                                   number(fields, 7, 1)],
-                                 [shops.WOODEN_TOKEN, 1, self.stores.carried.weight(), shops.MAX_WEIGHT])
+                                 [shops.WOODEN_TOKEN, 1, self.stores.carried.weight(),
+                                  shops.MAX_WEIGHT])
                 self.assertEqual(listed(fields[8:]), start + [(shops.WOODEN_TOKEN, 2)])
 
                 # A take gives one piece back.

@@ -305,6 +305,7 @@ constexpr NumberedText kTexts[] = {
 constexpr NumberedPair kPairs[] = {
     // Notices and questions of the game screen.
     {36, {"Leave the game", "Do you want to leave the game?"}},
+    {47, {"Welcome", "Welcome to the game."}},
     {39, {"Sound is off", "Switch the sound on?"}},
     {40, {"Music is off", "Switch the music on?"}},
     {56, {"Not possible", "You do not carry enough"}},

@@ -239,7 +239,7 @@ class Entering:
         self.files = Files(self.data_folder, self.keep_items)
         self.name = name
         if self.wardrobe:
-            self.outfit = outfits.WARDROBE.get(name.lower(), {})
+            self.outfit = dict(outfits.WARDROBE.get(name.lower(), {}))
         fields = (_num(REPLY_CHOSEN, 2) + _num(SESSION_ID, 2) + _num(ENTER_ID, 4)
                   + self.files.check_values() + own_record(name, self.guild_tag, self.outfit))
         self.send(ACTION_REPLY, WELCOME, fields)

@@ -27,7 +27,7 @@ Every layout is the server's own reading of the protocol, written apart
 from the client.
 """
 
-from . import codec, entering, pack, warps
+from . import codec, entering, outfits, pack, warps
 from .walking import nearby_record
 
 ITEM = 14
@@ -58,7 +58,7 @@ WARP_ECHO = 518
 # What the experience reward leaves: the next level after the own record's
 # 7 and the points to spend; the maxima stay those of the own record.
 LEVEL, STAT_POINTS, SKILL_POINTS = 8, 3, 1
-MAX_HP, MAX_TP, MAX_SP = 30, 10, 12
+MAX_HP, MAX_TP, MAX_SP = outfits.MAX_HP, outfits.MAX_TP, 12
 # What each herbal salve adds to the maximum HP; the six base statistics and
 # the five derived values stay the own record's (all 0).
 SALVE_HP = 5
@@ -84,12 +84,6 @@ def experience_effect(experience):
     """Item 3's values of an experience reward."""
     return (_num(experience, 4) + _num(LEVEL, 1) + _num(STAT_POINTS, 2) + _num(SKILL_POINTS, 2)
             + _num(MAX_HP, 2) + _num(MAX_TP, 2) + _num(MAX_SP, 2))
-
-
-def statistics_block(max_hp, max_tp):
-    """The 26 bytes of the maxima, the six base statistics and the five
-    derived values."""
-    return _num(max_hp, 2) + _num(max_tp, 2) + _num(0, 2) * 11
 
 
 def level_rose(character):
@@ -147,7 +141,7 @@ class ItemUses:
             effect = experience_effect(self.experience)
         elif item_type == MEDICINE:
             self.max_hp += SALVE_HP
-            effect = statistics_block(self.max_hp, MAX_TP)
+            effect = outfits.statistics_block(self.max_hp)
         self.send(*used(item_type, item, self.carried.amount(item), self.carried.weight(),
                         effect))
         self.log("item use answered", item_type)

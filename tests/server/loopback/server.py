@@ -90,8 +90,8 @@ test can follow it. Lines that report a broken rule begin with "bad".
             (loopback.outfits); the client's item table is kept
 --wardrobe  with --menu and --data, each sample character wears its own
             clothes, in its record and in the paperdoll that Paperdoll 1
-            asks for, as does the character arriving beside it
-            (loopback.outfits)
+            asks for, as does the character arriving beside it, and takes
+            them off and puts them on again (loopback.outfits)
 --poses     with --menu, sitting down and standing up are answered and an
             emote by the character beside the own one (loopback.poses)
 --cues      with --menu, cues read from standard input, one per line, acted
@@ -328,6 +328,8 @@ def serve(peer, args, connection):
             observers.append(outfits.Outfits(send, log, OWN_ID, lambda: script.name,
                                              lambda: script.outfit,
                                              outfits.others_in_wardrobe()).observe)
+            observers.append(outfits.Dressing(send, log, OWN_ID, lambda: script.name,
+                                              lambda: script.outfit, carried).observe)
         if args.poses:
             observers.append(poses.Poses(send, log).observe)
         if args.stores:
