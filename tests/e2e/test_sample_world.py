@@ -3,9 +3,11 @@ script runs (loopback.play) starts the loopback server with the sample
 world's options and then the client; the README's account and password log
 in, a character enters the harbour among the world's NPCs and the grocer
 opens his shop, and when the client closes the server ends with it. In the
-harbour the salve and the tea are used, the paperdoll shows what the
-character wears, the priest weds it to the one beside it for her fee, and
-the bank then takes as much gold as the priest and the shop left."""
+harbour the character sits down and stands up and its emote is answered,
+the salve and the tea are used, the paperdoll shows what the character
+wears and takes its hat off, the priest weds it to the one beside it for
+her fee, and the bank then takes as much gold as the priest and the shop
+left."""
 
 import os
 import re
@@ -40,6 +42,9 @@ PRIEST = (10, (10, 2))
 # grid after the gold and the tokens: the tea third, the salve seventh.
 TEA_CELL = (2, 0)
 SALVE_CELL = (6, 0)
+# The paperdoll's hat slot at its default corner (120, 16).
+HAT_SLOT = (120 + 86, 16 + 19, 120 + 141, 16 + 72)
+HAT_SLOT_POINT = (120 + 113, 16 + 45)
 # More than anyone carries: the amount box holds it at the gold carried.
 ALL_THE_GOLD = "9999999"
 # The bank window at its corner, its rows 37 pixels apart from 52 below its
@@ -231,7 +236,12 @@ class SampleWorldTest(WorldCase):
         self.expect_request(30, 1)
         self.expect_logged("paperdoll shown " + " ".join(
             map(str, sorted(outfits.WARDROBE[b"aria"].values()))))
-        self.wait_for_change("paperdoll", before, PAPERDOLL)
+        dressed = self.wait_for_change("paperdoll", before, PAPERDOLL)
+        # The other button on the hat's slot takes it off.
+        self.click(*HAT_SLOT_POINT, button=3)
+        self.expect_request(30, 4)
+        self.expect_logged("paperdoll took off %d" % outfits.FELT_CAP)
+        self.wait_for_change("hat-off", dressed, HAT_SLOT)
         self.display.tap("Escape")
 
         # The priest asks whom to wed; the one beside is named, the fee
