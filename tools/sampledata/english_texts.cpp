@@ -33,6 +33,9 @@ constexpr NumberedText kTexts[] = {
     {13, "Settings"},
     {14, "Help"},
     {78, "Paperdoll"},
+    // The hints the chat and status pages give as they open.
+    {17, "Type a line and press Enter to chat."},
+    {18, "Your character's values; stat points train them."},
     // The status line's labels, by the kind of message.
     {38, "Help"},
     {39, "Note"},
