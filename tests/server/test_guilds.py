@@ -62,6 +62,15 @@ class Guild(unittest.TestCase):
                 self.guild.observe(request, dict(values, window=guilds.WINDOW))
                 self.assertEqual(self.sent, [(3, guilds.GUILD, codec.encode_number(code, 2))])
 
+    def test_taking_a_member_in_costs_the_guild_bank_while_it_can_pay(self):
+        codes = []
+        for _ in range(guilds.START_BALANCE // guilds.TAKING_IN_COST + 1):
+            self.sent.clear()
+            self.guild.observe("SendGuild10", {"number": 2301})
+            codes.append(codec.decode_number(self.sent[-1][2]))
+        self.assertEqual(codes, [guilds.TAKEN_IN, guilds.TAKEN_IN, guilds.BANK_SHORT])
+        self.assertEqual(self.guild.balance, guilds.START_BALANCE % guilds.TAKING_IN_COST)
+
     def test_the_bank_shows_its_balance_and_books_a_deposit(self):
         self.guild.observe("SendGuild9_2", {"window": guilds.WINDOW})
         self.guild.observe("SendGuild11", {"window": guilds.WINDOW, "amount": 1000})

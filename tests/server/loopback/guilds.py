@@ -14,11 +14,12 @@ the messages no request asks for are sent on a cue:
 
 The character enters without a guild and with START_GOLD gold; the founding
 and the deposits take it from the character's pack (loopback.pack), and a
-founding the pack cannot pay is answered with NO_FOUNDING_GOLD. A member
-named for a dismissal or a rank is answered by whether the guild has one of
-that name (MEMBERS). Every guild
-request is logged as "guild heard <request> <field>=<value> ..." (the fields
-in name order, texts in latin-1) and every message sent as "guild sent 39 <action>".
+founding the pack cannot pay is answered with NO_FOUNDING_GOLD. A new member
+taken in costs the guild bank TAKING_IN_COST (BANK_SHORT when it holds
+less). A member named for a dismissal or a rank is answered by whether the
+guild has one of that name (MEMBERS). Every guild request is logged as
+"guild heard <request> <field>=<value> ..." (the fields in name order, texts
+in latin-1) and every message sent as "guild sent 39 <action>".
 """
 
 from . import codec, entering, pack
@@ -40,6 +41,9 @@ DESCRIPTION = b"Quarry diggers of the harbour, founded to keep the old pier's st
 # Reply codes (Guild 3).
 FOUNDERS_START, LAST_FOUNDER, ONE_MORE_FOUNDER = 6, 7, 8
 APPLIED, RECRUITED, NO_FOUNDING_GOLD, RANKS_STORED, APPLICANT, TAKEN_IN = 1, 2, 5, 9, 13, 15
+BANK_SHORT = 17
+# What taking a member in costs the guild bank.
+TAKING_IN_COST = 1000
 NO_SUCH_MEMBER, DISMISSED, RANK_GIVEN, NO_SUCH_MEMBER_TO_RANK = 20, 21, 22, 23
 
 
@@ -168,6 +172,10 @@ class Guilds:
         self.reply(5, _tokens(_num(values["number"], 2), b"QV", b"Quarry", NEW_MEMBER_RANK))
 
     def _Guild10(self, values):
+        if self.balance < TAKING_IN_COST:
+            self.code(BANK_SHORT)
+            return
+        self.balance -= TAKING_IN_COST
         self.code(TAKEN_IN)
 
     def act(self, words):
