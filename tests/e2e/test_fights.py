@@ -119,7 +119,7 @@ class FightsTest(WorldCase):
                              lambda p: self.shows(p, BAR_SHEET, over_crab))
         self.server.write_line("kill")
         self.server.expect(r"fight npc kill\n")
-        client.expect(r"trace: status \[ Sample text 41 \] Sample text 87 5000 EXP\n")
+        client.expect(r"trace: status \[ Info \] You gained 5000 EXP\n")
         self.step("crab-killed")
         self.display.request_close(self.window)
         self.assert_clean_exit(client)

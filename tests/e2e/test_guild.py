@@ -42,10 +42,6 @@ def line(row):
     return (GUILD[0] + 120, GUILD[1] + 47 + 16 * row + 8)
 
 
-# The sample texts fit a line each, with an empty line after each: the
-# founding page's marked text is its fifth, the bank page's its fourth.
-FOUNDING_LINK = 8
-DEPOSIT_LINK = 6
 # The three-field form opens at 155, 32: its boxes 126 right of it, 70 below
 # and 23 apart; its confirm button at 73 to 161, 148 to 174 of it.
 FORM_BOX = [(155 + 160, 32 + 70 + 8 + 23 * k) for k in range(3)]
@@ -90,7 +86,7 @@ class GuildTest(WorldCase):
         about = self.wait_for_page("about-guilds", menu, GUILD)
         self.click(*entry(2))
         self.wait_for_page("founding-page", about, GUILD)
-        self.click(*line(FOUNDING_LINK))
+        self.click(*line(self.link_line("founding-link", GUILD)))
         client.expect(r"trace: popup form 1\n")
         for box, text in zip(FORM_BOX, ("QV", "Quarry", "We dig")):
             self.click(*box)
@@ -123,7 +119,7 @@ class GuildTest(WorldCase):
         self.wait_for_page("bank-page", back, GUILD)
 
         # The marked line asks for the amount: 1000 of the 10,000 left.
-        self.click(*line(DEPOSIT_LINK))
+        self.click(*line(self.link_line("deposit-link", GUILD)))
         client.expect(r"trace: popup amount 11\n")
         for _ in range(6):
             self.display.tap("BackSpace")

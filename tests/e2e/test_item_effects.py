@@ -48,7 +48,7 @@ NOTICE = (VIEW[0] + 20, VIEW[1] + 20, VIEW[0] + 70, VIEW[1] + 70)
 # The status lines of a skill book already learned and of a drink
 # (language text 91 under the label of kind 3, text 40).
 ALREADY_LEARNED = re.compile(r"trace: status \[[^]]*\] You already learned this skill\.\n")
-DRUNK = r"trace: status \[ Sample text 40 \] Sample text 91\n"
+DRUNK = r"trace: status \[ Warning \] The drink goes to your head\.\n"
 # The spell book's third cell, where a new spell goes after Mend and Spark;
 # Tide sense's icon is number 7.
 THIRD_SPELL = (311, 359)
@@ -74,7 +74,7 @@ WEAPON_ENTRY = 8
 
 # A teleport item refused while the map holds the own actions: language
 # text 121 on the status line.
-HELD_BACK = re.compile(r"trace: status \[[^]]*\] Sample text 121\n")
+HELD_BACK = re.compile(r"trace: status \[[^]]*\] No homing stone works here now\.\n")
 # The player list's arrival (status text 19) and its request.
 LIST_SHOWN = r"trace: status .*Sample text 19\n"
 LIST_ASKED = r"trace: request 22 1\b"

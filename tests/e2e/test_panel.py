@@ -45,7 +45,7 @@ class PanelTest(MenuTestCase):
                          "asked for on every press that counts")
 
         self.point_at(*INVENTORY_BUTTON)
-        client.expect(r"trace: status \[ Sample text 38 \] Sample text 4\n")
+        client.expect(r"trace: status \[ Help \] Inventory\n")
         self.step("inventory-help")
 
         self.display.request_close(self.window)

@@ -12,8 +12,8 @@ import unittest
 from harness import SERVER_FOLDER
 from test_interface import THEME_FILE_2
 from test_panel import PLAYER_LIST_BUTTON, PLAYER_LIST_PANEL
-from test_world import ARRIVAL_EFFECT, CENTRE, GROUND, SKIN_5, VIEW, WorldCase, bitmap_colour, \
-    cell_point
+from test_world import ARRIVAL_EFFECT, CENTRE, DIALOG_LINK, GROUND, SKIN_5, VIEW, WorldCase, \
+    bitmap_colour, cell_point
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import entering, players  # noqa: E402
@@ -28,7 +28,6 @@ SOCIAL_PICTURE = bitmap_colour(2, 152, THEME_FILE_2)
 FIRST_ROW = (333 + 22, 13 + 47, 333 + 150, 13 + 63)
 SECOND_ROW = (333 + 22, 13 + 63, 333 + 150, 13 + 79)
 # The sample theme's colours of an offline and an online friend.
-DIALOG_LINK = (160, 200, 232)
 DIALOG_LINK_OVER = (0xFF, 0xFF, 0xFF)
 # The friends file the player wrote by hand: no header, not sorted.
 FRIENDS_BY_HAND = b"zelda\r\nquill\r\n"

@@ -28,11 +28,9 @@ LAW_INDEX, LAW_RECORD, LAW_CELL = 21, 11, (8, 6)
 PRIEST_INDEX, PRIEST_RECORD, PRIEST_CELL = 22, 10, (6, 7)
 # The inn and the law office open at 49, 15 (284 x 290) on the service
 # windows' picture; their option rows are 37 pixels apart from 50 below the
-# top, their text lines 16 apart from 47. On the sample texts the question
-# page's link is its line 6.
+# top, their text lines 16 apart from 47.
 WINDOW = (49, 15, 333, 305)
 SERVICE_COLOUR = bitmap_colour(2, 152, THEME_FILE_2)
-LINK_LINE = 6
 
 
 def row(n):
@@ -129,7 +127,7 @@ class PriestInnLawTest(WorldCase):
         choices = self.wait_for_page("inn-choices", again, WINDOW)
         self.click(*row(0))
         self.wait_for_page("inn-questions", choices, WINDOW)
-        self.click(*line(LINK_LINE))
+        self.click(*line(self.link_line("inn-link", WINDOW)))
         for answer, purpose in (("Ann", 11), ("Harbour", 11), ("Baker", 11)):
             self.type_and_confirm(client, purpose, answer)
         self.server.expect(r"npc service heard SendInn3 first=Ann second=Harbour session=%d "
@@ -150,9 +148,10 @@ class PriestInnLawTest(WorldCase):
         choices = self.wait_for_page("law-choices", law, WINDOW)
         self.click(*row(0))
         self.wait_for_page("law-questions", choices, WINDOW)
-        self.click(*line(LINK_LINE))
+        link = self.link_line("law-link", WINDOW)
+        self.click(*line(link))
         self.type_and_confirm(client, 7, "abc")
-        self.click(*line(LINK_LINE))
+        self.click(*line(link))
         self.type_and_confirm(client, 7, "abcd")
         self.server.expect(r"npc service heard SendLaw1 text=abcd window=%d\n"
                            % npc_services.OFFICE_ID)

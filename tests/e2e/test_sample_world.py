@@ -2,7 +2,12 @@
 script runs (loopback.play) starts the loopback server with the sample
 world's options and then the client; the README's account and password log
 in, a character enters the harbour among the world's NPCs and the grocer
-opens his shop, and when the client closes the server ends with it."""
+opens his shop, and when the client closes the server ends with it. In the
+harbour the character sits down and stands up and its emote is answered,
+the salve and the tea are used, the paperdoll shows what the character
+wears and takes its hat off, the priest weds it to the one beside it for
+her fee, and the bank then takes as much gold as the priest and the shop
+left."""
 
 import os
 import re
@@ -14,18 +19,40 @@ import unittest
 
 from harness import SERVER_FOLDER, LoggedProcess
 from menu_flow import SCREEN_CHARACTERS, SCREEN_LOGIN, SLOT_SELECT, shows_login_panel
-from test_shop import SHOP, SHOP_COLOUR
-from test_world import WorldCase, cell_point
+from test_interface import PAPERDOLL_COLOUR
+from test_items import (AMOUNT_CONFIRM, INVENTORY_BUTTON, MESSAGE_CLOSE, MESSAGE_CONFIRM, PAPERDOLL,
+                        cell)
+from test_priest_inn_law import INPUT_CONFIRM, QUESTION_CONFIRM
+from test_shop import SHOP, SHOP_COLOUR, shop_row
+from test_stores import BANK, BANK_COLOUR
+from test_world import CENTRE, WorldCase, cell_point
 from waiting import wait_until
 
 sys.path.insert(0, SERVER_FOLDER)
-from loopback import play  # noqa: E402
+from loopback import (entering, guilds, item_uses, npc_services, outfits, play, poses,  # noqa: E402
+                      shops, stores)
 
 README = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
 # Two of the world's NPCs (tests/server/world/npcs.json): the grocer
 # (record 5) and the old fisher (record 13), with their cells.
 GROCER = (5, (8, 5))
 FISHER = (13, (7, 13))
+# The banker (record 7) and the priest (record 10).
+BANKER = (7, (5, 3))
+PRIEST = (10, (10, 2))
+# The stock the character enters with lies first-fit on the inventory's
+# grid after the gold and the tokens: the tea third, the salve seventh.
+TEA_CELL = (2, 0)
+SALVE_CELL = (6, 0)
+# The paperdoll's hat slot at its default corner (120, 16).
+HAT_SLOT = (120 + 86, 16 + 19, 120 + 141, 16 + 72)
+HAT_SLOT_POINT = (120 + 113, 16 + 45)
+# More than anyone carries: the amount box holds it at the gold carried.
+ALL_THE_GOLD = "9999999"
+
+
+def bank_row(row):
+    return (BANK[0] + 120, BANK[1] + 70 + 37 * row)
 
 
 def readme_login():
@@ -113,7 +140,18 @@ class SampleWorldTest(WorldCase):
         if os.path.exists(path):
             shutil.copy(path, os.path.join(self.artefacts, "server.log"))
 
-    def test_a_newcomer_logs_in_and_enters_and_the_server_ends_with_the_client(self):
+    def expect_logged(self, line):
+        """Waits until the server's log holds the line; the log."""
+        log = wait_until(lambda: (lambda text: text if line + "\n" in text else None)(
+            self.server_log()))
+        if log is None:
+            self.fail("the server never logged %r; its log ends:\n%s"
+                      % (line, self.server_log()[-4000:]))
+        return log
+
+    def enter_harbour(self):
+        """Logs in with the README's account and password and enters the
+        harbour; (account, server pid, port, the harbour's picture)."""
         account, password = readme_login()
         self.client, server, port = self.start_launcher()
         self.client.expect(r"log in as %s with the password %s\n" % (account, password))
@@ -133,10 +171,20 @@ class SampleWorldTest(WorldCase):
         self.click(*SLOT_SELECT[1])
         self.expect_request(5, 1)
         self.client.expect(r"trace: state 3\b")
-        grocer = cell_point(*GROCER[1])
-        self.wait_for_figures("harbour", (GROCER[0], grocer), (FISHER[0], cell_point(*FISHER[1])))
+        harbour = self.wait_for_figures("harbour", (GROCER[0], cell_point(*GROCER[1])),
+                                        (FISHER[0], cell_point(*FISHER[1])))
+        return account, server, port, harbour
+
+    def click_npc(self, npc):
+        record, where = npc
+        x, y = cell_point(*where)
+        self.wait_for_figures("npc-%d" % record, (record, (x, y)))
+        self.click(x, y + 10)
+
+    def test_a_newcomer_logs_in_and_enters_and_the_server_ends_with_the_client(self):
+        account, server, port, harbour = self.enter_harbour()
         # A click on the grocer's body: the server answers with his shop.
-        self.click(grocer[0], grocer[1] + 30)
+        self.click_npc(GROCER)
         self.expect_request(13, 13)
         self.wait_for_window("shop", SHOP_COLOUR, SHOP)
 
@@ -151,6 +199,101 @@ class SampleWorldTest(WorldCase):
                      "npc update 5", "shop sent 13 13"):
             self.assertIn(line + "\n", log)
         self.assertNotIn("bad", log)
+
+    def test_items_the_paperdoll_and_the_priest_answer_and_the_gold_stays_one(self):
+        self.enter_harbour()
+        self.expect_logged("item stock given")
+
+        # F11 sits the character down and stands it up again; an emote is
+        # answered by the one beside it.
+        own = self.around(CENTRE)
+        self.park()
+        standing = self.wait_for_settled("standing", own, lambda p: True)
+        self.tap_until("F11", r"trace: request 41 1\b")
+        self.expect_logged("pose sat %d %d %d" % (*entering.OWN_CELL, poses.ENTERING_DIRECTION))
+        sitting = self.wait_for_settled("sitting", own,
+                                        lambda p: p.area(self.window_box(own))
+                                        != standing.area(self.window_box(own)))
+        self.tap_until("F11", r"trace: request 41 1\b")
+        self.expect_logged("pose stood %d %d" % entering.OWN_CELL)
+        self.wait_for_settled("stood-up", own, lambda p: p.area(self.window_box(own))
+                              != sitting.area(self.window_box(own)))
+        self.tap_until("alt+1", r"trace: request %d 21\b" % poses.EMOTE)
+        self.expect_logged("pose emote 1 answered")
+
+        # The salve asks first, then goes to the server; the tea goes at once.
+        self.click(*INVENTORY_BUTTON)
+        self.client.expect(r"trace: screen 6\b")
+        self.double_click_until(*cell(*SALVE_CELL),
+                                lambda: "trace: popup message 15" in self.client.text())
+        self.click(*MESSAGE_CONFIRM)
+        self.expect_logged("item use answered %d" % item_uses.MEDICINE)
+        self.double_click_until(*cell(*TEA_CELL),
+                                lambda: "item use heard %d\n" % item_uses.MINT_TEA
+                                in self.server_log())
+        self.expect_logged("item use answered %d" % item_uses.BEVERAGE)
+
+        # Alt+P: the own paperdoll, in the character's own clothes.
+        self.park()
+        self.tap_until_shown("alt+p", "paperdoll-open",
+                             lambda p: self.shows(p, PAPERDOLL_COLOUR, PAPERDOLL))
+        self.expect_request(30, 1)
+        self.expect_logged("paperdoll shown " + " ".join(
+            map(str, sorted(outfits.WARDROBE[b"aria"].values()))))
+        dressed = self.wait_for_settled("paperdoll", PAPERDOLL, lambda p: True)
+        # The other button on the hat's slot takes it off.
+        self.click(*HAT_SLOT_POINT, button=3)
+        self.expect_request(30, 4)
+        self.expect_logged("paperdoll took off %d" % outfits.FELT_CAP)
+        self.wait_for_change("hat-off", dressed, HAT_SLOT)
+        self.display.tap("Escape")
+
+        # The priest asks whom to wed; the one beside is named, the fee
+        # confirmed, and the wedding done.
+        self.click_npc(PRIEST)
+        self.client.expect(r"trace: popup question 4\n")
+        self.click(*QUESTION_CONFIRM)
+        self.client.expect(r"trace: popup input 6\n")
+        self.display.type_text(entering.ARRIVING_NAME.decode())
+        self.click(*INPUT_CONFIRM)
+        self.client.expect(r"trace: popup message 21\n")
+        self.click(*MESSAGE_CONFIRM)
+        self.expect_request(46, 10)
+        self.expect_logged("npc service heard SendPriest10 window=%d"
+                           % (npc_services.PRIEST_NUMBER - 2 ** 32))
+        log = self.expect_logged("npc service sent 46 3")
+        self.assertEqual(log.count("npc service sent 46 3\n"), 2, "the fee's question and "
+                         "the wedding")
+        self.client.expect(r"trace: popup message 0\n")
+        self.click(*MESSAGE_CLOSE)
+
+        # The grocer sells a tea; the bank then takes all the gold the
+        # client holds: what the priest and the shop left of the guild's
+        # starting gold.
+        self.click_npc(GROCER)
+        menu = self.wait_for_window("shop", SHOP_COLOUR, SHOP)
+        self.click(*shop_row(0))
+        self.wait_for_page("buy-page", menu, SHOP)
+        self.click(*shop_row(0))
+        self.client.expect(r"trace: popup message 9\n")
+        self.click(*MESSAGE_CONFIRM)
+        self.expect_logged("shop sent 13 11")
+        self.display.tap("Escape")
+        self.click_npc(BANKER)
+        self.expect_logged("stores sent 36 13")
+        self.wait_for_window("bank", BANK_COLOUR, BANK)
+        self.click(*bank_row(0))
+        self.client.expect(r"trace: popup amount 6\n")
+        self.display.type_text(ALL_THE_GOLD)
+        self.click(*AMOUNT_CONFIRM)
+        left = guilds.START_GOLD - npc_services.WEDDING_PRICE - shops.OFFERS[shops.MINT_TEA][0]
+        log = self.expect_logged("stores sent 36 3")
+        self.assertIn("stores heard SendBank7 amount=%d window=%d\n" % (left, stores.BANK_NUMBER),
+                      log)
+
+        self.display.request_close(self.window)
+        self.assert_clean_exit(self.client)
+        self.assertNotIn("bad", self.server_log())
 
 
 if __name__ == "__main__":

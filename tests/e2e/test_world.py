@@ -95,6 +95,9 @@ PARKED = (3, 160)
 # page before it, and by which a word or a number differs from another.
 PAGE_CHANGE = 100
 TEXT_CHANGE = 20
+# The sample theme's colour of a link, the line of a window's text page that
+# acts (white while the pointer is over it, as the other lines are).
+DIALOG_LINK = (160, 200, 232)
 
 
 def cell_point(x, y, own=entering.OWN_CELL):
@@ -209,6 +212,18 @@ class WorldCase(MenuTestCase):
             if section.endswith(section_end):
                 return dict(store[section])
         return {}
+
+    def link_line(self, name, corner):
+        """The line (0 to 11) of the link on the text page of the window at
+        corner, whose lines stand 16 pixels apart from 48 below its top: the
+        texts wrap as their wording makes them."""
+        self.park()
+        picture = self.step(name)
+        for line in range(12):
+            top = corner[1] + 48 + 16 * line
+            if self.shows(picture, DIALOG_LINK, (corner[0] + 22, top, corner[0] + 250, top + 14)):
+                return line
+        self.fail("the page of the window at %s shows no link" % (corner,))
 
     def around(self, point, width=40, height=70):
         x, y = point

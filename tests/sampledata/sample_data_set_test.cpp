@@ -22,6 +22,7 @@
 #include "protocol/word_filter.h"
 #include "sampledata/character_pictures.h"
 #include "sampledata/effect_pictures.h"
+#include "sampledata/english_texts.h"
 #include "sampledata/data_file_writer.h"
 #include "sampledata/graphics_writer.h"
 #include "sampledata/map_pictures.h"
@@ -91,33 +92,38 @@ TEST_F(SampleDataSetTest, PassesTheClientsPresenceCheck) {
 TEST_F(SampleDataSetTest, EveryLanguageHoldsDistinctTextsAndPairs) {
   test_support::WorkingDirectory inside(Root());
   core::StringContainer texts(files_, 0);
+  // The numbered placeholders are distinct and never empty; the English
+  // wording may repeat a word ("Buy" heads the shop's page and its question).
   std::set<std::string> seen;
   std::size_t served = 0;
+  const auto placeholder = [&](const std::string& text) {
+    seen.insert(text);
+    ++served;
+  };
   for (int language = 0; language < kLanguageCount; ++language) {
     SCOPED_TRACE(language);
     texts.SetLanguage(language);
     for (int n = 1; n <= kTextCount; ++n) {
       const std::string text = texts.GetText(n);
       ASSERT_EQ(text, SampleText(language, n));
-      seen.insert(text);
-      ++served;
+      if (language != 0 || EnglishText(n) == nullptr) placeholder(text);
     }
     for (int n = 1; n <= kPairCount; ++n) {
       const std::string caption = texts.GetPairedText(n, false);
       const std::string message = texts.GetPairedText(n, true);
       ASSERT_EQ(caption, SampleCaption(language, n));
       ASSERT_EQ(message, SampleMessage(language, n));
-      seen.insert(caption);
-      seen.insert(message);
-      served += 2;
+      if (language != 0 || EnglishPairOf(n) == nullptr) {
+        placeholder(caption);
+        placeholder(message);
+      }
     }
     EXPECT_EQ(texts.GetText(kTextCount + 1), "");
     EXPECT_EQ(texts.GetPairedText(kPairCount + 1, false), "");
   }
   for (int n = 1; n <= kCommonTextCount; ++n) {
     EXPECT_EQ(texts.GetCommonText(n), SampleCommonText(n));
-    seen.insert(texts.GetCommonText(n));
-    ++served;
+    placeholder(texts.GetCommonText(n));
   }
   EXPECT_EQ(seen.size(), served);
   EXPECT_TRUE(

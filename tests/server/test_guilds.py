@@ -4,7 +4,7 @@ codec."""
 
 import unittest
 
-from loopback import codec, guilds
+from loopback import codec, guilds, pack
 
 SEP = bytes([codec.SEP])
 
@@ -42,6 +42,34 @@ class Guild(unittest.TestCase):
         self.assertEqual(number(founder, 0, 2), 1234)
         self.assertEqual((tag, name, rank), (b"QV", b"Quarry", guilds.FOUNDER_RANK))
         self.assertEqual(number(gold, 0, 4), guilds.START_GOLD - guilds.FOUNDING_COST)
+
+    def test_a_founding_the_pack_cannot_pay_is_refused_and_takes_no_gold(self):
+        poor = guilds.Guilds(lambda *message: self.sent.append(message), lambda *words: None,
+                             1234, pack.Pack(guilds.FOUNDING_COST - 1))
+        poor.observe("SendGuild6", {"window": guilds.WINDOW, "first": b"QV",
+                                    "second": b"Quarry", "third": b"We dig."})
+        self.assertEqual(self.sent, [(3, guilds.GUILD, codec.encode_number(5, 2))])
+        self.assertEqual(poor.carried.gold, guilds.FOUNDING_COST - 1)
+
+    def test_a_dismissal_or_a_rank_is_answered_by_whether_the_member_exists(self):
+        cases = [("SendGuild28", {"text": b"Mara"}, guilds.DISMISSED),
+                 ("SendGuild28", {"text": b"nobody"}, guilds.NO_SUCH_MEMBER),
+                 ("SendGuild29", {"number": 2, "text": b"tobin"}, guilds.RANK_GIVEN),
+                 ("SendGuild29", {"number": 2, "text": b"nobody"}, guilds.NO_SUCH_MEMBER_TO_RANK)]
+        for request, values, code in cases:
+            with self.subTest(request=request, values=values):
+                self.sent.clear()
+                self.guild.observe(request, dict(values, window=guilds.WINDOW))
+                self.assertEqual(self.sent, [(3, guilds.GUILD, codec.encode_number(code, 2))])
+
+    def test_taking_a_member_in_costs_the_guild_bank_while_it_can_pay(self):
+        codes = []
+        for _ in range(guilds.START_BALANCE // guilds.TAKING_IN_COST + 1):
+            self.sent.clear()
+            self.guild.observe("SendGuild10", {"number": 2301})
+            codes.append(codec.decode_number(self.sent[-1][2]))
+        self.assertEqual(codes, [guilds.TAKEN_IN, guilds.TAKEN_IN, guilds.BANK_SHORT])
+        self.assertEqual(self.guild.balance, guilds.START_BALANCE % guilds.TAKING_IN_COST)
 
     def test_the_bank_shows_its_balance_and_books_a_deposit(self):
         self.guild.observe("SendGuild9_2", {"window": guilds.WINDOW})

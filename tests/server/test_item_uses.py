@@ -4,7 +4,7 @@ teleport item asks for and its end, and the cued level rise."""
 
 import unittest
 
-from loopback import codec, entering, item_uses, walking, warps
+from loopback import codec, entering, item_uses, pack, shops, walking, warps
 
 OWN_ID = 1234
 
@@ -64,20 +64,20 @@ class Uses(unittest.TestCase):
     def test_the_stock_is_given_on_entering_with_its_weight(self):
         given = [read(fields, [2, 3, 1, 1])[0] for _, _, fields in self.sent]
         self.assertEqual(sorted(g[0] for g in given), sorted(item_uses.STOCK))
-        self.assertEqual({g[0]: g[1] for g in given},
-                         {item: amount for item, (_, _, amount) in item_uses.STOCK.items()})
-        # 4 for the gold and tokens and 1 for each of the 9 items.
-        self.assertEqual({g[2] for g in given}, {13})
+        self.assertEqual({g[0]: g[1] for g in given}, item_uses.STOCK)
+        # 4 for the gold, the tokens and what is worn, and 1 for each of the
+        # 11 items.
+        self.assertEqual({g[2] for g in given}, {15})
         self.assertEqual({g[3] for g in given}, {0})
         self.assertEqual(self.logged, ["item stock given"])
 
     def test_a_drink_carries_nothing_but_its_amount_and_weight(self):
-        self.assertEqual(self.use(item_uses.MINT_TEA), ((22, 23, 4, 12, 50), b""))
+        self.assertEqual(self.use(item_uses.MINT_TEA), ((22, 23, 4, 14, 50), b""))
         self.assertEqual(self.logged[-1], "item use answered 22")
 
     def test_a_teleport_asks_for_a_warp_within_the_map_and_its_accept_ends_it(self):
         numbers, effect = self.use(item_uses.HOMING_STONE)
-        self.assertEqual(numbers, (4, 5, 0, 12, 50))
+        self.assertEqual(numbers, (4, 5, 0, 14, 50))
         self.assertEqual(effect, warps.request_within(1, item_uses.WARP_ECHO)[2])
         del self.sent[:]
         self.uses.observe("Warp2", {"map": 1, "echo": warps.ECHO})
@@ -91,19 +91,45 @@ class Uses(unittest.TestCase):
 
     def test_skill_books_teach_their_spell_as_long_as_one_is_held(self):
         spell = num(item_uses.TIDE_SENSE, 2)
-        self.assertEqual(self.use(item_uses.TIDE_PRIMER), ((7, 40, 1, 12, 50), spell))
-        self.assertEqual(self.use(item_uses.TIDE_PRIMER), ((7, 40, 0, 11, 50), spell))
+        self.assertEqual(self.use(item_uses.TIDE_PRIMER), ((7, 40, 1, 14, 50), spell))
+        self.assertEqual(self.use(item_uses.TIDE_PRIMER), ((7, 40, 0, 13, 50), spell))
         self.assertIsNone(self.use(item_uses.TIDE_PRIMER))
         self.assertEqual(self.logged[-1], "bad item use 40")
 
     def test_an_experience_reward_raises_the_level(self):
         numbers, effect = self.use(item_uses.TUTORS_LEDGER)
-        self.assertEqual(numbers, (6, 7, 0, 12, 50))
+        self.assertEqual(numbers, (6, 7, 0, 14, 50))
         self.assertEqual(effect, item_uses.experience_effect(15000))
 
-    def test_an_item_not_in_stock_is_not_answered(self):
-        self.assertIsNone(self.use(4))
-        self.assertEqual(self.logged[-2:], ["item use heard 4", "bad item use 4"])
+    def test_each_salve_raises_the_maximum_hp_in_the_statistics_block(self):
+        for uses, left in ((1, 1), (2, 0)):
+            with self.subTest(uses=uses):
+                numbers, effect = self.use(item_uses.HERBAL_SALVE)
+                self.assertEqual(numbers, (25, 26, left, 15 - uses, 50))
+                values, rest = read(effect, [2] * 13)
+                self.assertEqual(values, [item_uses.MAX_HP + uses * item_uses.SALVE_HP,
+                                          item_uses.MAX_TP] + [0] * 11)
+                self.assertEqual(rest, b"")
+
+    def test_a_potion_leaves_hp_and_tp_full(self):
+        self.uses.carried.change(item_uses.RED_TONIC, 1)
+        numbers, effect = self.use(item_uses.RED_TONIC)
+        self.assertEqual(numbers, (3, 4, 0, 15, 50))
+        self.assertEqual(read(effect, [4, 2, 2]), ([0, item_uses.MAX_HP, item_uses.MAX_TP], b""))
+
+    def test_an_item_not_held_or_not_to_be_used_is_not_answered(self):
+        for item in (item_uses.RED_TONIC, pack.WOODEN_TOKEN):
+            with self.subTest(item=item):
+                self.assertIsNone(self.use(item))
+                self.assertEqual(self.logged[-2:],
+                                 ["item use heard %d" % item, "bad item use %d" % item])
+
+    def test_the_pack_shared_with_the_shop_holds_what_is_bought_and_used(self):
+        shop = shops.Shop(lambda *m: None, lambda *w: None, self.uses.carried)
+        shop.observe("SendShop11", {"item": shops.RED_TONIC, "amount": 1, "window": 77})
+        self.assertEqual(self.use(item_uses.RED_TONIC)[0][:3], (3, 4, 0))
+        self.assertEqual(shop.carried.amount(item_uses.MINT_TEA),
+                         item_uses.STOCK[item_uses.MINT_TEA])
 
     def test_the_cue_raises_the_arriving_characters_level(self):
         del self.sent[:]

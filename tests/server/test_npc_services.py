@@ -3,7 +3,7 @@ server's codec, on the requests and the cues that send them."""
 
 import unittest
 
-from loopback import codec, npc_services
+from loopback import codec, npc_services, pack
 
 
 def number(data, at, width):
@@ -13,8 +13,10 @@ def number(data, at, width):
 class NpcServices(unittest.TestCase):
     def setUp(self):
         self.sent, self.logged = [], []
+        self.carried = pack.Pack()
         self.services = npc_services.NpcServices(lambda *message: self.sent.append(message),
-                                                 lambda *words: self.logged.append(words))
+                                                 lambda *words: self.logged.append(words),
+                                                 self.carried, lambda: b"aria")
 
     def answer(self, request, values):
         self.sent.clear()
@@ -45,16 +47,16 @@ class NpcServices(unittest.TestCase):
         [(action, family, fields)] = self.answer("SendLaw13", {"npc": 3})
         self.assertEqual((family, action, number(fields, 0, 3)),
                          (npc_services.LAW, 13, npc_services.OFFICE_ID))
-        for request in ("SendLaw1", "SendLaw1_2"):
+        for request, answer in (("SendLaw1", npc_services.LODGED),
+                                ("SendLaw1_2", npc_services.WITHDRAWN)):
             [(action, _, fields)] = self.answer(request, {"window": 9, "text": "abcd"})
-            self.assertEqual((action, number(fields, 0, 2)), (3, npc_services.LAW_ANSWER))
+            self.assertEqual((action, number(fields, 0, 2)), (3, answer))
 
     def test_the_priest_asks_and_the_cues_send_its_other_messages(self):
         [(action, family, fields)] = self.answer("SendPriest13", {"npc": 5})
         # The codec reads 4-byte numbers as the client does, in 32 signed bits.
         self.assertEqual((family, action, number(fields, 0, 4) % 2**32),
                          (npc_services.PRIEST, 13, npc_services.PRIEST_NUMBER))
-        self.assertEqual(self.answer("SendPriest1", {"window": 1, "text": "Bobo"}), [])
         self.sent.clear()
         self.services.act(["priest", "offer", "anna"])
         self.services.act(["priest", "answer", "6"])
@@ -63,6 +65,38 @@ class NpcServices(unittest.TestCase):
         self.assertEqual([(a, f) for a, f, _ in self.sent], [(1, 46), (3, 46), (13, 47)])
         self.assertEqual(self.sent[0][2][2:], b"anna")
         self.assertEqual(number(self.sent[1][2], 0, 2), 6)
+
+    def priest_answers(self, request, values):
+        return [number(fields, 0, 2) for _, _, fields in self.answer(request, values)]
+
+    def test_the_priest_weds_the_one_named_near_for_its_fee_once(self):
+        window = {"window": npc_services.PRIEST_NUMBER}
+        cases = [(b"Bobo", npc_services.NOBODY), (b"ARIA", npc_services.NOT_YOURSELF),
+                 (b"brom", npc_services.ASK_FEE)]
+        for name, code in cases:
+            with self.subTest(name=name):
+                self.assertEqual(self.priest_answers("SendPriest1", dict(window, text=name)),
+                                 [code])
+        self.assertEqual(self.priest_answers("SendPriest10", window), [npc_services.WED])
+        self.assertEqual(self.carried.gold, pack.START_GOLD - npc_services.WEDDING_PRICE)
+        self.assertEqual(self.priest_answers("SendPriest1", dict(window, text=b"Brom")),
+                         [npc_services.WED_ALREADY])
+
+    def test_a_fee_the_pack_cannot_pay_weds_no_one_and_a_rest_gets_no_answer(self):
+        self.carried.gold = npc_services.WEDDING_PRICE - 1
+        window = {"window": npc_services.PRIEST_NUMBER}
+        self.answer("SendPriest1", dict(window, text=b"Brom"))
+        self.assertEqual(self.priest_answers("SendPriest10", window), [npc_services.NO_GOLD])
+        self.assertEqual(self.carried.gold, npc_services.WEDDING_PRICE - 1)
+        self.carried.gold = npc_services.REST_PRICE - 1
+        self.assertEqual(self.answer("SendInn2", {"session": 1357, "window": 4}), [])
+        self.assertIn(("npc service refused the rest",), self.logged)
+
+    def test_an_offer_the_player_accepts_weds_the_one_who_asked(self):
+        self.services.act(["priest", "offer", "anna"])
+        self.assertEqual(self.priest_answers("SendPriest2", {"window": npc_services.OFFER_NUMBER}),
+                         [npc_services.WED])
+        self.assertEqual(self.services.spouse, b"anna")
 
 
 if __name__ == "__main__":

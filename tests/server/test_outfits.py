@@ -6,7 +6,7 @@ import os
 import tempfile
 import unittest
 
-from loopback import codec, entering, menu_replies, menu_session, outfits
+from loopback import codec, entering, menu_replies, menu_session, outfits, pack
 
 SEP = bytes([codec.SEP])
 OWN_ID = 1234
@@ -69,17 +69,20 @@ class Outfits(unittest.TestCase):
             self.assertEqual(numbers[82:], plain_numbers[82:])
 
     def test_the_chosen_reply_of_an_entering_carries_its_outfit(self):
-        with tempfile.TemporaryDirectory() as folder:
-            write_client_folder(folder)
-            sent = []
-            script = entering.Entering(lambda *message: sent.append(message), None,
-                                       lambda *words: None, folder, OWN_ID, keep_items=True,
-                                       outfit=outfits.OUTFITS[1])
-            script.choose(b"aria")
-        [(action, family, fields)] = sent
-        self.assertEqual((action, family), (entering.ACTION_REPLY, entering.WELCOME))
-        # The record follows the reply code, the two ids and the 33 check bytes.
-        self.assertEqual(record_items(fields[2 + 2 + 4 + 33:]), worn(outfits.OUTFITS[1]))
+        cases = [({"outfit": outfits.OUTFITS[1]}, b"aria", outfits.OUTFITS[1]),
+                 ({"wardrobe": True}, b"Brom", outfits.WARDROBE[b"brom"])]
+        for dressing, name, outfit in cases:
+            with self.subTest(dressing=dressing), tempfile.TemporaryDirectory() as folder:
+                write_client_folder(folder)
+                sent = []
+                script = entering.Entering(lambda *message: sent.append(message), None,
+                                           lambda *words: None, folder, OWN_ID,
+                                           keep_items=True, **dressing)
+                script.choose(name)
+                [(action, family, fields)] = sent
+                self.assertEqual((action, family), (entering.ACTION_REPLY, entering.WELCOME))
+                # The record follows the reply code, the two ids and the 33 check bytes.
+                self.assertEqual(record_items(fields[2 + 2 + 4 + 33:]), worn(outfit))
 
     def test_the_chosen_character_enters_the_map_wearing_what_the_list_shows(self):
         for character in menu_replies.LOGIN_CHARACTERS:
@@ -102,7 +105,7 @@ class Outfits(unittest.TestCase):
         sent, logged = [], []
         answers = outfits.Outfits(lambda *message: sent.append(message),
                                   lambda *words: logged.append(words), OWN_ID, lambda: b"aria",
-                                  outfits.OUTFITS[2])
+                                  lambda: outfits.OUTFITS[2])
         answers.observe("SendPaperdoll1", {"player": 99})
         answers.observe("SendItem24", {"item": 1})
         self.assertEqual(sent, [])
@@ -117,6 +120,73 @@ class Outfits(unittest.TestCase):
         shown = {slot: number(numbers, 6 + 2 * i, 2) for i, slot in enumerate(outfits.VIEW_SLOTS)}
         self.assertEqual(shown, worn(outfits.OUTFITS[2]))
         self.assertEqual(logged, [("paperdoll shown", outfits.FELT_CAP)])
+
+    def test_in_the_wardrobe_each_character_wears_its_own_clothes(self):
+        sent = []
+        answers = outfits.Outfits(lambda *message: sent.append(message), lambda *words: None,
+                                  OWN_ID, lambda: b"aria", lambda: outfits.WARDROBE[b"aria"],
+                                  outfits.others_in_wardrobe())
+        for player, name, outfit in ((OWN_ID, b"aria", outfits.WARDROBE[b"aria"]),
+                                     (entering.ARRIVING_ID, entering.ARRIVING_NAME,
+                                      outfits.WARDROBE[b"brom"])):
+            with self.subTest(player=player):
+                del sent[:]
+                answers.observe("SendPaperdoll1", {"player": player})
+                [(_, _, fields)] = sent
+                tokens = fields.split(SEP)
+                self.assertEqual(tokens[0], name)
+                self.assertEqual(number(tokens[6], 1, 2), player)
+                shown = {slot: number(tokens[6], 6 + 2 * i, 2)
+                         for i, slot in enumerate(outfits.VIEW_SLOTS)}
+                self.assertEqual(shown, worn(outfit))
+
+
+class Dressing(unittest.TestCase):
+    def setUp(self):
+        self.sent, self.logged = [], []
+        self.outfit = dict(outfits.WARDROBE[b"aria"])
+        self.carried = pack.Pack()
+        self.dressing = outfits.Dressing(lambda *message: self.sent.append(message),
+                                         lambda *words: self.logged.append(words), OWN_ID,
+                                         lambda: b"aria", lambda: self.outfit, self.carried)
+
+    def answer(self, request, item, sub_slot=0):
+        del self.sent[:]
+        self.dressing.observe(request, {"item": item, "slot": sub_slot})
+        return list(self.sent)
+
+    def drawn(self, fields):
+        """The appearance record's id and kind, and its five graphics by slot."""
+        return ((number(fields, 1, 2), number(fields, 3, 1)),
+                {slot: number(fields, 5 + 2 * i, 2) for i, slot in enumerate(outfits.DRAWN_SLOTS)})
+
+    def test_a_hat_taken_off_goes_into_the_pack_and_back_on_its_slot(self):
+        listed = dict(zip(outfits.LISTED_SLOTS, menu_replies.LOGIN_CHARACTERS[0].graphics))
+        [(action, family, fields)] = self.answer("SendPaperdoll4", outfits.FELT_CAP)
+        self.assertEqual((action, family), (outfits.TAKEN_OFF, outfits.PAPERDOLL))
+        self.assertEqual(self.drawn(fields), ((OWN_ID, 1), {**listed, outfits.HAT: 0}))
+        self.assertEqual((number(fields, 15, 2), number(fields, 17, 1)), (outfits.FELT_CAP, 0))
+        self.assertEqual(fields[17:], outfits.statistics_block())
+        self.assertNotIn(outfits.HAT, self.outfit)
+        self.assertEqual(self.carried.amount(outfits.FELT_CAP), 1)
+
+        [(action, _, fields)] = self.answer("SendPaperdoll7", outfits.FELT_CAP)
+        self.assertEqual(action, outfits.PUT_ON)
+        self.assertEqual(self.drawn(fields), ((OWN_ID, 1), listed))
+        self.assertEqual((number(fields, 15, 2), number(fields, 17, 3), number(fields, 20, 1)),
+                         (outfits.FELT_CAP, 0, 0))
+        self.assertEqual(self.outfit, outfits.WARDROBE[b"aria"])
+        self.assertEqual(self.carried.amount(outfits.FELT_CAP), 0)
+
+    def test_what_is_not_worn_or_not_taken_off_is_refused(self):
+        cases = [("SendPaperdoll4", outfits.SHORT_BLADE),
+                 ("SendPaperdoll4", outfits.REED_SANDALS, 1),
+                 ("SendPaperdoll7", outfits.FELT_CAP)]
+        for request, item, *sub_slot in cases:
+            with self.subTest(request=request, item=item, sub_slot=sub_slot):
+                self.assertEqual(self.answer(request, item, *sub_slot), [])
+                self.assertEqual(self.logged[-1], ("paperdoll refused", item))
+        self.assertEqual(self.outfit, outfits.WARDROBE[b"aria"])
 
 
 if __name__ == "__main__":

@@ -3,7 +3,7 @@ with the server's codec."""
 
 import unittest
 
-from loopback import codec, service_npcs as s
+from loopback import codec, pack, service_npcs as s
 
 
 def number(data, at, width):
@@ -41,6 +41,17 @@ class ServiceNpcs(unittest.TestCase):
         self.npcs.observe("SendJukebox10", {"instrument": 49, "note": 12})
         action, _, note = self.sent[-1]
         self.assertEqual((action, number(note, 3, 1), number(note, 4, 1)), (15, 49, 12))
+
+    def test_a_cut_or_song_the_pack_cannot_pay_gets_no_answer(self):
+        poor = s.ServiceNpcs(lambda *message: self.sent.append(message),
+                             lambda *words: self.logged.append(words), 1,
+                             pack.Pack(s.BASE_PRICE - 1))
+        for request, values in (("SendBarber11", {"first": 5, "second": 3, "window": 1}),
+                                ("SendJukebox15", {"first": 0, "second": 0, "song": 3})):
+            with self.subTest(request=request):
+                poor.observe(request, values)
+                self.assertEqual(self.sent, [])
+        self.assertEqual(poor.carried.gold, s.BASE_PRICE - 1)
 
     def test_the_board_lists_its_posts_and_sends_a_text(self):
         self.npcs.observe("SendBoard13", {"board": 2})

@@ -2,7 +2,7 @@
 
 import unittest
 
-from loopback import codec, skills
+from loopback import codec, pack, skills
 
 
 def num(data, at, width):
@@ -36,10 +36,15 @@ class SkillsTest(unittest.TestCase):
         self.master.observe("SendStatSkill9", {"window": 12, "skill": 3})
         family, action, fields = self.sent[-1]
         self.assertEqual((family, action, len(fields)), (16, 9, 7))
-        self.assertEqual((num(fields, 0, 2), num(fields, 2, 4)), (3, skills.GOLD - 40))
+        self.assertEqual((num(fields, 0, 2), num(fields, 2, 4)), (3, pack.START_GOLD - 40))
         # Not offered any more: the notice.
         self.master.observe("SendStatSkill9", {"window": 12, "skill": 3})
         self.assertEqual(self.sent[-1], (16, 3, codec.encode_number(1, 2)))
+        # Offered, but dearer than the gold left: the notice, and no gold taken.
+        self.master.carried.gold = 10
+        self.master.observe("SendStatSkill9", {"window": 12, "skill": 4})
+        self.assertEqual(self.sent[-1], (16, 3, codec.encode_number(1, 2)))
+        self.assertEqual(self.master.carried.gold, 10)
 
     def test_training_answers_by_its_kind(self):
         self.master.observe("SendStatSkill7", {"stat": 2})

@@ -71,7 +71,8 @@ class Stores(unittest.TestCase):
                 self.assertEqual(action, 3)
                 self.assertEqual([number(fields, 0, 2), number(fields, 2, 4), number(fields, 6, 1),
                                   number(fields, 7, 1)],
-                                 [shops.WOODEN_TOKEN, 1, self.stores.weight, shops.MAX_WEIGHT])
+                                 [shops.WOODEN_TOKEN, 1, self.stores.carried.weight(),
+                                  shops.MAX_WEIGHT])
                 self.assertEqual(listed(fields[8:]), start + [(shops.WOODEN_TOKEN, 2)])
 
                 # A take gives one piece back.
@@ -87,14 +88,14 @@ class Stores(unittest.TestCase):
         # The chest's gold comes out as a whole pile.
         self.stores.observe("SendChest9", {"x": 3, "y": 3, "item": stores.GOLD})
         self.assertEqual(number(self.last()[2], 2, 3), 50)
-        self.assertEqual(self.stores.gold, shops.START_GOLD + 50)
+        self.assertEqual(self.stores.carried.gold, shops.START_GOLD + 50)
 
     def test_a_full_locker_refuses_a_new_kind(self):
         self.stores.locker.items = [(100 + k, 1) for k in range(stores.BASE_KINDS)]
         self.stores.observe("SendLocker7", {"x": 2, "y": 10, "item": shops.WOODEN_TOKEN,
                                             "amount": 1})
         self.assertEqual(self.last(), (16, stores.LOCKER, codec.encode_number(0, 1)))
-        self.assertEqual(self.stores.held[shops.WOODEN_TOKEN], 3)
+        self.assertEqual(self.stores.carried.amount(shops.WOODEN_TOKEN), 3)
 
     def test_cues_send_the_refusals(self):
         cases = [(["chest", "locked", "10"], (14, stores.CHEST, codec.encode_number(10, 2))),

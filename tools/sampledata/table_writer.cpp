@@ -27,7 +27,7 @@ struct ItemSketch {
 };
 
 constexpr ItemSketch kItems[] = {
-    {"Plain pebble", ItemType::General0, 1},
+    {"Gold", ItemType::General0, 1},
     {"Wooden token", ItemType::General, 2},
     {"Copper coin", ItemType::Currency, 3},
     {"Red tonic", ItemType::Potion, 4},

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "sampledata/english_texts.h"
+
 namespace sampledata {
 
 namespace {
@@ -22,19 +24,6 @@ constexpr Wording kWordings[kLanguageCount] = {
     {"Texto de exemplo ", "Aviso de exemplo ", "Esta \xE9 a mensagem de exemplo "},
 };
 
-// English texts that say what a window shows, where a numbered
-// placeholder would leave the player guessing: the bank's rows and the
-// locker's title.
-struct NamedText {
-  int n;
-  const char* text;
-};
-constexpr NamedText kNamedTexts[] = {
-    {126, "Withdraw"},      {127, "Deposit"},         {137, "Take"},
-    {138, "out"},           {139, "Put"},             {140, "in"},
-    {146, "locker"},        {432, "Bigger locker"},   {433, "Five more kinds of item"},
-};
-
 // The locker-full notice's text carries the capacity that the client
 // replaces.
 constexpr int kLockerFullPair = 59;
@@ -45,17 +34,19 @@ std::string SampleText(int language, int n) {
   const bool marked = std::find(std::begin(kMarkedTexts), std::end(kMarkedTexts), n) !=
                       std::end(kMarkedTexts);
   const std::string mark = marked ? "*" : "";
-  if (language == 0)
-    for (const NamedText& named : kNamedTexts)
-      if (named.n == n) return mark + named.text;
+  if (const char* english = language == 0 ? EnglishText(n) : nullptr) return mark + english;
   return mark + kWordings[language].text + std::to_string(n);
 }
 
 std::string SampleCaption(int language, int n) {
+  if (const EnglishPair* english = language == 0 ? EnglishPairOf(n) : nullptr)
+    return english->caption;
   return kWordings[language].caption + std::to_string(n);
 }
 
 std::string SampleMessage(int language, int n) {
+  if (const EnglishPair* english = language == 0 ? EnglishPairOf(n) : nullptr)
+    return english->message;
   if (n == kLockerFullPair) return kWordings[language].message + std::to_string(n) + ": 25.";
   return kWordings[language].message + std::to_string(n) + ".";
 }

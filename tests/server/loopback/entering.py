@@ -228,7 +228,7 @@ class Entering:
     """Answers Welcome 1, 5 and 15 of one chosen character."""
 
     def __init__(self, send, send_raw, log, data_folder, own_id, fault="none",
-                 own_cell=OWN_CELL, keep_items=False, kit=False, outfit=None):
+                 own_cell=OWN_CELL, keep_items=False, kit=False, outfit=None, wardrobe=False):
         self.own_id = own_id
         self.own_cell = own_cell
         self.send = send
@@ -246,11 +246,15 @@ class Entering:
         self.gold = START_GOLD
         self.guild_tag = GUILD_TAG
         self.outfit = outfit
+        # Each sample character in its own clothes (loopback.outfits).
+        self.wardrobe = wardrobe
 
     def choose(self, name, worn=BARE):
         self.files = Files(self.data_folder, self.keep_items)
         self.name = name
         self.worn = worn
+        if self.wardrobe:
+            self.outfit = dict(outfits.WARDROBE.get(name.lower(), {}))
         fields = (_num(REPLY_CHOSEN, 2) + _num(SESSION_ID, 2) + _num(ENTER_ID, 4)
                   + self.files.check_values() + own_record(name, self.guild_tag, self.outfit))
         self.send(ACTION_REPLY, WELCOME, fields)

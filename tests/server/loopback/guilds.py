@@ -12,12 +12,17 @@ the messages no request asks for are sent on a cue:
     guild left         the own character left its guild (Guild 28)
     guild reply N      reply code N (Guild 3)
 
-The character enters without a guild and with START_GOLD gold. Every guild
-request is logged as "guild heard <request> <field>=<value> ..." (the fields
-in name order, texts in latin-1) and every message sent as "guild sent 39 <action>".
+The character enters without a guild and with START_GOLD gold; the founding
+and the deposits take it from the character's pack (loopback.pack), and a
+founding the pack cannot pay is answered with NO_FOUNDING_GOLD. A new member
+taken in costs the guild bank TAKING_IN_COST (BANK_SHORT when it holds
+less). A member named for a dismissal or a rank is answered by whether the
+guild has one of that name (MEMBERS). Every guild request is logged as
+"guild heard <request> <field>=<value> ..." (the fields in name order, texts
+in latin-1) and every message sent as "guild sent 39 <action>".
 """
 
-from . import codec, entering
+from . import codec, entering, pack
 
 GUILD = 39
 # The window number Guild 13 gives; the client sends it back first.
@@ -35,8 +40,11 @@ MEMBERS = ((1, b"quill", b"founder"), (2, b"mara", b"elder"), (9, b"tobin", b"no
 DESCRIPTION = b"Quarry diggers of the harbour, founded to keep the old pier's stones."
 # Reply codes (Guild 3).
 FOUNDERS_START, LAST_FOUNDER, ONE_MORE_FOUNDER = 6, 7, 8
-APPLIED, RECRUITED, RANKS_STORED, APPLICANT, TAKEN_IN = 1, 2, 9, 13, 15
-DISMISSED, RANK_SET = 20, 23
+APPLIED, RECRUITED, NO_FOUNDING_GOLD, RANKS_STORED, APPLICANT, TAKEN_IN = 1, 2, 5, 9, 13, 15
+BANK_SHORT = 17
+# What taking a member in costs the guild bank.
+TAKING_IN_COST = 1000
+NO_SUCH_MEMBER, DISMISSED, RANK_GIVEN, NO_SUCH_MEMBER_TO_RANK = 20, 21, 22, 23
 
 
 def _num(value, width):
@@ -53,13 +61,14 @@ def _tokens(*parts):
 
 class Guilds:
     """observe(request_name, values) answers the guild requests and act(words)
-    the guild cues, through send(action, family, fields)."""
+    the guild cues, through send(action, family, fields); carried is the
+    character's pack."""
 
-    def __init__(self, send, log, own_id):
+    def __init__(self, send, log, own_id, carried=None):
         self.send = send
         self.log = log
         self.own_id = own_id
-        self.gold = START_GOLD
+        self.carried = carried or pack.Pack(START_GOLD)
         self.balance = START_BALANCE
         self.tag = b""
         self.name = b""
@@ -89,10 +98,10 @@ class Guilds:
         self.reply(12, _num(self.balance, 4))
 
     def _Guild11(self, values):
-        amount = min(values["amount"], self.gold)
-        self.gold -= amount
+        amount = min(values["amount"], self.carried.gold)
+        self.carried.change(pack.GOLD, -amount)
         self.balance += amount
-        self.reply(11, _num(self.gold, 4))
+        self.reply(11, _num(self.carried.gold, 4))
 
     # Founding: the own name starts the founders, two more join, the last
     # one asks to found; the confirmed founding makes the own character the
@@ -104,11 +113,13 @@ class Guilds:
         self.code(LAST_FOUNDER, FOUNDERS[1])
 
     def _Guild6(self, values):
+        if not self.carried.pay(FOUNDING_COST):
+            self.code(NO_FOUNDING_GOLD)
+            return
         self.tag, self.name = values["first"], values["second"]
         self.description = values["third"]
-        self.gold -= FOUNDING_COST
         self.reply(6, _tokens(_num(self.own_id, 2), self.tag, self.name, FOUNDER_RANK,
-                              _num(self.gold, 4)))
+                              _num(self.carried.gold, 4)))
 
     # The officers' page.
     def _Guild9(self, values):
@@ -128,10 +139,14 @@ class Guilds:
         self.code(RANKS_STORED)
 
     def _Guild28(self, values):
-        self.code(DISMISSED)
+        self.code(DISMISSED if self._member(values["text"]) else NO_SUCH_MEMBER)
 
     def _Guild29(self, values):
-        self.code(RANK_SET)
+        self.code(RANK_GIVEN if self._member(values["text"]) else NO_SUCH_MEMBER_TO_RANK)
+
+    @staticmethod
+    def _member(name):
+        return any(name.lower() == member for _, member, _ in MEMBERS)
 
     def _Guild25(self, values):
         self.reply(28, b"")
@@ -157,6 +172,10 @@ class Guilds:
         self.reply(5, _tokens(_num(values["number"], 2), b"QV", b"Quarry", NEW_MEMBER_RANK))
 
     def _Guild10(self, values):
+        if self.balance < TAKING_IN_COST:
+            self.code(BANK_SHORT)
+            return
+        self.balance -= TAKING_IN_COST
         self.code(TAKEN_IN)
 
     def act(self, words):

@@ -1,14 +1,22 @@
-"""What the own character wears (option --outfits): on its n-th entering,
+"""What the own character wears. With --outfits, on its n-th entering,
 counted over the server's connections, it wears OUTFITS[n] (again from the
-first after the last). The outfit stands in the own character record of the
+first after the last), so that a test sees a character that left and came
+back in other clothes; with --wardrobe, each sample character wears its own
+clothes (WARDROBE). The outfit stands in the own character record of the
 chosen reply, and the own paperdoll that Paperdoll 1 asks for (answered
-with Paperdoll 3) shows the same, so that a test sees a character that left
-and came back in other clothes.
+with Paperdoll 3) shows the same; with --wardrobe, the paperdoll of the
+character who arrives beside the own one (loopback.entering) shows its
+clothes too, and the own character takes its clothes off (Paperdoll 4,
+answered with Paperdoll 4) into its pack (loopback.pack) and puts them on
+again (Paperdoll 7, answered with Paperdoll 5) in the slot they came from;
+the figure then wears its sample graphics (loopback.menu_replies) in the
+drawn slots that hold an item. An item the pack does not hold, or one that
+was not taken off, is refused ("paperdoll refused ITEM").
 
 Every layout here is the server's own reading of the protocol.
 """
 
-from . import codec
+from . import codec, entering, menu_replies
 
 PAPERDOLL = 30
 ACTION_VIEW = 3
@@ -21,13 +29,35 @@ VIEW_SLOTS = (8, 15, 7, 6, 3, 2, 1, 5, 4, 9, 10, 11, 12, 13, 14)
 RECORD_ITEMS_AT = 53
 
 # Slots and sample items (tools/sampledata/table_writer.cpp) of the outfits.
-HAT, WEAPON, SHIELD = 1, 4, 5
-SHORT_BLADE, PLANK_SHIELD, FELT_CAP = 11, 12, 14
+HAT, NECKLACE, ARMOUR, WEAPON, SHIELD, BOOTS, RING = 1, 2, 3, 4, 5, 8, 9
+SHORT_BLADE, PLANK_SHIELD, LINEN_TUNIC, FELT_CAP, REED_SANDALS = 11, 12, 13, 14, 15
+SHELL_NECKLACE, TIN_RING, SLING, PEBBLE_POUCH, LINEN_DRESS = 19, 20, 31, 32, 33
 OUTFITS = ({WEAPON: SHORT_BLADE}, {SHIELD: PLANK_SHIELD}, {HAT: FELT_CAP})
+# The sample characters' own clothes, by name (loopback.menu_replies); each
+# armour fits its wearer's gender, and the sling goes with its pouch.
+WARDROBE = {
+    b"aria": {HAT: FELT_CAP, NECKLACE: SHELL_NECKLACE, ARMOUR: LINEN_TUNIC, WEAPON: SLING,
+              SHIELD: PEBBLE_POUCH, BOOTS: REED_SANDALS},
+    b"brom": {HAT: FELT_CAP, ARMOUR: LINEN_DRESS, WEAPON: SHORT_BLADE, SHIELD: PLANK_SHIELD,
+              BOOTS: REED_SANDALS, RING: TIN_RING},
+}
 
 # The view's numbers past the character's id: class, gender, a further
 # number, and after the items the icon.
 CLASS, GENDER, FURTHER, ICON = 2, 0, 0, 6
+
+# The own record's maximum HP and TP (loopback.entering); its base
+# statistics and derived values are 0.
+MAX_HP, MAX_TP = 30, 10
+
+TAKEN_OFF, PUT_ON = 4, 5
+# The slots drawn on the figure, in the order of the appearance record's
+# graphics and of the character list's (boots, armour, hat, shield, weapon).
+DRAWN_SLOTS = (BOOTS, ARMOUR, HAT, WEAPON, SHIELD)
+LISTED_SLOTS = (BOOTS, ARMOUR, HAT, SHIELD, WEAPON)
+EQUIPMENT_CHANGE = 1
+# The second slot of each pair, taken by sub-slot 1.
+SECOND_OF_PAIR = (10, 12, 14)
 
 
 def _num(value, width):
@@ -52,29 +82,123 @@ def dress(record_numbers, outfit):
     return record_numbers[:at] + worn + record_numbers[at + len(worn):]
 
 
-def view(name, own_id, outfit):
-    """Paperdoll 3 for the own character: six texts, then the numbers."""
+def view(name, character_id, outfit):
+    """Paperdoll 3 for a character: six texts, then the numbers."""
     sep = bytes([codec.SEP])
     texts = [name, b"Wanderer", b"", b"", b"", b""]
-    numbers = (_num(own_id, 2) + _num(CLASS, 1) + _num(GENDER, 1) + _num(FURTHER, 1)
+    numbers = (_num(character_id, 2) + _num(CLASS, 1) + _num(GENDER, 1) + _num(FURTHER, 1)
                + items(outfit, VIEW_SLOTS) + _num(ICON, 1))
     return ACTION_VIEW, PAPERDOLL, sep.join(texts) + sep + numbers
 
 
 class Outfits:
-    """Answers the own paperdoll's request with the outfit worn:
-    observe(name, values) for every request of the client."""
+    """Answers the own paperdoll's request with the outfit worn, and with
+    others (id: (name, outfit)) those of other characters: observe(name,
+    values) for every request of the client."""
 
-    def __init__(self, send, log, own_id, own_name, outfit):
+    def __init__(self, send, log, own_id, own_name, outfit, others=None):
         self.send = send
         self.log = log
         self.own_id = own_id
-        # The entering script knows the own name once a character is chosen.
+        # The entering script knows the own name and outfit once a character
+        # is chosen: both are asked for when the paperdoll is.
         self.own_name = own_name
         self.outfit = outfit
+        self.others = others or {}
 
     def observe(self, name, values):
-        if name != "SendPaperdoll1" or values["player"] != self.own_id:
+        if name != "SendPaperdoll1":
             return
-        self.send(*view(self.own_name(), self.own_id, self.outfit))
-        self.log("paperdoll shown", *sorted(self.outfit.values()))
+        player = values["player"]
+        if player == self.own_id:
+            worn_name, outfit = self.own_name(), self.outfit()
+        elif player in self.others:
+            worn_name, outfit = self.others[player]
+        else:
+            return
+        self.send(*view(worn_name, player, outfit))
+        self.log("paperdoll shown", *sorted(outfit.values()))
+
+
+def statistics_block(max_hp=MAX_HP, max_tp=MAX_TP):
+    """The 26 bytes of the maxima, the six base statistics and the five
+    derived values."""
+    return _num(max_hp, 2) + _num(max_tp, 2) + _num(0, 2) * 11
+
+
+def appearance(character_id, graphics):
+    """The appearance record of an equipment change, without its sound:
+    graphics is slot: graphic of the drawn slots."""
+    return (_num(character_id, 2) + _num(EQUIPMENT_CHANGE, 1) + _num(0, 1)
+            + b"".join(_num(graphics.get(slot, 0), 2) for slot in DRAWN_SLOTS))
+
+
+def listed_graphics(name):
+    """Slot: graphic of the sample character of that name as the character
+    list draws it."""
+    for character in menu_replies.LOGIN_CHARACTERS:
+        if character.name.encode("latin-1") == name.lower():
+            return dict(zip(LISTED_SLOTS, character.graphics))
+    return {}
+
+
+class Dressing:
+    """Takes the own character's clothes off into carried, its pack, and
+    puts them on again: observe(name, values) for every request of the
+    client. outfit() is the own outfit (slot: item), changed in place."""
+
+    def __init__(self, send, log, own_id, own_name, outfit, carried):
+        self.send = send
+        self.log = log
+        self.own_id = own_id
+        self.own_name = own_name
+        self.outfit = outfit
+        self.carried = carried
+        # Item: the slot it was taken off.
+        self.taken_off = {}
+
+    def observe(self, name, values):
+        if name == "SendPaperdoll4":
+            self._take_off(values["item"], values["slot"])
+        elif name == "SendPaperdoll7":
+            self._put_on(values["item"], values["slot"])
+
+    def _appearance(self):
+        worn = self.outfit()
+        graphics = listed_graphics(self.own_name())
+        return appearance(self.own_id, {slot: graphics.get(slot, 0) for slot in DRAWN_SLOTS
+                                        if worn.get(slot)})
+
+    def _take_off(self, item, sub_slot):
+        worn = self.outfit()
+        slots = [slot for slot, worn_item in worn.items() if worn_item == item
+                 and (slot in SECOND_OF_PAIR) == (sub_slot == 1)]
+        if not slots:
+            self.log("paperdoll refused", item)
+            return
+        del worn[slots[0]]
+        self.taken_off[item] = slots[0]
+        self.carried.change(item, 1)
+        self.send(TAKEN_OFF, PAPERDOLL, self._appearance() + _num(item, 2) + _num(sub_slot, 1)
+                  + statistics_block())
+        self.log("paperdoll took off", item)
+
+    def _put_on(self, item, sub_slot):
+        worn = self.outfit()
+        slot = self.taken_off.get(item)
+        if slot is None or worn.get(slot) or self.carried.amount(item) < 1:
+            self.log("paperdoll refused", item)
+            return
+        del self.taken_off[item]
+        worn[slot] = item
+        self.carried.change(item, -1)
+        self.send(PUT_ON, PAPERDOLL, self._appearance() + _num(item, 2)
+                  + _num(self.carried.amount(item), 3) + _num(sub_slot, 1)
+                  + statistics_block())
+        self.log("paperdoll put on", item)
+
+
+def others_in_wardrobe():
+    """The character who arrives beside the own one, in its own clothes."""
+    return {entering.ARRIVING_ID: (entering.ARRIVING_NAME,
+                                   WARDROBE[entering.ARRIVING_NAME.lower()])}

@@ -11,8 +11,11 @@ the toad's); the fisher offers a quest and the quest book shows two
 (world/quests.json). The warp at 12, 12 leads into the tide cave,
 doors open, the locker, the chest, the board and the jukebox answer, and the
 player list, the party page, the books and the information window are
-served. The server waits for the client as long as it takes and serves it
-again after every disconnection, until it is stopped.
+served. The character carries a stock of consumables to use, wears its own
+clothes in its paperdoll, sits down and stands up, and the one beside it
+answers its emotes; every service keeps the one gold figure the character
+entered with. The server waits for the client as long as it takes and
+serves it again after every disconnection, until it is stopped.
 
 Whether a data folder's settings play here: with no HOST, or with this
 world's own host and port (SAMPLE_HOST, PORT absent or SAMPLE_PORT), read as
@@ -37,7 +40,8 @@ def server_options(data_folder):
             "--npcs", os.path.join(WORLD_FOLDER, "npcs.json"),
             "--quests", os.path.join(WORLD_FOLDER, "quests.json"),
             "--warps", "--shop", "--stores", "--guild", "--party", "--service-npcs",
-            "--npc-services", "--skills", "--info", "--players", "--book",
+            "--npc-services", "--skills", "--info", "--players", "--book", "--item-uses",
+            "--wardrobe", "--poses",
             "--timeout", "0", "--connections", "0"]
 
 

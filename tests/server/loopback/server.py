@@ -82,11 +82,19 @@ test can follow it. Lines that report a broken rule begin with "bad".
 --kit       with --menu and --data, the character also carries a harp and
             the two documents and knows the song (loopback.entering's kit);
             the client's item table is kept
---gold N    with --menu and --data, the character carries N gold in
+--gold N    with --menu and --data, the character carries N gold in; every
+            script that takes or gives gold or items keeps one pack
+            (loopback.pack) over the connection
 --outfits   with --menu and --data, the character wears another outfit each
             time it enters (one connection after another), in its record
             and in the own paperdoll that Paperdoll 1 asks for
             (loopback.outfits); the client's item table is kept
+--wardrobe  with --menu and --data, each sample character wears its own
+            clothes, in its record and in the paperdoll that Paperdoll 1
+            asks for, as does the character arriving beside it, and takes
+            them off and puts them on again (loopback.outfits)
+--poses     with --menu, sitting down and standing up are answered and an
+            emote by the character beside the own one (loopback.poses)
 --cues      with --menu, cues read from standard input, one per line, acted
             on between the client's messages (loopback.cues)
 --requests  then reads N more frames and checks their sequence numbers
@@ -107,8 +115,8 @@ import sys
 
 from loopback import (book_captcha, codec, crowd, cues, entering, guilds, info, item_uses,
                       items, menu_replies, menu_session, npc_services, npc_updates, outfits,
-                      party, players, quests, request_log, service_npcs, shops, skills, spells,
-                      stores, talk, trades, walking, warps)
+                      pack, party, players, poses, quests, request_log, service_npcs, shops,
+                      skills, spells, stores, talk, trades, walking, warps)
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -274,18 +282,28 @@ def serve(peer, args, connection):
                                        args.enter_fault, tuple(args.own_cell),
                                        keep_items=bool(args.items or args.item_uses or args.shop
                                                        or args.stores or args.info or args.kit
-                                                       or args.outfits),
-                                       kit=args.kit, outfit=outfit)
+                                                       or args.outfits or args.wardrobe),
+                                       kit=args.kit, outfit=outfit, wardrobe=args.wardrobe)
+        # What the character carries, kept by every script that takes or
+        # gives gold or items, so that they agree within the connection.
+        gold = pack.START_GOLD
+        if script is not None:
+            gold = args.gold if args.gold is not None else (
+                guilds.START_GOLD if args.guild else script.gold)
+            script.gold = gold
+        kit_items = {item: 1 for item in entering.KIT_ITEMS} if args.kit else {}
+        carried = pack.Pack(gold, {**pack.START_ITEMS, **kit_items})
         cue_actors = []
         if args.warps and script is not None:
-            warp_script = warps.Warps(send, peer.send, log, args.data, OWN_ID,
-                                      lambda: script.name, hold_map=args.cues,
-                                      own_worn=lambda: script.worn)
+            warp_script = warps.Warps(
+                send, peer.send, log, args.data, OWN_ID, lambda: script.name,
+                hold_map=args.cues, own_worn=lambda: script.worn,
+                other_echoes=(item_uses.WARP_ECHO,) if args.item_uses else ())
             observers.append(warp_script.observe)
             cue_actors.append(warp_script.act)
         if args.item_uses and script is not None:
             uses = item_uses.ItemUses(send, log, OWN_ID, lambda: script.name,
-                                      tuple(args.own_cell))
+                                      tuple(args.own_cell), carried)
             observers.append(uses.observe)
             cue_actors.append(uses.act)
         if args.quests:
@@ -301,22 +319,28 @@ def serve(peer, args, connection):
             observers.append(trade_script.observe)
             cue_actors.append(trade_script.act)
         if args.guild and script is not None:
-            script.gold = guilds.START_GOLD
             script.guild_tag = guilds.NO_GUILD
-            guild_script = guilds.Guilds(send, log, OWN_ID)
+            guild_script = guilds.Guilds(send, log, OWN_ID, carried)
             observers.append(guild_script.observe)
             cue_actors.append(guild_script.act)
-        if args.gold is not None and script is not None:
-            script.gold = args.gold
         if outfit is not None and script is not None:
             observers.append(outfits.Outfits(send, log, OWN_ID, lambda: script.name,
-                                             outfit).observe)
+                                             lambda: outfit).observe)
+        if args.wardrobe and script is not None:
+            observers.append(outfits.Outfits(send, log, OWN_ID, lambda: script.name,
+                                             lambda: script.outfit,
+                                             outfits.others_in_wardrobe()).observe)
+            observers.append(outfits.Dressing(send, log, OWN_ID, lambda: script.name,
+                                              lambda: script.outfit, carried).observe)
+        if args.poses:
+            observers.append(poses.Poses(send, log).observe)
         if args.stores:
-            store_script = stores.Stores(send, log)
+            store_script = stores.Stores(send, log, carried)
             observers.append(store_script.observe)
             cue_actors.append(store_script.act)
         if args.npc_services:
-            services = npc_services.NpcServices(send, log)
+            services = npc_services.NpcServices(
+                send, log, carried, lambda: script.name if script is not None else b"")
             observers.append(services.observe)
             cue_actors.append(services.act)
         if args.book:
@@ -344,11 +368,11 @@ def serve(peer, args, connection):
         if args.spells:
             observers.append(spells.SpellScript.load(args.spells, send, log).observe)
         if args.skills:
-            observers.append(skills.SkillMaster(send, log).observe)
+            observers.append(skills.SkillMaster(send, log, carried).observe)
         if args.shop:
-            observers.append(shops.Shop(send, log).observe)
+            observers.append(shops.Shop(send, log, carried).observe)
         if args.service_npcs:
-            service_script = service_npcs.ServiceNpcs(send, log, OWN_ID)
+            service_script = service_npcs.ServiceNpcs(send, log, OWN_ID, carried)
             observers.append(service_script.observe)
             cue_actors.append(service_script.act)
         if args.cues:
@@ -415,6 +439,8 @@ def main():
     parser.add_argument("--kit", action="store_true")
     parser.add_argument("--gold", type=int)
     parser.add_argument("--outfits", action="store_true")
+    parser.add_argument("--wardrobe", action="store_true")
+    parser.add_argument("--poses", action="store_true")
     parser.add_argument("--requests", type=int, default=0)
     parser.add_argument("--then", default="close", choices=["close", "wait"])
     parser.add_argument("--timeout", type=float, default=20.0,

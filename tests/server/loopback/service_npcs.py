@@ -4,14 +4,16 @@ haircut with the gold left and the own character's new hair; the jukebox
 opens idle and answers a paid song with the gold left, then the song; a
 played note comes back as another character's; the board lists two posts
 and answers a post's text request, and sends its list again on the cue
-"board list" (loopback.cues).
+"board list" (loopback.cues). The haircut and the song take their gold
+from the character's pack (loopback.pack); one it cannot pay gets no
+answer.
 
 Every request of the three families is logged as
 "service heard <request> <field>=<value> ..." (the fields in name order) and
 every message sent as "service sent <family> <action>".
 """
 
-from . import codec
+from . import codec, pack
 
 JUKEBOX = 21
 BARBER = 38
@@ -21,8 +23,7 @@ STYLES = 20
 BASE_PRICE = 10
 LEVEL_PRICE = 0
 SONG_PRICE = 25
-# What the entering record gives (loopback.entering).
-START_GOLD = 120
+START_GOLD = pack.START_GOLD
 # The appearance record's hair kind, with its sound flag off.
 HAIR_KIND = 2
 # The board's posts: id, author, subject, text.
@@ -52,13 +53,14 @@ def board_fields():
 
 class ServiceNpcs:
     """observe(request_name, values) answers the three families' requests
-    through send(action, family, fields); own_id is the own character's."""
+    through send(action, family, fields); own_id is the own character's and
+    carried its pack."""
 
-    def __init__(self, send, log, own_id):
+    def __init__(self, send, log, own_id, carried=None):
         self.send = send
         self.log = log
         self.own_id = own_id
-        self.gold = START_GOLD
+        self.carried = carried or pack.Pack()
 
     def observe(self, request_name, values):
         if not request_name.startswith(("SendBarber", "SendJukebox", "SendBoard")):
@@ -68,15 +70,14 @@ class ServiceNpcs:
         if request_name == "SendBarber13":
             self.reply(BARBER, 13, _num(BARBER_NUMBER, 4) + _num(STYLES, 2)
                        + _num(BASE_PRICE, 2) + _num(LEVEL_PRICE, 2))
-        elif request_name == "SendBarber11":
-            self.gold -= BASE_PRICE
-            self.reply(BARBER, 5, _num(self.gold, 4) + _num(self.own_id, 2) + _num(HAIR_KIND, 1)
-                       + _num(0, 1) + _num(values["first"], 1) + _num(values["second"], 1))
+        elif request_name == "SendBarber11" and self.paid(BASE_PRICE):
+            self.reply(BARBER, 5, _num(self.carried.gold, 4) + _num(self.own_id, 2)
+                       + _num(HAIR_KIND, 1) + _num(0, 1) + _num(values["first"], 1)
+                       + _num(values["second"], 1))
         elif request_name == "SendJukebox13":
             self.reply(JUKEBOX, 13, _num(1, 2))
-        elif request_name == "SendJukebox15":
-            self.gold -= SONG_PRICE
-            self.reply(JUKEBOX, 5, _num(self.gold, 4))
+        elif request_name == "SendJukebox15" and self.paid(SONG_PRICE):
+            self.reply(JUKEBOX, 5, _num(self.carried.gold, 4))
             self.reply(JUKEBOX, 10, _num(values["song"], 2))
         elif request_name == "SendJukebox10":
             self.reply(JUKEBOX, 15, _num(self.own_id, 2) + _num(0, 1)
@@ -93,6 +94,12 @@ class ServiceNpcs:
         does when its posts change."""
         if words == ["board", "list"]:
             self.reply(BOARD, 13, board_fields())
+
+    def paid(self, price):
+        if self.carried.pay(price):
+            return True
+        self.log("service refused", price)
+        return False
 
     def reply(self, family, action, fields):
         self.send(action, family, fields)

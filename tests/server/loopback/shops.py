@@ -1,21 +1,22 @@
 """The Shop family (13) as the server sends it: the shop NPC "Grocer Ansel"
 answers its open request with what it sells, buys and crafts, and every buy,
 sell and craft request with its result, keeping the character's gold, items
-and weight as the entering record gave them.
+and weight in its pack (loopback.pack). A purchase the pack cannot pay is
+logged as "shop refused" and gets no answer.
 
 Every shop request the client sends is logged as
 "shop heard <request> <field>=<value> ..." (the fields in name order) and
 every message sent as "shop sent 13 <action>".
 """
 
-from . import codec
+from . import codec, pack
 
 SHOP = 13
 SHOP_ID = 77
 SHOP_NAME = "Grocer Ansel"
-GOLD = 1
+GOLD = pack.GOLD
 # Sample items (tools/sampledata/table_writer.cpp).
-WOODEN_TOKEN = 2
+WOODEN_TOKEN = pack.WOODEN_TOKEN
 RED_TONIC = 4
 MINT_TEA = 23
 HERBAL_SALVE = 26
@@ -27,11 +28,8 @@ OFFERS = {
 }
 # result: [(ingredient, amount), ...]
 RECIPES = {HERBAL_SALVE: [(MINT_TEA, 1), (RED_TONIC, 2)]}
-# What the entering record gives (loopback.entering).
-START_GOLD = 120
-START_ITEMS = {WOODEN_TOKEN: 3}
-START_WEIGHT = 4
-MAX_WEIGHT = 50
+START_GOLD = pack.START_GOLD
+MAX_WEIGHT = pack.MAX_WEIGHT
 
 
 def _num(value, width):
@@ -52,14 +50,12 @@ def open_fields():
 
 class Shop:
     """observe(request_name, values) answers the shop requests through
-    send(action, family, fields)."""
+    send(action, family, fields); carried is the character's pack."""
 
-    def __init__(self, send, log):
+    def __init__(self, send, log, carried=None):
         self.send = send
         self.log = log
-        self.gold = START_GOLD
-        self.held = dict(START_ITEMS)
-        self.weight = START_WEIGHT
+        self.carried = carried or pack.Pack()
 
     def observe(self, request_name, values):
         if not request_name.startswith("SendShop"):
@@ -80,26 +76,26 @@ class Shop:
         self.log("shop sent", SHOP, action)
 
     def buy(self, item, amount):
-        self.gold -= OFFERS.get(item, (0, 0, 0))[0] * amount
-        self.held[item] = self.held.get(item, 0) + amount
-        self.weight += amount
-        self.reply(11, _num(self.gold, 4) + _num(item, 2) + _num(amount, 4)
-                   + _num(self.weight, 1) + _num(MAX_WEIGHT, 1))
+        if not self.carried.pay(OFFERS.get(item, (0, 0, 0))[0] * amount):
+            self.log("shop refused", item, amount)
+            return
+        self.carried.change(item, amount)
+        self.reply(11, _num(self.carried.gold, 4) + _num(item, 2) + _num(amount, 4)
+                   + _num(self.carried.weight(), 1) + _num(MAX_WEIGHT, 1))
 
     def sell(self, item, amount):
-        amount = min(amount, self.held.get(item, 0))
-        self.held[item] = self.held.get(item, 0) - amount
-        self.gold += OFFERS.get(item, (0, 0, 0))[1] * amount
-        self.weight -= amount
-        self.reply(12, _num(self.held[item], 4) + _num(item, 2) + _num(self.gold, 4)
-                   + _num(self.weight, 1) + _num(MAX_WEIGHT, 1))
+        amount = min(amount, self.carried.amount(item))
+        self.carried.change(item, -amount)
+        self.carried.change(GOLD, OFFERS.get(item, (0, 0, 0))[1] * amount)
+        self.reply(12, _num(self.carried.amount(item), 4) + _num(item, 2)
+                   + _num(self.carried.gold, 4) + _num(self.carried.weight(), 1)
+                   + _num(MAX_WEIGHT, 1))
 
     def craft(self, result):
         updates = b""
         for ingredient, amount in RECIPES.get(result, []):
-            self.held[ingredient] = max(0, self.held.get(ingredient, 0) - amount)
-            self.weight -= amount
-            updates += _num(ingredient, 2) + _num(self.held[ingredient], 4)
-        self.held[result] = self.held.get(result, 0) + 1
-        self.weight += 1
-        self.reply(6, _num(result, 2) + _num(self.weight, 1) + _num(MAX_WEIGHT, 1) + updates)
+            self.carried.change(ingredient, -amount)
+            updates += _num(ingredient, 2) + _num(self.carried.amount(ingredient), 4)
+        self.carried.change(result, 1)
+        self.reply(6, _num(result, 2) + _num(self.carried.weight(), 1) + _num(MAX_WEIGHT, 1)
+                   + updates)

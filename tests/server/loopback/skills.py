@@ -4,8 +4,9 @@ client's requests, once it is in the game:
 - the skill master's opening (SendStatSkill13) answers StatSkill 13 with the
   master's number, its title and its offers;
 - a lesson (SendStatSkill9) answers StatSkill 9 with the skill and the gold
-  left after its price, or StatSkill 3 kind 1 (the notice) for a skill the
-  master does not offer;
+  left after its price (taken from the character's pack, loopback.pack), or
+  StatSkill 3 kind 1 (the notice) for a skill the master does not offer or
+  the pack cannot pay;
 - forgetting (SendStatSkill4) answers StatSkill 4, resetting
   (SendStatSkill25) StatSkill 25 with fresh values;
 - training a statistic (SendStatSkill7 value 1) answers StatSkill 8, a
@@ -15,18 +16,16 @@ Every request is logged as "skills heard <request> <field>=<value> ...", every
 message sent as "skills sent ACTION".
 """
 
-from loopback import codec
+from loopback import codec, pack
 
 STAT_SKILL = 16
 SEPARATOR = b"\xff"
 HEARD = ("SendStatSkill4", "SendStatSkill7", "SendStatSkill7_2", "SendStatSkill9",
          "SendStatSkill13", "SendStatSkill25")
 
-# The master's number in its messages, its title and the gold the own
-# character holds on entering (loopback.entering).
+# The master's number in its messages and its title.
 MASTER = 12
 TITLE = b"Tutor Mabe's lessons"
-GOLD = 120
 
 # Offers of the sample skills (tools/sampledata SampleSkills): skill id,
 # level, class, price, four required skills, six statistic minima.
@@ -57,12 +56,13 @@ def opening(offers=OFFERS):
 
 class SkillMaster:
     """observe(request_name, values) answers the StatSkill requests through
-    send(action, family, fields)."""
+    send(action, family, fields); a lesson takes its price from carried, the
+    character's pack."""
 
-    def __init__(self, send, log):
+    def __init__(self, send, log, carried=None):
         self.send = send
         self.log = log
-        self.gold = GOLD
+        self.carried = carried or pack.Pack()
         self.offers = list(OFFERS)
         self.stat_points = 3
         self.skill_points = 2
@@ -94,13 +94,12 @@ class SkillMaster:
 
     def _learn(self, skill):
         offer = next((o for o in self.offers if o[0] == skill), None)
-        if offer is None:
+        if offer is None or not self.carried.pay(offer[3]):
             self._send(3, _num(1, 2))
             return
         self.offers.remove(offer)
-        self.gold = max(0, self.gold - offer[3])
         # The gold field is five bytes wide; the number code fills four.
-        self._send(9, _num(skill, 2) + _num(self.gold, 4) + _num(0, 1))
+        self._send(9, _num(skill, 2) + _num(self.carried.gold, 4) + _num(0, 1))
 
     def _values(self):
         return b"".join(_num(v, 2) for v in self.stats) + b"".join(_num(v, 2) for v in

@@ -2,7 +2,7 @@
 them: the banker "Clerk Doran" answers its open, deposit, withdraw and
 locker upgrade requests; the locker on cell (2, 10) and the chest on cell
 (3, 3) answer their open, put-in and take-out requests, keeping the
-character's gold, items and weight as the entering record gave them.
+character's gold, items and weight in its pack (loopback.pack).
 
 Cues (loopback.cues), each logged as "stores sent <family> <action>":
 
@@ -16,7 +16,7 @@ Every store request is logged as "stores heard <request> <field>=<value> ..."
 "stores sent <family> <action>".
 """
 
-from . import codec, shops
+from . import codec, pack, shops
 
 CHEST, BANK, LOCKER = 33, 36, 37
 BANK_NUMBER = 55
@@ -67,16 +67,15 @@ class Store:
 
 class Stores:
     """observe(request_name, values) answers the store requests and
-    act(words) the cues, through send(action, family, fields)."""
+    act(words) the cues, through send(action, family, fields); carried is
+    the character's pack."""
 
-    def __init__(self, send, log):
+    def __init__(self, send, log, carried=None):
         self.send = send
         self.log = log
-        self.gold = shops.START_GOLD
+        self.carried = carried or pack.Pack()
         self.bank_gold = BANK_START_GOLD
         self.level = 0
-        self.held = dict(shops.START_ITEMS)
-        self.weight = shops.START_WEIGHT
         self.locker = Store(LOCKER_START)
         self.chest = Store(CHEST_START)
 
@@ -89,7 +88,7 @@ class Stores:
             self.reply(13, BANK, _num(self.bank_gold, 4) + _num(BANK_NUMBER, 3)
                        + _num(self.level, 1))
         elif request_name == "SendBank7":
-            self.move_gold(min(values["amount"], self.gold))
+            self.move_gold(min(values["amount"], self.carried.gold))
         elif request_name == "SendBank9":
             self.move_gold(-min(values["amount"], self.bank_gold))
         elif request_name == "SendLocker11":
@@ -121,46 +120,35 @@ class Stores:
         self.send(action, family, fields)
         self.log("stores sent", family, action)
 
-    def held_amount(self, item):
-        return self.gold if item == GOLD else self.held.get(item, 0)
-
-    def change_held(self, item, by):
-        if item == GOLD:
-            self.gold += by
-        else:
-            self.held[item] = self.held.get(item, 0) + by
-            # One weight a piece; gold weighs nothing.
-            self.weight += by
-
     def move_gold(self, deposit):
-        self.gold -= deposit
+        self.carried.change(GOLD, -deposit)
         self.bank_gold += deposit
-        self.reply(3, BANK, _num(self.gold, 4) + _num(self.bank_gold, 4))
+        self.reply(3, BANK, _num(self.carried.gold, 4) + _num(self.bank_gold, 4))
 
     def upgrade(self):
         price = self.level * LEVEL_PRICE + LEVEL_PRICE
-        if self.level >= MOST_LEVEL or self.gold < price:
+        if self.level >= MOST_LEVEL or not self.carried.pay(price):
             self.log("stores refused upgrade")
             return
-        self.gold -= price
         self.level += 1
-        self.reply(11, LOCKER, _num(self.gold, 4) + _num(self.level, 1))
+        self.reply(11, LOCKER, _num(self.carried.gold, 4) + _num(self.level, 1))
 
     def put(self, family, store, item, amount):
-        amount = min(amount, self.held_amount(item))
+        amount = min(amount, self.carried.amount(item))
         kinds = BASE_KINDS + KINDS_PER_LEVEL * self.level
         if family == LOCKER and store.amount(item) == 0 and len(store.items) >= kinds:
             self.reply(16, LOCKER, _num(self.level, 1))
             return
-        self.change_held(item, -amount)
+        self.carried.change(item, -amount)
         store.change(item, amount)
-        self.reply(3, family, _num(item, 2) + _num(self.held_amount(item), 4)
-                   + _num(self.weight, 1) + _num(shops.MAX_WEIGHT, 1) + records(store.items))
+        self.reply(3, family, _num(item, 2) + _num(self.carried.amount(item), 4)
+                   + _num(self.carried.weight(), 1) + _num(pack.MAX_WEIGHT, 1)
+                   + records(store.items))
 
     def take(self, family, store, item):
         # One piece at a time; a pile of gold comes out whole.
         amount = store.amount(item) if item == GOLD else min(1, store.amount(item))
         store.change(item, -amount)
-        self.change_held(item, amount)
-        self.reply(27, family, _num(item, 2) + _num(amount, 3) + _num(self.weight, 1)
-                   + _num(shops.MAX_WEIGHT, 1) + records(store.items))
+        self.carried.change(item, amount)
+        self.reply(27, family, _num(item, 2) + _num(amount, 3) + _num(self.carried.weight(), 1)
+                   + _num(pack.MAX_WEIGHT, 1) + records(store.items))

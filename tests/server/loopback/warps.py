@@ -16,7 +16,8 @@ between the client's own: "warp within" sends a warp inside the current map
 (Warp 1 kind 1; the client's accept is answered with Warp 5 kind 1),
 "refresh" a new file of the current map (Warp 6) and "refresh init" the
 same as init code 10, "locked door" Door 14 for a key no item carries.
-Every own step is logged as "step to X Y".
+Every own step is logged as "step to X Y". The accept of a warp that another
+script asked for (other_echoes: the numbers it sent) is left to that script.
 
 Every message is built here from the server's own reading of the protocol.
 """
@@ -103,7 +104,7 @@ class Warps:
     every request of the client, act(words) for every cue."""
 
     def __init__(self, send, send_raw, log, data_folder, own_id, own_name, hold_map=False,
-                 own_worn=lambda: entering.BARE):
+                 own_worn=lambda: entering.BARE, other_echoes=()):
         self.send = send
         self.send_raw = send_raw
         self.log = log
@@ -117,6 +118,7 @@ class Warps:
         self.within = False
         self.hold_map = hold_map
         self.map_held = False
+        self.other_echoes = other_echoes
 
     def _map(self, number):
         with open(os.path.join(self.maps, "%05d.qmf" % number), "rb") as read:
@@ -142,7 +144,7 @@ class Warps:
                 self.log("map held")
             else:
                 self._send_map()
-        elif name == "Warp2":
+        elif name == "Warp2" and values["echo"] not in self.other_echoes:
             self.log("warp accepted", values["map"], "echo", values["echo"])
             # The warp within answers only its own accept: one for the cave
             # may come while it is asked.
