@@ -7,7 +7,7 @@ namespace protocol {
 // The two pieces of arithmetic that this client and its servers share and
 // that the wire does not carry: the sequence start taken from an accepted init
 // reply, and the answer a server proves itself with. They are not security,
-// only agreement; the README states them for server authors.
+// only agreement; docs/protocol.md states them for server authors.
 class Handshake {
  public:
   // Sequence start = byte 4 × kSequenceMultiplier + byte 5 − kSequenceOffset,

@@ -282,7 +282,7 @@ TEST(WireFormatTest, InitRepliesByCodeAndLength) {
 }
 
 TEST(WireFormatTest, HandshakeArithmeticAsPublished) {
-  // The README states these numbers for server authors.
+  // docs/protocol.md states these numbers for server authors.
   EXPECT_EQ(Handshake::SequenceStartFromInitReply(10, 20), 10 * 7 + 20 - 11);
   EXPECT_EQ(Handshake::SequenceStartFromInitReply(0, 0), -11);
   EXPECT_EQ(Handshake::ComputeHandshakeAnswer(0), 5'311);
