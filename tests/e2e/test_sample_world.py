@@ -19,13 +19,12 @@ import unittest
 
 from harness import SERVER_FOLDER, LoggedProcess
 from menu_flow import SCREEN_CHARACTERS, SCREEN_LOGIN, SLOT_SELECT, shows_login_panel
-from test_interface import PAPERDOLL_COLOUR
+from test_interface import PAPERDOLL_COLOUR, THEME_FILE_2
 from test_items import (AMOUNT_CONFIRM, INVENTORY_BUTTON, MESSAGE_CLOSE, MESSAGE_CONFIRM, PAPERDOLL,
                         cell)
 from test_priest_inn_law import INPUT_CONFIRM, QUESTION_CONFIRM
 from test_shop import SHOP, SHOP_COLOUR, shop_row
-from test_stores import BANK, BANK_COLOUR
-from test_world import CENTRE, WorldCase, cell_point
+from test_world import CENTRE, WorldCase, bitmap_colour, cell_point
 from waiting import wait_until
 
 sys.path.insert(0, SERVER_FOLDER)
@@ -49,6 +48,10 @@ HAT_SLOT = (120 + 86, 16 + 19, 120 + 141, 16 + 72)
 HAT_SLOT_POINT = (120 + 113, 16 + 45)
 # More than anyone carries: the amount box holds it at the gold carried.
 ALL_THE_GOLD = "9999999"
+# The bank window at its corner and its picture, its rows 37 pixels apart
+# from 52 below its top.
+BANK = (185, 35, 455, 270)
+BANK_COLOUR = bitmap_colour(2, 153, THEME_FILE_2)
 
 
 def bank_row(row):
