@@ -16,7 +16,7 @@ class Screen {
   virtual bool Upload(const Surface& surface, const Rect& source) = 0;
   // Draws the texture over the whole client area and shows it.
   virtual bool Show() = 0;
-  // A name for the README's and the benchmarks' reader ("software", "opengl").
+  // A name for the documentation's and the benchmarks' reader ("software", "opengl").
   virtual const char* Name() const = 0;
 };
 

@@ -226,7 +226,7 @@ MapSketch Harbour() {
   map.specs.push_back({9, 10, kJukeboxSpec});
   map.layers[4].push_back({9, 10, kJukeboxGraphic});
   map.specs.push_back({6, 12, kFlashSpec});
-  // Near where characters enter (5, 6): a jump, a cell that shows an effect
+  // Near where characters enter (7, 7): a jump, a cell that shows an effect
   // when stepped on, and a trap.
   map.specs.push_back({7, 6, kJumpSpec});
   map.specs.push_back({5, 8, kStepEffectSpec});

@@ -11,7 +11,7 @@ SEP = 255
 BASE = 253
 MAX_PAYLOAD = BASE * BASE - 1  # what a width-2 length can say: 64008
 
-# Values client and server agree on (the README states them too).
+# Values client and server agree on (docs/protocol.md states them too).
 SEQUENCE_MULTIPLIER = 7
 SEQUENCE_OFFSET = 11
 ANSWER_FACTOR = 37
