@@ -68,6 +68,21 @@ class Checkout:
             return log.read().splitlines()
 
 
+def sample_writer(folder):
+    """A program that writes the sample data set into the folder it is
+    given: a copy of the set the build wrote (QUARVEL_SAMPLE_SET) where there
+    is one, else the sampledata program itself, which a busy machine runs
+    under the sanitizers for most of a minute."""
+    written = os.environ.get("QUARVEL_SAMPLE_SET")
+    if not written:
+        return os.environ["QUARVEL_SAMPLEDATA"]
+    path = os.path.join(folder, "sampledata")
+    with open(path, "w") as out:
+        out.write('#!/bin/sh\nmkdir -p "$1" && cp -R \'%s\'/. "$1"\n' % written)
+    os.chmod(path, 0o755)
+    return path
+
+
 class RunScriptTest(unittest.TestCase):
     def setUp(self):
         self.folder = os.path.join(os.environ["QUARVEL_E2E_ARTEFACTS"], "RunScriptTest")
@@ -81,7 +96,7 @@ class RunScriptTest(unittest.TestCase):
         # Tolvane stands only in the build folder here: the client's start
         # does not run it.
         self.checkout = Checkout(os.path.join(self.folder, "checkout"), client, client,
-                                 os.environ["QUARVEL_SAMPLEDATA"])
+                                 sample_writer(self.folder))
         self.data = os.path.join(self.folder, "data")
 
     def start(self):
@@ -115,7 +130,7 @@ class TolvaneStartTest(ClientTestCase):
         if not self.tolvane:
             self.skipTest("this build has no configuration program")
         self.checkout = Checkout(os.path.join(self.temp, "checkout"), self.client_program,
-                                 self.tolvane, self.sampledata_program)
+                                 self.tolvane, sample_writer(self.temp))
 
     def test_the_documented_start_saves_without_a_notice(self):
         self.make_sample_data()
@@ -170,6 +185,7 @@ class TolvaneStartTest(ClientTestCase):
             if found != window:
                 return found, self.display.xdotool("getwindowname", found, check=False).strip()
         return None
+
 
 if __name__ == "__main__":
     unittest.main()
