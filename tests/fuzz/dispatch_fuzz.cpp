@@ -1,22 +1,62 @@
 // Server messages of every family, several in a row, into the client as the
 // program assembles it, in the game: each message through the real
 // connection into the real dispatcher and every handler's effect on the
-// real objects, then a render tick and a logic tick; and bulk data of every
-// init code.
+// real objects, and bulk data of every init code; after each, a press of
+// the player's through the window's events, so that the windows the
+// messages open are pressed and drawn, then a render tick and a logic tick.
 //
 // Input: a flags byte (bit 0: the server does not prove itself), then
-// records of [family, action, length (two bytes, high first), fields]. A
-// record of family 255 is an init reply: the action is its code, the fields
-// its bulk data. messages.dict names the families and actions the client
-// handles; seeds/dispatch holds one message of each.
+// records of [family, action, length (two bytes, high first), fields,
+// press]. A record of family 255 is an init reply: the action is its code,
+// the fields its bulk data; a message of a family the client has no
+// handler for changes nothing, so its record stands for the press alone.
+// The press is six bytes, left out when the input ends first:
+//   kind: bits 0 to 2 a button down, up, both (a click), a wheel step, a
+//         key down and up, a move of the mouse, or nothing (6 and 7);
+//         bits 3 to 5 Shift, Ctrl and Alt held
+//   x, y: two bytes each, high first, in the window's client pixels (taken
+//         modulo its size)
+//   code: the mouse button (modulo 3: left, right, middle), the wheel's
+//         step (a signed byte) or the key's number
+// messages.dict names the families and actions the client handles;
+// seeds/dispatch holds one message of each, and inputs that open each
+// window and press in it.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "absolute_arguments.h"
 #include "game_client.h"
 
 namespace {
+
 constexpr std::uint8_t kInitFamily = 255;
+constexpr std::size_t kPressSize = 6;
+
+std::size_t Number(std::string_view bytes) {
+  return static_cast<std::uint8_t>(bytes[0]) * 256u + static_cast<std::uint8_t>(bytes[1]);
+}
+
+void Press(fuzz::GameClient& client, std::string_view bytes) {
+  using Kind = fuzz::GameClient::PressKind;
+  const auto kind = static_cast<std::uint8_t>(bytes[0]);
+  if ((kind & 7) > static_cast<std::uint8_t>(Kind::Move)) return;
+  const platform::Size window = client.WindowSize();
+  if (window.width <= 0 || window.height <= 0) return;
+  fuzz::GameClient::Press press;
+  press.kind = static_cast<Kind>(kind & 7);
+  press.modifiers = {(kind & 8) != 0, (kind & 16) != 0, (kind & 32) != 0};
+  press.at = {static_cast<std::int32_t>(Number(bytes.substr(1)) % window.width),
+              static_cast<std::int32_t>(Number(bytes.substr(3)) % window.height)};
+  press.code = static_cast<std::uint8_t>(bytes[5]);
+  client.Play(press);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::AbsoluteArguments::Apply(*argc, *argv);
+  return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -28,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   while (input.size() >= 4) {
     const auto family = static_cast<std::uint8_t>(input[0]);
     const auto action = static_cast<std::uint8_t>(input[1]);
-    const std::size_t length = static_cast<std::uint8_t>(input[2]) * 256u + static_cast<std::uint8_t>(input[3]);
+    const std::size_t length = Number(input.substr(2));
     input.remove_prefix(4);
     const std::string_view fields = input.substr(0, length);
     input.remove_prefix(fields.size());
@@ -36,6 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       client.SendInitData(action, fields);
     else
       client.Send(action, family, fields);
+    if (input.size() < kPressSize) break;
+    Press(client, input.substr(0, kPressSize));
+    input.remove_prefix(kPressSize);
+    client.Ticks();
   }
   client.Ticks();
   return 0;
