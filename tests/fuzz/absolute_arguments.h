@@ -19,9 +19,10 @@ class AbsoluteArguments {
  public:
   static void Apply(int& argc, char**& argv) {
     static AbsoluteArguments arguments;
+    // The program's own name stays as it is (libFuzzer insists).
     arguments.texts_.assign(argv, argv + argc);
-    for (std::size_t i = 0; i < arguments.texts_.size(); ++i)
-      arguments.texts_[i] = Absolute(arguments.texts_[i], i == 0);
+    for (std::size_t i = 1; i < arguments.texts_.size(); ++i)
+      arguments.texts_[i] = Absolute(arguments.texts_[i]);
     arguments.pointers_.clear();
     for (std::string& text : arguments.texts_) arguments.pointers_.push_back(text.data());
     arguments.pointers_.push_back(nullptr);
@@ -33,9 +34,7 @@ class AbsoluteArguments {
   static constexpr std::array<std::string_view, 4> kPathOptions = {
       "-artifact_prefix=", "-exact_artifact_path=", "-merge_control_file=", "-features_dir="};
 
-  static std::string Absolute(const std::string& argument, bool program) {
-    // The program's own name is looked for on the PATH when it has no folder.
-    if (program) return argument.find('/') == std::string::npos ? argument : PathOf(argument);
+  static std::string Absolute(const std::string& argument) {
     if (!argument.starts_with('-')) return PathOf(argument);
     for (const std::string_view option : kPathOptions)
       if (argument.starts_with(option))

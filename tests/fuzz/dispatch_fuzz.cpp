@@ -3,9 +3,12 @@
 // connection into the real dispatcher and every handler's effect on the
 // real objects, and bulk data of every init code; after each, a press of
 // the player's through the window's events, so that the windows the
-// messages open are pressed and drawn, then a render tick and a logic tick.
+// messages open are pressed, then 120 ms of the game's ticks, in which a
+// game frame draws them.
 //
-// Input: a flags byte (bit 0: the server does not prove itself), then
+// Input: a flags byte (bit 0: the server does not prove itself; bit 1: every
+// window and popup closes first, as the seeds that open a window have it),
+// then
 // records of [family, action, length (two bytes, high first), fields,
 // press]. A record of family 255 is an init reply: the action is its code,
 // the fields its bulk data; a message of a family the client has no
@@ -63,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 1) return 0;
   std::string_view input(reinterpret_cast<const char*>(data), size);
   fuzz::GameClient& client = fuzz::GameClient::InTheGame();
+  if (input[0] & 2) client.CloseWindows();
   if (input[0] & 1) client.DisproveServer();
   input.remove_prefix(1);
   while (input.size() >= 4) {
@@ -79,8 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (input.size() < kPressSize) break;
     Press(client, input.substr(0, kPressSize));
     input.remove_prefix(kPressSize);
-    client.Ticks();
+    client.Step();
   }
-  client.Ticks();
+  client.Step();
   return 0;
 }

@@ -27,6 +27,7 @@
 #include "core/main_form.h"
 #include "core/program_state.h"
 #include "core/sdl_devices.h"
+#include "core/ui_services.h"
 #include "dispatch/nearby_record.h"
 #include "fuzz_folder.h"
 #include "platform/geometry.h"
@@ -41,6 +42,7 @@
 #include "protocol/packet_scrambler.h"
 #include "support/refusing_port.h"
 #include "support/scoped_environment.h"
+#include "ui/menu_controller.h"
 
 namespace fuzz {
 
@@ -54,6 +56,18 @@ class GameClient {
     static GameClient client;
     client.EnterIfOut();
     return client;
+  }
+
+  // Every popup and window closes, as Escape pressed again and again closes
+  // them one at a time, and the close buttons of those it leaves open.
+  void CloseWindows() {
+    std::lock_guard lock(form_.WorldMutex());
+    core::AnimationController& hub = *assembly_.Hub();
+    if (hub.GetState() != core::kStateGame) return;
+    for (int press = 0; press < kPopups + static_cast<int>(core::GameWindow::Count); ++press)
+      hub.HandleEscape();
+    for (const auto& window : hub.Controllers().windows)
+      if (window && window->IsOpen()) window->Close();
   }
 
   // The bytes as one socket read brings them, and every frame of them
@@ -99,8 +113,20 @@ class GameClient {
   // it started, a logic tick moves and counts down.
   void Ticks() {
     form_.OnRenderTick();
-    std::lock_guard lock(form_.WorldMutex());
-    if (core::GameLoops* loops = form_.Loops()) loops->LogicTick();
+    LogicTick();
+  }
+
+  // 120 ms of the game as its two loops spend them: twenty logic ticks of
+  // 6 ms with the twelve render ticks of 10 ms among them. The logic raises
+  // one game frame in such a step, which the next render tick draws with
+  // the windows on it, and the windows and the cache take their steps.
+  void Step() {
+    for (int tick = 0; tick < kLogicTicksPerStep; ++tick) {
+      LogicTick();
+      if ((tick + 1) * kRenderTicksPerStep / kLogicTicksPerStep !=
+          tick * kRenderTicksPerStep / kLogicTicksPerStep)
+        form_.OnRenderTick();
+    }
   }
 
   protocol::Client& Connection() { return connection_; }
@@ -171,6 +197,11 @@ class GameClient {
   platform::Size WindowSize() { return form_.GetWindow().ClientSize(); }
 
  private:
+  static constexpr int kLogicTicksPerStep = 20;
+  static constexpr int kEnterRequestTicks = 2000;
+  // The message box, the question, the input box, the form and the amount box.
+  static constexpr int kPopups = 5;
+  static constexpr int kRenderTicksPerStep = 12;
   static constexpr std::int32_t kOwnId = 1;
   static constexpr char kReceiveKey = 11;
   static constexpr std::uint32_t kSessionId = 2468;
@@ -179,6 +210,11 @@ class GameClient {
   static constexpr std::uint8_t kReplyEnter = 2;
   // The own character's cell, in the middle of the sample harbour map.
   static constexpr std::uint32_t kOwnCell = 7;
+
+  void LogicTick() {
+    std::lock_guard lock(form_.WorldMutex());
+    if (core::GameLoops* loops = form_.Loops()) loops->LogicTick();
+  }
 
   // The window starts active under the dummy video driver: its message
   // loop tells the client so first, which takes the keyboard then.
@@ -234,8 +270,17 @@ class GameClient {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   }
 
+  // The map and the data tables as the sample set holds them, put back
+  // before each entry: an input may have had the client replace or remove
+  // its copies (a download the server seemed to answer).
+  static void RestoreDataFiles() {
+    for (const char* folder : {"maps", "pub"})
+      std::filesystem::copy(std::filesystem::path(QUARVEL_SAMPLE_SET) / folder, folder,
+                            std::filesystem::copy_options::overwrite_existing);
+  }
+
   // The map's and the four tables' revisions and sizes as the client has
-  // them, so that nothing is downloaded.
+  // them after RestoreDataFiles, so that nothing is downloaded.
   static std::string CheckValues() {
     const std::string map = FileBytes("maps/00001.qmf");
     std::string values =
@@ -308,7 +353,9 @@ class GameClient {
     }
     Accept(ServerAnswer());
     if (assembly_.Hub()->GetState() == core::kStateGame) return;
+    RestoreDataFiles();
     Send(kReply, kWelcome, CharacterChosen());
+    AwaitEnterRequest();
     Send(kReply, kWelcome, EnterReply());
     Ticks();
     std::lock_guard lock(form_.WorldMutex());
@@ -316,6 +363,22 @@ class GameClient {
       std::fputs("fuzz: the client did not enter the game\n", stderr);
       std::abort();
     }
+  }
+
+  // With every data file at hand, the character screen's busy box waits
+  // some 240 ms steps of the logic, then pauses for some of its frames, and
+  // the client loads its data tables and asks to enter: the loops run until
+  // it has, the logic alone while nothing but the wait is drawn (bounded,
+  // for a client that never would).
+  void AwaitEnterRequest() {
+    const auto pausing = [this] {
+      std::lock_guard lock(form_.WorldMutex());
+      const auto* menu =
+          dynamic_cast<const ui::MenuController*>(assembly_.Hub()->Controllers().menu.get());
+      return menu != nullptr && menu->NextFilePause() != 0;
+    };
+    for (int tick = 0; tick < kEnterRequestTicks && !pausing(); ++tick) LogicTick();
+    for (int tick = 0; tick < kEnterRequestTicks && pausing(); ++tick) form_.OnRenderTick();
   }
 
   // The statics made while the client is made end after it, when the
