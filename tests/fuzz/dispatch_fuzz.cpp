@@ -7,8 +7,9 @@
 // game frame draws them.
 //
 // Input: a flags byte (bit 0: the server does not prove itself; bit 1: every
-// window and popup closes first, as the seeds that open a window have it),
-// then
+// window and popup closes first, as the seeds that open a window have it;
+// bit 2: the client leaves the game and enters it anew first, as the seeds
+// that type on the chat line have it), then
 // records of [family, action, length (two bytes, high first), fields,
 // press]. A record of family 255 is an init reply: the action is its code,
 // the fields its bulk data; a message of a family the client has no
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
   std::string_view input(reinterpret_cast<const char*>(data), size);
-  fuzz::GameClient& client = fuzz::GameClient::InTheGame();
+  fuzz::GameClient& client = fuzz::GameClient::InTheGame((input[0] & 4) != 0);
   if (input[0] & 2) client.CloseWindows();
   if (input[0] & 1) client.DisproveServer();
   input.remove_prefix(1);

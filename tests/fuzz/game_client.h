@@ -51,9 +51,13 @@ class GameClient {
   static constexpr std::uint8_t kWelcome = 5;
   static constexpr std::uint8_t kReply = 3;
 
-  // The one client of this process, in the game.
-  static GameClient& InTheGame() {
+  // The one client of this process, in the game; anew, it leaves the game
+  // first as the player's confirmed leave button has it do (every window,
+  // popup and text box gone, and the windows back in their places) and
+  // enters it again, which costs as much as a thousand inputs.
+  static GameClient& InTheGame(bool anew = false) {
     static GameClient client;
+    if (anew) client.Leave();
     client.EnterIfOut();
     return client;
   }
@@ -211,6 +215,22 @@ class GameClient {
   // The own character's cell, in the middle of the sample harbour map.
   static constexpr std::uint32_t kOwnCell = 7;
 
+  // Leaving closes the socket, whose disconnect handling runs while the
+  // client is still in the game; this socket never opened, so the
+  // connection hears of it here, first.
+  void Leave() {
+    std::lock_guard lock(form_.WorldMutex());
+    core::AnimationController& hub = *assembly_.Hub();
+    if (hub.GetState() != core::kStateGame) return;
+    connection_.OnDisconnect();
+    if (core::InterfaceControllerService* ui = hub.Controllers().interface.get()) ui->LeaveGame();
+  }
+
+  bool InMenu() {
+    std::lock_guard lock(form_.WorldMutex());
+    return assembly_.Hub()->GetState() == core::kStateMenu;
+  }
+
   void LogicTick() {
     std::lock_guard lock(form_.WorldMutex());
     if (core::GameLoops* loops = form_.Loops()) loops->LogicTick();
@@ -276,7 +296,8 @@ class GameClient {
   static void RestoreDataFiles() {
     for (const char* folder : {"maps", "pub"})
       std::filesystem::copy(std::filesystem::path(QUARVEL_SAMPLE_SET) / folder, folder,
-                            std::filesystem::copy_options::overwrite_existing);
+                            std::filesystem::copy_options::recursive |
+                                std::filesystem::copy_options::overwrite_existing);
   }
 
   // The map's and the four tables' revisions and sizes as the client has
@@ -350,6 +371,12 @@ class GameClient {
         if (connection_.IsAccepted()) connection_.OnDisconnect();
         connection_.OnConnect();
       }
+    }
+    // A connection lost on the main screen leaves a box there, and typing
+    // off until the player closes it, with Escape here.
+    if (InMenu()) {
+      Play({PressKind::Key, {}, platform::DIK_ESCAPE, {}});
+      LogicTick();
     }
     Accept(ServerAnswer());
     if (assembly_.Hub()->GetState() == core::kStateGame) return;
