@@ -16,7 +16,8 @@
 // handler for changes nothing, so its record stands for the press alone.
 // The press is six bytes, left out when the input ends first:
 //   kind: bits 0 to 2 a button down, up, both (a click), a wheel step, a
-//         key down and up, a move of the mouse, or nothing (6 and 7);
+//         key down and up, a move of the mouse, two clicks between two
+//         ticks (a double click), or nothing (7);
 //         bits 3 to 5 Shift, Ctrl and Alt held
 //   x, y: two bytes each, high first, in the window's client pixels (taken
 //         modulo its size)
@@ -44,7 +45,7 @@ std::size_t Number(std::string_view bytes) {
 void Press(fuzz::GameClient& client, std::string_view bytes) {
   using Kind = fuzz::GameClient::PressKind;
   const auto kind = static_cast<std::uint8_t>(bytes[0]);
-  if ((kind & 7) > static_cast<std::uint8_t>(Kind::Move)) return;
+  if ((kind & 7) > static_cast<std::uint8_t>(Kind::DoubleClick)) return;
   const platform::Size window = client.WindowSize();
   if (window.width <= 0 || window.height <= 0) return;
   fuzz::GameClient::Press press;

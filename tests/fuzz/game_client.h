@@ -136,7 +136,7 @@ class GameClient {
   protocol::Client& Connection() { return connection_; }
 
   // What the player does with the mouse and the keyboard.
-  enum class PressKind { Down, Up, Click, Wheel, Key, Move };
+  enum class PressKind { Down, Up, Click, Wheel, Key, Move, DoubleClick };
   struct Press {
     PressKind kind = PressKind::Click;
     // In the window's client pixels.
@@ -181,6 +181,12 @@ class GameClient {
       case PressKind::Click:
         form_.OnMouseDown(button, press.at, held);
         form_.OnMouseUp(button, press.at, held);
+        break;
+      case PressKind::DoubleClick:
+        for (int click = 0; click < 2; ++click) {
+          form_.OnMouseDown(button, press.at, held);
+          form_.OnMouseUp(button, press.at, held);
+        }
         break;
       case PressKind::Wheel:
         form_.OnMouseWheel(static_cast<std::int8_t>(press.code), press.at, held);
