@@ -1,6 +1,7 @@
 // The captcha data reader over arbitrary bytes: the first byte chooses
 // whether the rest is the stored file itself (inputs reach its full length:
-// see -max_len in CMakeLists.txt), or the two grey pictures, which are
+// see -max_len in CMakeLists.txt; seeds/captcha_data holds the sample data
+// set's file after the flag byte), or the two grey pictures, which are
 // stored as the sample data set stores them and must read back unchanged.
 #include <algorithm>
 #include <cstddef>

@@ -14,7 +14,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "absolute_arguments.h"
 #include "game_client.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::AbsoluteArguments::Apply(*argc, *argv);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
