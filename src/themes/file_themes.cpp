@@ -179,33 +179,30 @@ bool FileThemes::ReadIni(const std::string& iniFileName) {
   if (!text) return false;
 
   int headerCount = 0;
-  for (const std::string& line : platform::SplitLines(*text)) {
-    const auto setting = platform::SplitSettingLine(line);
-    if (!setting) continue;
-    const std::string& key = setting->key;
+  platform::ForEachSetting(*text, [&](std::string_view key, std::string_view value) {
     if (key == "THEMENAME") {
-      name_ = CleanText(setting->value);
+      name_ = CleanText(value);
       ++headerCount;
     } else if (key == "THEMEDESC") {
-      description_ = CleanText(setting->value);
+      description_ = CleanText(value);
       ++headerCount;
     } else if (key == "THEMEAUTHOR") {
-      author_ = CleanText(setting->value);
+      author_ = CleanText(value);
       ++headerCount;
     } else if (key == "THEMEVERSION") {
-      versionText_ = CleanText(setting->value);
+      versionText_ = CleanText(value);
       ++headerCount;
     } else if (key == "TARGETMAJORVERSION" || key == "TARGETMINORVERSION") {
       // Digits only; anything else (or a number too large for 32 bits)
       // makes the line count for nothing.
-      if (const auto number = platform::ParseDigits(setting->upperValue)) {
+      if (const auto number = platform::ParseDigits(value)) {
         (key == "TARGETMAJORVERSION" ? targetMajor_ : targetMinor_) =
             static_cast<std::int16_t>(*number);
         ++headerCount;
       }
     } else if (key == "THEMECOAUTHOR") {
-      std::string coAuthor = CleanText(setting->value);
-      if (coAuthor.size() <= 3) continue;
+      std::string coAuthor = CleanText(value);
+      if (coAuthor.size() <= 3) return;
       for (std::string& slot : coAuthors_) {
         if (slot.size() < 4) {
           slot = std::move(coAuthor);
@@ -214,10 +211,11 @@ bool FileThemes::ReadIni(const std::string& iniFileName) {
       }
     } else if (headerCount >= kHeaderLines) {
       const auto slot = ColorSlotOf(key);
-      if (!slot) continue;
-      if (const auto colour = ParseColour(setting->upperValue)) colors_[*slot] = *colour;
+      if (!slot) return;
+      if (const auto colour = ParseColour(platform::UpperCaseAscii(value)))
+        colors_[*slot] = *colour;
     }
-  }
+  });
   return Finish(headerCount);
 }
 
