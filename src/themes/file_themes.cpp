@@ -41,6 +41,9 @@ constexpr std::string_view kColorKeyPrefix = "FONTCOLOR";
 constexpr int kHeaderLines = 6;
 constexpr std::size_t kNameLength = 24;
 constexpr std::size_t kDescriptionLength = 64;
+// A theme keeps at most the description's length of each text, trimmed of a
+// blank at either end: no more of a longer text is cleaned and held.
+constexpr std::size_t kLongestKept = kDescriptionLength + 2;
 
 bool IsUpper(char c) {
   return c >= 'A' && c <= 'Z';
@@ -181,16 +184,16 @@ bool FileThemes::ReadIni(const std::string& iniFileName) {
   int headerCount = 0;
   platform::ForEachSetting(*text, [&](std::string_view key, std::string_view value) {
     if (key == "THEMENAME") {
-      name_ = CleanText(value);
+      name_ = CleanText(value, kLongestKept);
       ++headerCount;
     } else if (key == "THEMEDESC") {
-      description_ = CleanText(value);
+      description_ = CleanText(value, kLongestKept);
       ++headerCount;
     } else if (key == "THEMEAUTHOR") {
-      author_ = CleanText(value);
+      author_ = CleanText(value, kLongestKept);
       ++headerCount;
     } else if (key == "THEMEVERSION") {
-      versionText_ = CleanText(value);
+      versionText_ = CleanText(value, kLongestKept);
       ++headerCount;
     } else if (key == "TARGETMAJORVERSION" || key == "TARGETMINORVERSION") {
       // Digits only; anything else (or a number too large for 32 bits)
@@ -201,7 +204,7 @@ bool FileThemes::ReadIni(const std::string& iniFileName) {
         ++headerCount;
       }
     } else if (key == "THEMECOAUTHOR") {
-      std::string coAuthor = CleanText(value);
+      std::string coAuthor = CleanText(value, kLongestKept);
       if (coAuthor.size() <= 3) return;
       for (std::string& slot : coAuthors_) {
         if (slot.size() < 4) {
@@ -314,9 +317,10 @@ std::string FileThemes::BaseName(std::string_view fileName, std::string_view end
   return std::string(fileName.substr(0, fileName.size() - ending.size()));
 }
 
-std::string FileThemes::CleanText(std::string_view text) {
+std::string FileThemes::CleanText(std::string_view text, std::size_t longest) {
   std::string kept;
   for (const char c : text) {
+    if (kept.size() >= longest) break;
     if (c == ' ' || c == '_') {
       if (kept.empty() || (kept.back() != ' ' && kept.back() != '_')) kept += c;
     } else if (c == '-' || c == '.' || c == '/' || IsDigit(c) || IsUpper(c) || IsLower(c)) {

@@ -211,6 +211,8 @@ TEST(FileThemesTextTest, CleanText) {
       {"!!!", ""},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(FileThemes::CleanText(in), out) << in;
+  // A text ends once it holds as many characters as asked for.
+  EXPECT_EQ(FileThemes::CleanText("  old  wood here", 6), " old w");
 }
 
 TEST(FileThemesTextTest, BaseNameAndHexDigits) {
