@@ -12,20 +12,26 @@ namespace {
 
 constexpr std::int32_t kCommonFile = 4;
 
-// Lines end at CR LF, LF or a lone CR; a break at the very end adds no empty
-// line. Counted first, so that the list of starts is made in its final size.
+// Calls take with where each line of text begins. Lines end at CR LF, LF or
+// a lone CR; a break at the very end adds no empty line.
+template <class Take>
+void ForEachLineStart(std::string_view text, Take take) {
+  if (!text.empty()) take(std::size_t{0});
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\r' && c != '\n') continue;
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    if (i + 1 < text.size()) take(i + 1);
+  }
+}
+
+// Counted first, so that the list is made in its final size.
 std::vector<std::size_t> LineStarts(std::string_view text) {
-  const auto nextLine = [text](std::size_t start) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) return text.size();
-    if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
-    return end + 1;
-  };
   std::size_t count = 0;
-  for (std::size_t start = 0; start < text.size(); start = nextLine(start)) ++count;
+  ForEachLineStart(text, [&count](std::size_t) { ++count; });
   std::vector<std::size_t> starts;
   starts.reserve(count);
-  for (std::size_t start = 0; start < text.size(); start = nextLine(start)) starts.push_back(start);
+  ForEachLineStart(text, [&starts](std::size_t start) { starts.push_back(start); });
   return starts;
 }
 
