@@ -100,7 +100,7 @@ class Config {
   std::int16_t GetCountedFound() const { return countedFound_; }
   std::int16_t GetOtherFound() const { return otherFound_; }
 
-  std::string GetHost() const { return host_; }
+  const std::string& GetHost() const { return host_; }
   std::int32_t GetPort() const { return ValueOf(SettingKey::Port); }
   std::int32_t GetBuildVersion() const { return ValueOf(SettingKey::BuildVersion); }
   std::string GetAutoAccountName() const { return autoAccountName_; }
