@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -45,9 +46,7 @@ class PopupConfirms {
   }
   void OnInput(std::int32_t purpose, InputAction action) { input_[purpose] = std::move(action); }
   void OnForm(std::int32_t purpose, FormAction action) { form_[purpose] = std::move(action); }
-  void OnAmount(std::int32_t purpose, AmountAction action) {
-    amount_[purpose] = std::move(action);
-  }
+  void OnAmount(std::int32_t purpose, AmountAction action) { amount_[purpose] = std::move(action); }
 
   const BoxAction* Message(std::int32_t purpose) const { return Find(message_, purpose); }
   const BoxAction* Question(std::int32_t purpose) const { return Find(question_, purpose); }
@@ -55,12 +54,38 @@ class PopupConfirms {
   const FormAction* Form(std::int32_t purpose) const { return Find(form_, purpose); }
   const AmountAction* Amount(std::int32_t purpose) const { return Find(amount_, purpose); }
 
+  enum class Popup { kMessage, kQuestion, kInput, kForm, kAmount };
+  // The purposes of a popup that have an action, in ascending order.
+  std::vector<std::int32_t> Purposes(Popup popup) const {
+    switch (popup) {
+      case Popup::kMessage:
+        return Keys(message_);
+      case Popup::kQuestion:
+        return Keys(question_);
+      case Popup::kInput:
+        return Keys(input_);
+      case Popup::kForm:
+        return Keys(form_);
+      case Popup::kAmount:
+        return Keys(amount_);
+    }
+    return {};
+  }
+
  private:
   template <typename Action>
   static const Action* Find(const std::unordered_map<std::int32_t, Action>& actions,
                             std::int32_t purpose) {
     const auto found = actions.find(purpose);
     return found == actions.end() || !found->second ? nullptr : &found->second;
+  }
+  template <typename Action>
+  static std::vector<std::int32_t> Keys(const std::unordered_map<std::int32_t, Action>& actions) {
+    std::vector<std::int32_t> purposes;
+    for (const auto& [purpose, action] : actions)
+      if (action) purposes.push_back(purpose);
+    std::sort(purposes.begin(), purposes.end());
+    return purposes;
   }
 
   std::unordered_map<std::int32_t, BoxAction> message_;
