@@ -69,9 +69,10 @@ void ItemWiring::Create(dispatch::DispatchServices& services) {
   parts.disableTyping = [edits = core_.edits.get()] { edits->SetInputEnabled(false); };
   itemScreen_ = std::make_unique<ItemScreen>(std::move(parts));
   itemScreen_->ConnectMessages(services);
+  windows::PaperdollController* paperdoll = itemScreen_->Paperdoll();
+  frame.Equipment().SetPaperdoll(paperdoll);
   // Leaving the game forgets the own equipment, hides the paperdoll without
   // closing it and puts it back at its corner.
-  windows::PaperdollController* paperdoll = itemScreen_->Paperdoll();
   LeavingWindowsLink& leaving = slices_.party->Leaving();
   leaving.OnClearEquipment(windows::kPaperdoll, [paperdoll] { paperdoll->ClearOwnEquipment(); });
   leaving.OnHide(windows::kPaperdoll, [paperdoll] { paperdoll->Hide(); });
