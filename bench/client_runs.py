@@ -26,7 +26,7 @@ class Build:
         self.folder = os.path.abspath(folder)
         self.client = os.path.join(self.folder, "src", "app", "quarvel")
         self.sampledata = os.path.join(self.folder, "tools", "sampledata", "sampledata")
-        self.floor = os.path.join(self.folder, "bench", "first_frame_floor")
+        self.floor = os.path.join(self.folder, "bench", "window_floor")
         for program in (self.client, self.sampledata):
             if not os.access(program, os.X_OK):
                 sys.exit("%s is missing: build the default preset first "

@@ -1,7 +1,7 @@
 """Start-up time: from the moment the process is started to its first menu
 picture on the screen (the client's "menu frame" trace line), beside the
-floor, a bare SDL window with SDL's own renderer and one present
-(first_frame_floor), on Xvfb with GLX, Xvfb without GLX and SDL's dummy
+floor, a bare SDL window shown once through its own surface, without a
+renderer (window_floor), on Xvfb with GLX, Xvfb without GLX and SDL's dummy
 driver. Each figure is the median of RUNS starts. Target: the client adds at
 most 60 ms to the floor. Beside each time stands the main thread's processor
 time up to that moment, which the machine's other load hardly changes (a

@@ -98,6 +98,8 @@ test can follow it. Lines that report a broken rule begin with "bad".
             them off and puts them on again (loopback.outfits)
 --poses     with --menu, sitting down and standing up are answered and an
             emote by the character beside the own one (loopback.poses)
+--wield ID  with --menu and --data, the character wears item ID in the
+            weapon slot and nothing else, every time it enters, as --outfits
 --cues      with --menu, cues read from standard input, one per line, acted
             on between the client's messages (loopback.cues)
 --requests  then reads N more frames and checks their sequence numbers
@@ -280,12 +282,14 @@ def serve(peer, args, connection):
             observers.append(npc_script.observe)
         script = None
         outfit = outfits.outfit_of(connection) if args.outfits else None
+        if args.wield is not None:
+            outfit = {outfits.WEAPON: args.wield}
         if args.data:
             script = entering.Entering(send, peer.send, session_log, args.data, OWN_ID,
                                        args.enter_fault, tuple(args.own_cell),
                                        keep_items=bool(args.items or args.item_uses or args.shop
                                                        or args.stores or args.info or args.kit
-                                                       or args.outfits or args.wardrobe),
+                                                       or args.wardrobe or outfit is not None),
                                        kit=args.kit, outfit=outfit, wardrobe=args.wardrobe)
         # What the character carries, kept by every script that takes or
         # gives gold or items, so that they agree within the connection.
@@ -447,6 +451,7 @@ def main():
     parser.add_argument("--outfits", action="store_true")
     parser.add_argument("--wardrobe", action="store_true")
     parser.add_argument("--poses", action="store_true")
+    parser.add_argument("--wield", type=int)
     parser.add_argument("--requests", type=int, default=0)
     parser.add_argument("--then", default="close", choices=["close", "wait"])
     parser.add_argument("--timeout", type=float, default=20.0,
