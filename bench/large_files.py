@@ -11,11 +11,9 @@ Run through bench/large_files.sh."""
 import os
 import re
 import statistics
-import subprocess
 import sys
-import time
 
-from client_runs import Build, client_environment, display_environment, stop_process
+from client_runs import Build, client_environment, display_environment, start_until
 from client_runs import temporary_folder
 
 SIZE_MB = 100
@@ -33,21 +31,9 @@ def peak_kilobytes(pid):
 def start(command, environment, folder):
     """Milliseconds from the start to the first menu frame, and the peak
     resident kilobytes by then."""
-    began = time.clock_gettime(time.CLOCK_MONOTONIC) * 1000.0
-    process = subprocess.Popen(command, cwd=folder, env=environment, stdin=subprocess.DEVNULL,
-                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-    try:
-        deadline = time.monotonic() + TIMEOUT
-        for line in process.stdout:
-            match = re.search(r"trace: menu frame (\d+)", line.decode("latin-1"))
-            if match:
-                return float(match.group(1)) - began, peak_kilobytes(process.pid)
-            if time.monotonic() > deadline:
-                break
-        raise RuntimeError("%s showed no first frame" % command[0])
-    finally:
-        stop_process(process)
-        process.stdout.close()
+    elapsed, _, peak = start_until(command, environment, folder, r"trace: menu frame (\d+)",
+                                   TIMEOUT, peak_kilobytes)
+    return elapsed, peak
 
 
 def grown(path, size):
