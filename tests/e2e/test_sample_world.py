@@ -46,6 +46,8 @@ SALVE_CELL = (6, 0)
 # The paperdoll's hat slot at its default corner (120, 16).
 HAT_SLOT = (120 + 86, 16 + 19, 120 + 141, 16 + 72)
 HAT_SLOT_POINT = (120 + 113, 16 + 45)
+# The ticks an Alt shortcut holds typing back for.
+ALT_LOCK_STEPS = 48
 # More than anyone carries: the amount box holds it at the gold carried.
 ALL_THE_GOLD = "9999999"
 # The bank window at its corner and its picture, its rows 37 pixels apart
@@ -250,6 +252,12 @@ class SampleWorldTest(WorldCase):
         self.expect_logged("paperdoll took off %d" % outfits.FELT_CAP)
         self.wait_for_change("hat-off", dressed, HAT_SLOT)
         self.display.tap("Escape")
+        self.wait_for_picture("paperdoll-closed",
+                              lambda p: not self.shows(p, PAPERDOLL_COLOUR, PAPERDOLL))
+        # Alt+P's lock runs down only while no window or popup is open, and
+        # nothing is typed until it has: the priest's name box would take no
+        # letters were its question opened sooner.
+        self.let_steps_pass(ALT_LOCK_STEPS)
 
         # The priest asks whom to wed; the one beside is named, the fee
         # confirmed, and the wedding done.
