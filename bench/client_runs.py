@@ -4,9 +4,11 @@ The displays come from the end-to-end tests' own Xvfb helper."""
 
 import contextlib
 import os
+import re
 import subprocess
 import sys
 import tempfile
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 E2E = os.path.join(HERE, "..", "tests", "e2e")
@@ -26,7 +28,7 @@ class Build:
         self.folder = os.path.abspath(folder)
         self.client = os.path.join(self.folder, "src", "app", "quarvel")
         self.sampledata = os.path.join(self.folder, "tools", "sampledata", "sampledata")
-        self.floor = os.path.join(self.folder, "bench", "first_frame_floor")
+        self.floor = os.path.join(self.folder, "bench", "window_floor")
         for program in (self.client, self.sampledata):
             if not os.access(program, os.X_OK):
                 sys.exit("%s is missing: build the default preset first "
@@ -69,5 +71,27 @@ def temporary_folder():
     return tempfile.TemporaryDirectory(prefix="quarvel-bench-")
 
 
+def start_until(command, environment, folder, pattern, timeout, measure):
+    """Starts command in folder and waits up to timeout seconds for pattern
+    (its first group the steady-clock milliseconds of the line) on its
+    output; gives the milliseconds from the start, the match and
+    measure(pid) taken then, before the process is stopped."""
+    began = time.clock_gettime(time.CLOCK_MONOTONIC) * 1000.0
+    process = subprocess.Popen(command, cwd=folder, env=environment, stdin=subprocess.DEVNULL,
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    try:
+        deadline = time.monotonic() + timeout
+        for line in process.stdout:
+            match = re.search(pattern, line.decode("latin-1"))
+            if match:
+                return float(match.group(1)) - began, match, measure(process.pid)
+            if time.monotonic() > deadline:
+                break
+        raise RuntimeError("%s showed no first frame" % command[0])
+    finally:
+        stop_process(process)
+        process.stdout.close()
+
+
 __all__ = ["Build", "SETUPS", "display_environment", "client_environment", "temporary_folder",
-           "stop_process"]
+           "start_until", "stop_process"]

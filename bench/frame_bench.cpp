@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -448,10 +449,14 @@ BENCHMARK(BM_GameFrame)
     ->Unit(benchmark::kMillisecond)
     ->MinWarmUpTime(0.2);
 
-// A changed picture presented at SCALE 1 to 4 on the dummy driver.
+// A changed picture presented at SCALE 1 to 4 on the dummy driver. The
+// picture is written whole first, as a drawn frame is: the pages of one never
+// written are all the system's one zero page, which the caches hold at once.
 void BM_Present(benchmark::State& state) {
   DummyWindow window(static_cast<int>(state.range(0)));
   platform::Surface picture(640, 480);
+  platform::Pixel* pixels = picture.Pixels();
+  for (std::uint32_t i = 0; i < 640u * 480u; ++i) pixels[i] = (i * 2654435761u) & 0xFFFFFFu;
   for (auto _ : state) {
     picture.SetPixel(0, 0, picture.GetPixel(0, 0) + 1);
     if (!window.Present(picture)) state.SkipWithError("the window did not present");

@@ -1,21 +1,17 @@
 """Start-up time: from the moment the process is started to its first menu
 picture on the screen (the client's "menu frame" trace line), beside the
-floor, a bare SDL window with SDL's own renderer and one present
-(first_frame_floor), on Xvfb with GLX, Xvfb without GLX and SDL's dummy
+floor, a bare SDL window shown once through its own surface, without a
+renderer (window_floor), on Xvfb with GLX, Xvfb without GLX and SDL's dummy
 driver. Each figure is the median of RUNS starts. Target: the client adds at
 most 60 ms to the floor. Beside each time stands the main thread's processor
 time up to that moment, which the machine's other load hardly changes (a
 loaded machine stretches the times, not the work). Run through
 bench/startup_time.sh."""
 
-import os
-import re
 import statistics
-import subprocess
 import sys
-import time
 
-from client_runs import SETUPS, Build, client_environment, display_environment, stop_process
+from client_runs import SETUPS, Build, client_environment, display_environment, start_until
 from client_runs import temporary_folder
 
 RUNS = 9
@@ -34,21 +30,9 @@ def start(command, environment, folder, pattern):
     steady-clock milliseconds, a second with the renderer) on its output;
     gives the milliseconds from the start, the renderer and the main
     thread's processor milliseconds by then."""
-    began = time.clock_gettime(time.CLOCK_MONOTONIC) * 1000.0
-    process = subprocess.Popen(command, cwd=folder, env=environment, stdin=subprocess.DEVNULL,
-                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-    try:
-        deadline = time.monotonic() + TIMEOUT
-        for line in process.stdout:
-            match = re.search(pattern, line.decode("latin-1"))
-            if match:
-                return float(match.group(1)) - began, match.group(2), main_thread_busy(process.pid)
-            if time.monotonic() > deadline:
-                break
-        raise RuntimeError("%s showed no first frame" % command[0])
-    finally:
-        stop_process(process)
-        process.stdout.close()
+    elapsed, match, busy = start_until(command, environment, folder, pattern, TIMEOUT,
+                                       main_thread_busy)
+    return elapsed, match.group(2), busy
 
 
 def main():

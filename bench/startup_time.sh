@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # From process start to the client's first menu frame, beside a bare SDL
-# window with a renderer and one present (bench/first_frame_floor.cpp) on the
+# window shown once through its own surface (bench/window_floor.cpp) on the
 # same display, for Xvfb with and without GLX and SDL's dummy driver
 # (bench/startup_time.py says how). Usage: bench/startup_time.sh [build
 # folder]   (default: build/default, the Release build; a relative folder is

@@ -1,10 +1,15 @@
-// The floor of the client's memory: a bare SDL window of the client's size,
-// shown once through the window's own surface (what SDL needs least to show
-// a picture, without OpenGL), then idle for the seconds given.
-// bench/idle_cpu.sh reads its resident memory beside the client's on the
-// same kind of display.
+// The floor of the client's start-up and memory: a bare SDL window of the
+// client's size, shown once through the window's own surface (what SDL needs
+// least to show a picture, and what the client shows its pictures through
+// where no GPU draws: no renderer, no OpenGL), then idle for the seconds
+// given. It prints the moment that picture was shown on the steady clock
+// (CLOCK_MONOTONIC, milliseconds) as the client's "menu frame" trace line
+// does, so that bench/startup_time.sh can hold the two side by side on the
+// same display; bench/idle_cpu.sh reads its resident memory beside the
+// client's.
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,6 +29,11 @@ int main(int argc, char** argv) {
   }
   SDL_FillRect(surface, nullptr, 0);
   SDL_UpdateWindowSurface(window);
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  std::printf(
+      "first frame %lld software\n",
+      static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
+  std::fflush(stdout);
   for (int waited = 0; waited < seconds * 10; ++waited) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

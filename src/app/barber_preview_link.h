@@ -15,7 +15,9 @@ namespace app {
 class BarberPreviewLink final : public windows::BarberPreviewService {
  public:
   BarberPreviewLink(world::Players& players, std::function<std::int32_t()> ownId)
-      : players_(players), ownId_(std::move(ownId)) {}
+      : players_(players) {
+    ownId_ = std::move(ownId);
+  }
 
   void AddPreview() override {
     const std::int32_t own = ownId_();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/service_ptr.h"
 #include "ui/msg_board_texts_service.h"
 
 namespace app {
@@ -14,7 +15,7 @@ class BoardTextsLink final : public ui::MsgBoardTextsService {
   }
 
  private:
-  ui::MsgBoardTextsService* texts_ = nullptr;
+  core::ServicePtr<ui::MsgBoardTextsService> texts_{"app::BoardTextsLink::texts_"};
 };
 
 }  // namespace app

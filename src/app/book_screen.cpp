@@ -1,6 +1,7 @@
 #include "app/book_screen.h"
 
 #include "app/captcha_commands.h"
+#include "app/leaving_windows_link.h"
 #include "core/animation_controller.h"
 #include "ui/game_windows.h"
 #include "windows/game_window_set.h"
@@ -63,9 +64,10 @@ void BookScreen::ConnectMessages(dispatch::DispatchServices& services) {
 void BookScreen::ConnectDrawing(const Drawing& drawing, graphics::GfxVault& modules,
                                 graphics::GfxTransfers& transfers, ui::GameWindows& windows) {
   loader_ = std::make_unique<graphics::ModuleCacheLoader>(modules, transfers);
-  const windows::WindowGraphicsServices sources{drawing.canvas, drawing.theme, *loader_,
-                                                drawing.interfacePictures, drawing.gamePictures,
-                                                {}};
+  windows::WindowGraphicsServices sources{
+      .canvas = drawing.canvas, .theme = drawing.theme, .loader = *loader_, .text = nullptr};
+  sources.interfacePictures = drawing.interfacePictures;
+  sources.gamePictures = drawing.gamePictures;
   bookDrawing_ = std::make_unique<windows::BookGraphics>(*book_, sources);
   docDrawing_ = std::make_unique<windows::VisualDocGraphics>(*doc_, sources);
   captchaDrawing_ =
@@ -75,10 +77,11 @@ void BookScreen::ConnectDrawing(const Drawing& drawing, graphics::GfxVault& modu
   windows.Attach(ui::GameWindows::kCaptcha, captchaDrawing_.get());
 }
 
-void BookScreen::Leave() {
-  book_->Hide();
-  doc_->Hide();
-  captcha_->Hide();
+void BookScreen::ConnectLeaving(LeavingWindowsLink& leaving) {
+  leaving.OnHide(windows::kBook, [book = book_] { book->Hide(); });
+  leaving.OnHide(windows::kVisualDoc, [doc = doc_] { doc->Hide(); });
+  leaving.OnHide(windows::kCaptcha, [captcha = captcha_] { captcha->Hide(); });
+  leaving.OnResetPosition(windows::kBook, [book = book_] { book->ResetPosition(); });
 }
 
 }  // namespace app

@@ -49,6 +49,7 @@ class GameWindowSet;
 namespace app {
 
 class CaptchaCommands;
+class LeavingWindowsLink;
 
 // The book, the document viewer and the captcha put together: the three
 // windows (owned by the hub, in their rows of the game windows), their
@@ -91,8 +92,9 @@ class BookScreen {
                       graphics::GfxTransfers& transfers, ui::GameWindows& windows);
   // A document item's use.
   void OpenDocument(std::int32_t document) { doc_->Open(document); }
-  // Leaving the game: all three hidden without Close.
-  void Leave();
+  // Leaving the game: all three hidden without Close, the book back at its
+  // place.
+  void ConnectLeaving(LeavingWindowsLink& leaving);
 
   windows::BookController& Book() { return *book_; }
   windows::VisualDocController& VisualDoc() { return *doc_; }

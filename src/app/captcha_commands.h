@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/service_ptr.h"
 #include "input/chat_line_services.h"
 #include "windows/captcha_controller.h"
 
@@ -21,7 +22,7 @@ class CaptchaCommands final : public input::CaptchaService {
   }
 
  private:
-  windows::CaptchaController* captcha_ = nullptr;
+  core::ServicePtr<windows::CaptchaController> captcha_{"app::CaptchaCommands::captcha_"};
 };
 
 }  // namespace app

@@ -58,10 +58,24 @@ void CoreParts::CreateSharedWindowParts() {
   tooltipMeasurer = std::make_unique<ui::FontsChatMeasurer>(*fonts);
   tooltipSources = {itemValues.get(),   skillValues.get(),     classValues.get(),
                     &form->GetConfig(), tooltipMeasurer.get(), RaiseViewportRedraw()};
-  shopGraphics = std::make_unique<windows::SharedGraphics>(
-      windows::SharedGraphics::Operations{[gfx = gfx.get()] { gfx->CreateShopGraphics(); },
-                                          [gfx = gfx.get()] { gfx->LoadShopGraphics(); },
-                                          [gfx = gfx.get()] { gfx->FreeShopGraphics(); }});
+  windows::SharedGraphics::Operations shop;
+  shop.create = [gfx = gfx.get()] { gfx->CreateShopGraphics(); };
+  shop.load = [gfx = gfx.get()] { gfx->LoadShopGraphics(); };
+  shop.free = [gfx = gfx.get()] { gfx->FreeShopGraphics(); };
+  shopGraphics = std::make_unique<windows::SharedGraphics>(std::move(shop));
+}
+
+windows::WindowGraphicsServices CoreParts::WindowPictures(ui::FrameCanvas& canvas,
+                                                          graphics::CacheLoader& loader) const {
+  windows::WindowGraphicsServices pictures{
+      .canvas = canvas, .theme = form->GetThemes(), .loader = loader, .text = TextSource()};
+  pictures.interfacePictures = [gfx = gfx.get()]() -> const graphics::InterfaceGraphics* {
+    return gfx->Interface();
+  };
+  pictures.gamePictures = [gfx = gfx.get()]() -> const graphics::GameGraphics* {
+    return gfx->Game();
+  };
+  return pictures;
 }
 
 void CoreParts::CreateSound() {
@@ -77,7 +91,7 @@ void CoreParts::CreateSound() {
     buffers[i] = soundBuffers[i].get();
   }
   midi = std::make_unique<platform::SdlMidiPlayer>(*audio);
-  core::SfxServices services{config, form->GetFiles(), buffers, *midi, {}, {}, {}, {}};
+  core::SfxServices services{config, form->GetFiles(), buffers, *midi};
   services.isMinimized = [form = form] { return form->IsMinimized(); };
   // The sound controller is made before the characters, the map and the hub.
   services.getOwnPosition = [this] {
@@ -129,8 +143,11 @@ void CoreParts::CreateHub() {
   auto menuController = std::make_unique<ui::MenuController>();
   menu = menuController.get();
   controllers.menu = std::move(menuController);
-  auto interfaceController = std::make_unique<ui::InterfaceController>(
-      ui::InterfaceControllerServices{services.text, &random, services.raiseViewportRedraw});
+  ui::InterfaceControllerServices panels;
+  panels.text = services.text;
+  panels.random = &random;
+  panels.raiseViewportRedraw = services.raiseViewportRedraw;
+  auto interfaceController = std::make_unique<ui::InterfaceController>(std::move(panels));
   ui = interfaceController.get();
   controllers.interface = std::move(interfaceController);
   hub = std::make_unique<core::AnimationController>(form->GetConfig().GetSkipIntro(),
@@ -143,8 +160,10 @@ void CoreParts::CreateCharacters() {
       gfx->Sprites(), *moduleStore, *bitmapCopier, *fonts, window.GetConfig(),
       // Balloons wait for the game screen's blits.
       [gfx = gfx.get()] { return gfx->Game(); });
-  world::PlayersServices services{characterDrawing.get(), nullptr, window.GetConfig(),
-                                  RaiseViewportRedraw(), [this] { return OwnId(); }};
+  world::PlayersServices services{.config = window.GetConfig()};
+  services.drawing = characterDrawing.get();
+  services.raiseViewportRedraw = RaiseViewportRedraw();
+  services.getOwnId = [this] { return OwnId(); };
   services.isActive = [&window] { return window.isActive(); };
   players = std::make_unique<world::Players>(services);
   gfx->Sprites().SetCharacters(players.get());
@@ -158,19 +177,28 @@ void CoreParts::CreateMap() {
   // the map and the item table, so they are made once all exist (they start
   // empty either way).
   constexpr protocol::PacketAction kWarpAccept = 2;
-  map = std::make_unique<world::MapController>(world::MapServices{
-      mapMusic, *players, [this] { return OwnId(); }, *npcValues, kMapFolder, &mapSound,
-      RaiseViewportRedraw(),
-      [this](std::int32_t graphic) { gfx->Walls().Preload(static_cast<std::uint16_t>(graphic)); },
-      [this](std::int32_t mapNumber, std::int32_t warp) { SendWarp(kWarpAccept, mapNumber, warp); },
-      [this] { edits->SetInputEnabled(false); }});
-  mapItems = std::make_unique<world::MapItems>(world::MapItemsServices{
-      *itemValues, *map, [this] { return players->HoverFound(); },
-      [this] { return npcs && npcs->Hovered(); }, [this] { return map->WarpInProgress(); },
-      [this](const std::string& text, std::int32_t kind, std::int32_t icon) {
-        gfx->Sprites().SetNameLabel(text, kind, icon);
-      },
-      RaiseViewportRedraw()});
+  world::MapServices onMap{
+      .music = mapMusic, .players = *players, .npcs = *npcValues, .mapsFolder = kMapFolder};
+  onMap.getOwnId = [this] { return OwnId(); };
+  onMap.sound = &mapSound;
+  onMap.raiseViewportRedraw = RaiseViewportRedraw();
+  onMap.preloadWall = [this](std::int32_t graphic) {
+    gfx->Walls().Preload(static_cast<std::uint16_t>(graphic));
+  };
+  onMap.acceptWarp = [this](std::int32_t mapNumber, std::int32_t warp) {
+    SendWarp(kWarpAccept, mapNumber, warp);
+  };
+  onMap.disableTyping = [this] { edits->SetInputEnabled(false); };
+  map = std::make_unique<world::MapController>(std::move(onMap));
+  world::MapItemsServices items{.items = *itemValues, .map = *map};
+  items.characterHovered = [this] { return players->HoverFound(); };
+  items.npcHovered = [this] { return npcs && npcs->Hovered(); };
+  items.warpInProgress = [this] { return map->WarpInProgress(); };
+  items.setNameLabel = [this](const std::string& text, std::int32_t kind, std::int32_t icon) {
+    gfx->Sprites().SetNameLabel(text, kind, icon);
+  };
+  items.raiseViewportRedraw = RaiseViewportRedraw();
+  mapItems = std::make_unique<world::MapItems>(std::move(items));
 }
 
 void CoreParts::CreateNpcs() {

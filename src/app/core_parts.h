@@ -46,6 +46,8 @@
 #include "ui/tooltip.h"
 #include "windows/service_windows.h"
 #include "windows/shared_graphics.h"
+#include "windows/window_actions.h"
+#include "windows/window_graphics_services.h"
 #include "world/class_values.h"
 #include "world/item_values.h"
 #include "world/map_controller.h"
@@ -111,6 +113,10 @@ class CoreParts {
     parts.disableTyping = [edits = edits.get()] { edits->SetInputEnabled(false); };
     parts.raiseViewportRedraw = RaiseViewportRedraw();
   }
+  // What a window's drawing reads: the canvas, the theme, the loader of its
+  // pictures, the interface's and the game screen's pictures and the texts.
+  windows::WindowGraphicsServices WindowPictures(ui::FrameCanvas& canvas,
+                                                 graphics::CacheLoader& loader) const;
   // A warp's own requests to the server (Warp 2 and 9): the map number and
   // the warp id the server gave.
   void SendWarp(std::uint8_t action, std::int32_t mapNumber, std::int32_t warp) const;
@@ -176,6 +182,8 @@ class CoreParts {
   input::PanelDrags panelDrags;
   // The service windows: which openings clear which open bytes.
   windows::ServiceWindows serviceWindows;
+  // The windows a warp to another map hides without running their Close.
+  windows::WindowActions warpHides;
   // The board's texts, drawn in the text boxes' pass.
   BoardTextsLink boardTexts;
   // A trap closes the connection from the logic tick; the main thread's

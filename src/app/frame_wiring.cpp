@@ -39,8 +39,12 @@ void FrameWiring::ConnectGame(dispatch::DispatchServices& services) {
 
 void FrameWiring::CreateOverlays() {
   const core::Config& config = core_.form->GetConfig();
-  bossBars_ = std::make_unique<ui::BossBars>(ui::BossBarsServices{
-      &core_.clock, core_.npcValues.get(), core_.npcs.get(), core_.RaiseViewportRedraw()});
+  ui::BossBarsServices bosses;
+  bosses.clock = &core_.clock;
+  bosses.table = core_.npcValues.get();
+  bosses.npcs = core_.npcs.get();
+  bosses.raiseViewportRedraw = core_.RaiseViewportRedraw();
+  bossBars_ = std::make_unique<ui::BossBars>(std::move(bosses));
   popupElement_ = std::make_unique<ui::PopupElement>(&core_.clock, core_.RaiseViewportRedraw());
   ui::NotificationServices note;
   note.enabled = [&config] { return config.GetHotkeyNotifications(); };
@@ -57,6 +61,7 @@ void FrameWiring::CreateOverlays() {
 
 void FrameWiring::ConnectMapChange(dispatch::DispatchServices& services) {
   dispatch::MapChangeServices& change = services.mapChange;
+  change.hideServiceWindows = [hides = &core_.warpHides] { hides->RunAll(); };
   change.hideBossBars = [bars = bossBars_.get()] { bars->HideAll(); };
   // The own actions are connected before the first message arrives.
   change.cancelCast = [this] { ownScreen_->CancelCast(); };
@@ -186,11 +191,9 @@ void FrameWiring::ConnectGameMouse() {
     social->ToggleIgnore(name);
   };
   onMap.dialog = &slices_.quests->Windows();
-  onMap.showPopupElement = [popup = popupElement_.get()](std::int32_t x, std::int32_t y,
-                                                         std::int32_t result,
-                                                         const std::string& name) {
-    popup->Show(x, y, result, name);
-  };
+  onMap.showPopupElement = [popup = popupElement_.get()](
+                               std::int32_t x, std::int32_t y, std::int32_t result,
+                               const std::string& name) { popup->Show(x, y, result, name); };
   slices_.services->NpcServices().ConnectMapClicks(onMap);
   mapClicks_ = std::make_unique<input::MapClicks>(std::move(onMap));
 
@@ -225,12 +228,15 @@ void FrameWiring::ConnectGameMouse() {
   clicks.amountBoxClosed = [inventory = &slices_.items->Inventory()] {
     inventory->AmountBoxClosed();
   };
-  nameListInput_ = std::make_unique<input::NameListInput>(input::NameListInputServices{
-      &party.Social(), &popups,
-      [screen = ownScreen_.get()](std::int32_t kind, const std::string& line) {
-        screen->SetStatusMessage(kind, line);
-      },
-      text, pairedText});
+  input::NameListInputServices names;
+  names.social = &party.Social();
+  names.popups = &popups;
+  names.setStatus = [screen = ownScreen_.get()](std::int32_t kind, const std::string& line) {
+    screen->SetStatusMessage(kind, line);
+  };
+  names.text = text;
+  names.pairedText = pairedText;
+  nameListInput_ = std::make_unique<input::NameListInput>(std::move(names));
   nameListInput_->Register(core_.popupConfirms);
   stripClicks_->RegisterConfirms(core_.popupConfirms);
   input::StatusConfirms(panels.Status()).Register(core_.popupConfirms);
@@ -272,43 +278,32 @@ void FrameWiring::CreateCanvas() {
   gameCanvas_ = std::make_unique<ui::GameFrameCanvas>(gfx, form.OffscreenSurface(), *core_.blender,
                                                       *core_.fonts);
   protocol::Client* client = core_.client.get();
-  rendererServices_ = std::make_unique<ui::GameRendererServices>(
-      ui::GameRendererServices{*map,
-                               *core_.players,
-                               *core_.itemValues,
-                               *core_.effects,
-                               gfx,
-                               *core_.ui,
-                               form.GetConfig(),
-                               *core_.weaponMapper,
-                               core_.random,
-                               *gameCanvas_,
-                               [client] { return client->GetOwnId(); },
-                               [client] { return client->GetPrivilegeLevel(); },
-                               [&form] { return form.Loops() && form.Loops()->TakeGameFrame(); },
-                               [&form] { return form.TakeViewportRedraw(); },
-                               [&form] { form.RaiseViewportRedraw(); },
-                               [&form] { form.RaisePresent(); },
-                               [edits = core_.edits.get()] { return edits->TakeChanged(); },
-                               [this](std::int32_t mapNumber, std::int32_t warp) {
-                                 core_.SendWarp(kWarpMapRequest, mapNumber, warp);
-                               },
-                               core_.mapItems.get(),
-                               nullptr,
-                               nullptr,
-                               {}});
+  rendererServices_ = std::make_unique<ui::GameRendererServices>(ui::GameRendererServices{
+      *map, *core_.players, *core_.itemValues, *core_.effects, gfx, *core_.ui, form.GetConfig(),
+      *core_.weaponMapper, core_.random, *gameCanvas_});
   ui::GameRendererServices& services = *rendererServices_;
+  services.ownId = [client] { return client->GetOwnId(); };
+  services.privilegeLevel = [client] { return client->GetPrivilegeLevel(); };
+  services.takeGameFrame = [&form] { return form.Loops() && form.Loops()->TakeGameFrame(); };
+  services.takeViewportRedraw = [&form] { return form.TakeViewportRedraw(); };
+  services.raiseViewportRedraw = [&form] { form.RaiseViewportRedraw(); };
+  services.raisePresent = [&form] { form.RaisePresent(); };
+  services.takeEditsChanged = [edits = core_.edits.get()] { return edits->TakeChanged(); };
+  services.requestMap = [this](std::int32_t mapNumber, std::int32_t warp) {
+    core_.SendWarp(kWarpMapRequest, mapNumber, warp);
+  };
+  services.mapItems = core_.mapItems.get();
   mapChange_ = std::make_unique<MapChangeLink>(*map);
   services.mapChange = mapChange_.get();
   frameNpcs_ = std::make_unique<ui::WorldFrameNpcs>(*core_.npcs, gfx, *gameCanvas_);
   services.npcs = frameNpcs_.get();
-  overheadPass_ = std::make_unique<ui::OverheadPass>(ui::OverheadPassServices{
-      *core_.players, gfx, *core_.ui, *gameCanvas_,
-      [map] {
-        return platform::Point{map->ViewPixelX(), map->ViewPixelY()};
-      },
-      [client] { return client->GetOwnId(); }, [client] { return client->GetPrivilegeLevel(); },
-      core_.npcs.get(), core_.mapItems.get()});
+  ui::OverheadPassServices overhead{*core_.players, gfx, *core_.ui, *gameCanvas_};
+  overhead.viewPixel = [map] { return platform::Point{map->ViewPixelX(), map->ViewPixelY()}; };
+  overhead.ownId = [client] { return client->GetOwnId(); };
+  overhead.privilegeLevel = [client] { return client->GetPrivilegeLevel(); };
+  overhead.npcs = core_.npcs.get();
+  overhead.mapItems = core_.mapItems.get();
+  overheadPass_ = std::make_unique<ui::OverheadPass>(std::move(overhead));
   services.parts.overheadPass = [pass = overheadPass_.get()] { pass->DrawOverheadPass(); };
   playerMenu_ = std::make_unique<ui::PlayerMenuView>(*game_, gfx);
   services.parts.playerMenu = [menu = playerMenu_.get()] { menu->Draw(); };
@@ -316,10 +311,14 @@ void FrameWiring::CreateCanvas() {
   gameWindows_ = std::make_unique<ui::GameWindows>(*gameCanvas_);
 
   // The popups' drawing in their rows of the game screen's windows.
-  windows::PopupGraphicsServices popups{
-      &form.GetThemes(), core_.edits.get(), core_.TextSource(),
-      [items = core_.itemValues.get()](std::int32_t id) { return items->GetName(id); },
-      [social = &slices_.party->Social()] { return social->IsOpen(); }};
+  windows::PopupGraphicsServices popups;
+  popups.theme = &form.GetThemes();
+  popups.edits = core_.edits.get();
+  popups.text = core_.TextSource();
+  popups.itemName = [items = core_.itemValues.get()](std::int32_t id) {
+    return items->GetName(id);
+  };
+  popups.friendsOpen = [social = &slices_.party->Social()] { return social->IsOpen(); };
   popupGraphics_ = std::make_unique<windows::PopupGraphics>(
       game_->Popups(), form.OffscreenSurface(), *core_.fonts, gfx, std::move(popups));
   using Row = ui::GameWindows::Row;
@@ -358,13 +357,16 @@ void FrameWiring::AttachOverlayDrawing() {
   notificationGraphics_ =
       std::make_unique<ui::NotificationGraphics>(*gameCanvas_, *notification_, std::move(note));
   ui::GameFrameParts& parts = Parts();
-  minimapGraphics_ = std::make_unique<ui::MinimapGraphics>(ui::MinimapServices{
-      *gameCanvas_, *core_.map, *core_.players, core_.npcs.get(), core_.npcValues.get(),
-      [this] { return core_.OwnId(); }, [bars = bossBars_.get()] { return bars->AnyVisible(); },
-      [&config = form.GetConfig()] {
-        return ui::MinimapSettings{config.GetMiniMapIcons(), config.GetMiniMapGrid(),
-                                   config.GetRadarPosition(), config.GetRadarCoords()};
-      }});
+  ui::MinimapServices minimap{*gameCanvas_, *core_.map, *core_.players};
+  minimap.npcs = core_.npcs.get();
+  minimap.table = core_.npcValues.get();
+  minimap.ownId = [this] { return core_.OwnId(); };
+  minimap.bossBarShowing = [bars = bossBars_.get()] { return bars->AnyVisible(); };
+  minimap.settings = [&config = form.GetConfig()] {
+    return ui::MinimapSettings{config.GetMiniMapIcons(), config.GetMiniMapGrid(),
+                               config.GetRadarPosition(), config.GetRadarCoords()};
+  };
+  minimapGraphics_ = std::make_unique<ui::MinimapGraphics>(std::move(minimap));
   parts.minimap = [minimap = minimapGraphics_.get(), gfx] { minimap->Draw(gfx->Interface()); };
   viewTints_ =
       std::make_unique<ui::ViewTintGraphics>(status, *core_.blender, form.OffscreenSurface());

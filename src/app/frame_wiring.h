@@ -77,6 +77,7 @@ class FrameWiring {
   ui::GameController& Game() { return *game_; }
   windows::GameWindowSet& WindowSet() { return *windowSet_; }
   OwnActionScreen& OwnScreen() { return *ownScreen_; }
+  OwnEquipment& Equipment() { return *ownEquipment_; }
   ui::BossBars& BossBars() { return *bossBars_; }
   ui::PopupElement& PopupElement() { return *popupElement_; }
   ui::Notification& Notification() { return *notification_; }

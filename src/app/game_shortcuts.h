@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/animation_controller.h"
+#include "core/service_ptr.h"
 #include "input/input_services.h"
 #include "input/mouser.h"
 #include "ui/chat_controller.h"
@@ -13,7 +14,7 @@
 namespace app {
 
 // What the in-game shortcuts reach of the game screen: the popups and windows
-// the hub holds (one not made yet is closed), the bottom panel's tab switches
+// the hub holds (one it does not hold counts as closed), the bottom panel's tab switches
 // (the mouse handler's, without the click sound), the chat tabs and Scroll
 // Lock's screenshot, the game bars' numbers and quest request, the hotkey
 // bar and the paperdoll's closing.
@@ -55,7 +56,11 @@ class GameShortcuts final : public input::GameShortcutService {
 
   GameShortcuts(core::AnimationController& hub, ui::ChatController* chat,
                 input::Mouser* mouser = nullptr, ui::ScreenshotController* screenshots = nullptr)
-      : hub_(hub), chat_(chat), mouser_(mouser), screenshots_(screenshots) {}
+      : hub_(hub) {
+    chat_ = chat;
+    mouser_ = mouser;
+    screenshots_ = screenshots;
+  }
 
   bool IsOpen(input::GameElement element) const override;
   void SelectChatTab(std::int32_t tab) override;
@@ -93,11 +98,11 @@ class GameShortcuts final : public input::GameShortcutService {
 
  private:
   core::AnimationController& hub_;
-  ui::ChatController* chat_;
-  input::Mouser* mouser_;
-  ui::ScreenshotController* screenshots_;
-  ui::GameBars* bars_ = nullptr;
-  windows::HotkeysController* hotkeys_ = nullptr;
+  core::ServicePtr<ui::ChatController> chat_{"app::GameShortcuts::chat_"};
+  core::ServicePtr<input::Mouser> mouser_{"app::GameShortcuts::mouser_"};
+  core::ServicePtr<ui::ScreenshotController> screenshots_{"app::GameShortcuts::screenshots_"};
+  core::ServicePtr<ui::GameBars> bars_{"app::GameShortcuts::bars_"};
+  core::ServicePtr<windows::HotkeysController> hotkeys_{"app::GameShortcuts::hotkeys_"};
 };
 
 }  // namespace app

@@ -73,9 +73,6 @@ class GuildScreen {
   void ConnectConfirms(input::PopupConfirms& confirms);
   void ConnectDrawing(ui::FrameCanvas& canvas, const themes::FileThemes& theme,
                       ui::GameWindows& windows);
-  // Leaving the game: hidden without Close, where it stands.
-  void Leave() { guild_->Hide(); }
-
   windows::GuildController& Guild() { return *guild_; }
 
  private:

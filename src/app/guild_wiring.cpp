@@ -34,12 +34,9 @@ void GuildWiring::Create(dispatch::DispatchServices& services) {
   guildScreen_->ConnectConfirms(core_.popupConfirms);
   // A warp hides it with the service windows, without closing it; so does
   // leaving the game.
-  services.mapChange.hideServiceWindows = [screen = guildScreen_.get(),
-                                           others = std::move(services.mapChange.hideServiceWindows)] {
-    if (others) others();
-    screen->Guild().Hide();
-  };
-  slices_.party->Leaving().OnHide([screen = guildScreen_.get()] { screen->Leave(); });
+  windows::GuildController* guild = &guildScreen_->Guild();
+  core_.warpHides.On(windows::kGuild, [guild] { guild->Hide(); });
+  slices_.party->Leaving().OnHide(windows::kGuild, [guild] { guild->Hide(); });
 }
 
 void GuildWiring::AttachDrawing() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/service_ptr.h"
 #include "input/chat_line_services.h"
 #include "windows/memo_controller.h"
 
@@ -20,7 +21,7 @@ class InfoLookups final : public input::InfoPagesService {
   }
 
  private:
-  windows::MemoController* memo_ = nullptr;
+  core::ServicePtr<windows::MemoController> memo_{"app::InfoLookups::memo_"};
 };
 
 }  // namespace app

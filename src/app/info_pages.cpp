@@ -32,8 +32,10 @@ void InfoPages::Create(ui::InterfaceController& ui, graphics::Fonts* fonts,
   news_ = news.get();
   ui.Tabs().news = std::move(news);
   newsLink_ = std::make_unique<NewsLink>(*news_);
-  auto help = std::make_unique<ui::HelpController>(
-      ui::HelpControllerServices{measurer_.get(), settings.sfx, "help"});
+  ui::HelpControllerServices pages;
+  pages.measurer = measurer_.get();
+  pages.sfx = settings.sfx;
+  auto help = std::make_unique<ui::HelpController>(std::move(pages));
   help_ = help.get();
   ui.Tabs().help = std::move(help);
   settingsLink_ = std::make_unique<SettingsLink>(std::move(settings));

@@ -1,5 +1,6 @@
 #include "app/info_windows_screen.h"
 
+#include "app/leaving_windows_link.h"
 #include "core/animation_controller.h"
 #include "graphics/gfx_controller.h"
 #include "input/info_confirms.h"
@@ -11,8 +12,7 @@
 
 namespace app {
 
-InfoWindowsScreen::InfoWindowsScreen(Parts parts)
-    : p_(std::move(parts)), opener_(p_.webAddress) {
+InfoWindowsScreen::InfoWindowsScreen(Parts parts) : p_(std::move(parts)), opener_(p_.webAddress) {
   if (p_.gfx) picture_ = std::make_unique<windows::MemoPicture>(*p_.gfx);
 
   windows::MemoServices m;
@@ -79,16 +79,17 @@ void InfoWindowsScreen::ConnectDrawing(ui::FrameCanvas& canvas, const themes::Fi
   if (p_.gfx == nullptr || picture_ == nullptr) return;
   memoDrawing_ =
       std::make_unique<windows::MemoWindowGraphics>(*memo_, *picture_, *p_.gfx, canvas, theme);
-  reportDrawing_ = std::make_unique<windows::ReportWindowGraphics>(*report_, *p_.gfx, canvas, theme);
+  reportDrawing_ =
+      std::make_unique<windows::ReportWindowGraphics>(*report_, *p_.gfx, canvas, theme);
   windows.Attach(ui::GameWindows::kMemo, memoDrawing_.get());
   windows.Attach(ui::GameWindows::kReport, reportDrawing_.get());
 }
 
-void InfoWindowsScreen::Leave() {
-  memo_->Hide();
-  memo_->ResetPosition();
-  report_->Hide();
-  report_->ResetPosition();
+void InfoWindowsScreen::ConnectLeaving(LeavingWindowsLink& leaving) {
+  leaving.OnHide(windows::kMemo, [memo = memo_] { memo->Hide(); });
+  leaving.OnHide(windows::kReport, [report = report_] { report->Hide(); });
+  leaving.OnResetPosition(windows::kMemo, [memo = memo_] { memo->ResetPosition(); });
+  leaving.OnResetPosition(windows::kReport, [report = report_] { report->ResetPosition(); });
 }
 
 }  // namespace app

@@ -39,6 +39,8 @@ class SharedGraphics;
 
 namespace app {
 
+class LeavingWindowsLink;
+
 // The information and the report window put together: both windows (owned
 // by the hub, in their rows of the game windows), the information window's
 // picture, the web page's opener, their drawings, what the Info, Command and
@@ -77,7 +79,7 @@ class InfoWindowsScreen final : public input::ReportWindowService {
   void ConnectDrawing(ui::FrameCanvas& canvas, const themes::FileThemes& theme,
                       ui::GameWindows& windows);
   // Leaving the game: both hidden without Close, back at their places.
-  void Leave();
+  void ConnectLeaving(LeavingWindowsLink& leaving);
 
   // The help tab.
   void Open(const std::string& title) override { report_->Open(title); }

@@ -33,9 +33,7 @@ void InfoWiring::CreateBook(dispatch::DispatchServices& services) {
   parts.raiseViewportRedraw = core_.RaiseViewportRedraw();
   bookScreen_ = std::make_unique<BookScreen>(std::move(parts));
   bookScreen_->ConnectMessages(services);
-  slices_.party->Leaving().OnHide([screen = bookScreen_.get()] { screen->Leave(); });
-  slices_.party->Leaving().OnResetPosition(
-      [book = &bookScreen_->Book()] { book->ResetPosition(); });
+  bookScreen_->ConnectLeaving(slices_.party->Leaving());
 }
 
 void InfoWiring::CreateInfoWindows(dispatch::DispatchServices& services) {
@@ -66,7 +64,7 @@ void InfoWiring::CreateInfoWindows(dispatch::DispatchServices& services) {
   services.infoMessages.playEffect4 = [sfx = core_.sfx.get()](std::int32_t n) {
     sfx->PlayEffect4Full(n);
   };
-  slices_.party->Leaving().OnHide([screen = infoWindows_.get()] { screen->Leave(); });
+  infoWindows_->ConnectLeaving(slices_.party->Leaving());
 }
 
 void InfoWiring::AttachBookDrawing() {

@@ -128,7 +128,11 @@ ItemScreen::ItemScreen(Parts parts) : p_(std::move(parts)) {
 }
 
 void ItemScreen::RegisterConfirms(input::PopupConfirms& confirms) const {
-  input::ItemConfirms({&p_.inventory, &p_.game.Popups(), p_.requests}).Register(confirms);
+  input::ItemConfirmServices items;
+  items.inventory = &p_.inventory;
+  items.popups = &p_.game.Popups();
+  items.requests = p_.requests;
+  input::ItemConfirms(std::move(items)).Register(confirms);
 }
 
 void ItemScreen::Status(std::int32_t kind, const std::string& text) const {

@@ -15,8 +15,10 @@
 namespace app {
 
 void ItemWiring::CreateInventory(dispatch::DispatchServices& services) {
-  windows::InventoryServices tab{core_.itemValues.get(), core_.layoutStore.get(),
-                                 &core_.gfx->Items()};
+  windows::InventoryServices tab;
+  tab.items = core_.itemValues.get();
+  tab.layout = core_.layoutStore.get();
+  tab.images = &core_.gfx->Items();
   tab.showGold = [status = &slices_.panels->Status()](std::int32_t amount) {
     status->SetGold(amount);
   };
@@ -33,33 +35,48 @@ void ItemWiring::Create(dispatch::DispatchServices& services) {
   core::TMainForm& form = *core_.form;
   FrameWiring& frame = *slices_.frame;
   ui::SpellController& spellBook = slices_.spells->Spells();
-  itemScreen_ = std::make_unique<ItemScreen>(ItemScreen::Parts{
-      *core_.itemValues, core_.classValues.get(), *inventory_, frame.Game(), core_.hub.get(),
-      core_.ui, core_.players.get(), core_.map.get(), core_.mapItems.get(), &core_.Requests(),
-      core_.sfx.get(), [this] { return core_.OwnId(); }, services.text, services.pairedText,
-      core_.RaiseViewportRedraw(), [&form](bool on) { form.SetDragImage(on); },
-      [chat = &slices_.panels->Chat()](std::int32_t icon, std::int32_t colour,
-                                       const std::string& text) {
-        chat->AddSystemLine(icon, colour, text, true);
-      },
-      &frame.WindowSet(), &slices_.panels->Status(),
-      // The book and the document viewer are made later, long before an item
-      // is used.
-      [this](std::int32_t document) { slices_.info->Book().OpenDocument(document); },
-      &core_.tooltipSources,
-      [note = &frame.Notification()](std::int32_t id, std::int32_t mode) {
-        note->Show(ui::Notification::kItem, id, mode);
-      },
-      [spells = &spellBook](std::int32_t spell) { return spells->HasSpell(spell); },
-      [edits = core_.edits.get()] { edits->SetInputEnabled(false); }});
+  ItemScreen::Parts parts{
+      .items = *core_.itemValues, .inventory = *inventory_, .game = frame.Game()};
+  parts.classes = core_.classValues.get();
+  parts.hub = core_.hub.get();
+  parts.ui = core_.ui;
+  parts.players = core_.players.get();
+  parts.map = core_.map.get();
+  parts.mapItems = core_.mapItems.get();
+  parts.requests = &core_.Requests();
+  parts.sfx = core_.sfx.get();
+  parts.ownId = [this] { return core_.OwnId(); };
+  parts.text = services.text;
+  parts.pairedText = services.pairedText;
+  parts.raiseViewportRedraw = core_.RaiseViewportRedraw();
+  parts.setDragImage = [&form](bool on) { form.SetDragImage(on); };
+  parts.addSystemLine = [chat = &slices_.panels->Chat()](std::int32_t icon, std::int32_t colour,
+                                                         const std::string& text) {
+    chat->AddSystemLine(icon, colour, text, true);
+  };
+  parts.windows = &frame.WindowSet();
+  parts.status = &slices_.panels->Status();
+  // The book and the document viewer are made later, long before an item is
+  // used.
+  parts.openDocument = [this](std::int32_t document) {
+    slices_.info->Book().OpenDocument(document);
+  };
+  parts.tooltipSources = &core_.tooltipSources;
+  parts.notify = [note = &frame.Notification()](std::int32_t id, std::int32_t mode) {
+    note->Show(ui::Notification::kItem, id, mode);
+  };
+  parts.hasSpell = [spells = &spellBook](std::int32_t spell) { return spells->HasSpell(spell); };
+  parts.disableTyping = [edits = core_.edits.get()] { edits->SetInputEnabled(false); };
+  itemScreen_ = std::make_unique<ItemScreen>(std::move(parts));
   itemScreen_->ConnectMessages(services);
+  windows::PaperdollController* paperdoll = itemScreen_->Paperdoll();
+  frame.Equipment().SetPaperdoll(paperdoll);
   // Leaving the game forgets the own equipment, hides the paperdoll without
   // closing it and puts it back at its corner.
-  windows::PaperdollController* paperdoll = itemScreen_->Paperdoll();
   LeavingWindowsLink& leaving = slices_.party->Leaving();
-  leaving.OnClearEquipment([paperdoll] { paperdoll->ClearOwnEquipment(); });
-  leaving.OnHide([paperdoll] { paperdoll->Hide(); });
-  leaving.OnResetPosition([paperdoll] { paperdoll->ResetPosition(); });
+  leaving.OnClearEquipment(windows::kPaperdoll, [paperdoll] { paperdoll->ClearOwnEquipment(); });
+  leaving.OnHide(windows::kPaperdoll, [paperdoll] { paperdoll->Hide(); });
+  leaving.OnResetPosition(windows::kPaperdoll, [paperdoll] { paperdoll->ResetPosition(); });
   dispatch::ItemMessageServices& m = services.itemMessages;
   m.closeHotkeys = [hub = core_.hub.get()] {
     constexpr auto kBar = static_cast<std::size_t>(core::GameWindow::Hotkeys);
@@ -73,7 +90,9 @@ void ItemWiring::Create(dispatch::DispatchServices& services) {
     spells->Invalidate();
     skills->Invalidate();
   };
-  m.setDrunk = [chat = &slices_.panels->Chat()](std::int32_t strength) { chat->SetDrunk(strength); };
+  m.setDrunk = [chat = &slices_.panels->Chat()](std::int32_t strength) {
+    chat->SetDrunk(strength);
+  };
   m.startLevelUpEffect = [players = core_.players.get()](std::int32_t id) {
     players->StartLevelUpEffect(id);
   };

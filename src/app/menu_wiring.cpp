@@ -88,11 +88,25 @@ void MenuWiring::CreateRenderers(dispatch::DataFileDownloads* downloads) {
   core::TMainForm& form = *core_.form;
   introRenderer_ = std::make_unique<ui::IntroRenderer>(
       *core_.intro, *core_.gfx, form.OffscreenSurface(), [&form] { form.RaisePresent(); });
-  menuRenderer_ = std::make_unique<ui::MenuRenderer>(ui::MenuRendererServices{
-      *core_.hub, *core_.menu, *core_.gfx, *core_.moduleStore, *core_.fonts, *core_.blender,
-      form.OffscreenSurface(), form.GetThemes(), form.GetConfig(), form.GetVersion(),
-      core_.TextSource(), [&form] { form.RaisePresent(); }, core_.credits, core_.players.get(),
-      core_.edits.get(), core_.editCanvas.get(), downloads, &core_.gfx->Sprites()});
+  ui::MenuRendererServices menu{*core_.hub,
+                                *core_.menu,
+                                *core_.gfx,
+                                *core_.moduleStore,
+                                *core_.fonts,
+                                *core_.blender,
+                                form.OffscreenSurface(),
+                                form.GetThemes(),
+                                form.GetConfig(),
+                                form.GetVersion()};
+  menu.text = core_.TextSource();
+  menu.raisePresent = [&form] { form.RaisePresent(); };
+  menu.credits = core_.credits;
+  menu.players = core_.players.get();
+  menu.edits = core_.edits.get();
+  menu.editCanvas = core_.editCanvas.get();
+  menu.dataFiles = downloads;
+  menu.sheets = &core_.gfx->Sprites();
+  menuRenderer_ = std::make_unique<ui::MenuRenderer>(std::move(menu));
 }
 
 void MenuWiring::RenderState() {

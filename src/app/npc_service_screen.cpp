@@ -71,12 +71,6 @@ NpcServiceScreen::NpcServiceScreen(Parts parts) : p_(std::move(parts)) {
     p_.windows->Attach(windows::kInn, innWindow.get());
     p_.windows->Attach(windows::kLaw, lawWindow.get());
   }
-  // Leaving the game hides both where they stand, without closing them.
-  if (p_.leaving)
-    p_.leaving->OnHide([inn = inn_.get(), law = law_.get()] {
-      inn->Hide();
-      law->Hide();
-    });
   auto priest = std::make_unique<windows::PriestController>();
   priest_ = priest.get();
   auto& held = p_.hub.Controllers().windows;
@@ -100,13 +94,23 @@ void NpcServiceScreen::ConnectMessages(dispatch::DispatchServices& services) {
 }
 
 void NpcServiceScreen::ConnectConfirms(input::PopupConfirms& confirms) const {
-  input::NpcServiceConfirmsServices s{priest_, inn_.get(), law_.get(), p_.requests, {}, p_.text};
+  input::NpcServiceConfirmsServices s;
+  s.priest = priest_;
+  s.inn = inn_.get();
+  s.law = law_.get();
+  s.requests = p_.requests;
+  s.text = p_.text;
   if (ui::GamePopups* popups = p_.popups)
-    s.openInputBox = [popups](std::int32_t purpose, const std::string& caption,
-                              std::int32_t filter, std::int32_t maxLength) {
+    s.openInputBox = [popups](std::int32_t purpose, const std::string& caption, std::int32_t filter,
+                              std::int32_t maxLength) {
       popups->OpenInputBox(purpose, caption, filter, maxLength);
     };
   input::NpcServiceConfirms(std::move(s)).Register(confirms);
+}
+
+void NpcServiceScreen::ConnectLeaving(LeavingWindowsLink& leaving) {
+  leaving.OnHide(windows::kInn, [inn = inn_.get()] { inn->Hide(); });
+  leaving.OnHide(windows::kLaw, [law = law_.get()] { law->Hide(); });
 }
 
 void NpcServiceScreen::ConnectMapClicks(input::MapClickServices& onMap) {

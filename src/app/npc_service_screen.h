@@ -64,7 +64,6 @@ class NpcServiceScreen {
     core::ServicePtr<windows::ServiceWindows> exclusions{
         "app::NpcServiceScreen::Parts::exclusions"};
     core::ServicePtr<windows::GameWindowSet> windows{"app::NpcServiceScreen::Parts::windows"};
-    core::ServicePtr<LeavingWindowsLink> leaving{"app::NpcServiceScreen::Parts::leaving"};
     core::Hook<std::string(std::int32_t)> text{"app::NpcServiceScreen::Parts::text"};
     core::Hook<void()> raiseViewportRedraw{"app::NpcServiceScreen::Parts::raiseViewportRedraw"};
     core::Hook<void(const std::string& text, std::int32_t steps)> showCenterMessage{
@@ -80,6 +79,8 @@ class NpcServiceScreen {
   void ConnectMapClicks(input::MapClickServices& onMap);
   void ConnectDrawing(graphics::GfxController& gfx, ui::FrameCanvas& canvas,
                       const themes::FileThemes& theme, ui::GameWindows& windows);
+  // Leaving the game hides both where they stand, without closing them.
+  void ConnectLeaving(LeavingWindowsLink& leaving);
 
  private:
   windows::ServicePagesServices PageServices(windows::Row row,

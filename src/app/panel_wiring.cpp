@@ -99,15 +99,20 @@ void PanelWiring::CreateShortcuts() {
   core::TMainForm& form = *core_.form;
   ui::GameController& game = slices_.frame->Game();
   keyWalk_ = std::make_unique<KeyWalk>(*core_.client, game, core_.map->GetPathFinder());
-  screenshots_ = std::make_unique<ui::ScreenshotController>(
-      ui::ScreenshotServices{form.GetConfig(), *core_.ui, form.OffscreenSurface(),
-                             [hub = core_.hub.get()] { return hub->GetState(); }, core_.sfx.get()});
+  ui::ScreenshotServices shots{form.GetConfig(), *core_.ui, form.OffscreenSurface()};
+  shots.programState = [hub = core_.hub.get()] { return hub->GetState(); };
+  shots.sfx = core_.sfx.get();
+  screenshots_ = std::make_unique<ui::ScreenshotController>(std::move(shots));
   gameShortcuts_ =
       std::make_unique<GameShortcuts>(*core_.hub, chat_, core_.mouser.get(), screenshots_.get());
   gameShortcuts_->SetGameBars(gameBars_.get());
-  shortcutKeys_ = std::make_unique<input::ShortcutKeys>(
-      input::ShortcutServices{gameShortcuts_.get(), &game, &core_.Requests(), &form.GetConfig(),
-                              [this] { return core_.OwnId(); }});
+  input::ShortcutServices keys;
+  keys.screen = gameShortcuts_.get();
+  keys.game = &game;
+  keys.requests = &core_.Requests();
+  keys.config = &form.GetConfig();
+  keys.ownId = [this] { return core_.OwnId(); };
+  shortcutKeys_ = std::make_unique<input::ShortcutKeys>(std::move(keys));
   input::KeyBoardLinks links = core_.keyBoard->Links();
   links.walker = keyWalk_.get();
   links.shortcutKeys = shortcutKeys_.get();
@@ -207,17 +212,17 @@ void PanelWiring::CreateBottomPanel() {
       .config = form.GetConfig(),
       .clock = core_.clock,
       .players = *core_.players,
-      .textColour = form.GetThemes().GetColor(themes::ThemeColorSlot::BottomBar),
-      .subState = [hub = core_.hub.get()] { return hub->GetSubState(); },
-      .raisePresent = [&form] { form.RaisePresent(); },
-      .counterStartTime = [&form] { return form.CounterStartTime(); },
-      .hover = core_.ui,
-      .edits = core_.edits.get(),
-      .drawEditGroup =
-          [canvas = core_.editCanvas.get()](std::int32_t group) { canvas->DrawGroup(group); },
-      .drawEditLine = {},
-      .weight = CarriedWeight(),
-      .ownId = [this] { return core_.OwnId(); }};
+      .textColour = form.GetThemes().GetColor(themes::ThemeColorSlot::BottomBar)};
+  panel.subState = [hub = core_.hub.get()] { return hub->GetSubState(); };
+  panel.raisePresent = [&form] { form.RaisePresent(); };
+  panel.counterStartTime = [&form] { return form.CounterStartTime(); };
+  panel.hover = core_.ui;
+  panel.edits = core_.edits.get();
+  panel.drawEditGroup = [canvas = core_.editCanvas.get()](std::int32_t group) {
+    canvas->DrawGroup(group);
+  };
+  panel.weight = CarriedWeight();
+  panel.ownId = [this] { return core_.OwnId(); };
   chatCanvas_ = std::make_unique<ui::OffscreenPanelCanvas>(form.OffscreenSurface(), *core_.fonts);
   chatGraphics_ = std::make_unique<ui::ChatGraphics>(
       *chat_, form.GetThemes(), *chatCanvas_,

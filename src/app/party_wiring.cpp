@@ -10,8 +10,10 @@
 namespace app {
 
 void PartyWiring::CreateGroup() {
-  auto group =
-      std::make_unique<ui::GroupController>(ui::GroupServices{core_.sfx.get(), core_.client.get()});
+  ui::GroupServices party;
+  party.sfx = core_.sfx.get();
+  party.connection = core_.client.get();
+  auto group = std::make_unique<ui::GroupController>(std::move(party));
   group_ = group.get();
   core_.ui->Tabs().group = std::move(group);
   groupLink_ = std::make_unique<GroupLink>(*group_);
@@ -31,14 +33,23 @@ void PartyWiring::CreateSocial(dispatch::DispatchServices& services) {
   social.freeGraphics = [this] { socialGraphics_->FreeBackground(); };
   social_ = std::make_unique<windows::SocialController>(std::move(social));
   socialLink_ = std::make_unique<SocialLink>(*social_, core_.layoutStore.get());
-  leavingWindows_ = std::make_unique<LeavingWindowsLink>(socialLink_.get());
+  windows::SocialController* names = social_.get();
+  leavingWindows_ = std::make_unique<LeavingWindowsLink>([names] {
+    names->SaveIgnore();
+    names->SaveFriends();
+  });
+  leavingWindows_->OnHide(windows::kSocial, [names] { names->Hide(); });
+  leavingWindows_->OnResetPosition(windows::kSocial, [names] { names->ResetPosition(); });
   services.social = social_.get();
   services.ignoreList = socialLink_.get();
   services.characterStore = socialLink_.get();
   services.skillTable = core_.skillValues.get();
   services.classTable = core_.classValues.get();
   ui::StatusController* status = &slices_.panels->Status();
-  ui::PlayerlistServices lists{social_.get(), {}, {}, core_.edits.get(), core_.sfx.get()};
+  ui::PlayerlistServices lists;
+  lists.social = social_.get();
+  lists.edits = core_.edits.get();
+  lists.sfx = core_.sfx.get();
   lists.ownGuildTag = [status] { return status->GuildTag(); };
   lists.hasGuildTag = [status] { return status->HasGuildTag(); };
   auto list = std::make_unique<ui::PlayerlistController>(std::move(lists));
@@ -53,11 +64,12 @@ void PartyWiring::AttachSocialDrawing() {
   FrameWiring& frame = *slices_.frame;
   socialLoader_ =
       std::make_unique<graphics::ModuleCacheLoader>(*core_.moduleStore, *core_.bitmapCopier);
-  socialGraphics_ = std::make_unique<windows::SocialGraphics>(
-      *social_, windows::SocialGraphicsServices{
-                    frame.Canvas(), form.GetThemes(), *socialLoader_,
-                    [gfx]() -> const graphics::InterfaceGraphics* { return gfx->Interface(); },
-                    [gfx]() -> const graphics::GameGraphics* { return gfx->Game(); }});
+  windows::SocialGraphicsServices pictures{frame.Canvas(), form.GetThemes(), *socialLoader_};
+  pictures.interfacePictures = [gfx]() -> const graphics::InterfaceGraphics* {
+    return gfx->Interface();
+  };
+  pictures.gamePictures = [gfx]() -> const graphics::GameGraphics* { return gfx->Game(); };
+  socialGraphics_ = std::make_unique<windows::SocialGraphics>(*social_, std::move(pictures));
   auto window = std::make_unique<windows::SocialWindow>(*social_, *socialGraphics_);
   socialWindow_ = window.get();
   frame.Windows().Attach(ui::GameWindows::kSocial, socialWindow_);

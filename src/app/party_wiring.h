@@ -43,7 +43,8 @@ class PartyWiring {
   GroupLink& PartyLink() { return *groupLink_; }
   windows::SocialController& Social() { return *social_; }
   SocialLink& NameLists() { return *socialLink_; }
-  // Leaving the game: each window made after the lists hides here.
+  // Leaving the game: each window registers, by its row, what leaving does
+  // to it.
   LeavingWindowsLink& Leaving() { return *leavingWindows_; }
   ui::PlayerlistController& PlayerList() { return *playerList_; }
 

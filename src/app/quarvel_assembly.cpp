@@ -74,12 +74,15 @@ void QuarvelAssembly::Create(core::Singleton which, core::TMainForm& form) {
       core_.gfx->SetMenuWarning(
           [menu = core_.menu](const std::string& text) { menu->SetWarningText(text); });
       break;
-    case core::Singleton::Effects:
-      core_.effects = std::make_unique<graphics::Effects>(graphics::EffectsServices{
-          *core_.magicMapper, *core_.soundMapper,
-          [this](std::int32_t x, std::int32_t y) { return core_.sfx->DistanceAttenuation(x, y); },
-          core_.RaiseViewportRedraw()});
+    case core::Singleton::Effects: {
+      graphics::EffectsServices effects{*core_.magicMapper, *core_.soundMapper};
+      effects.distanceAttenuation = [this](std::int32_t x, std::int32_t y) {
+        return core_.sfx->DistanceAttenuation(x, y);
+      };
+      effects.raiseViewportRedraw = core_.RaiseViewportRedraw();
+      core_.effects = std::make_unique<graphics::Effects>(std::move(effects));
       break;
+    }
     // The data tables start empty; the login loads them.
     case core::Singleton::ItemValues:
       core_.itemValues = std::make_unique<world::ItemValues>(kDataFolder, false);
@@ -217,13 +220,14 @@ void QuarvelAssembly::CreateDispatcher() {
       std::make_unique<dispatch::DataTableAdapter<world::SkillValues>>(*core_.skillValues);
   classTable_ =
       std::make_unique<dispatch::DataTableAdapter<world::ClassValues>>(*core_.classValues);
-  downloads_ = std::make_unique<dispatch::DataFileDownloads>(dispatch::DataFileDownloadServices{
+  dispatch::DataFileDownloadServices files{
       *clientAdapter_,
       *menuAdapter_,
       *core_.map,
-      {itemTable_.get(), npcTable_.get(), skillTable_.get(), classTable_.get()},
-      core_.hub.get(),
-      &core_.Requests()});
+      {itemTable_.get(), npcTable_.get(), skillTable_.get(), classTable_.get()}};
+  files.hub = core_.hub.get();
+  files.requests = &core_.Requests();
+  downloads_ = std::make_unique<dispatch::DataFileDownloads>(std::move(files));
   services.downloads = downloads_.get();
 
   frame_.ConnectMapChange(services);

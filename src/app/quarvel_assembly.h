@@ -61,6 +61,26 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void FirstFrameShown() override { core_.audio->StartMixer(); }
   void Release() override;
 
+  // Every list the game's windows and the bottom panel's pages are put on,
+  // so that a test of the whole client can check that each one is on all
+  // of its lists.
+  struct WindowLists {
+    const windows::GameWindowSet& input;
+    const ui::GameWindows& drawing;
+    const ui::PanelTabs& pages;
+    const ui::BottomPanelRenderer& pageDrawing;
+    const LeavingWindowsLink& leaving;
+    const windows::WindowActions& warpHides;
+    const windows::ServiceWindows& exclusions;
+    const windows::SharedGraphics& shopGraphics;
+    const input::PopupConfirms& confirms;
+  };
+  WindowLists Lists() {
+    return {frame_.WindowSet(),    frame_.Windows(),    core_.ui->Tabs(),
+            panels_.BottomPanel(), party_.Leaving(),    core_.warpHides,
+            core_.serviceWindows,  *core_.shopGraphics, core_.popupConfirms};
+  }
+
  private:
   // The connection, the last of the start-up's singletons, and with it the
   // slices of the game.

@@ -41,11 +41,9 @@ void QuestWiring::Create(dispatch::DispatchServices& services) {
   questWindows_ = std::make_unique<QuestWindows>(*dialog_, *questBook_);
   // Leaving the game hides both, and the dialog goes back where it starts.
   LeavingWindowsLink& leaving = slices_.party->Leaving();
-  leaving.OnHide([dialog = dialog_, book = questBook_] {
-    dialog->Hide();
-    book->Hide();
-  });
-  leaving.OnResetPosition([dialog = dialog_] { dialog->ResetPosition(); });
+  leaving.OnHide(windows::kDialog, [dialog = dialog_] { dialog->Hide(); });
+  leaving.OnHide(windows::kQuest, [book = questBook_] { book->Hide(); });
+  leaving.OnResetPosition(windows::kDialog, [dialog = dialog_] { dialog->ResetPosition(); });
   services.quests = {questWindows_.get(), questWindows_.get()};
   // Their rows tick them (the dialog's request cool-down) and take the mouse.
   windows::GameWindowSet& windowSet = slices_.frame->WindowSet();
@@ -58,18 +56,11 @@ void QuestWiring::Create(dispatch::DispatchServices& services) {
 }
 
 void QuestWiring::AttachDrawing() {
-  core::TMainForm& form = *core_.form;
-  graphics::GfxController* gfx = core_.gfx.get();
   FrameWiring& frame = *slices_.frame;
   questLoader_ =
       std::make_unique<graphics::ModuleCacheLoader>(*core_.moduleStore, *core_.bitmapCopier);
-  const windows::WindowGraphicsServices pictures{
-      frame.Canvas(),
-      form.GetThemes(),
-      *questLoader_,
-      [gfx]() -> const graphics::InterfaceGraphics* { return gfx->Interface(); },
-      [gfx]() -> const graphics::GameGraphics* { return gfx->Game(); },
-      core_.TextSource()};
+  const windows::WindowGraphicsServices pictures =
+      core_.WindowPictures(frame.Canvas(), *questLoader_);
   dialogGraphics_ = std::make_unique<windows::DialogGraphics>(*dialog_, pictures);
   msgBoardGraphics_ = std::make_unique<windows::MsgBoardGraphics>(*questLoader_);
   questGraphics_ =

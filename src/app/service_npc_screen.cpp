@@ -1,5 +1,6 @@
 #include "app/service_npc_screen.h"
 
+#include "app/leaving_windows_link.h"
 #include "core/animation_controller.h"
 #include "core/sfx_controller.h"
 #include "input/service_npc_confirms.h"
@@ -76,7 +77,9 @@ ServiceNpcScreen::ServiceNpcScreen(Parts parts)
   windows::MusicianServices m;
   m.requests = requests;
   if (core::SfxController* sfx = p_.sfx)
-    m.playNote = [sfx](std::int32_t instrument, std::int32_t note) { sfx->PlayNote(instrument, note); };
+    m.playNote = [sfx](std::int32_t instrument, std::int32_t note) {
+      sfx->PlayNote(instrument, note);
+    };
   m.canAct = [client = &p_.client] { return client->CanAct(); };
   m.weaponGraphic = [players = &p_.players, client = &p_.client] {
     return players->GetWeaponGraphic(client->GetOwnId());
@@ -97,7 +100,9 @@ ServiceNpcScreen::ServiceNpcScreen(Parts parts)
   s.requests = requests;
   s.edits = p_.edits;
   s.sfx = p_.sfx;
-  s.filterWords = [client = &p_.client](std::string_view text) { return client->FilterWords(text); };
+  s.filterWords = [client = &p_.client](std::string_view text) {
+    return client->FilterWords(text);
+  };
   s.ownName = [players = &p_.players, client = &p_.client] {
     return players->GetName(client->GetOwnId());
   };
@@ -131,7 +136,9 @@ void ServiceNpcScreen::ConnectMessages(dispatch::DispatchServices& services) {
     s.stopMusic = [sfx] { sfx->StopMusic(); };
     s.requestMusic = [sfx](std::int32_t track) { sfx->RequestMusic(track); };
     s.requestSong = [sfx](std::int32_t track) { sfx->RequestMusic2(track); };
-    s.playNote = [sfx](std::int32_t instrument, std::int32_t note) { sfx->PlayNote(instrument, note); };
+    s.playNote = [sfx](std::int32_t instrument, std::int32_t note) {
+      sfx->PlayNote(instrument, note);
+    };
   }
 }
 
@@ -169,17 +176,14 @@ ui::MsgBoardTextsService* ServiceNpcScreen::ConnectDrawing(
   return boardDrawing_.get();
 }
 
-void ServiceNpcScreen::Leave() {
-  barber_->Hide();
-  jukebox_->Hide();
+void ServiceNpcScreen::ConnectLeaving(LeavingWindowsLink& leaving) {
+  leaving.OnHide(windows::kBarber, [barber = barber_] { barber->Hide(); });
+  leaving.OnHide(windows::kJukebox, [jukebox = jukebox_] { jukebox->Hide(); });
   // The musician's keyboard closes with every window when the game is left.
-  musician_->Hide();
-  board_->Hide();
-}
-
-void ServiceNpcScreen::ResetPositions() {
-  barber_->ResetPosition();
-  board_->ResetPosition();
+  leaving.OnHide(windows::kMusician, [musician = musician_] { musician->Hide(); });
+  leaving.OnHide(windows::kMsgBoard, [board = board_] { board->Hide(); });
+  leaving.OnResetPosition(windows::kBarber, [barber = barber_] { barber->ResetPosition(); });
+  leaving.OnResetPosition(windows::kMsgBoard, [board = board_] { board->ResetPosition(); });
 }
 
 }  // namespace app

@@ -42,9 +42,11 @@ class StatusController;
 namespace windows {
 class GameWindowSet;
 class MsgBoardGraphics;
-}
+}  // namespace windows
 
 namespace app {
+
+class LeavingWindowsLink;
 
 // The barber, the jukebox, the musician's keyboard and the message board
 // put together: the four windows (owned by the hub, in their rows of the
@@ -95,8 +97,7 @@ class ServiceNpcScreen {
                                            Drawing drawing, ui::GameWindows& windows);
   // Leaving the game: all four hidden without Close, the barber and the
   // board back at their places.
-  void Leave();
-  void ResetPositions();
+  void ConnectLeaving(LeavingWindowsLink& leaving);
 
   windows::BarberController& Barber() { return *barber_; }
   windows::JukeboxController& Jukebox() { return *jukebox_; }

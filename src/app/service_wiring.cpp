@@ -39,9 +39,7 @@ void ServiceWiring::CreateServiceNpcs(dispatch::DispatchServices& services) {
   serviceNpcScreen_ = std::make_unique<ServiceNpcScreen>(std::move(parts));
   serviceNpcScreen_->ConnectMessages(services);
   serviceNpcScreen_->ConnectConfirms(core_.popupConfirms);
-  LeavingWindowsLink& leaving = slices_.party->Leaving();
-  leaving.OnHide([screen = serviceNpcScreen_.get()] { screen->Leave(); });
-  leaving.OnResetPosition([screen = serviceNpcScreen_.get()] { screen->ResetPositions(); });
+  serviceNpcScreen_->ConnectLeaving(slices_.party->Leaving());
 }
 
 void ServiceWiring::CreateNpcServices(dispatch::DispatchServices& services) {
@@ -53,7 +51,6 @@ void ServiceWiring::CreateNpcServices(dispatch::DispatchServices& services) {
   parts.shopGraphics = core_.shopGraphics.get();
   parts.exclusions = &core_.serviceWindows;
   parts.windows = &slices_.frame->WindowSet();
-  parts.leaving = &slices_.party->Leaving();
   parts.text = services.text;
   parts.raiseViewportRedraw = core_.RaiseViewportRedraw();
   parts.showCenterMessage = [ui = core_.ui](const std::string& text, std::int32_t steps) {
@@ -65,6 +62,7 @@ void ServiceWiring::CreateNpcServices(dispatch::DispatchServices& services) {
   npcServiceScreen_ = std::make_unique<NpcServiceScreen>(std::move(parts));
   npcServiceScreen_->ConnectMessages(services);
   npcServiceScreen_->ConnectConfirms(core_.popupConfirms);
+  npcServiceScreen_->ConnectLeaving(slices_.party->Leaving());
 }
 
 void ServiceWiring::AttachServiceNpcDrawing() {
@@ -72,13 +70,8 @@ void ServiceWiring::AttachServiceNpcDrawing() {
   graphics::GfxController* gfx = core_.gfx.get();
   FrameWiring& frame = *slices_.frame;
   QuestWiring& quests = *slices_.quests;
-  const windows::WindowGraphicsServices pictures{
-      frame.Canvas(),
-      form.GetThemes(),
-      quests.Loader(),
-      [gfx]() -> const graphics::InterfaceGraphics* { return gfx->Interface(); },
-      [gfx]() -> const graphics::GameGraphics* { return gfx->Game(); },
-      core_.TextSource()};
+  const windows::WindowGraphicsServices pictures =
+      core_.WindowPictures(frame.Canvas(), quests.Loader());
   ServiceNpcScreen::Drawing drawing;
   drawing.sheets = [gfx]() -> const graphics::CharacterSheets* { return &gfx->Sprites(); };
   drawing.drawPreview = [gfx, players = core_.players.get()](int x, int y) {

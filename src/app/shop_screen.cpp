@@ -1,5 +1,6 @@
 #include "app/shop_screen.h"
 
+#include "app/leaving_windows_link.h"
 #include "core/animation_controller.h"
 #include "graphics/gfx_controller.h"
 #include "input/popup_confirms.h"
@@ -82,7 +83,11 @@ void ShopScreen::ConnectConfirms(input::PopupConfirms& confirms) {
 void ShopScreen::ConnectDrawing(ui::FrameCanvas& canvas, const themes::FileThemes& theme,
                                 ui::GameWindows& windows) {
   if (p_.gfx == nullptr) return;
-  const windows::ServiceDrawingSources sources{p_.items, &theme, p_.text, p_.raiseViewportRedraw};
+  windows::ServiceDrawingSources sources;
+  sources.items = p_.items;
+  sources.theme = &theme;
+  sources.text = p_.text;
+  sources.raiseViewportRedraw = p_.raiseViewportRedraw;
   shopDrawing_ = std::make_unique<windows::ShopWindowGraphics>(*shop_, *p_.gfx, canvas, sources);
   crafterDrawing_ =
       std::make_unique<windows::CrafterWindowGraphics>(*crafter_, *p_.gfx, canvas, sources);
@@ -90,10 +95,10 @@ void ShopScreen::ConnectDrawing(ui::FrameCanvas& canvas, const themes::FileTheme
   windows.Attach(ui::GameWindows::kCrafter, crafterDrawing_.get());
 }
 
-void ShopScreen::Leave() {
-  shop_->Hide();
-  shop_->ResetPosition();
-  crafter_->Hide();
+void ShopScreen::ConnectLeaving(LeavingWindowsLink& leaving) {
+  leaving.OnHide(windows::kShop, [shop = shop_] { shop->Hide(); });
+  leaving.OnHide(windows::kCrafter, [crafter = crafter_] { crafter->Hide(); });
+  leaving.OnResetPosition(windows::kShop, [shop = shop_] { shop->ResetPosition(); });
 }
 
 }  // namespace app

@@ -38,6 +38,8 @@ class SharedGraphics;
 
 namespace app {
 
+class LeavingWindowsLink;
+
 // The shop and the crafter put together: both windows (owned by the hub, in
 // their rows of the game windows), what they read of the inventory and the
 // status, their drawings, the shop messages' reach and the popups' confirms.
@@ -78,7 +80,7 @@ class ShopScreen {
   void ConnectDrawing(ui::FrameCanvas& canvas, const themes::FileThemes& theme,
                       ui::GameWindows& windows);
   // Leaving the game: both hidden without Close, the shop back at its place.
-  void Leave();
+  void ConnectLeaving(LeavingWindowsLink& leaving);
 
   windows::ShopController& Shop() { return *shop_; }
   windows::CrafterController& Crafter() { return *crafter_; }

@@ -3,21 +3,20 @@
 #include <cstdint>
 #include <string>
 
+#include "core/service_ptr.h"
 #include "core/win_register.h"
 #include "dispatch/game_services.h"
 #include "input/panel_input.h"
-#include "ui/leave_game_services.h"
 #include "windows/hotkeys_controller.h"
 #include "windows/social_controller.h"
 
 namespace app {
 
 // The friends and ignore lists as the chat messages, the bottom panel's
-// social buttons, entering and leaving the game reach them.
+// social buttons and entering the game reach them.
 class SocialLink final : public dispatch::IgnoreListService,
                          public dispatch::CharacterStoreService,
-                         public input::SocialListsService,
-                         public ui::LeftWindowsService {
+                         public input::SocialListsService {
  public:
   SocialLink(windows::SocialController& social, core::WinRegister* layouts)
       : social_(social), layouts_(layouts) {}
@@ -44,19 +43,10 @@ class SocialLink final : public dispatch::IgnoreListService,
                  title);
   }
 
-  // Leaving the game. The friends and ignore lists hold no equipment.
-  void ClearEquipment() override {}
-  void HideAll() override { social_.Hide(); }
-  void ResetPositions() override { social_.ResetPosition(); }
-  void SaveSocialLists() override {
-    social_.SaveIgnore();
-    social_.SaveFriends();
-  }
-
  private:
   windows::SocialController& social_;
   core::WinRegister* layouts_;
-  windows::HotkeysController* hotkeys_ = nullptr;
+  core::ServicePtr<windows::HotkeysController> hotkeys_{"app::SocialLink::hotkeys_"};
 };
 
 }  // namespace app

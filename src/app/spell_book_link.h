@@ -32,7 +32,9 @@ class OwnCasterLink final : public ui::SpellCasterService {
  public:
   OwnCasterLink(world::Players& players, const world::Npcs* npcs,
                 std::function<std::int32_t()> ownId)
-      : players_(players), npcs_(npcs), ownId_(std::move(ownId)) {}
+      : players_(players), npcs_(npcs) {
+    ownId_ = std::move(ownId);
+  }
 
   bool IsBusy() const override { return players_.IsBusyInPlace(ownId_()); }
   void SetHeadLabel(const std::string& text, std::int32_t colour, bool blinks,

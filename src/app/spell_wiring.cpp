@@ -108,8 +108,9 @@ void SpellWiring::CreateSpellBook(dispatch::DispatchServices& services) {
   core_.shopGraphics->AddUser(*hotkeys_);
   // Leaving the game hides the bar without closing it and puts it back at
   // its start.
-  slices_.party->Leaving().OnHide([bar = hotkeys_] { bar->Hide(); });
-  slices_.party->Leaving().OnResetPosition([bar = hotkeys_] { bar->ResetPosition(); });
+  slices_.party->Leaving().OnHide(windows::kHotkeys, [bar = hotkeys_] { bar->Hide(); });
+  slices_.party->Leaving().OnResetPosition(windows::kHotkeys,
+                                           [bar = hotkeys_] { bar->ResetPosition(); });
   core_.hub->Controllers().windows[static_cast<std::size_t>(core::GameWindow::Hotkeys)] =
       std::move(hotkeys);
 }
@@ -171,12 +172,12 @@ void SpellWiring::CreateStatSkills(dispatch::DispatchServices& services) {
   core_.serviceWindows.Register(windows::kLearn, [learn = learn_.get()] { learn->Hide(); });
   m.learn = learn_.get();
 
-  slices_.party->Leaving().OnHide([stats = stats_.get(), learn = learn_.get()] {
-    stats->Hide();
-    learn->Hide();
-  });
-  skillConfirms_ = std::make_unique<input::SkillConfirms>(input::SkillConfirmsServices{
-      learn_.get(), [skills = skills_] { skills->ConfirmTraining(); }});
+  slices_.party->Leaving().OnHide(windows::kStat, [stats = stats_.get()] { stats->Hide(); });
+  slices_.party->Leaving().OnHide(windows::kLearn, [learn = learn_.get()] { learn->Hide(); });
+  input::SkillConfirmsServices confirms;
+  confirms.learn = learn_.get();
+  confirms.trainSkill = [skills = skills_] { skills->ConfirmTraining(); };
+  skillConfirms_ = std::make_unique<input::SkillConfirms>(std::move(confirms));
   skillConfirms_->Register(core_.popupConfirms);
 }
 
@@ -203,16 +204,14 @@ void SpellWiring::AttachSpellDrawing() {
   hotkeyDrawing_ =
       std::make_unique<windows::HotkeyBarGraphics>(*hotkeys_, gfx, canvas, std::move(sources));
   slices_.frame->Windows().Attach(ui::GameWindows::kHotkeys, hotkeyDrawing_.get());
-  const auto skillPoints = [status = &slices_.panels->Status()] { return status->SkillPoints(); };
-  const platform::Colour panelColour = form.GetThemes().GetColor(themes::ThemeColorSlot::Panel);
+  ui::IconGridSources icons;
+  icons.skills = core_.skillValues.get();
+  icons.textColour = form.GetThemes().GetColor(themes::ThemeColorSlot::Panel);
+  icons.skillPoints = [status = &slices_.panels->Status()] { return status->SkillPoints(); };
   ui::BottomPanelRenderer& panel = slices_.panels->BottomPanel();
-  spellDrawing_ = std::make_unique<ui::SpellPanelGraphics>(
-      *spells_, gfx, canvas,
-      ui::IconGridSources{core_.skillValues.get(), panelColour, skillPoints});
+  spellDrawing_ = std::make_unique<ui::SpellPanelGraphics>(*spells_, gfx, canvas, icons);
   panel.Attach(ui::BottomPanelRenderer::kSpellsTab, spellDrawing_.get());
-  skillDrawing_ = std::make_unique<ui::SkillPanelGraphics>(
-      *skills_, gfx, canvas,
-      ui::IconGridSources{core_.skillValues.get(), panelColour, skillPoints});
+  skillDrawing_ = std::make_unique<ui::SkillPanelGraphics>(*skills_, gfx, canvas, icons);
   panel.Attach(ui::BottomPanelRenderer::kSkillsTab, skillDrawing_.get());
   spellDragImage_ = std::make_unique<ui::IconDragImage>(spells_->Grid(), gfx,
                                                         form.OffscreenSurface(), *core_.blender);
@@ -230,24 +229,28 @@ void SpellWiring::AttachStatSkillDrawing() {
   FrameWiring& frame = *slices_.frame;
   statLoader_ =
       std::make_unique<graphics::ModuleCacheLoader>(*core_.moduleStore, *core_.bitmapCopier);
-  statGraphics_ = std::make_unique<windows::StatGraphics>(
-      *stats_,
-      windows::StatGraphicsServices{
-          frame.Canvas(), form.GetThemes(), *statLoader_,
-          [gfx]() -> const graphics::InterfaceGraphics* { return gfx->Interface(); },
-          [gfx]() -> const graphics::GameGraphics* { return gfx->Game(); }, core_.TextSource()});
+  windows::StatGraphicsServices pictures{frame.Canvas(), form.GetThemes(), *statLoader_};
+  pictures.interfacePictures = [gfx]() -> const graphics::InterfaceGraphics* {
+    return gfx->Interface();
+  };
+  pictures.gamePictures = [gfx]() -> const graphics::GameGraphics* { return gfx->Game(); };
+  pictures.text = core_.TextSource();
+  statGraphics_ = std::make_unique<windows::StatGraphics>(*stats_, std::move(pictures));
   auto statWindow = std::make_unique<windows::StatWindow>(*stats_, *statGraphics_);
   frame.Windows().Attach(ui::GameWindows::kStat, statWindow.get());
   frame.WindowSet().Attach(windows::kStat, statWindow.get());
   core_.hub->Controllers().windows[static_cast<std::size_t>(core::GameWindow::Stat)] =
       std::move(statWindow);
 
+  windows::LearnGraphicsSources learnSources;
+  learnSources.skills = core_.skillValues.get();
+  learnSources.text = core_.TextSource();
+  learnSources.knownCount = [spells = spells_] {
+    return static_cast<std::int32_t>(spells->Book().size());
+  };
+  learnSources.raiseViewportRedraw = core_.RaiseViewportRedraw();
   learnGraphics_ = std::make_unique<windows::LearnGraphics>(
-      *learn_, *gfx, frame.Canvas(), form.GetThemes(),
-      windows::LearnGraphicsSources{
-          core_.skillValues.get(), core_.TextSource(),
-          [spells = spells_] { return static_cast<std::int32_t>(spells->Book().size()); },
-          core_.RaiseViewportRedraw()});
+      *learn_, *gfx, frame.Canvas(), form.GetThemes(), std::move(learnSources));
   auto learnWindow = std::make_unique<windows::LearnWindow>(*learn_, *learnGraphics_);
   learnWindow_ = learnWindow.get();
   core_.shopGraphics->AddUser(*learnWindow_);

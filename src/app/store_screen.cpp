@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/leaving_windows_link.h"
 #include "core/animation_controller.h"
 #include "graphics/gfx_controller.h"
 #include "input/popup_confirms.h"
@@ -62,7 +63,8 @@ StoreScreen::StoreScreen(Parts parts) : p_(std::move(parts)), link_(p_.inventory
   chest_ = chest.get();
 
   if (p_.shopGraphics) p_.shopGraphics->AddUser(*locker_);
-  if (p_.exclusions) p_.exclusions->Register(windows::kLocker, [locker = locker_] { locker->Hide(); });
+  if (p_.exclusions)
+    p_.exclusions->Register(windows::kLocker, [locker = locker_] { locker->Hide(); });
   if (p_.windows) {
     p_.windows->Attach(windows::kBank, bank_);
     p_.windows->Attach(windows::kLocker, locker_);
@@ -92,12 +94,6 @@ void StoreScreen::ConnectMessages(dispatch::DispatchServices& services) {
   services.stores.bank = bank_;
   services.stores.locker = locker_;
   services.stores.chest = chest_;
-  services.mapChange.hideServiceWindows = [before = services.mapChange.hideServiceWindows,
-                                           bank = bank_, chest = chest_] {
-    if (before) before();
-    bank->Hide();
-    chest->Hide();
-  };
 }
 
 void StoreScreen::ConnectConfirms(input::PopupConfirms& confirms) {
@@ -107,7 +103,11 @@ void StoreScreen::ConnectConfirms(input::PopupConfirms& confirms) {
 void StoreScreen::ConnectDrawing(ui::FrameCanvas& canvas, const themes::FileThemes& theme,
                                  ui::GameWindows& windows) {
   if (p_.gfx == nullptr) return;
-  const windows::ServiceDrawingSources sources{p_.items, &theme, p_.text, p_.raiseViewportRedraw};
+  windows::ServiceDrawingSources sources;
+  sources.items = p_.items;
+  sources.theme = &theme;
+  sources.text = p_.text;
+  sources.raiseViewportRedraw = p_.raiseViewportRedraw;
   bankDrawing_ = std::make_unique<windows::BankWindowGraphics>(*bank_, *p_.gfx, canvas, sources);
   lockerDrawing_ =
       std::make_unique<windows::LockerWindowGraphics>(*locker_, *p_.gfx, canvas, sources);
@@ -117,11 +117,15 @@ void StoreScreen::ConnectDrawing(ui::FrameCanvas& canvas, const themes::FileThem
   windows.Attach(ui::GameWindows::kChest, chestDrawing_.get());
 }
 
-void StoreScreen::Leave() {
-  if (bank_->IsOpen()) bank_->Close();
-  if (chest_->IsOpen()) chest_->Close();
-  chest_->ResetPosition();
-  locker_->Hide();
+void StoreScreen::ConnectLeaving(LeavingWindowsLink& leaving) {
+  leaving.OnHide(windows::kBank, [bank = bank_] {
+    if (bank->IsOpen()) bank->Close();
+  });
+  leaving.OnHide(windows::kChest, [chest = chest_] {
+    if (chest->IsOpen()) chest->Close();
+  });
+  leaving.OnHide(windows::kLocker, [locker = locker_] { locker->Hide(); });
+  leaving.OnResetPosition(windows::kChest, [chest = chest_] { chest->ResetPosition(); });
 }
 
 }  // namespace app

@@ -38,6 +38,8 @@ class SharedGraphics;
 
 namespace app {
 
+class LeavingWindowsLink;
+
 // The bank, the locker and the chest put together: the three windows (owned
 // by the hub, in their rows of the game windows), what they read of the
 // inventory and the status, their messages' reach, the popups' confirms and
@@ -70,8 +72,6 @@ class StoreScreen {
 
   explicit StoreScreen(Parts parts);
 
-  // The stores' messages; a warp also hides the bank and the chest, after
-  // what the map change already hid.
   void ConnectMessages(dispatch::DispatchServices& services);
   void ConnectConfirms(input::PopupConfirms& confirms);
   void ConnectDrawing(ui::FrameCanvas& canvas, const themes::FileThemes& theme,
@@ -79,7 +79,7 @@ class StoreScreen {
   // Leaving the game: the bank and the chest close (the chest back at its
   // place), the locker is hidden so that no holderless locker takes the
   // next entry's presses.
-  void Leave();
+  void ConnectLeaving(LeavingWindowsLink& leaving);
 
   windows::BankController& Bank() { return *bank_; }
   windows::LockerController& Locker() { return *locker_; }

@@ -47,11 +47,9 @@ void StoreWiring::CreateShop(dispatch::DispatchServices& services) {
   shopScreen_->ConnectConfirms(core_.popupConfirms);
   // A warp to another map hides both without closing them; so does leaving
   // the game, which also puts the shop back at its place.
-  services.mapChange.hideServiceWindows = [screen = shopScreen_.get()] {
-    screen->Shop().Hide();
-    screen->Crafter().Hide();
-  };
-  slices_.party->Leaving().OnHide([screen = shopScreen_.get()] { screen->Leave(); });
+  core_.warpHides.On(windows::kShop, [shop = &shopScreen_->Shop()] { shop->Hide(); });
+  core_.warpHides.On(windows::kCrafter, [crafter = &shopScreen_->Crafter()] { crafter->Hide(); });
+  shopScreen_->ConnectLeaving(slices_.party->Leaving());
 }
 
 void StoreWiring::CreateStores(dispatch::DispatchServices& services) {
@@ -60,7 +58,10 @@ void StoreWiring::CreateStores(dispatch::DispatchServices& services) {
   storeScreen_ = std::make_unique<StoreScreen>(std::move(parts));
   storeScreen_->ConnectMessages(services);
   storeScreen_->ConnectConfirms(core_.popupConfirms);
-  slices_.party->Leaving().OnHide([screen = storeScreen_.get()] { screen->Leave(); });
+  // A warp hides the bank and the chest without closing them.
+  core_.warpHides.On(windows::kBank, [bank = &storeScreen_->Bank()] { bank->Hide(); });
+  core_.warpHides.On(windows::kChest, [chest = &storeScreen_->Chest()] { chest->Hide(); });
+  storeScreen_->ConnectLeaving(slices_.party->Leaving());
 }
 
 void StoreWiring::AttachShopDrawing() {

@@ -15,9 +15,12 @@ namespace app {
 namespace {
 
 windows::SharedGraphics::Operations TradeGraphicsOperations(graphics::GfxController* gfx) {
-  if (gfx == nullptr) return {};
-  return {[gfx] { gfx->CreateTradeGraphics(); }, [gfx] { gfx->LoadTradeGraphics(); },
-          [gfx] { gfx->FreeTradeGraphics(); }};
+  windows::SharedGraphics::Operations operations;
+  if (gfx == nullptr) return operations;
+  operations.create = [gfx] { gfx->CreateTradeGraphics(); };
+  operations.load = [gfx] { gfx->LoadTradeGraphics(); };
+  operations.free = [gfx] { gfx->FreeTradeGraphics(); };
+  return operations;
 }
 
 }  // namespace
@@ -80,7 +83,11 @@ void TradeScreen::ConnectConfirms(input::PopupConfirms& confirms) {
 void TradeScreen::ConnectDrawing(ui::FrameCanvas& canvas, const themes::FileThemes& theme,
                                  ui::GameWindows& windows) {
   if (p_.gfx == nullptr) return;
-  const windows::ServiceDrawingSources sources{p_.items, &theme, p_.text, p_.raiseViewportRedraw};
+  windows::ServiceDrawingSources sources;
+  sources.items = p_.items;
+  sources.theme = &theme;
+  sources.text = p_.text;
+  sources.raiseViewportRedraw = p_.raiseViewportRedraw;
   drawing_ = std::make_unique<windows::TradeWindowGraphics>(*trade_, *p_.gfx, canvas, sources);
   windows.Attach(ui::GameWindows::kTrade, drawing_.get());
 }

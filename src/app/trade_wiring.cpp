@@ -26,15 +26,12 @@ void TradeWiring::Create(dispatch::DispatchServices& services) {
   tradeScreen_ = std::make_unique<TradeScreen>(std::move(parts));
   tradeScreen_->ConnectMessages(services);
   tradeScreen_->ConnectConfirms(core_.popupConfirms);
-  // A warp hides the trade with the service windows, without closing it.
-  services.mapChange.hideServiceWindows =
-      [screen = tradeScreen_.get(), others = std::move(services.mapChange.hideServiceWindows)] {
-        if (others) others();
-        screen->Trade().Hide();
-      };
+  // A warp hides the trade with the service windows, without closing it; so
+  // does leaving the game, which also puts it back at its place.
   windows::TradeController* trade = &tradeScreen_->Trade();
-  slices_.party->Leaving().OnHide([trade] { trade->Hide(); });
-  slices_.party->Leaving().OnResetPosition([trade] { trade->ResetPosition(); });
+  core_.warpHides.On(windows::kTrade, [trade] { trade->Hide(); });
+  slices_.party->Leaving().OnHide(windows::kTrade, [trade] { trade->Hide(); });
+  slices_.party->Leaving().OnResetPosition(windows::kTrade, [trade] { trade->ResetPosition(); });
 }
 
 void TradeWiring::AttachDrawing() {

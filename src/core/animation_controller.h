@@ -18,8 +18,8 @@
 
 namespace core {
 
-// The screen and window controllers the hub owns. A controller whose class
-// does not exist yet stays empty and is never called.
+// The screen and window controllers the hub owns. The running client makes
+// every one; one a test leaves empty is never called.
 struct HubControllers {
   std::unique_ptr<IntroControllerService> intro;
   std::unique_ptr<MenuControllerService> menu;

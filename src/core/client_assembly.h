@@ -94,8 +94,8 @@ using SocketEventService = platform::SocketEvents;
 
 // The client's composition root: it makes the objects of the subsystems
 // above the core when the start-up sequence asks for them, owns them, and
-// hands the main window the services it calls. An object whose class does
-// not exist yet is not made, and its service is empty.
+// hands the main window the services it calls. The running client makes
+// every object; one a test's assembly does not make leaves its service empty.
 class ClientAssembly {
  public:
   virtual ~ClientAssembly() = default;

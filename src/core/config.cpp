@@ -156,19 +156,17 @@ bool Config::ReadFile(const std::filesystem::path& path) {
   const auto text = platform::ReadWholeFile(path);
   if (!text) return false;
 
-  for (const std::string& line : platform::SplitLines(*text)) {
-    const auto setting = platform::SplitSettingLine(line);
-    if (!setting) continue;
-    const auto spec = std::find_if(kKeys.begin(), kKeys.end(),
-                                   [&](const KeySpec& k) { return k.name == setting->key; });
-    if (spec == kKeys.end()) continue;
+  platform::ForEachSetting(*text, [this](std::string_view name, std::string_view value) {
+    const auto spec =
+        std::find_if(kKeys.begin(), kKeys.end(), [&](const KeySpec& k) { return k.name == name; });
+    if (spec == kKeys.end()) return;
     const auto key = static_cast<SettingKey>(spec - kKeys.begin());
-    if (!TakeValue(key, setting->value, setting->upperValue)) continue;
+    if (!TakeValue(key, value)) return;
     // A key set twice counts twice. The counters are 16-bit as the
     // configuration program compares them; they wrap only past 32767 lines.
     std::int16_t& counter = spec->counted ? countedFound_ : otherFound_;
     counter = static_cast<std::int16_t>(counter + 1);
-  }
+  });
   totalFound_ = static_cast<std::int16_t>(countedFound_ + otherFound_);
 
   // Only the client completes the name; the configuration program writes it
@@ -178,8 +176,11 @@ bool Config::ReadFile(const std::filesystem::path& path) {
   return true;
 }
 
-bool Config::TakeValue(SettingKey key, const std::string& value, const std::string& upperValue) {
+bool Config::TakeValue(SettingKey key, std::string_view value) {
   const KeySpec& spec = kKeys[static_cast<std::size_t>(key)];
+  // Texts keep their case; a text value is copied once, whatever its size.
+  const std::string upperValue =
+      spec.form == Text ? std::string() : platform::UpperCaseAscii(value);
   std::optional<std::int32_t> number;
   switch (spec.form) {
     case Text:

@@ -100,7 +100,7 @@ class Config {
   std::int16_t GetCountedFound() const { return countedFound_; }
   std::int16_t GetOtherFound() const { return otherFound_; }
 
-  std::string GetHost() const { return host_; }
+  const std::string& GetHost() const { return host_; }
   std::int32_t GetPort() const { return ValueOf(SettingKey::Port); }
   std::int32_t GetBuildVersion() const { return ValueOf(SettingKey::BuildVersion); }
   std::string GetAutoAccountName() const { return autoAccountName_; }
@@ -203,7 +203,7 @@ class Config {
  private:
   bool ReadFile(const std::filesystem::path& path);
   // Stores a line's value when the key's form takes it.
-  bool TakeValue(SettingKey key, const std::string& value, const std::string& upperValue);
+  bool TakeValue(SettingKey key, std::string_view value);
   void ApplyCorrections();
 
   std::int32_t ValueOf(SettingKey key) const { return values_[static_cast<std::size_t>(key)]; }

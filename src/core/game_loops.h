@@ -15,7 +15,7 @@ class AnimationController;
 using Work = std::function<void()>;
 
 // What the two loops run. Each list is called in its order; work whose owner
-// does not exist yet is simply not in a list.
+// a test does not make is simply not in a list.
 struct LoopWork {
   // Render tick.
   Hook<void()> composeSprites{"core::LoopWork::composeSprites"};

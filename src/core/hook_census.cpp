@@ -58,17 +58,27 @@ void HookCensus::Leave(Entry& entry) {
   if (entry.next_) entry.next_->previous_ = entry.previous_;
 }
 
-std::vector<std::string> HookCensus::Unconnected() {
+template <typename Wanted>
+std::vector<std::string> HookCensus::Described(Wanted wanted) {
   std::vector<std::string> names;
   {
     Roll& roll = TheRoll();
     std::lock_guard lock(roll.mutex);
     for (const Entry* entry = roll.first; entry; entry = entry->next_)
-      if (!entry->connected_.load(std::memory_order_relaxed)) names.push_back(entry->Describe());
+      if (wanted(*entry)) names.push_back(entry->Describe());
   }
   std::sort(names.begin(), names.end());
   names.erase(std::unique(names.begin(), names.end()), names.end());
   return names;
+}
+
+std::vector<std::string> HookCensus::Unconnected() {
+  return Described(
+      [](const Entry& entry) { return !entry.connected_.load(std::memory_order_relaxed); });
+}
+
+std::vector<std::string> HookCensus::Unnamed() {
+  return Described([](const Entry& entry) { return entry.name_ == nullptr; });
 }
 
 }  // namespace core

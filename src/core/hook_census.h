@@ -44,8 +44,14 @@ class HookCensus {
 
   // The names of the live members that are not connected, sorted, each once.
   static std::vector<std::string> Unconnected();
+  // The places that made live members without a name, sorted, each once. In
+  // the running client there are none: every member is declared with its
+  // name, and the assembly fills it by assignment, which keeps that name.
+  static std::vector<std::string> Unnamed();
 
  private:
+  template <typename Wanted>
+  static std::vector<std::string> Described(Wanted wanted);
   static void Enter(Entry& entry);
   static void Leave(Entry& entry);
 };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/file_controller.h"
@@ -30,14 +32,17 @@ class StringContainer {
   void SetLanguage(std::int32_t language);
 
  private:
+  // A list holds its file's bytes once and where each line begins in them:
+  // a file of any size is held in about its own size.
   struct TextList {
-    std::vector<std::string> lines;
+    std::string bytes;
+    std::vector<std::size_t> lineStarts;
     bool read = false;
   };
 
   void ReadList(TextList& list, std::int32_t dataFile);
   // Line index (from 0) of list, read first when it has not been.
-  const std::string& LineOf(TextList& list, std::int32_t dataFile, std::int64_t index);
+  std::string_view LineOf(TextList& list, std::int32_t dataFile, std::int64_t index);
   std::int32_t PairedFile() const { return 2 * language_ + 5; }
   std::int32_t TextFile() const { return 2 * language_ + 6; }
 

@@ -10,12 +10,9 @@ namespace graphics {
 CharacterDrawing::CharacterDrawing(SpriteGlobalGraphics& sprites, GfxVault& modules,
                                    GfxTransfers& transfers, Fonts& fonts,
                                    const core::Config& config, std::function<GameGraphics*()> game)
-    : sprites_(sprites),
-      modules_(modules),
-      transfers_(transfers),
-      fonts_(fonts),
-      config_(config),
-      game_(std::move(game)) {}
+    : sprites_(sprites), modules_(modules), transfers_(transfers), fonts_(fonts), config_(config) {
+  game_ = std::move(game);
+}
 
 std::unique_ptr<PlayerResources> CharacterDrawing::CreatePlayerResources() {
   return std::make_unique<SurfacePlayerResources>(transfers_, fonts_);

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "graphics/text_reach.h"
 #include "platform/colour.h"
 #include "platform/setting_lines.h"
 
@@ -33,29 +34,32 @@ ChatBalloon::Layout ChatBalloon::WrapText(const std::string& speaker, const std:
     layout.widest = name.width;
     layout.height = name.height + 1;
   }
-  for (int line = 0; line < kMaxLines && !rest.empty(); ++line) {
-    std::string text;
-    std::size_t taken = rest.size();
-    for (std::size_t i = 1; i <= rest.size(); ++i) {
-      if (i == rest.size()) {
-        text = rest;
-        break;
-      }
-      const std::string piece = rest.substr(0, i);
-      const int width = measure(piece).width;
-      if (width > kBreakAtBlankWidth && piece.back() == ' ') {
-        text = piece;
-        taken = i;
-        break;
-      }
-      if (width > kBreakWidth) {
-        text = piece + "-";
-        taken = i;
-        break;
+  TextReach reach(rest, [&measure](std::string_view piece) { return measure(piece).width; });
+  std::size_t from = 0;
+  for (int line = 0; line < kMaxLines && from < rest.size(); ++line) {
+    // The line ends after the first blank that closes a piece wider than
+    // kBreakAtBlankWidth, or with "-" after the first piece wider than
+    // kBreakWidth, whichever comes first, or at the end of the message.
+    const std::size_t left = rest.size() - from;
+    std::size_t taken = left;
+    bool hyphen = false;
+    const std::size_t broken = reach.FirstWider(from, kBreakWidth);
+    if (broken < left) {
+      taken = broken;
+      hyphen = true;
+    }
+    const std::size_t blankFrom = reach.FirstWider(from, kBreakAtBlankWidth);
+    // At the same piece the blank wins over the hyphen.
+    if (blankFrom <= taken) {
+      const std::size_t blank = rest.find(' ', from + blankFrom - 1);
+      if (blank != std::string::npos && blank - from + 1 <= taken && blank - from + 1 < left) {
+        taken = blank - from + 1;
+        hyphen = false;
       }
     }
-    rest.erase(0, taken);
-    text = platform::TrimBlanks(text);
+    std::string text = platform::TrimBlanks(std::string_view(rest).substr(from, taken));
+    if (hyphen) text += '-';
+    from += taken;
     const platform::Size size = measure(text);
     layout.widest = std::max(layout.widest, size.width);
     layout.height += size.height + 1;

@@ -20,8 +20,10 @@ class EffectResource final : public CacheResource {
   static constexpr int kWholeStripWidth = 80;
 
   // countDrawError counts a layer whose surface could not be drawn into.
-  explicit EffectResource(std::function<void()> countDrawError)
-      : CacheResource(0), countDrawError_(std::move(countDrawError)) {}
+  explicit EffectResource(std::function<void()> countDrawError) : CacheResource(0) {
+    // Assigned, not initialised, so that the hook keeps its member's name.
+    countDrawError_ = std::move(countDrawError);
+  }
 
   // Loads the effect's present layers from bitmap n = 3e + 101 on: the frame
   // width and the strip height of the last present layer, or -1, -1 when a

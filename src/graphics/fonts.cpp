@@ -1,5 +1,9 @@
 #include "graphics/fonts.h"
 
+#include <algorithm>
+
+#include "graphics/text_reach.h"
+
 namespace graphics {
 
 Fonts::Fonts(bool enabled, platform::Surface& offscreen)
@@ -26,6 +30,14 @@ void Fonts::TakeFace() {
   if (face_ < kFaceNames.size()) canvasFace_ = kFaceNames[face_];
 }
 
+std::string_view Fonts::ShownPart(int left, std::string_view text) {
+  if (text.size() <= kLongText) return text;
+  TextReach reach(text, [this](std::string_view piece) { return Measure(piece).width; });
+  const std::size_t beyond = reach.FirstWider(0, std::max(surface_->Width() - left, 0));
+  if (beyond == TextReach::kNever) return text;
+  return text.substr(0, std::min(text.size(), beyond + kPastTheEdge));
+}
+
 int Fonts::DrawText(int x, int y, std::string_view text) {
   if (Active()) {
     if (surface_ == nullptr) return 0;
@@ -34,7 +46,7 @@ int Fonts::DrawText(int x, int y, std::string_view text) {
     const int left = static_cast<std::int16_t>(x);
     const int top = static_cast<std::int16_t>(y);
     fontCache_.DrawText(*surface_, left, top, canvasFace_, size_, underline_,
-                        platform::ColourToPixel(colour_), text,
+                        platform::ColourToPixel(colour_), ShownPart(left, text),
                         surface_ == &offscreen_ ? platform::TextRendering::Blended
                                                 : platform::TextRendering::Solid);
   }

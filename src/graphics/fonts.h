@@ -56,7 +56,18 @@ class Fonts {
   void HalveColour() { colour_ = colour_ >> 1 & 0x7F7F7Fu; }
 
  private:
+  // A text longer than this is drawn only as far as it can show: a glyph
+  // that begins past the surface's right edge shows nothing, and a text as
+  // long as a settings value or a server message may be thousands of
+  // surfaces wide.
+  static constexpr std::size_t kLongText = 256;
+  // Characters drawn past the first piece wider than the room, for glyphs
+  // that overhang the place where they begin.
+  static constexpr std::size_t kPastTheEdge = 4;
+
   bool Active() const { return enabled_ || forced_; }
+  // What of a text drawn from left on can reach the surface of the pass.
+  std::string_view ShownPart(int left, std::string_view text);
   // The face the canvas font takes from the face number.
   void TakeFace();
   platform::Size Measure(std::string_view text);

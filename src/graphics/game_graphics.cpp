@@ -13,8 +13,8 @@ GameGraphics::GameGraphics(Surface& offscreen, ExtBlts& blender, GfxTransfers& t
       blender_(blender),
       transfers_(transfers),
       itemImages_(itemImages),
-      raiseViewportRedraw_(std::move(raiseViewportRedraw)),
       viewFill_(blender.PackColour(8, 8, 8)) {
+  raiseViewportRedraw_ = std::move(raiseViewportRedraw);
   for (std::size_t i = 0; i < dialogs_.size(); ++i)
     dialogs_[i] = Surface(kDialogSurfaces[i].width, kDialogSurfaces[i].height);
 }

@@ -35,7 +35,9 @@ class IconGraphics {
   // mayRequest tells whether a miss may be listed (not while the window is
   // inactive with FULLSCREEN on); empty means always.
   explicit IconGraphics(CacheLoader& loader, std::function<bool()> mayRequest = {})
-      : loader_(loader), mayRequest_(std::move(mayRequest)) {}
+      : loader_(loader) {
+    mayRequest_ = std::move(mayRequest);
+  }
 
   // True when the icon is loaded; an icon not asked for yet is listed.
   bool IsLoaded(int icon);

@@ -18,7 +18,10 @@ bool IsKey(std::int32_t g) {
 
 NpcGraphics::NpcGraphics(CacheLoader& loader, std::function<bool()> mayList,
                          std::function<void()> countDrawError)
-    : loader_(loader), mayList_(std::move(mayList)), countDrawError_(std::move(countDrawError)) {}
+    : loader_(loader) {
+  mayList_ = std::move(mayList);
+  countDrawError_ = std::move(countDrawError);
+}
 
 NpcWrapper* NpcGraphics::Find(std::int32_t g) {
   for (NpcWrapper& entry : entries_)

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/hook.h"
+#include "core/service_ptr.h"
 #include "graphics/character_sheets.h"
 #include "graphics/character_view.h"
 #include "graphics/emote_buffer.h"
@@ -181,8 +182,8 @@ class SpriteGlobalGraphics final : public CharacterSheets {
   void DrawPlayerPreview(int slot) override;
 
  private:
-  bool CutIntoEmoteBuffer(int x, int y, const platform::ResourceModule* module,
-                          std::int64_t bitmap, bool pickedKey);
+  bool CutIntoEmoteBuffer(int x, int y, const platform::ResourceModule* module, std::int64_t bitmap,
+                          bool pickedKey);
   // The sheet, made and the waiting load done first.
   platform::Surface& MadeSheet(int sheet) const;
   void BlitStripFrame(const Rect& destination, const platform::Surface& source,
@@ -208,7 +209,7 @@ class SpriteGlobalGraphics final : public CharacterSheets {
   mutable ModuleHandle waitingSheets_;
   std::uint64_t loadsAsked_ = 0;
   std::unique_ptr<EmoteBuffer> emoteBuffer_;
-  const CharacterViews* characters_ = nullptr;
+  core::ServicePtr<const CharacterViews> characters_{"graphics::SpriteGlobalGraphics::characters_"};
   GameGraphics* game_ = nullptr;
   const platform::Surface* barSheet_ = nullptr;
   // The drawing in progress.

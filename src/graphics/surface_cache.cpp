@@ -13,11 +13,9 @@ constexpr std::size_t kGraphicCount = std::size_t{std::numeric_limits<std::uint1
 
 SurfaceCache::SurfaceCache(const CacheKind& kind, CacheLoader& loader,
                            std::function<bool()> mayList, ResourceMaker makeResource)
-    : kind_(kind),
-      loader_(loader),
-      mayList_(std::move(mayList)),
-      makeResource_(std::move(makeResource)),
-      index_(kGraphicCount) {}
+    : kind_(kind), loader_(loader), makeResource_(std::move(makeResource)), index_(kGraphicCount) {
+  mayList_ = std::move(mayList);
+}
 
 CacheEntry* SurfaceCache::Find(std::uint16_t g) {
   const std::int32_t at = index_[g];

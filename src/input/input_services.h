@@ -69,10 +69,20 @@ enum class GameElement {
 inline constexpr int kGameElementCount = 30;
 
 // The bottom panel's tabs that Alt shortcuts switch to.
-enum class BottomTab { kInventory, kPlayerList, kSpells, kSkills, kChat, kStatus, kGroup, kSettings };
+enum class BottomTab {
+  kInventory,
+  kPlayerList,
+  kSpells,
+  kSkills,
+  kChat,
+  kStatus,
+  kGroup,
+  kSettings
+};
 
-// What the in-game shortcuts open, switch and use on the game screen. A
-// part not built yet answers as closed and does nothing.
+// What the in-game shortcuts open, switch and use on the game screen. An
+// element the screen does not hold (in a test of the keys) answers as closed
+// and does nothing.
 class GameShortcutService {
  public:
   virtual ~GameShortcutService() = default;

@@ -103,7 +103,9 @@ void CountDown(std::uint8_t& counter) {
 
 KeyBoard::KeyBoard(platform::Keyboard& device, const core::Config& config,
                    std::function<bool()> isActive)
-    : device_(device), config_(config), isActive_(std::move(isActive)) {}
+    : device_(device), config_(config) {
+  isActive_ = std::move(isActive);
+}
 
 std::int32_t KeyBoard::ProgramState() const {
   return links_.hub != nullptr ? links_.hub->GetState() : 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -62,12 +63,38 @@ class PopupConfirms {
   const FormAction* Form(std::int32_t purpose) const { return Find(form_, purpose); }
   const AmountAction* Amount(std::int32_t purpose) const { return Find(amount_, purpose); }
 
+  enum class Popup { kMessage, kQuestion, kInput, kForm, kAmount };
+  // The purposes of a popup that have an action, in ascending order.
+  std::vector<std::int32_t> Purposes(Popup popup) const {
+    switch (popup) {
+      case Popup::kMessage:
+        return Keys(message_);
+      case Popup::kQuestion:
+        return Keys(question_);
+      case Popup::kInput:
+        return Keys(input_);
+      case Popup::kForm:
+        return Keys(form_);
+      case Popup::kAmount:
+        return Keys(amount_);
+    }
+    return {};
+  }
+
  private:
   template <typename Action>
   static const Action* Find(const std::unordered_map<std::int32_t, Action>& actions,
                             std::int32_t purpose) {
     const auto found = actions.find(purpose);
     return found == actions.end() || !found->second ? nullptr : &found->second;
+  }
+  template <typename Action>
+  static std::vector<std::int32_t> Keys(const std::unordered_map<std::int32_t, Action>& actions) {
+    std::vector<std::int32_t> purposes;
+    for (const auto& [purpose, action] : actions)
+      if (action) purposes.push_back(purpose);
+    std::sort(purposes.begin(), purposes.end());
+    return purposes;
   }
 
   std::unordered_map<std::int32_t, BoxAction> message_;

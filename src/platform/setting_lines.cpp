@@ -4,44 +4,51 @@
 
 namespace platform {
 
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::string line;
-  bool open = false;  // a line has begun since the last line feed
-  for (const char c : text) {
-    if (c == '\n') {
-      lines.push_back(std::move(line));
-      line.clear();
-      open = false;
-    } else if (c != '\r') {
-      line += c;
-      open = true;
-    }
-  }
-  if (open) lines.push_back(std::move(line));
-  return lines;
+namespace {
+
+bool IsBlankOrReturn(char c) {
+  return c == ' ' || c == '\r';
 }
 
-std::optional<SettingLine> SplitSettingLine(std::string_view line) {
-  if (line.empty() || line.front() == '#' || line.front() == '[') return std::nullopt;
-  SettingLine out;
+char UpperCaseAscii(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+}  // namespace
+
+void ForEachSetting(std::string_view text,
+                    const std::function<void(std::string_view key, std::string_view value)>& take) {
+  // Reused from line to line: a key, and a value that held carriage returns.
+  std::string key;
   std::string value;
-  int equals = 0;
-  for (const char c : line) {
-    if (c == '=') {
-      ++equals;
-      if (equals > 1) break;
-    } else if (equals == 0) {
-      if (c != ' ') out.key += c;
-    } else {
-      value += c;
+  while (!text.empty()) {
+    const std::size_t lineEnd = text.find('\n');
+    const std::string_view line = text.substr(0, lineEnd);
+    text.remove_prefix(lineEnd == std::string_view::npos ? text.size() : lineEnd + 1);
+
+    const std::size_t first = line.find_first_not_of('\r');
+    if (first == std::string_view::npos || line[first] == '#' || line[first] == '[') continue;
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) continue;
+    std::string_view rawValue = line.substr(equals + 1);
+    rawValue = rawValue.substr(0, rawValue.find('='));
+    // Trimming returns with the blanks leaves what dropping the returns
+    // first and trimming the blanks then leaves.
+    while (!rawValue.empty() && IsBlankOrReturn(rawValue.front())) rawValue.remove_prefix(1);
+    while (!rawValue.empty() && IsBlankOrReturn(rawValue.back())) rawValue.remove_suffix(1);
+    if (rawValue.empty()) continue;
+    std::string_view kept = rawValue;
+    if (rawValue.find('\r') != std::string_view::npos) {
+      value.clear();
+      for (const char c : rawValue)
+        if (c != '\r') value += c;
+      kept = value;
     }
+    key.clear();
+    for (const char c : line.substr(0, equals))
+      if (!IsBlankOrReturn(c)) key += UpperCaseAscii(c);
+    take(key, kept);
   }
-  out.value = TrimBlanks(value);
-  if (out.value.empty()) return std::nullopt;
-  out.key = UpperCaseAscii(out.key);
-  out.upperValue = UpperCaseAscii(out.value);
-  return out;
 }
 
 std::string TrimBlanks(std::string_view text) {
@@ -53,8 +60,7 @@ std::string TrimBlanks(std::string_view text) {
 
 std::string UpperCaseAscii(std::string_view text) {
   std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : out) c = UpperCaseAscii(c);
   return out;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace platform {
 
@@ -12,19 +12,16 @@ namespace platform {
 // (the settings file and theme files): "key = value" lines, "#" comments and
 // "[section]" heads.
 
-// A line feed ends a line and a carriage return is dropped wherever it
-// stands; a final line feed adds no empty line. Empty lines are kept.
-std::vector<std::string> SplitLines(std::string_view text);
-
-struct SettingLine {
-  std::string key;         // upper-cased, every blank removed (tabs stay)
-  std::string value;       // as written between the first and second "=", blanks trimmed
-  std::string upperValue;  // the value upper-cased
-};
-
-// Nothing for an empty line, a line whose very first character is "#" or
-// "[", and a line whose value is empty. Text behind a second "=" is dropped.
-std::optional<SettingLine> SplitSettingLine(std::string_view line);
+// Calls `take` with the key and the value of every setting of the text, in
+// order. A line feed ends a line and a carriage return is dropped wherever it
+// stands. Nothing comes of an empty line, a line whose very first character
+// is "#" or "[", or a line whose value is empty. The key is upper-cased with
+// every blank removed (tabs stay); the value is what stands between the first
+// and a second "=", blanks trimmed (text behind a second "=" is dropped).
+// Both last for the call only. The text is read in place: a file of any size
+// is walked once and held once.
+void ForEachSetting(std::string_view text,
+                    const std::function<void(std::string_view key, std::string_view value)>& take);
 
 std::string TrimBlanks(std::string_view text);  // the blank " " only
 std::string UpperCaseAscii(std::string_view text);

@@ -3,7 +3,8 @@
 // What the connection asks of the screens above it: the menu, the credits,
 // the text boxes, the menu graphics and the message dispatcher. Their
 // classes implement these; the connection holds them through these small
-// interfaces only, and skips a service that does not exist yet.
+// interfaces only, and skips a service that is absent (in a test of the
+// connection alone).
 
 #include <cstdint>
 #include <string>

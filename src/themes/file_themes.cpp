@@ -41,6 +41,9 @@ constexpr std::string_view kColorKeyPrefix = "FONTCOLOR";
 constexpr int kHeaderLines = 6;
 constexpr std::size_t kNameLength = 24;
 constexpr std::size_t kDescriptionLength = 64;
+// A theme keeps at most the description's length of each text, trimmed of a
+// blank at either end: no more of a longer text is cleaned and held.
+constexpr std::size_t kLongestKept = kDescriptionLength + 2;
 
 bool IsUpper(char c) {
   return c >= 'A' && c <= 'Z';
@@ -179,33 +182,30 @@ bool FileThemes::ReadIni(const std::string& iniFileName) {
   if (!text) return false;
 
   int headerCount = 0;
-  for (const std::string& line : platform::SplitLines(*text)) {
-    const auto setting = platform::SplitSettingLine(line);
-    if (!setting) continue;
-    const std::string& key = setting->key;
+  platform::ForEachSetting(*text, [&](std::string_view key, std::string_view value) {
     if (key == "THEMENAME") {
-      name_ = CleanText(setting->value);
+      name_ = CleanText(value, kLongestKept);
       ++headerCount;
     } else if (key == "THEMEDESC") {
-      description_ = CleanText(setting->value);
+      description_ = CleanText(value, kLongestKept);
       ++headerCount;
     } else if (key == "THEMEAUTHOR") {
-      author_ = CleanText(setting->value);
+      author_ = CleanText(value, kLongestKept);
       ++headerCount;
     } else if (key == "THEMEVERSION") {
-      versionText_ = CleanText(setting->value);
+      versionText_ = CleanText(value, kLongestKept);
       ++headerCount;
     } else if (key == "TARGETMAJORVERSION" || key == "TARGETMINORVERSION") {
       // Digits only; anything else (or a number too large for 32 bits)
       // makes the line count for nothing.
-      if (const auto number = platform::ParseDigits(setting->upperValue)) {
+      if (const auto number = platform::ParseDigits(value)) {
         (key == "TARGETMAJORVERSION" ? targetMajor_ : targetMinor_) =
             static_cast<std::int16_t>(*number);
         ++headerCount;
       }
     } else if (key == "THEMECOAUTHOR") {
-      std::string coAuthor = CleanText(setting->value);
-      if (coAuthor.size() <= 3) continue;
+      std::string coAuthor = CleanText(value, kLongestKept);
+      if (coAuthor.size() <= 3) return;
       for (std::string& slot : coAuthors_) {
         if (slot.size() < 4) {
           slot = std::move(coAuthor);
@@ -214,10 +214,11 @@ bool FileThemes::ReadIni(const std::string& iniFileName) {
       }
     } else if (headerCount >= kHeaderLines) {
       const auto slot = ColorSlotOf(key);
-      if (!slot) continue;
-      if (const auto colour = ParseColour(setting->upperValue)) colors_[*slot] = *colour;
+      if (!slot) return;
+      if (const auto colour = ParseColour(platform::UpperCaseAscii(value)))
+        colors_[*slot] = *colour;
     }
-  }
+  });
   return Finish(headerCount);
 }
 
@@ -316,9 +317,10 @@ std::string FileThemes::BaseName(std::string_view fileName, std::string_view end
   return std::string(fileName.substr(0, fileName.size() - ending.size()));
 }
 
-std::string FileThemes::CleanText(std::string_view text) {
+std::string FileThemes::CleanText(std::string_view text, std::size_t longest) {
   std::string kept;
   for (const char c : text) {
+    if (kept.size() >= longest) break;
     if (c == ' ' || c == '_') {
       if (kept.empty() || (kept.back() != ' ' && kept.back() != '_')) kept += c;
     } else if (c == '-' || c == '.' || c == '/' || IsDigit(c) || IsUpper(c) || IsLower(c)) {

@@ -111,8 +111,9 @@ class FileThemes {
   static std::string BaseName(std::string_view fileName, std::string_view ending);
   // The display form of a theme text: only "-", ".", "/", digits, letters and
   // single spaces or underscores, the first character upper-cased and at most
-  // three capitals, never two in a row.
-  static std::string CleanText(std::string_view text);
+  // three capitals, never two in a row; it ends after `longest` characters
+  // (what follows is not looked at).
+  static std::string CleanText(std::string_view text, std::size_t longest = SIZE_MAX);
   // 0 to 15 for 0-9, A-F and a-f; 0 for anything else.
   static int HexDigitValue(char c);
 

@@ -103,7 +103,9 @@ class PopupElement {
   static constexpr std::int32_t kLargestResult = 6;
 
   PopupElement(const platform::Clock* clock = nullptr, std::function<void()> raiseRedraw = {})
-      : clock_(clock), raiseRedraw_(std::move(raiseRedraw)) {}
+      : clock_(clock) {
+    raiseRedraw_ = std::move(raiseRedraw);
+  }
 
   void Show(std::int32_t x, std::int32_t y, std::int32_t result, const std::string& text);
   void Tick();

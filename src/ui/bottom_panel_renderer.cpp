@@ -26,6 +26,12 @@ void BottomPanelRenderer::Attach(std::int32_t tab, PanelTabView* view) {
     if (kTabOrder[i] == tab) tabs_[i] = view;
 }
 
+const PanelTabView* BottomPanelRenderer::View(std::int32_t tab) const {
+  for (std::size_t i = 0; i < kTabOrder.size(); ++i)
+    if (kTabOrder[i] == tab) return tabs_[i];
+  return nullptr;
+}
+
 void BottomPanelRenderer::Present() {
   if (s_.raisePresent) s_.raisePresent();
 }

@@ -87,7 +87,7 @@ class BottomPanelRenderer {
   };
   // The tabs in the order they are tested.
   static constexpr std::array<std::int32_t, 10> kTabOrder = {
-      kStatusTab, kChatTab,     kPlayerListTab, kSpellsTab, kSkillsTab,
+      kStatusTab,    kChatTab,  kPlayerListTab, kSpellsTab, kSkillsTab,
       kInventoryTab, kGroupTab, kSettingsTab,   kNewsTab,   kHelpTab};
 
   static constexpr platform::Point kPanelAt{102, 330};
@@ -100,8 +100,19 @@ class BottomPanelRenderer {
   // Panel buttons 0 to 12: the left column, the right column, the two
   // social-list buttons.
   static constexpr std::array<platform::Point, PanelHoverFlags::kButtonCount> kHoverButtonsAt = {{
-      {62, 330}, {62, 350}, {62, 370}, {62, 390}, {62, 410}, {62, 430}, {590, 350},
-      {590, 370}, {590, 390}, {590, 410}, {590, 430}, {592, 311}, {609, 311},
+      {62, 330},
+      {62, 350},
+      {62, 370},
+      {62, 390},
+      {62, 410},
+      {62, 430},
+      {590, 350},
+      {590, 370},
+      {590, 390},
+      {590, 410},
+      {590, 430},
+      {592, 311},
+      {609, 311},
   }};
   static constexpr std::int32_t kChatLine = 11;
   // The group of the text boxes below the view.
@@ -114,6 +125,8 @@ class BottomPanelRenderer {
   // Puts a tab's drawing in place; null takes it out. A tab without one is
   // passed over.
   void Attach(std::int32_t tab, PanelTabView* view);
+  // The tab's drawing; null for a tab without one or any other number.
+  const PanelTabView* View(std::int32_t tab) const;
 
   // One pass (TMainForm::RenderGame_BottomPanel).
   void Render();

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/f_file_log.h"
+#include "graphics/text_reach.h"
 #include "platform/random_source.h"
 #include "protocol/packet_operator.h"
 #include "protocol/text_services.h"
@@ -12,6 +13,8 @@
 #include "world/name_search.h"
 
 namespace ui {
+
+using graphics::TextReach;
 
 namespace {
 
@@ -166,11 +169,15 @@ bool ChatController::Wrap(const std::string& full, const std::string& name,
   ChatTextMeasurer* m = services_.measurer;
   if (!m || !m->BeginText()) return false;
   const std::string_view text(full);
-  auto width = [&](std::size_t from, std::size_t to) {  // the piece [from, to)
-    return to > from ? m->TextWidth(text.substr(from, to - from)) : 0;
+  TextReach reach(text, [m](std::string_view piece) { return m->TextWidth(piece); });
+  // The length of the first piece from start on that is at least the width
+  // wide (the empty piece for a width of 0 or less), or the rest's.
+  auto reaching = [&](std::size_t start, int width) {
+    const std::size_t length = width > 0 ? reach.FirstReaching(start, width) : 0;
+    return std::min(length, text.size() - start);
   };
   indent = m->TextWidth(protocol::TextServices::Capitalize(name) + "  ");
-  if (width(0, text.size()) < kWrapWidth) {
+  if (reach.FirstReaching(0, kWrapWidth) == TextReach::kNever) {
     pieces.push_back(full);
     m->EndText();
     return true;
@@ -179,24 +186,13 @@ bool ChatController::Wrap(const std::string& full, const std::string& name,
   std::size_t start = 0;
   for (int row = 0; row < kMaxWrappedLines && start <= last; ++row) {
     const int allowance = row > 0 ? kWrapWidth - indent : kWrapWidth;
-    // A piece never gets narrower as it grows, so the first end that can
-    // reach the blank rule's width is found by halving; before it a line can
-    // only end at the text's last character.
-    std::size_t low = start;
-    std::size_t high = last;
-    while (low < high) {
-      const std::size_t mid = low + (high - low) / 2;
-      if (width(start, mid) >= allowance - kBlankSlack)
-        high = mid;
-      else
-        low = mid + 1;
-    }
-    std::size_t end = low;
-    int pieceWidth = width(start, end);
-    while (end < last && text[end] != ' ' && pieceWidth < allowance) {
-      ++end;
-      pieceWidth = width(start, end);
-    }
+    // The line closes at the first character past a piece that reaches the
+    // blank rule's width that is a blank, is the last, or closes a piece
+    // that reaches the allowance.
+    const std::size_t early = std::min(last, start + reaching(start, allowance - kBlankSlack));
+    std::size_t end = std::min(last, std::max(early, start + reaching(start, allowance)));
+    end = std::min(end, text.substr(0, end).find(' ', early));
+    const int pieceWidth = end > start ? reach.Width(start, end - start) : 0;
     std::string line(text.substr(start, end - start + 1));
     if (pieceWidth > kWrapWidth && end != last) line += '-';
     pieces.push_back(std::move(line));

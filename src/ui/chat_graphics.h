@@ -105,7 +105,9 @@ class ChatGraphics {
   // surfaces gives the interface pictures while they exist.
   ChatGraphics(const ChatController& chat, const themes::FileThemes& theme, PanelCanvas& canvas,
                std::function<const graphics::InterfaceGraphics*()> surfaces)
-      : chat_(chat), theme_(theme), canvas_(canvas), surfaces_(std::move(surfaces)) {}
+      : chat_(chat), theme_(theme), canvas_(canvas) {
+    surfaces_ = std::move(surfaces);
+  }
 
   platform::Colour ChatLineColour(std::int32_t code) const {
     return theme_.GetColor(ChatLineColourSlot(code));

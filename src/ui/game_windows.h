@@ -30,8 +30,8 @@ class GameWindow {
 };
 
 // The windows and popups of the game screen, drawn on top of the view in a
-// fixed order, each while it is open. A window that is not built yet is
-// passed over.
+// fixed order, each while it is open. The running client puts a drawing in
+// every row; a row left empty (a test of a few windows) is passed over.
 class GameWindows {
  public:
   enum Row : std::uint8_t {
@@ -72,6 +72,7 @@ class GameWindows {
 
   // Puts a window in its row; null takes it out.
   void Attach(Row row, GameWindow* window) { windows_[row] = window; }
+  const GameWindow* At(Row row) const { return windows_[row]; }
   // Every open window, in row order.
   void Draw();
 

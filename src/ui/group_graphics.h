@@ -59,11 +59,9 @@ class GroupGraphics final : public PanelTabView {
   GroupGraphics(GroupController& group, const themes::FileThemes& theme, PanelCanvas& canvas,
                 platform::Surface& offscreen,
                 std::function<const graphics::InterfaceGraphics*()> surfaces)
-      : group_(group),
-        theme_(theme),
-        canvas_(canvas),
-        offscreen_(offscreen),
-        surfaces_(std::move(surfaces)) {}
+      : group_(group), theme_(theme), canvas_(canvas), offscreen_(offscreen) {
+    surfaces_ = std::move(surfaces);
+  }
 
   void DrawGroupPanel();
   // In its own text block; nothing when text cannot be drawn.

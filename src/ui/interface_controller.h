@@ -49,7 +49,8 @@ struct InterfaceControllerServices {
 };
 
 // The bottom panel's pages, made in this order and owned for the life of
-// the process; a page not built yet stays empty.
+// the process. The running client makes every one; a page a test does not
+// make stays empty.
 struct PanelTabs {
   std::unique_ptr<ChatController> chat;
   std::unique_ptr<StatusTab> status;
@@ -117,7 +118,7 @@ class InterfaceController final : public core::InterfaceControllerService,
   // The pages, filled as their controllers are made.
   PanelTabs& Tabs() { return tabs_; }
   // The page of a tab number that takes the pointer; null for the
-  // inventory (its grid has no pointer handling yet), for a page not built
+  // inventory (its grid has no pointer handling yet), for a page not made
   // and for any other number.
   PanelTab* Tab(std::int32_t tab) const;
 

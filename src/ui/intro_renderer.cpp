@@ -6,10 +6,9 @@ namespace ui {
 
 IntroRenderer::IntroRenderer(IntroController& intro, graphics::GfxController& graphics,
                              platform::Surface& offscreen, std::function<void()> raisePresent)
-    : intro_(intro),
-      graphics_(graphics),
-      offscreen_(offscreen),
-      raisePresent_(std::move(raisePresent)) {}
+    : intro_(intro), graphics_(graphics), offscreen_(offscreen) {
+  raisePresent_ = std::move(raisePresent);
+}
 
 void IntroRenderer::Render() {
   graphics::IntroGraphics* intro = graphics_.Intro();

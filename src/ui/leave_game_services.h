@@ -1,8 +1,8 @@
 #pragma once
 
 // What the return from the game to the menu reaches besides the interface's
-// own pages. The parts not built yet are these interfaces; a missing one
-// leaves out its step.
+// own pages. The running client connects every one; a test that leaves one
+// out leaves out its step.
 
 #include <cstdint>
 

@@ -17,6 +17,10 @@ constexpr platform::Colour kWhite = 0xFFFFFF;
 constexpr platform::Colour kCreditTitle = 0x28E6FA;
 constexpr platform::Colour kCreditNote = 0x808080;
 constexpr std::int32_t kAllTextBoxes = 240;
+// Every character is at least a pixel wide: no more of a host than the screen
+// is wide can show in the version line, and a host as long as a settings file
+// is not copied and compared whole on every frame.
+constexpr std::size_t kLongestShownHost = core::TMainForm::kScreenWidth;
 constexpr platform::Point kBusyAt{397, 333};
 
 bool IsAnyOf(std::int32_t screen, std::initializer_list<std::int32_t> screens) {
@@ -57,7 +61,7 @@ platform::Colour MenuRenderer::ThemeColour(ThemeColorSlot slot) const {
 std::string MenuRenderer::VersionLine() const {
   std::string line = core::TMainForm::VersionString(s_.version.major, s_.version.minor,
                                                     s_.version.revision, s_.version.letter) +
-                     " -h: " + s_.config.GetHost();
+                     " -h: " + s_.config.GetHost().substr(0, kLongestShownHost);
   if (s_.theme.IsLoaded()) line += " -t: " + s_.theme.GetName();
   return line;
 }

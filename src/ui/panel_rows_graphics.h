@@ -38,7 +38,9 @@ class PanelRowsGraphics final : public PanelTabView {
 
   PanelRowsGraphics(PanelRows& rows, const themes::FileThemes& theme, PanelCanvas& canvas,
                     std::function<const graphics::InterfaceGraphics*()> surfaces)
-      : rows_(rows), theme_(theme), canvas_(canvas), surfaces_(std::move(surfaces)) {}
+      : rows_(rows), theme_(theme), canvas_(canvas) {
+    surfaces_ = std::move(surfaces);
+  }
 
   void DrawRowsPanel();
   // In its own text block; nothing when text cannot be drawn.

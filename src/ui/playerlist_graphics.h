@@ -52,7 +52,9 @@ class PlayerlistGraphics final : public PanelTabView {
   PlayerlistGraphics(PlayerlistController& list, const themes::FileThemes& theme,
                      PanelCanvas& canvas,
                      std::function<const graphics::InterfaceGraphics*()> surfaces)
-      : list_(list), theme_(theme), canvas_(canvas), surfaces_(std::move(surfaces)) {}
+      : list_(list), theme_(theme), canvas_(canvas) {
+    surfaces_ = std::move(surfaces);
+  }
 
   void DrawPlayerListPanel();
   // In its own text block; nothing when text cannot be drawn.

@@ -51,12 +51,10 @@ class SettingsPanelGraphics final : public PanelTabView {
                         std::function<std::string(std::int32_t)> text,
                         const themes::FileThemes& theme, PanelCanvas& canvas,
                         std::function<const graphics::InterfaceGraphics*()> surfaces)
-      : settings_(settings),
-        config_(config),
-        text_(std::move(text)),
-        theme_(theme),
-        canvas_(canvas),
-        surfaces_(std::move(surfaces)) {}
+      : settings_(settings), config_(config), theme_(theme), canvas_(canvas) {
+    text_ = std::move(text);
+    surfaces_ = std::move(surfaces);
+  }
 
   // A volume as the page shows it: "on" at 100 or more, "off" at 0 or less,
   // else the number and "% vol.".

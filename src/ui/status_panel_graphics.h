@@ -44,7 +44,9 @@ class StatusPanelGraphics final : public PanelTabView {
 
   StatusPanelGraphics(StatusTabValues& values, const themes::FileThemes& theme, PanelCanvas& canvas,
                       std::function<const graphics::InterfaceGraphics*()> surfaces)
-      : values_(values), theme_(theme), canvas_(canvas), surfaces_(std::move(surfaces)) {}
+      : values_(values), theme_(theme), canvas_(canvas) {
+    surfaces_ = std::move(surfaces);
+  }
 
   void DrawTrainingButtons();
   // In its own text block; nothing when text cannot be drawn.

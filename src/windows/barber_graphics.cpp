@@ -36,10 +36,10 @@ constexpr int kLitMarkLevel = 120;
 BarberGraphics::BarberGraphics(const BarberController& barber, WindowGraphicsServices services,
                                std::function<const graphics::CharacterSheets*()> sheets,
                                std::function<void(int x, int y)> drawPreview)
-    : barber_(barber),
-      s_(std::move(services)),
-      sheets_(std::move(sheets)),
-      drawPreview_(std::move(drawPreview)) {}
+    : barber_(barber), s_(std::move(services)) {
+  sheets_ = std::move(sheets);
+  drawPreview_ = std::move(drawPreview);
+}
 
 platform::Size BarberGraphics::LoadBackground() {
   const graphics::ModuleHandle module = s_.loader.GetModule(kFile);
@@ -55,8 +55,8 @@ bool BarberGraphics::DrawLayer(std::int64_t bitmap, int gender, platform::Point 
   const graphics::ModuleHandle module =
       s_.loader.GetModule(gender == 0 ? kMaleHairFile : kFemaleHairFile);
   if (s_.loader.Load(module.get(), bitmap, hair_).width < 0) return false;
-  styles_.BltFast(cell.x + kHairLeft, cell.y + 2 * gender, hair_, gender == 0 ? kMaleHair : kFemaleHair,
-                  platform::BltKey::SourceColourKey);
+  styles_.BltFast(cell.x + kHairLeft, cell.y + 2 * gender, hair_,
+                  gender == 0 ? kMaleHair : kFemaleHair, platform::BltKey::SourceColourKey);
   return true;
 }
 
@@ -94,10 +94,9 @@ void BarberGraphics::DrawBarberWindow() {
   if (!background_.IsEmpty()) s_.canvas.ScreenBlit(at.x, at.y, background_, kBody, false);
   const InterfaceGraphics* ui = s_.interfacePictures ? s_.interfacePictures() : nullptr;
   if (ui != nullptr && barber_.HoverColumn() >= 0)
-    s_.canvas.ScreenAlphaBlit(at.x + 31 * barber_.HoverColumn() + 31,
-                              at.y + 38 * barber_.HoverRow() + 32,
-                              ui->Surface(InterfaceGraphics::kPartsSheet), kCellHighlight,
-                              kHoverLevel);
+    s_.canvas.ScreenAlphaBlit(
+        at.x + 31 * barber_.HoverColumn() + 31, at.y + 38 * barber_.HoverRow() + 32,
+        ui->Surface(InterfaceGraphics::kPartsSheet), kCellHighlight, kHoverLevel);
   if (!background_.IsEmpty()) {
     s_.canvas.ScreenAlphaBlit(at.x + 392, at.y + 29, background_,
                               barber_.NoHairHover() ? kNoHairLitIcon : kNoHairIcon, kNoHairLevel);

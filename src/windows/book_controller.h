@@ -42,8 +42,9 @@ class BookController final : public WindowController {
 
   using DetailTexts = std::array<std::string, kDetailTexts>;
 
-  explicit BookController(std::function<void()> raiseViewportRedraw = {})
-      : redraw_(std::move(raiseViewportRedraw)) {}
+  explicit BookController(std::function<void()> raiseViewportRedraw = {}) {
+    redraw_ = std::move(raiseViewportRedraw);
+  }
 
   // Texts 1 to 4, the class name, texts 5 and 6. The list is emptied and
   // starts at its first line; no other window is closed.

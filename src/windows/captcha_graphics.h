@@ -38,7 +38,9 @@ class CaptchaGraphics final : public ui::GameWindow {
   // window's animation draws the view again every tick, over the box.
   CaptchaGraphics(CaptchaController& captcha, WindowGraphicsServices sources,
                   std::function<void()> drawAnswerBox = {})
-      : captcha_(captcha), s_(std::move(sources)), drawAnswerBox_(std::move(drawAnswerBox)) {}
+      : captcha_(captcha), s_(std::move(sources)) {
+    drawAnswerBox_ = std::move(drawAnswerBox);
+  }
 
   void Create() { created_ = true; }
   void Free();

@@ -33,7 +33,9 @@ class GuildWindowGraphics final : public ui::GameWindow {
   GuildWindowGraphics(const GuildController& guild, graphics::GfxController& gfx,
                       ui::FrameCanvas& canvas, const themes::FileThemes& theme,
                       std::function<std::string(std::int32_t)> text)
-      : guild_(guild), gfx_(gfx), canvas_(canvas), theme_(theme), text_(std::move(text)) {}
+      : guild_(guild), gfx_(gfx), canvas_(canvas), theme_(theme) {
+    text_ = std::move(text);
+  }
 
   bool IsOpen() const override;
   void DrawWindow() override;

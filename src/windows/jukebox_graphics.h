@@ -39,7 +39,9 @@ class JukeboxGraphics {
   // songName gives the name of song n (1 to 20) of the common texts.
   JukeboxGraphics(const JukeboxController& jukebox, WindowGraphicsServices services,
                   std::function<std::string(std::int32_t)> songName)
-      : jukebox_(jukebox), s_(std::move(services)), songName_(std::move(songName)) {}
+      : jukebox_(jukebox), s_(std::move(services)) {
+    songName_ = std::move(songName);
+  }
 
   // The picture's size, or -1, -1.
   platform::Size LoadBackground() { return background_.Load(s_.loader); }

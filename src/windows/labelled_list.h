@@ -40,7 +40,9 @@ class LabelledList {
 
   LabelledList(platform::Point home, ui::ChatTextMeasurer* measurer,
                std::function<void()> raiseViewportRedraw)
-      : frame(home.x, home.y), measurer_(measurer), redraw_(std::move(raiseViewportRedraw)) {}
+      : frame(home.x, home.y), measurer_(measurer) {
+    redraw_ = std::move(raiseViewportRedraw);
+  }
 
   // A new page: no lines, scrolled to the top.
   void Clear();

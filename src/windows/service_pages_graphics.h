@@ -45,20 +45,17 @@ class ServicePagesGraphics final : public ui::GameWindow {
   // Option rows that light when hovered.
   static constexpr int kHighlightedRows = 5;
   static constexpr ServicePagesCaptions kInnCaptions{{{{9, 385, 386}, {22, 400, 401}}},
-                                                      {{{23, 387, 388}, {24, 389, 390}}}};
+                                                     {{{23, 387, 388}, {24, 389, 390}}}};
   static constexpr ServicePagesCaptions kLawCaptions{{{{9, 321, 322}, {0, 0, 0}}},
-                                                      {{{23, 323, 324}, {24, 325, 326}}}};
+                                                     {{{23, 323, 324}, {24, 325, 326}}}};
 
   ServicePagesGraphics(const ServicePages& pages, const ServicePagesCaptions& captions,
                        graphics::GfxController& gfx, ui::FrameCanvas& canvas,
                        const themes::FileThemes& theme,
                        std::function<std::string(std::int32_t)> text)
-      : pages_(pages),
-        captions_(captions),
-        gfx_(gfx),
-        canvas_(canvas),
-        theme_(theme),
-        text_(std::move(text)) {}
+      : pages_(pages), captions_(captions), gfx_(gfx), canvas_(canvas), theme_(theme) {
+    text_ = std::move(text);
+  }
 
   bool IsOpen() const override;
   void DrawWindow() override;

@@ -3,7 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <utility>
 
+#include "windows/window_actions.h"
 #include "windows/window_orders.h"
 
 namespace windows {
@@ -33,12 +35,13 @@ class ServiceWindows {
   }};
 
   // How a window's open byte is cleared without its Close.
-  void Register(Row row, std::function<void()> hide) { hide_[row] = std::move(hide); }
+  void Register(Row row, std::function<void()> hide) { hides_.On(row, std::move(hide)); }
+  bool Registered(Row row) const { return hides_.Holds(row); }
   // The opening window's row of the table; a window not in it clears none.
   void Exclude(Row opener) const;
 
  private:
-  std::array<std::function<void()>, ui::GameWindows::kRowCount> hide_{};
+  WindowActions hides_;
 };
 
 }  // namespace windows

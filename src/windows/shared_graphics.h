@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -24,6 +25,9 @@ class SharedGraphics {
   explicit SharedGraphics(Operations operations) : operations_(std::move(operations)) {}
 
   void AddUser(const WindowController& window) { users_.push_back(&window); }
+  bool Serves(const WindowController& window) const {
+    return std::find(users_.begin(), users_.end(), &window) != users_.end();
+  }
   // Creates the holder when it does not exist, then loads its bitmaps.
   void Take();
   // Frees the holder unless another user is open.

@@ -17,8 +17,8 @@ namespace world {
 
 class NpcValues;
 
-// What the NPC list calls outside the world model. Any of them may be missing
-// while its owner is not built; what it would do is then left out.
+// What the NPC list calls outside the world model. The running client
+// connects every one; one a test leaves out leaves out what it would do.
 struct NpcsServices {
   // The settings SHOWBALOONS and NPCCOLOR.
   core::Hook<bool()> showBalloons{"world::NpcsServices::showBalloons"};

@@ -129,7 +129,8 @@ class Player {
   Player(std::int32_t x, std::int32_t y, std::string name, std::int32_t gender, std::int32_t skin,
          std::int32_t hairStyle, std::int32_t hairColour, bool compose);
 
-  // Without a drawing service (not built yet) the record has no drawing objects.
+  // Without a drawing service (a test of the records alone) the record has no
+  // drawing objects.
   void CreateResources(graphics::CharacterDrawingService* drawing);
   void FreeResources();
   // Replaces any balloon; it lasts a third of the message's length plus 24

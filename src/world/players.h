@@ -25,8 +25,8 @@ namespace world {
 
 // What the character list calls outside the world model.
 struct PlayersServices {
-  // Either may be absent while its subsystem is not built: records then get
-  // no drawing objects, and no player menu is closed.
+  // Either may be absent in a test of the list alone: records then get no
+  // drawing objects, and no player menu is closed.
   core::ServicePtr<graphics::CharacterDrawingService> drawing{"world::PlayersServices::drawing"};
   core::ServicePtr<GameControllerService> gameController{"world::PlayersServices::gameController"};
   const core::Config& config;
@@ -155,8 +155,7 @@ class Players final : public graphics::CharacterViews {
   // screen, as the view at that pixel offset shows it, and whether a point
   // lies in the box.
   static platform::Point BoxCorner(const Player& p, platform::Point view);
-  static bool IsUnderPoint(const Player& p, platform::Point view, std::int32_t px,
-                           std::int32_t py);
+  static bool IsUnderPoint(const Player& p, platform::Point view, std::int32_t px, std::int32_t py);
   bool IsVisibleAt(std::int32_t x, std::int32_t y) const;
   bool IsCharacterAt(std::int32_t x, std::int32_t y) const;
   std::string GetName(std::int32_t id) const;

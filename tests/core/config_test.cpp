@@ -343,6 +343,21 @@ TEST(ConfigTest, FindsTheFileWhateverTheCaseOfItsName) {
   EXPECT_EQ(config.GetScale(), 2);
 }
 
+// A settings file of several megabytes: filler lines, a value of a megabyte
+// and the settings at the end are all read as in a small one.
+TEST(ConfigTest, ALargeFileIsReadWhole) {
+  std::string text;
+  while (text.size() < (4u << 20)) text += "# a comment line\nUnknownKey=1\n\r\n[Section]\n";
+  const std::string host(1u << 20, 'h');
+  text += "Host=" + host + "\r\nPort=8079\nScale=3";
+  const Config config = ReadSettings(text);
+  EXPECT_TRUE(config.GetReadResult());
+  EXPECT_EQ(config.GetHost(), host);
+  EXPECT_EQ(config.GetPort(), 8079);
+  EXPECT_EQ(config.GetScale(), 3);
+  EXPECT_EQ(config.GetTotalFound(), 3);
+}
+
 // Files that are no settings file at all: the reader stays inside its
 // buffer (the sanitizer build checks that) and keeps the defaults.
 TEST(ConfigTest, UnreadableAndMalformedFiles) {

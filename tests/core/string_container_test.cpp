@@ -180,6 +180,24 @@ TEST_F(StringContainerTest, BinaryGarbageAndOverlongLinesKeepTheirBytes) {
   EXPECT_EQ(texts.GetText(3), longLine);
 }
 
+// A text file of megabytes, every kind of break mixed: each line is where a
+// small file has it, the first, the last and every one between.
+TEST_F(StringContainerTest, ALargeFileIsReadWhole) {
+  const char* breaks[] = {"\r\n", "\n", "\r"};
+  std::string bytes;
+  for (int n = 1; bytes.size() < (4u << 20); ++n)
+    bytes += "text " + std::to_string(n) + (n % 7 == 0 ? "" : " of a usual length") + breaks[n % 3];
+  bytes += "the last, unbroken";
+  WriteDataFile(6, bytes);
+  StringContainer texts(files_, 0);
+  const std::vector<std::string> expected = ExpectedLines(bytes);
+  ASSERT_GT(expected.size(), 100'000u);
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    ASSERT_EQ(texts.GetText(static_cast<int>(i) + 1), expected[i]) << "line " << i + 1;
+  EXPECT_EQ(texts.GetText(static_cast<int>(expected.size())), "the last, unbroken");
+  EXPECT_EQ(texts.GetText(static_cast<int>(expected.size()) + 1), "");
+}
+
 TEST_F(StringContainerTest, MissingFilesGiveEmptyTexts) {
   StringContainer texts(files_, 0);
   EXPECT_EQ(texts.GetText(1), "");

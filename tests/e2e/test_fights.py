@@ -6,7 +6,8 @@ while the server reports its boss; Alt+Q asks for the quests at most once in
 a while, by the bar strip's button as by the key; the status tab's training
 button asks first and its confirm trains the row; health at 18 percent or
 less tints the view's corners red; a level-up flashes over the own
-character; Tab twice shows the radar."""
+character; Tab twice shows the radar; Space attacks with a blade in hand,
+but with a sling and no pebbles at hand only says so."""
 
 import json
 import os
@@ -22,6 +23,7 @@ from test_world import (CENTRE, CRAB_INDEX, DOCK_CRAB, GROUND, HP_FILL_END, LEVE
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import entering  # noqa: E402
+from loopback import outfits  # noqa: E402
 from loopback.server import OWN_ID  # noqa: E402
 
 # The numbers' backdrops hang below the bar strip's frames; the frames show
@@ -54,6 +56,13 @@ RADAR = (100, 195, 200, 285)
 RADAR_LEAST = 1000
 # Both, for a reference picture that holds still.
 MINIMAPS = (95, 150, 200, 285)
+# The sample sling, a weapon that needs ammunition (the pebble pouch) in the
+# shield slot.
+SLING = 31
+# The attack request (Attack 10) and the status line's text of a missing
+# ammunition.
+ATTACK_REQUEST = r"trace: request 11 10\b"
+NO_AMMUNITION = r"trace: status .*\bSample text 425\b"
 # The own character's body.
 OWN_FIGURE = (CENTRE[0] - 30, CENTRE[1] - 70, CENTRE[0] + 30, CENTRE[1] + 10)
 
@@ -212,6 +221,28 @@ class FightsTest(WorldCase):
             for level in levels])
         self.cue_until_shown(["level %d" % level for level in levels], r"fight experience\n",
                              "level-up-flash", lambda p: self.shows(p, LEVEL_UP_EFFECT, OWN_FIGURE))
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+
+    def attack_wielding(self, weapon, answer):
+        """Enters wearing weapon and nothing else and presses Space until the
+        client's trace shows the answer (the attack's pace can hold a press
+        back); the client."""
+        client = self.enter_game("--wield", str(weapon))
+        self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
+        self.tap_until("space", answer)
+        return client
+
+    def test_space_attacks_with_a_blade(self):
+        client = self.attack_wielding(outfits.SHORT_BLADE, ATTACK_REQUEST)
+        self.assertNotRegex(client.text(), NO_AMMUNITION)
+        self.display.request_close(self.window)
+        self.assert_clean_exit(client)
+
+    def test_space_with_a_sling_and_no_ammunition_only_says_so(self):
+        client = self.attack_wielding(SLING, NO_AMMUNITION)
+        self.step("no-ammunition")
+        self.assertNotRegex(client.text(), ATTACK_REQUEST)
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 

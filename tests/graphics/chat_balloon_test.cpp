@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "graphics/gfx_controller.h"
+#include "platform/setting_lines.h"
 #include "support/graphics_stack.h"
+#include "support/proportional_width.h"
 #include "support/temp_folder.h"
 
 namespace graphics {
@@ -52,6 +54,58 @@ TEST(BalloonLayoutTest, WrapsAtBlanksAndCutsLongWords) {
     EXPECT_EQ(layout.widest, c.widest);
     EXPECT_EQ(layout.height, c.height);
   }
+}
+
+// The balloon's wrap as it was first written, measuring every piece from
+// the first character on: the reference the wrap must still match.
+std::vector<std::string> ReferenceBalloonLines(const std::string& message,
+                                               const ChatBalloon::Measure& measure) {
+  std::vector<std::string> lines;
+  std::string rest = platform::TrimBlanks(message);
+  for (int line = 0; line < ChatBalloon::kMaxLines && !rest.empty(); ++line) {
+    std::string text;
+    std::size_t taken = rest.size();
+    for (std::size_t i = 1; i <= rest.size(); ++i) {
+      if (i == rest.size()) {
+        text = rest;
+        break;
+      }
+      const std::string piece = rest.substr(0, i);
+      const int width = measure(piece).width;
+      if (width > ChatBalloon::kBreakAtBlankWidth && piece.back() == ' ') {
+        text = piece;
+        taken = i;
+        break;
+      }
+      if (width > ChatBalloon::kBreakWidth) {
+        text = piece + "-";
+        taken = i;
+        break;
+      }
+    }
+    rest.erase(0, taken);
+    lines.push_back(platform::TrimBlanks(text));
+  }
+  return lines;
+}
+
+TEST(BalloonLayoutTest, TheLinesAreThoseOfMeasuringEveryPiece) {
+  const ChatBalloon::Measure proportional = [](std::string_view text) {
+    return platform::Size{test_support::ProportionalWidth(text), 13};
+  };
+  const std::string texts[] = {
+      "the quick brown fox jumps over the lazy dog and keeps running past the harbour wall",
+      std::string(400, 'w'),
+      "a " + std::string(30, 'W') + " b " + std::string(23, 'x') + " c d e f g h",
+      "      blanks     between     words     that     wrap      ",
+      "W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W",
+      std::string(300, '\xAD') + " soft hyphens have no width \xE9\xFC\x80",
+  };
+  for (const ChatBalloon::Measure& measure : {ChatBalloon::Measure(FixedWidth), proportional})
+    for (const std::string& text : texts)
+      EXPECT_EQ(ChatBalloon::WrapText("", text, false, measure).lines,
+                ReferenceBalloonLines(text, measure))
+          << text;
 }
 
 class NameTagTest : public ::testing::Test {

@@ -69,6 +69,30 @@ TEST_F(FontsTest, TextOnTheOffscreenSurfaceIsSmoothed) {
   EXPECT_TRUE(testpictures::ChangedBox(screen_, 0x101010).Within(Rect::FromSize(10, 10, w, h)));
 }
 
+// A text thousands of pixels wide (a settings value, a server's message) is
+// drawn only as far as it shows: the same pixels as the whole text drawn,
+// smoothed and solid, from left of the surface, inside it and near its edge.
+TEST_F(FontsTest, ALongTextShowsWhatTheWholeTextShows) {
+  std::string text;
+  while (text.size() < 2000) text += "Harbour tide, pier and ferry: jolly Wj ";
+  platform::FontCache whole;
+  for (const int x : {-40, 3, 190}) {
+    for (const bool smooth : {true, false}) {
+      Surface label(200, 60);
+      Surface& drawn = smooth ? screen_ : label;
+      drawn.Clear(0);
+      ASSERT_TRUE(fonts_.Begin(false, drawn));
+      fonts_.SetUnderline(true);
+      fonts_.DrawText(x, 20, text);
+      fonts_.EndText();
+      Surface expected(200, 60);
+      whole.DrawText(expected, x, 20, "Arial", 10, true, 0xFF0000, text,
+                     smooth ? platform::TextRendering::Blended : platform::TextRendering::Solid);
+      EXPECT_TRUE(testpictures::SamePixels(expected, drawn)) << x << (smooth ? " smooth" : "");
+    }
+  }
+}
+
 TEST_F(FontsTest, UnderlineAppliesToOneTextOnly) {
   Surface first(100, 30);
   Surface second(100, 30);

@@ -33,6 +33,7 @@ class FixedWidthMeasurer final : public ui::ChatTextMeasurer {
 
   bool BeginText() override { return canBegin; }
   int TextWidth(std::string_view text) override {
+    measuredCharacters += text.size();
     int width = 0;
     for (char c : text) width += c == 'W' ? kWideWidth : kWidth;
     return width;
@@ -40,6 +41,8 @@ class FixedWidthMeasurer final : public ui::ChatTextMeasurer {
   void EndText() override {}
 
   bool canBegin = true;
+  // Every character of every text measured, counted.
+  std::size_t measuredCharacters = 0;
 };
 
 // A real chat log, in a folder that is the working folder meanwhile.

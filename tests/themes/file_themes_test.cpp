@@ -69,6 +69,20 @@ TEST_F(FileThemesTest, LoadsAValidTheme) {
   EXPECT_EQ(reader.GetColor(Slot::ChatWarning), 0x505AF0u);
 }
 
+// A theme file of several megabytes: a description of a megabyte and the
+// colours at the end are all read as in a small one.
+TEST_F(FileThemesTest, ALargeFileIsReadWhole) {
+  std::string ini(kHeader);
+  while (ini.size() < (4u << 20)) ini += "# filler\r\nThemeUnknown=1\r\n\r\n";
+  ini += "ThemeDesc=" + std::string(1u << 20, 'd') + "\nFontColorMenu=#102030";
+  WriteTheme("large", ini);
+  FileThemes reader = MakeReader();
+  ASSERT_TRUE(reader.Load("large000.ini"));
+  EXPECT_EQ(reader.GetName(), "old wood");
+  EXPECT_EQ(reader.GetDescription(), std::string(64, 'd'));
+  EXPECT_EQ(reader.GetColor(Slot::Menu), 0x302010u);
+}
+
 TEST_F(FileThemesTest, StartsWithTheDefaultColours) {
   const FileThemes reader = MakeReader();
   EXPECT_FALSE(reader.IsLoaded());
@@ -197,6 +211,8 @@ TEST(FileThemesTextTest, CleanText) {
       {"!!!", ""},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(FileThemes::CleanText(in), out) << in;
+  // A text ends once it holds as many characters as asked for.
+  EXPECT_EQ(FileThemes::CleanText("  old  wood here", 6), " old w");
 }
 
 TEST(FileThemesTextTest, BaseNameAndHexDigits) {

@@ -121,6 +121,19 @@ TEST_F(ChatControllerTest, AMessageOfSixOrMoreLinesKeepsItsFirstFive) {
   EXPECT_EQ(lines[4].indent, 50);
 }
 
+// A message as long as the server can send: only the pieces around the five
+// lines kept are measured, never the whole message again for every line.
+TEST_F(ChatControllerTest, ALongMessageIsMeasuredOnlyAroundTheLinesItKeeps) {
+  std::string words;
+  while (words.size() < 64000) words += "tide ";
+  for (const std::string& text : {std::string(64000, 'y'), words}) {
+    rig_.measurer.measuredCharacters = 0;
+    chat_.AddLocalLine(0, 0, "Ann", text, false);
+    EXPECT_LT(rig_.measurer.measuredCharacters, 4000u);
+  }
+  EXPECT_EQ(chat_.Lines(kChatLocal).size(), 10u);
+}
+
 TEST_F(ChatControllerTest, WithoutMeasuringAWrappedMessageAddsNoLinesButIsStillLogged) {
   rig_.log.Lines();
   rig_.measurer.canBegin = false;

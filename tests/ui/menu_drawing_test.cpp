@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/sdl/font_cache.h"
+#include "support/temp_folder.h"
 #include "support/test_pictures.h"
 #include "ui/menu_harness.h"
 
@@ -235,7 +237,8 @@ TEST_F(MenuDrawingTest, TheNextBackgroundGetsThePictureLastLoaded) {
     }
     gfx_.NextMenuBackground();
 
-    std::optional<platform::Surface> expected = module->LoadBitmap(MenuGraphics::kFirstBackground + 1);
+    std::optional<platform::Surface> expected =
+        module->LoadBitmap(MenuGraphics::kFirstBackground + 1);
     const std::optional<platform::Surface> picture = module->LoadBitmap(c.drawn);
     ASSERT_TRUE(expected && picture);
     expected->BltFast(graphics::GfxController::kFrameAt.x, graphics::GfxController::kFrameAt.y,
@@ -309,6 +312,32 @@ TEST_F(MenuDrawingTest, VersionLineNamesTheHostAndALoadedTheme) {
   MenuRenderer themed(MenuRendererServices{
       hub_, menu_, gfx_, modules_, fonts_, blender_, screen_, theme, config_, version_, {}, {}});
   EXPECT_EQ(themed.VersionLine(), "0.3.29J -h: " + config_.GetHost() + " -t: " + theme.GetName());
+}
+
+// A host far longer than the screen is wide, of the narrowest characters:
+// the version line keeps what can show of it, and shows what the whole line
+// shows.
+TEST_F(MenuDrawingTest, AVeryLongHostShowsAsTheWholeLineWould) {
+  std::string host = "ferry.";
+  while (host.size() < 3000) host += "il.1j-";
+  test_support::TempFolder folder;
+  folder.Write("config/setup.ini", "Host=" + host + "\n");
+  const core::Config config(core::Config::Mode::Client, folder.Path());
+  ASSERT_EQ(config.GetHost(), host);
+  const std::string line = MenuRenderer(Services(config)).VersionLine();
+  EXPECT_EQ(line, "0.3.29J -h: " + host.substr(0, 640));
+
+  platform::Surface shown(640, 480);
+  ASSERT_TRUE(fonts_.BeginTextOn(shown));
+  fonts_.SetColour(0xFFFFFF);
+  fonts_.SetFace(0);
+  fonts_.SetSize(7);
+  fonts_.DrawText(28, 456, line);
+  fonts_.EndText();
+  platform::Surface whole(640, 480);
+  platform::FontCache().DrawText(whole, 28, 456, "Arial", 7, false, 0xFFFFFF, "0.3.29J -h: " + host,
+                                 platform::TextRendering::Solid);
+  EXPECT_TRUE(testpictures::SamePixels(whole, shown));
 }
 
 TEST_F(MenuDrawingTest, CreditNamesAreLightOnADarkBackground) {

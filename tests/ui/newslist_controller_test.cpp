@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/chat_test_support.h"
+#include "support/proportional_width.h"
 #include "ui/panel_line_cutter.h"
 
 namespace ui {
@@ -49,6 +50,51 @@ TEST(PanelLineCutterTest, CutsAtBlanksPastTheirMarkOrInsideWordsPastTheWidth) {
         std::string(43, 'x'), std::string(43, 'x'), std::string(43, 'x'), std::string(27, 'x')}},
   };
   for (const auto& c : cases) EXPECT_EQ(Cut(c.text), c.rows) << c.name;
+}
+
+// The cut as it was first written, measuring the piece before every
+// character: the reference the cut must still match.
+std::vector<std::string> ReferenceCut(std::string_view text,
+                                      const PanelLineCutter::Measure& width) {
+  if (width(text) < PanelLineCutter::kWidth) return {std::string(text)};
+  std::vector<std::string> rows;
+  const std::size_t last = text.size() - 1;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    for (std::size_t i = start; i < text.size(); ++i) {
+      const int w = width(text.substr(start, i - start));
+      if ((text[i] == ' ' && w >= PanelLineCutter::kBlankFrom) || w >= PanelLineCutter::kWidth ||
+          i == last) {
+        std::string row(text.substr(start, i - start + 1));
+        if (w > PanelLineCutter::kWidth && i != last) row += '-';
+        rows.push_back(std::move(row));
+        start = i + 1;
+        break;
+      }
+    }
+  }
+  return rows;
+}
+
+TEST(PanelLineCutterTest, TheRowsAreThoseOfMeasuringEveryPiece) {
+  FixedWidthMeasurer measurer;
+  const PanelLineCutter::Measure fixed = [&measurer](std::string_view piece) {
+    return measurer.TextWidth(piece);
+  };
+  const PanelLineCutter::Measure proportional = test_support::ProportionalWidth;
+  std::string words;
+  for (int i = 0; i < 60; ++i) words += "news" + std::string(i % 7, 'e') + " ";
+  const std::string texts[] = {
+      "",
+      words,
+      std::string(900, 'W'),
+      "a " + std::string(200, 'x') + " b " + std::string(90, 'W') + " c",
+      std::string(150, ' ') + "blanks lead and trail" + std::string(150, ' '),
+      std::string(500, '\xAD') + " soft hyphens \xE9\xFC\x80 " + std::string(120, 'i'),
+  };
+  for (const PanelLineCutter::Measure& measure : {fixed, proportional})
+    for (const std::string& text : texts)
+      EXPECT_EQ(PanelLineCutter::Cut(text, measure), ReferenceCut(text, measure)) << text;
 }
 
 class NewslistControllerTest : public ::testing::Test {

@@ -50,6 +50,9 @@ test can follow it. Lines that report a broken rule begin with "bad".
             (loopback.quests), on requests and cues
 --crowd N   with --menu and --data, once in the game, N characters in view
             in the records of RangeRequest 3, then a ping (loopback.crowd)
+--long-texts with --menu and --data, once in the game, texts as long as a
+            message carries in windows and popups, each followed by pings
+            (loopback.long_texts)
 --npcs FILE once in the game, the NpcUpdate messages of a script
             (loopback.npc_updates), each sent on the event it waits for
 --shop      with --menu, the shop NPC answers its open, buy, sell and craft
@@ -95,6 +98,8 @@ test can follow it. Lines that report a broken rule begin with "bad".
             them off and puts them on again (loopback.outfits)
 --poses     with --menu, sitting down and standing up are answered and an
             emote by the character beside the own one (loopback.poses)
+--wield ID  with --menu and --data, the character wears item ID in the
+            weapon slot and nothing else, every time it enters, as --outfits
 --cues      with --menu, cues read from standard input, one per line, acted
             on between the client's messages (loopback.cues)
 --requests  then reads N more frames and checks their sequence numbers
@@ -114,9 +119,9 @@ import socket
 import sys
 
 from loopback import (book_captcha, codec, crowd, cues, entering, guilds, info, item_uses,
-                      items, menu_replies, menu_session, npc_services, npc_updates, outfits,
-                      pack, party, players, poses, quests, request_log, service_npcs, shops,
-                      skills, spells, stores, talk, trades, walking, warps)
+                      items, long_texts, menu_replies, menu_session, npc_services, npc_updates,
+                      outfits, pack, party, players, poses, quests, request_log, service_npcs,
+                      shops, skills, spells, stores, talk, trades, walking, warps)
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -277,12 +282,14 @@ def serve(peer, args, connection):
             observers.append(npc_script.observe)
         script = None
         outfit = outfits.outfit_of(connection) if args.outfits else None
+        if args.wield is not None:
+            outfit = {outfits.WEAPON: args.wield}
         if args.data:
             script = entering.Entering(send, peer.send, session_log, args.data, OWN_ID,
                                        args.enter_fault, tuple(args.own_cell),
                                        keep_items=bool(args.items or args.item_uses or args.shop
                                                        or args.stores or args.info or args.kit
-                                                       or args.outfits or args.wardrobe),
+                                                       or args.wardrobe or outfit is not None),
                                        kit=args.kit, outfit=outfit, wardrobe=args.wardrobe)
         # What the character carries, kept by every script that takes or
         # gives gold or items, so that they agree within the connection.
@@ -361,6 +368,8 @@ def serve(peer, args, connection):
         if args.crowd:
             observers.append(crowd.Crowd(send, log, args.crowd, tuple(args.own_cell), counter,
                                          PING_VALUES).observe)
+        if args.long_texts:
+            observers.append(long_texts.LongTexts(send, log, counter, PING_VALUES).observe)
         if args.players:
             observers.append(players.PlayerLists(send, log).observe)
         if args.items:
@@ -420,6 +429,7 @@ def main():
     parser.add_argument("--quests")
     parser.add_argument("--npcs")
     parser.add_argument("--crowd", type=int, default=0)
+    parser.add_argument("--long-texts", action="store_true")
     parser.add_argument("--skills", action="store_true")
     parser.add_argument("--shop", action="store_true")
     parser.add_argument("--guild", action="store_true")
@@ -441,6 +451,7 @@ def main():
     parser.add_argument("--outfits", action="store_true")
     parser.add_argument("--wardrobe", action="store_true")
     parser.add_argument("--poses", action="store_true")
+    parser.add_argument("--wield", type=int)
     parser.add_argument("--requests", type=int, default=0)
     parser.add_argument("--then", default="close", choices=["close", "wait"])
     parser.add_argument("--timeout", type=float, default=20.0,
