@@ -78,11 +78,7 @@ def seed():
     out = bytes([FLAGS])
     out += record(PLAYER_EVENT, 5, equipment, press(NOTHING))
     out += record(STAT_SKILL, 9, number(SONG, 2), press(CLICK, SPELLS_BUTTON, LEFT))
-    # The song is cast again after a pause, for a cast an earlier input's
-    # state turned away (the window opening again only goes back home).
-    for _ in range(3):
-        out += only(press(CLICK, SONG_CELL, RIGHT))
-        out += only(press(NOTHING))
+    out += only(press(CLICK, SONG_CELL, RIGHT))
     # A key of each row and of the first and last columns, and a hover.
     for column, row in ((0, 0), (11, 0), (5, 1), (0, 2), (11, 2)):
         out += only(press(CLICK, on_window(KEYS_AT[0] + 20 * column, KEYS_AT[1] + 20 * row), LEFT))
