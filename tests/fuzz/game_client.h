@@ -307,12 +307,12 @@ class GameClient {
                                 std::filesystem::copy_options::overwrite_existing);
   }
 
-  // Choosing a character on the character screen forgets the files an
-  // earlier choice left awaited, but for the NPC and skill tables, which the
-  // server sends then. This server sends no file: an input that made the
-  // client await one would have the next entry ask for it instead of
-  // loading the tables RestoreDataFiles put back, and enter the game
-  // without them.
+  // A character chosen on the character screen forgets the files an
+  // earlier choice left awaited, all but the NPC and skill tables, which a
+  // real server sends then. This one sends no file: a table an earlier
+  // input left awaited would have the next entry ask for it instead of
+  // loading the tables RestoreDataFiles put back, and the game would start
+  // with that table empty (no spell could be cast).
   void ForgetAwaitedFiles() {
     std::lock_guard lock(form_.WorldMutex());
     auto* menu = dynamic_cast<ui::MenuController*>(assembly_.Hub()->Controllers().menu.get());
