@@ -9,7 +9,7 @@
 // Input: a flags byte (bit 0: the server does not prove itself; bit 1: every
 // window and popup closes first, as the seeds that open a window have it;
 // bit 2: the client leaves the game and enters it anew first, as the seeds
-// that type on the chat line have it), then
+// that type on the chat line or cast a spell have it), then
 // records of [family, action, length (two bytes, high first), fields,
 // press]. A record of family 255 is an init reply: the action is its code,
 // the fields its bulk data; a message of a family the client has no

@@ -38,6 +38,7 @@
 #include "platform/sdl/window.h"
 #include "platform/url_opener.h"
 #include "protocol/client.h"
+#include "protocol/data_file_steps.h"
 #include "protocol/number_code.h"
 #include "protocol/packet_scrambler.h"
 #include "support/refusing_port.h"
@@ -306,6 +307,21 @@ class GameClient {
                                 std::filesystem::copy_options::overwrite_existing);
   }
 
+  // A character chosen on the character screen forgets the files an
+  // earlier choice left awaited, all but the NPC and skill tables, which a
+  // real server sends then. This one sends no file: a table an earlier
+  // input left awaited would have the next entry ask for it instead of
+  // loading the tables RestoreDataFiles put back, and the game would start
+  // with that table empty (no spell could be cast).
+  void ForgetAwaitedFiles() {
+    std::lock_guard lock(form_.WorldMutex());
+    auto* menu = dynamic_cast<ui::MenuController*>(assembly_.Hub()->Controllers().menu.get());
+    if (menu == nullptr) return;
+    for (int reason = protocol::DataFileSteps::kFirstReason;
+         reason <= protocol::DataFileSteps::kLastReason; ++reason)
+      menu->SetBusyReason(reason, false);
+  }
+
   // The map's and the four tables' revisions and sizes as the client has
   // them after RestoreDataFiles, so that nothing is downloaded.
   static std::string CheckValues() {
@@ -387,6 +403,7 @@ class GameClient {
     Accept(ServerAnswer());
     if (assembly_.Hub()->GetState() == core::kStateGame) return;
     RestoreDataFiles();
+    ForgetAwaitedFiles();
     Send(kReply, kWelcome, CharacterChosen());
     AwaitEnterRequest();
     Send(kReply, kWelcome, EnterReply());
