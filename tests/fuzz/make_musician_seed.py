@@ -11,21 +11,11 @@ cell and presses over the window's keys, its frame and its close button.
 
     tests/fuzz/make_musician_seed.py [OUTPUT]"""
 
-import os
-import struct
-import sys
+from dispatch_seed import (CLICK, DOWN, LEFT, MOVE, NOTHING, REENTER_AND_CLOSE, RIGHT, UP, number,
+                           only, press, record, write)
 
-# The client leaves the game and enters it anew first (so that nothing an
-# earlier input left, a chant, a chair or a spell dragged elsewhere, is in
-# the way), and every window closes.
-FLAGS = 0x04 | 0x02
-
-NO_HANDLER = 0  # a family the client has no handler for: the press alone
 PLAYER_EVENT = 0x17
 STAT_SKILL = 0x10
-
-DOWN, UP, CLICK, WHEEL, KEY, MOVE, DOUBLE_CLICK, NOTHING = range(8)
-LEFT, RIGHT = 0, 1
 
 OWN_ID = 1
 EQUIPMENT = 1
@@ -43,31 +33,6 @@ KEYS_AT = (14 + 10, 15 + 10)
 CLOSE_AT = (137, 95)
 
 
-def number(value, width):
-    """The server's number code: base 253, each digit one more, least
-    significant first, padded with 254."""
-    digits = []
-    while True:
-        digits.append(value % 253 + 1)
-        value //= 253
-        if value == 0:
-            break
-    digits += [254] * (width - len(digits))
-    return bytes(digits)
-
-
-def press(kind, at=(0, 0), code=0):
-    return struct.pack(">BHHB", kind, at[0], at[1], code)
-
-
-def record(family, action, fields, then):
-    return struct.pack(">BBH", family, action, len(fields)) + fields + then
-
-
-def only(then):
-    return record(NO_HANDLER, 0, b"", then)
-
-
 def on_window(x, y):
     return (CORNER[0] + x, CORNER[1] + y)
 
@@ -75,7 +40,7 @@ def on_window(x, y):
 def seed():
     equipment = (number(OWN_ID, 2) + number(EQUIPMENT, 1) + number(0, 1) + number(0, 2) * 3 +
                  number(HARP, 2) + number(0, 2))
-    out = bytes([FLAGS])
+    out = bytes([REENTER_AND_CLOSE])
     out += record(PLAYER_EVENT, 5, equipment, press(NOTHING))
     out += record(STAT_SKILL, 9, number(SONG, 2), press(CLICK, SPELLS_BUTTON, LEFT))
     out += only(press(CLICK, SONG_CELL, RIGHT))
@@ -94,11 +59,7 @@ def seed():
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    path = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "seeds", "dispatch",
-                                                              "open-musician")
-    with open(path, "wb") as output:
-        output.write(seed())
+    write(seed(), "open-musician")
 
 
 if __name__ == "__main__":
