@@ -57,6 +57,7 @@ int Fonts::DrawText(int x, int y, std::string_view text) {
 platform::Size Fonts::Measure(std::string_view text) {
   if (!Active() || surface_ == nullptr) return {};
   TakeFace();
+  measuredCharacters_ += text.size();
   return fontCache_.MeasureText(canvasFace_, size_, text);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -54,6 +55,9 @@ class Fonts {
   platform::Canvas& Canvas() { return canvas_; }
   // Halves red, green and blue of the colour, for a text's shadow.
   void HalveColour() { colour_ = colour_ >> 1 & 0x7F7F7Fu; }
+  // The characters handed to the font library to measure so far: what a
+  // layout or a drawing cost, whatever the machine's speed.
+  std::size_t MeasuredCharacters() const { return measuredCharacters_; }
 
  private:
   // A text longer than this is drawn only as far as it can show: a glyph
@@ -84,6 +88,7 @@ class Fonts {
   // A new canvas font's face, until a face number 0 to 2 chooses one.
   std::string canvasFace_ = "MS Sans Serif";
   platform::FontCache fontCache_;
+  std::size_t measuredCharacters_ = 0;
 };
 
 }  // namespace graphics

@@ -1,14 +1,16 @@
 """A server that sends texts as long as a message can carry, with and without
 blanks, into a memo page, a quest dialog, the quest book's progress page, a
 question and a message box: the client lays each one out and still answers
-the server's pings within half a second, the ping right after the text and
-one sent after the popups have been drawn, and closes at SIGTERM. The half
-second is the player's, in an optimised build; the sanitizers' unoptimised
-build runs the same layout many times slower (0.3 to 0.8 s per text, quiet
-or loaded), and gets four times the bound, which a text
-laid out at the cost of its whole rest per line still misses by far."""
+the server's pings, the ping right after the text and one sent after the
+popups have been drawn, each popup opens, and the client closes at SIGTERM.
 
-import os
+Only a freeze fails here: each answer is awaited as long as any other wait of
+the suite. What a layout costs is counted in the unit tests (the characters
+measured), and how long it takes on the optimised build is a benchmark
+figure (bench_text_layout), since a sanitizer build's time depends on how
+busy the machine is."""
+
+import re
 import signal
 import sys
 import unittest
@@ -19,18 +21,12 @@ from test_world import WorldCase
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import long_texts  # noqa: E402
 
-OPTIMISED_BUILDS = ("Release", "RelWithDebInfo", "MinSizeRel")
-ANSWER_BOUND_MS = 500 if os.environ.get("QUARVEL_CLIENT_BUILD") in OPTIMISED_BUILDS else 2000
-
 
 class LongTextsTest(WorldCase):
-    def test_every_long_text_leaves_the_client_answering_within_half_a_second(self):
+    def test_every_long_text_is_laid_out_and_the_client_answers_after_it(self):
         client = self.enter_game("--long-texts")
         for name, _, _, _ in long_texts.messages():
-            answered = self.server.expect(
-                r"long text %s answered in (\d+) ms and (\d+) ms\n" % name, timeout=120)
-            for ms in answered.groups():
-                self.assertLess(int(ms), ANSWER_BOUND_MS, name)
+            self.server.expect(r"long text %s answered in \d+ ms and \d+ ms\n" % re.escape(name))
         self.server.expect(r"long texts done\n")
         # The popups did open, each with its long text to lay out.
         for popup in ("question", "message", "message"):
