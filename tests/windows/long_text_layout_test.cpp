@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -162,6 +162,10 @@ struct LayoutCase {
   // The most characters measured, as a multiple of the text's length.
   double measuredPerCharacter;
 };
+
+void PrintTo(const LayoutCase& layout, std::ostream* out) {
+  *out << layout.name;
+}
 
 class LongTextLayoutTest : public ::testing::TestWithParam<LayoutCase> {
  protected:
