@@ -31,7 +31,7 @@ constexpr std::size_t kTextLength = 64 * 1024;
 // searched for, a few short pieces more per line, and a text of blanks,
 // whose lines are the narrowest, a little more. Six leaves room for a font
 // whose widths guess less well, and is still far below what a wrap that
-// measures the rest of the text for every line needs (hundreds of times).
+// measures the rest of the text for every line needs (700 to 2,400 times).
 constexpr double kEveryLine = 6;
 // The popups, the balloon and the chat keep a few lines and measure about
 // one character in thirty of a 64 KB text today: what lies past their
