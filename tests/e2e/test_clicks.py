@@ -45,11 +45,11 @@ WHISPER_ENTRY = 5
 POPUP_MENU = bitmap_colour(2, 141, THEME_FILE_2)
 
 
-def pointer_on_cell(x, y):
+def pointer_on_cell(x, y, own=entering.OWN_CELL):
     """The logical point whose map cell is (x, y) with the own character's
-    cell at the view's centre: the middle of the cell's diamond, by the map's
-    rule for the cell under the pointer."""
-    own_x, own_y = entering.OWN_CELL
+    cell, own, at the view's centre: the middle of the cell's diamond, by the
+    map's rule for the cell under the pointer."""
+    own_x, own_y = own
     along_x = 32 * (39 + x - own_x) + 16
     along_y = 32 * (10 + y - own_y) + 16
     return (along_x - along_y + 4) - 620, (along_x + along_y - 4) // 2 - 640
