@@ -353,7 +353,7 @@ class SampleWorldTest(WorldCase):
         self.click(*pointer_on_cell(gold_x, gold_y, own=PICKING_CELL))
         self.expect_logged("pickup took %d %d %d" % (gold_uid, pack.GOLD, gold))
         self.wait_for_change("gold-taken", before, GOLD_FIGURE)
-        self.assertFalse(self.shows(self.step("gold-gone"), GOLD_OF_ONE, gold_box))
+        self.wait_for_picture("gold-gone", lambda p: not self.shows(p, GOLD_OF_ONE, gold_box))
 
         self.display.request_close(self.window)
         self.assert_clean_exit(self.client)
