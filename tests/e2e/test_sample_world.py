@@ -59,9 +59,9 @@ BANK_COLOUR = bitmap_colour(2, 153, THEME_FILE_2)
 STATUS_TAB = 10
 GOLD_FIGURE = (480, 372, 550, 389)
 # A cell two steps or nearer from the token and the single piece of gold
-# on the ground (loopback.entering), and the token's ground image (2k + 101,
-# k its graphic 2 minus one).
-PICKING_CELL = (6, 8)
+# on the ground (loopback.entering), where a press falls on no board or
+# NPC, and the token's ground image (2k + 101, k its graphic 2 minus one).
+PICKING_CELL = (5, 8)
 TOKEN_ON_THE_GROUND = bitmap_colour(23, 2 * 1 + 101)
 
 
