@@ -22,7 +22,7 @@ from waiting import wait_until
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import entering, request_log  # noqa: E402
 
-BROM = entering.ARRIVING_ID
+CORIN = entering.ARRIVING_ID
 BOOK_ENTRY = 1
 # The game's file 2 is the theme's module. The book opens at 120, 16; its plain background below the list, its down
 # arrow and the thumb's column, and its close button.
@@ -69,18 +69,18 @@ class BookCaptchaTest(WorldCase):
         client = self.enter_game("--book", "--request-log")
         self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
         left, top = character_box(*entering.ARRIVING_CELL)
-        on_brom = (left + 9, top + 30)
-        self.move(*on_brom)
+        on_corin = (left + 9, top + 30)
+        self.move(*on_corin)
         self.step("before-menu")
-        self.click(*on_brom, button=3)
-        client.expect(r"trace: status .*Brom\n")
+        self.click(*on_corin, button=3)
+        client.expect(r"trace: status .*%s\n" % entering.ARRIVING_NAME.decode())
         corner = (left + MENU_SHIFT[0], top + MENU_SHIFT[1])
         entry = (corner[0] + 50, corner[1] + 17 + 15 * BOOK_ENTRY + 7)
         self.move(*entry)
         self.step("book-entry-lit")
         self.click(*entry)
-        self.server.expect(r"book sent %d\n" % BROM)
-        self.server.expect(r"fields SendBook1 at \S+ player=%d\n" % BROM)
+        self.server.expect(r"book sent %d\n" % CORIN)
+        self.server.expect(r"fields SendBook1 at \S+ player=%d\n" % CORIN)
         shown = self.wait_for_picture("book", lambda p: self.shows(p, BOOK_COLOUR, IN_BOOK))
 
         self.click(*DOWN_ARROW)

@@ -126,7 +126,7 @@ class ChatTest(MenuTestCase):
         client = self.enter([{"on": "SendTalk21", "action": 8, "id": entering.ARRIVING_ID,
                               "text": "welcome ashore"}],
                             files=["chatlog.txt"], logchat="on")
-        # Brom's line, the page's third row, stays there: the client has it.
+        # Corin's line, the page's third row, stays there: the client has it.
         before = open_chat_page(self)
         self.say("hello")
         self.server.expect(r"talk sent 8\n")
@@ -136,7 +136,8 @@ class ChatTest(MenuTestCase):
         with open(os.path.join(self.data, "chatlog.txt"), "rb") as log:
             lines = log.read().decode("latin-1").splitlines()
         local = [line.split(" [P] ", 1)[1] for line in lines if " [P] " in line]
-        self.assertEqual(local[-2:], ["Aria  hello", "Brom  welcome ashore"], lines)
+        said = "%s  welcome ashore" % entering.ARRIVING_NAME.decode()
+        self.assertEqual(local[-2:], ["Aria  hello", said], lines)
 
 
 if __name__ == "__main__":

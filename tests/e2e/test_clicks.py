@@ -45,11 +45,11 @@ WHISPER_ENTRY = 5
 POPUP_MENU = bitmap_colour(2, 141, THEME_FILE_2)
 
 
-def pointer_on_cell(x, y):
+def pointer_on_cell(x, y, own=entering.OWN_CELL):
     """The logical point whose map cell is (x, y) with the own character's
-    cell at the view's centre: the middle of the cell's diamond, by the map's
-    rule for the cell under the pointer."""
-    own_x, own_y = entering.OWN_CELL
+    cell, own, at the view's centre: the middle of the cell's diamond, by the
+    map's rule for the cell under the pointer."""
+    own_x, own_y = own
     along_x = 32 * (39 + x - own_x) + 16
     along_y = 32 * (10 + y - own_y) + 16
     return (along_x - along_y + 4) - 620, (along_x + along_y - 4) // 2 - 640
@@ -121,13 +121,13 @@ class ClickTest(WorldCase):
     def test_the_other_characters_menu_starts_a_whisper(self):
         client = self.enter()
         left, top = character_box(*entering.ARRIVING_CELL)
-        on_brom = (left + 9, top + 30)
+        on_corin = (left + 9, top + 30)
         # The pointer rests on it first: the hover pass shows its name tag,
         # which the right click looks for.
-        self.move(*on_brom)
+        self.move(*on_corin)
         before = self.step("before-menu")
-        self.click(*on_brom, button=3)
-        client.expect(r"trace: status .*Brom\n")
+        self.click(*on_corin, button=3)
+        client.expect(r"trace: status .*%s\n" % entering.ARRIVING_NAME.decode())
         corner = (left + MENU_SHIFT[0], top + MENU_SHIFT[1])
         # The menu's panel is drawn at its corner in the view, 9 and 8
         # pixels in from the screen's edges.
@@ -144,7 +144,8 @@ class ClickTest(WorldCase):
         self.display.tap("Return")
         self.server.expect(r"fields SendTalk20 ")
         _, _, fields = self.requests_of("SendTalk20")[-1]
-        self.assertEqual((fields["recipient"], fields["text"]), ("brom", "hello"))
+        self.assertEqual((fields["recipient"], fields["text"]),
+                         (entering.ARRIVING_NAME.decode().lower(), "hello"))
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 

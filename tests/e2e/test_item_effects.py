@@ -243,16 +243,16 @@ class ItemEffectsTest(WorldCase):
             "experience-line", lambda p: changed_pixels(system, p, CHAT_TABS) == 0
             and changed_pixels(system, p, CHAT_LINES) >= 40)
 
-        # Brom's arrival effect ended, his level rise shows its effect on him;
+        # Corin's arrival effect ended, his level rise shows its effect on him;
         # it plays under a second, so the server tells of it again until a
         # screenshot shows it.
-        brom = self.around(cell_point(*entering.ARRIVING_CELL), 60, 60)
+        corin = self.around(cell_point(*entering.ARRIVING_CELL), 60, 60)
         arrived = self.wait_for_picture(
-            "brom-arrived", lambda p: not self.shows(p, ARRIVAL_EFFECT, brom)
-            and self.shows(p, SKIN_5, brom), timeout=60)
-        self.assertFalse(self.shows(arrived, LEVEL_UP_EFFECT, brom))
+            "corin-arrived", lambda p: not self.shows(p, ARRIVAL_EFFECT, corin)
+            and self.shows(p, SKIN_5, corin), timeout=60)
+        self.assertFalse(self.shows(arrived, LEVEL_UP_EFFECT, corin))
         self.until_shown([lambda: self.cue("level rose", r"item level rose\n")] * LEVEL_RISES,
-                         "brom-level-rose", lambda p: self.shows(p, LEVEL_UP_EFFECT, brom))
+                         "corin-level-rose", lambda p: self.shows(p, LEVEL_UP_EFFECT, corin))
         self.close(client)
 
     def test_resting_on_an_item_or_a_paperdoll_slot_shows_its_tooltip(self):

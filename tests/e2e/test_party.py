@@ -25,7 +25,7 @@ ROW_BUTTON_X = 490
 # The health bars' colours: above 40 %, from 21 % to 40 %.
 GREEN = (60, 130, 0)
 YELLOW = (202, 164, 0)
-BROM = entering.ARRIVING_ID
+CORIN = entering.ARRIVING_ID
 
 
 def bar(row):
@@ -48,7 +48,7 @@ class PartyTest(WorldCase):
         self.click(*CONFIRM_BUTTON)
         # The server answers before it logs the request's fields.
         self.server.expect(r"party listed 3\n")
-        self.server.expect(r"fields SendParty2 at \S+ player=%d\n" % BROM)
+        self.server.expect(r"fields SendParty2 at \S+ player=%d\n" % CORIN)
 
         self.click(*GROUP_BUTTON)
         self.server.expect(r"party list sent 3\n")
@@ -61,15 +61,15 @@ class PartyTest(WorldCase):
             "party-tab", lambda p: self.shows(p, GROUP_PANEL, PANEL_ROWS)
             and all(self.shows(p, GREEN, bar(row), 8) for row in range(3)))
 
-        self.server.write_line("party health %d 30" % BROM)
-        self.server.expect(r"party sent health %d 30\n" % BROM)
+        self.server.write_line("party health %d 30" % CORIN)
+        self.server.expect(r"party sent health %d 30\n" % CORIN)
         self.wait_for_picture("yellow-bar", lambda p: self.shows(p, YELLOW, bar(1), 8)
                               and not self.shows(p, GREEN, bar(1), 8))
 
         # The own character leads: every row's button takes a press.
         self.click(ROW_BUTTON_X, 350 + 14 + 5)
-        self.server.expect(r"party left %d\n" % BROM)
-        self.server.expect(r"fields Party4 at \S+ player=%d\n" % BROM)
+        self.server.expect(r"party left %d\n" % CORIN)
+        self.server.expect(r"fields Party4 at \S+ player=%d\n" % CORIN)
         # The server reads the requests in the order they were sent.
         self.assertEqual(self.count("fields Party9 "), 1, "one list request in the pause")
         self.wait_for_picture("member-left", lambda p: not self.shows(p, YELLOW, bar(1), 8)

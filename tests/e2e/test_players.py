@@ -41,15 +41,15 @@ INPUT_TEXT = (175 + 130, 95 + 83)
 INPUT_CONFIRM = (175 + 85, 95 + 116)
 # Armour 3 of the sample set (tools/sampledata/character_pictures.cpp).
 ARMOUR_3 = (0x9A, 0xA7, 0xB8)
-BROM = entering.ARRIVING_ID
+CORIN = entering.ARRIVING_ID
 
 # Each Alt+W asks for the player list, which cues the script's next step;
 # the emote, which shows less than a second, repeats on the server's cue.
 SCRIPT = """\
 on SendPlayerLookup1
-sit {brom} {x} {y} 1
+sit {corin} {x} {y} 1
 on SendPlayerLookup1
-looks {brom} 1 1 0 3 0 0 0
+looks {corin} 1 1 0 3 0 0 0
 on SendSit1
 own-sit {own_x} {own_y} 2
 """
@@ -121,35 +121,35 @@ class PlayersTest(WorldCase):
             self.assertEqual(written.read(), FRIENDS_HEADER + b"zelda\r\n")
 
     def test_another_character_sits_plays_an_emote_and_puts_on_armour(self):
-        brom_x, brom_y = entering.ARRIVING_CELL
+        corin_x, corin_y = entering.ARRIVING_CELL
         own_x, own_y = entering.OWN_CELL
         script = os.path.join(self.temp, "others.txt")
         with open(script, "w") as out:
-            out.write(SCRIPT.format(brom=BROM, x=brom_x, y=brom_y, own_x=own_x, own_y=own_y))
+            out.write(SCRIPT.format(corin=CORIN, x=corin_x, y=corin_y, own_x=own_x, own_y=own_y))
         client = self.enter_game("--players", "--walk-script", script, "--cues")
-        brom = cell_point(brom_x, brom_y)
-        around_brom = self.around(brom, 60, 70)
-        over_brom = (brom[0] - 18, brom[1] - 90, brom[0] + 18, brom[1] - 15)
+        corin = cell_point(corin_x, corin_y)
+        around_corin = self.around(corin, 60, 70)
+        over_corin = (corin[0] - 18, corin[1] - 90, corin[0] + 18, corin[1] - 15)
         standing = self.wait_for_picture(
-            "brom-standing", lambda p: self.shows(p, SKIN_5, around_brom)
-            and not self.shows(p, ARRIVAL_EFFECT, around_brom))
+            "corin-standing", lambda p: self.shows(p, SKIN_5, around_corin)
+            and not self.shows(p, ARRIVAL_EFFECT, around_corin))
 
         self.display.tap("alt+w")
-        self.server.expect(r"script sit %d\b" % BROM)
-        sitting = self.wait_for_change("brom-sits", standing, around_brom)
-        self.assertTrue(self.shows(sitting, SKIN_5, around_brom), "Brom still shows, seated")
+        self.server.expect(r"script sit %d\b" % CORIN)
+        sitting = self.wait_for_change("corin-sits", standing, around_corin)
+        self.assertTrue(self.shows(sitting, SKIN_5, around_corin), "Corin still shows, seated")
 
-        self.server.write_line("emotes %d 3" % BROM)
-        self.server.expect(r"emote %d 3\n" % BROM)
-        self.wait_for_change("brom-emotes", sitting, over_brom)
+        self.server.write_line("emotes %d 3" % CORIN)
+        self.server.expect(r"emote %d 3\n" % CORIN)
+        self.wait_for_change("corin-emotes", sitting, over_corin)
         self.server.write_line("emotes off")
         self.server.expect(r"emotes ended\n")
 
         # One Alt shortcut acts in 48 ticks, which the emote may not have
         # outlasted on a fast machine: Alt+W is pressed again until the
         # server is asked.
-        self.tap_until("alt+w", r"script looks %d\b" % BROM, log=self.server)
-        self.wait_for_picture("brom-armour", lambda p: self.shows(p, ARMOUR_3, around_brom))
+        self.tap_until("alt+w", r"script looks %d\b" % CORIN, log=self.server)
+        self.wait_for_picture("corin-armour", lambda p: self.shows(p, ARMOUR_3, around_corin))
 
         before = self.step("own-standing")
         self.display.tap("F11")

@@ -24,12 +24,13 @@ from test_items import (AMOUNT_CONFIRM, INVENTORY_BUTTON, MESSAGE_CLOSE, MESSAGE
                         cell)
 from test_priest_inn_law import INPUT_CONFIRM, QUESTION_CONFIRM
 from test_shop import SHOP, SHOP_COLOUR, shop_row
-from test_world import CENTRE, WorldCase, bitmap_colour, cell_point
+from test_clicks import pointer_on_cell
+from test_world import CENTRE, GOLD_OF_ONE, WorldCase, bitmap_colour, cell_point
 from waiting import wait_until
 
 sys.path.insert(0, SERVER_FOLDER)
-from loopback import (entering, guilds, item_uses, npc_services, outfits, play, poses,  # noqa: E402
-                      shops, stores)
+from loopback import (entering, guilds, item_uses, npc_services, outfits, pack,  # noqa: E402
+                      play, poses, shops, stores)
 
 README = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
 # Two of the world's NPCs (tests/server/world/npcs.json): the grocer
@@ -54,6 +55,14 @@ ALL_THE_GOLD = "9999999"
 # from 52 below its top.
 BANK = (185, 35, 455, 270)
 BANK_COLOUR = bitmap_colour(2, 153, THEME_FILE_2)
+# The status tab (Alt+F) and its gold figure, from (482, 374).
+STATUS_TAB = 10
+GOLD_FIGURE = (480, 372, 550, 389)
+# A cell two steps or nearer from the token and the single piece of gold
+# on the ground (loopback.entering), where a press falls on no board or
+# NPC, and the token's ground image (2k + 101, k its graphic 2 minus one).
+PICKING_CELL = (5, 8)
+TOKEN_ON_THE_GROUND = bitmap_colour(23, 2 * 1 + 101)
 
 
 def bank_row(row):
@@ -186,6 +195,19 @@ class SampleWorldTest(WorldCase):
         self.wait_for_figures("npc-%d" % record, (record, (x, y)))
         self.click(x, y + 10)
 
+    def wed_the_one_beside(self):
+        """The priest asks whom to wed; the one beside is named and the fee
+        confirmed, which the client sends."""
+        self.click_npc(PRIEST)
+        self.client.expect(r"trace: popup question 4\n")
+        self.click(*QUESTION_CONFIRM)
+        self.client.expect(r"trace: popup input 6\n")
+        self.display.type_text(entering.ARRIVING_NAME.decode())
+        self.click(*INPUT_CONFIRM)
+        self.client.expect(r"trace: popup message 21\n")
+        self.click(*MESSAGE_CONFIRM)
+        self.expect_request(46, 10)
+
     def test_a_newcomer_logs_in_and_enters_and_the_server_ends_with_the_client(self):
         account, server, port, harbour = self.enter_harbour()
         # A click on the grocer's body: the server answers with his shop.
@@ -259,17 +281,7 @@ class SampleWorldTest(WorldCase):
         # letters were its question opened sooner.
         self.let_steps_pass(ALT_LOCK_STEPS)
 
-        # The priest asks whom to wed; the one beside is named, the fee
-        # confirmed, and the wedding done.
-        self.click_npc(PRIEST)
-        self.client.expect(r"trace: popup question 4\n")
-        self.click(*QUESTION_CONFIRM)
-        self.client.expect(r"trace: popup input 6\n")
-        self.display.type_text(entering.ARRIVING_NAME.decode())
-        self.click(*INPUT_CONFIRM)
-        self.client.expect(r"trace: popup message 21\n")
-        self.click(*MESSAGE_CONFIRM)
-        self.expect_request(46, 10)
+        self.wed_the_one_beside()
         self.expect_logged("npc service heard SendPriest10 window=%d"
                            % (npc_services.PRIEST_NUMBER - 2 ** 32))
         log = self.expect_logged("npc service sent 46 3")
@@ -301,6 +313,47 @@ class SampleWorldTest(WorldCase):
         log = self.expect_logged("stores sent 36 3")
         self.assertIn("stores heard SendBank7 amount=%d window=%d\n" % (left, stores.BANK_NUMBER),
                       log)
+
+        self.display.request_close(self.window)
+        self.assert_clean_exit(self.client)
+        self.assertNotIn("bad", self.server_log())
+
+    def test_the_wedding_and_what_lies_on_the_ground_change_the_gold_figure_at_once(self):
+        self.enter_harbour()
+        # Alt+F: the status tab, whose gold figure is watched. Its lock runs
+        # down before the priest's name box takes letters.
+        self.tap_until("alt+f", r"trace: screen %d\b" % STATUS_TAB)
+        before = self.wait_for_settled("status-tab", GOLD_FIGURE, lambda p: True)
+        self.let_steps_pass(ALT_LOCK_STEPS)
+
+        # The fee leaves the gold figure as the wedding is told, before
+        # anything else is bought.
+        self.wed_the_one_beside()
+        self.client.expect(r"trace: popup message 0\n")
+        self.wait_for_change("wedding-gold", before, GOLD_FIGURE)
+        self.click(*MESSAGE_CLOSE)
+
+        # Beside the token and the single piece of gold, each is picked up:
+        # it leaves the ground, the token goes into the pack and the gold
+        # into the gold figure.
+        self.click(*pointer_on_cell(*PICKING_CELL))
+        self.expect_logged("step to %d %d" % PICKING_CELL)
+        token_uid, token, token_x, token_y, _ = entering.ITEM
+        gold_uid, gold_x, gold_y, gold = entering.GOLD[0]
+        token_box = self.around(cell_point(token_x, token_y, own=PICKING_CELL), 60, 50)
+        gold_box = self.around(cell_point(gold_x, gold_y, own=PICKING_CELL), 60, 50)
+        self.wait_for_picture("beside-the-token",
+                              lambda p: self.shows(p, TOKEN_ON_THE_GROUND, token_box)
+                              and self.shows(p, GOLD_OF_ONE, gold_box))
+        before = self.wait_for_settled("gold-before", GOLD_FIGURE, lambda p: True)
+        self.click(*pointer_on_cell(token_x, token_y, own=PICKING_CELL))
+        self.expect_logged("pickup took %d %d 1" % (token_uid, token))
+        self.wait_for_picture("token-taken",
+                              lambda p: not self.shows(p, TOKEN_ON_THE_GROUND, token_box))
+        self.click(*pointer_on_cell(gold_x, gold_y, own=PICKING_CELL))
+        self.expect_logged("pickup took %d %d %d" % (gold_uid, pack.GOLD, gold))
+        self.wait_for_change("gold-taken", before, GOLD_FIGURE)
+        self.wait_for_picture("gold-gone", lambda p: not self.shows(p, GOLD_OF_ONE, gold_box))
 
         self.display.request_close(self.window)
         self.assert_clean_exit(self.client)

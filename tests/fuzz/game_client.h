@@ -363,7 +363,7 @@ class GameClient {
     const std::string items = Num(601, 2) + Num(1, 2) + Num(6, 1) + Num(9, 1) + Num(1, 3);
     return fields +
            dispatch::test::NearbyRecord({{"aria", CharacterEntry(kOwnId, kOwnCell, kOwnCell)},
-                                         {"Brom", CharacterEntry(2301, kOwnCell + 2, kOwnCell)}},
+                                         {"Corin", CharacterEntry(2301, kOwnCell + 2, kOwnCell)}},
                                         npcs, items);
   }
 

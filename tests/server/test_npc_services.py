@@ -3,7 +3,7 @@ server's codec, on the requests and the cues that send them."""
 
 import unittest
 
-from loopback import codec, npc_services, pack
+from loopback import codec, entering, npc_services, pack, service_npcs
 
 
 def number(data, at, width):
@@ -72,20 +72,28 @@ class NpcServices(unittest.TestCase):
     def test_the_priest_weds_the_one_named_near_for_its_fee_once(self):
         window = {"window": npc_services.PRIEST_NUMBER}
         cases = [(b"Bobo", npc_services.NOBODY), (b"ARIA", npc_services.NOT_YOURSELF),
-                 (b"brom", npc_services.ASK_FEE)]
+                 (entering.ARRIVING_NAME.lower(), npc_services.ASK_FEE)]
         for name, code in cases:
             with self.subTest(name=name):
                 self.assertEqual(self.priest_answers("SendPriest1", dict(window, text=name)),
                                  [code])
-        self.assertEqual(self.priest_answers("SendPriest10", window), [npc_services.WED])
-        self.assertEqual(self.carried.gold, pack.START_GOLD - npc_services.WEDDING_PRICE)
-        self.assertEqual(self.priest_answers("SendPriest1", dict(window, text=b"Brom")),
+        # The fee's gold leaves at once, in the message that tells the gold
+        # held; then the wedding's answer.
+        left = pack.START_GOLD - npc_services.WEDDING_PRICE
+        [paid, wed] = self.answer("SendPriest10", window)
+        self.assertEqual((paid[:2], number(paid[2], 0, 4)),
+                         ((service_npcs.PAID, service_npcs.JUKEBOX), left))
+        self.assertEqual((wed[:2], number(wed[2], 0, 2)),
+                         ((3, npc_services.PRIEST), npc_services.WED))
+        self.assertEqual(self.carried.gold, left)
+        self.assertEqual(self.priest_answers("SendPriest1",
+                                             dict(window, text=entering.ARRIVING_NAME)),
                          [npc_services.WED_ALREADY])
 
     def test_a_fee_the_pack_cannot_pay_weds_no_one_and_a_rest_gets_no_answer(self):
         self.carried.gold = npc_services.WEDDING_PRICE - 1
         window = {"window": npc_services.PRIEST_NUMBER}
-        self.answer("SendPriest1", dict(window, text=b"Brom"))
+        self.answer("SendPriest1", dict(window, text=entering.ARRIVING_NAME))
         self.assertEqual(self.priest_answers("SendPriest10", window), [npc_services.NO_GOLD])
         self.assertEqual(self.carried.gold, npc_services.WEDDING_PRICE - 1)
         self.carried.gold = npc_services.REST_PRICE - 1

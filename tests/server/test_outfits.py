@@ -128,7 +128,7 @@ class Outfits(unittest.TestCase):
                                   outfits.others_in_wardrobe())
         for player, name, outfit in ((OWN_ID, b"aria", outfits.WARDROBE[b"aria"]),
                                      (entering.ARRIVING_ID, entering.ARRIVING_NAME,
-                                      outfits.WARDROBE[b"brom"])):
+                                      outfits.ARRIVING_OUTFIT)):
             with self.subTest(player=player):
                 del sent[:]
                 answers.observe("SendPaperdoll1", {"player": player})

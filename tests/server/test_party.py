@@ -41,7 +41,8 @@ class Party(unittest.TestCase):
 
     def test_cues_send_the_other_messages(self):
         cases = [
-            ("party request 1", (24, 1, num(1, 1) + num(entering.ARRIVING_ID, 2) + b"Brom")),
+            ("party request 1", (24, 1, num(1, 1) + num(entering.ARRIVING_ID, 2)
+                                 + entering.ARRIVING_NAME)),
             ("party health 7 30", (24, 5, num(7, 2) + num(30, 1))),
             ("party join 7 cy", (24, 7, party.member(7, 0, 1, 80, b"cy"))),
             ("party experience 7 500 3", (24, 33, num(7, 2) + num(500, 4) + num(3, 1))),

@@ -27,14 +27,15 @@ class Trade(unittest.TestCase):
 
     def test_a_cued_request_names_the_other_character(self):
         self.trade.act(["trade", "request"])
-        self.assertEqual(self.sent, [(32, 1, num(0, 1) + num(PARTNER, 2) + b"brom")])
+        self.assertEqual(self.sent,
+                         [(32, 1, num(0, 1) + num(PARTNER, 2) + entering.ARRIVING_NAME.lower())])
         self.trade.act(["party", "request"])
         self.assertEqual(len(self.sent), 1)
 
     def test_accepting_opens_with_the_partner_first(self):
         self.trade.observe("SendTrade2", {"player": PARTNER})
-        self.assertEqual(self.sent, [(32, 13, num(PARTNER, 2) + b"Brom" + SEP + num(OWN, 2)
-                                      + b"me")])
+        self.assertEqual(self.sent, [(32, 13, num(PARTNER, 2) + entering.ARRIVING_NAME + SEP
+                                      + num(OWN, 2) + b"me")])
         self.assertEqual(self.log[0], "trade heard SendTrade2 player=%d" % PARTNER)
 
     def test_offers_come_back_in_both_lists(self):

@@ -140,7 +140,7 @@ ENTRY_WITH_EFFECT = 2
 # and an item lie around them.
 OWN_CELL = (7, 7)
 ARRIVING_ID = 2301
-ARRIVING_NAME = b"Brom"
+ARRIVING_NAME = b"Corin"
 ARRIVING_SKIN = 5
 ARRIVING_CELL = (9, 7)
 GOLD = ((601, 6, 9, 1), (602, 9, 5, 250))

@@ -8,9 +8,10 @@ NOBODY, the own name with NOT_YOURSELF, a second wedding with WED_ALREADY,
 and the arriving character's (loopback.entering) with the question of the
 fee (ASK_FEE), whose confirm pays WEDDING_PRICE and weds them (WED), or is
 answered with NO_GOLD (with NOBODY when no one was named). The rest and the
-wedding take their gold from the character's pack (loopback.pack); a rest
-it cannot pay gets no answer. Cues send the priest's other two messages, and the law office's
-opening while another window takes the clicks:
+wedding take their gold from the character's pack (loopback.pack) and tell
+the gold left at once; a rest it cannot pay gets no answer. Cues send the
+priest's other two messages, and the law office's opening while another
+window takes the clicks:
 
     priest offer NAME   Priest 1: another character, NAME, asks; its accept
                         (Priest 2) weds them
@@ -22,7 +23,7 @@ Every request of the three families is logged as
 order) and every message sent as "npc service sent <family> <action>".
 """
 
-from . import codec, entering, pack
+from . import codec, entering, pack, service_npcs
 
 PRIEST = 46
 LAW = 47
@@ -133,6 +134,12 @@ class NpcServices:
         elif not self.carried.pay(WEDDING_PRICE):
             self.priest_answer(NO_GOLD)
         else:
+            # No priest message carries gold. Of the messages that set the
+            # gold held, in the inventory and on the status tab at once, the
+            # jukebox's paid song does nothing else the player could notice
+            # here: it plays the coin sound and closes the jukebox window,
+            # which is not open while the priest is talked to.
+            self.reply(service_npcs.JUKEBOX, service_npcs.PAID, _num(self.carried.gold, 4))
             self.wed(self.betrothed)
 
     def wed(self, partner):

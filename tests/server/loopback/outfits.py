@@ -41,6 +41,10 @@ WARDROBE = {
     b"brom": {HAT: FELT_CAP, ARMOUR: LINEN_DRESS, WEAPON: SHORT_BLADE, SHIELD: PLANK_SHIELD,
               BOOTS: REED_SANDALS, RING: TIN_RING},
 }
+# The character arriving beside the own one (loopback.entering) is no
+# sample character of the account: its clothes are its own.
+ARRIVING_OUTFIT = {HAT: FELT_CAP, NECKLACE: SHELL_NECKLACE, ARMOUR: LINEN_DRESS,
+                   WEAPON: SHORT_BLADE, BOOTS: REED_SANDALS}
 
 # The view's numbers past the character's id: class, gender, a further
 # number, and after the items the icon.
@@ -200,5 +204,4 @@ class Dressing:
 
 def others_in_wardrobe():
     """The character who arrives beside the own one, in its own clothes."""
-    return {entering.ARRIVING_ID: (entering.ARRIVING_NAME,
-                                   WARDROBE[entering.ARRIVING_NAME.lower()])}
+    return {entering.ARRIVING_ID: (entering.ARRIVING_NAME, ARRIVING_OUTFIT)}

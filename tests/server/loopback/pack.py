@@ -2,7 +2,8 @@
 items by id, as the enter reply gives them (loopback.entering). Every
 script that takes or gives gold or items keeps the same pack, so that the
 shop, the bank and locker, the guild, the inn, the jukebox, the priest, the
-barber, the skill master and the items used agree on what is carried.
+barber, the skill master, the items used and the items picked up agree on
+what is carried.
 """
 
 GOLD = 1
@@ -33,6 +34,10 @@ class Pack:
             self.gold = max(0, self.gold + by)
         else:
             self.items[item] = max(0, self.items.get(item, 0) + by)
+
+    def can_carry(self, item, amount):
+        """Whether amount pieces of item more stay within the maximum weight."""
+        return item == GOLD or self.weight() + amount <= MAX_WEIGHT
 
     def pay(self, price):
         """Takes price gold when the pack holds that much; whether it did."""

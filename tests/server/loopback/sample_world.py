@@ -11,10 +11,11 @@ the toad's); the fisher offers a quest and the quest book shows two
 (world/quests.json). The warp at 12, 12 leads into the tide cave,
 doors open, the locker, the chest, the board and the jukebox answer, and the
 player list, the party page, the books and the information window are
-served. The character carries a stock of consumables to use, wears its own
-clothes in its paperdoll, sits down and stands up, and the one beside it
-answers its emotes; every service keeps the one gold figure the character
-entered with. The server waits for the client as long as it takes and
+served. The character carries a stock of consumables to use, picks up the
+gold and the item on the ground, wears its own clothes in its paperdoll,
+sits down and stands up, and the one beside it answers its emotes; every
+service keeps the one gold figure the character entered with and tells it
+as it changes. The server waits for the client as long as it takes and
 serves it again after every disconnection, until it is stopped.
 
 Whether a data folder's settings play here: with no HOST, or with this
@@ -41,7 +42,7 @@ def server_options(data_folder):
             "--quests", os.path.join(WORLD_FOLDER, "quests.json"),
             "--warps", "--shop", "--stores", "--guild", "--party", "--service-npcs",
             "--npc-services", "--skills", "--info", "--players", "--book", "--item-uses",
-            "--wardrobe", "--poses",
+            "--wardrobe", "--poses", "--pickups",
             "--timeout", "0", "--connections", "0"]
 
 

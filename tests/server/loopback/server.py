@@ -85,6 +85,10 @@ test can follow it. Lines that report a broken rule begin with "bad".
 --kit       with --menu and --data, the character also carries a harp and
             the two documents and knows the song (loopback.entering's kit);
             the client's item table is kept
+--pickups   with --menu and --data, the gold and the item on the ground are
+            picked up into the character's pack, and a pick-up of anything
+            else is refused (loopback.pickups); the client's item table is
+            kept
 --gold N    with --menu and --data, the character carries N gold in; every
             script that takes or gives gold or items keeps one pack
             (loopback.pack) over the connection
@@ -120,8 +124,8 @@ import sys
 
 from loopback import (book_captcha, codec, crowd, cues, entering, guilds, info, item_uses,
                       items, long_texts, menu_replies, menu_session, npc_services, npc_updates,
-                      outfits, pack, party, players, poses, quests, request_log, service_npcs,
-                      shops, skills, spells, stores, talk, trades, walking, warps)
+                      outfits, pack, party, pickups, players, poses, quests, request_log,
+                      service_npcs, shops, skills, spells, stores, talk, trades, walking, warps)
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -289,7 +293,8 @@ def serve(peer, args, connection):
                                        args.enter_fault, tuple(args.own_cell),
                                        keep_items=bool(args.items or args.item_uses or args.shop
                                                        or args.stores or args.info or args.kit
-                                                       or args.wardrobe or outfit is not None),
+                                                       or args.wardrobe or args.pickups
+                                                       or outfit is not None),
                                        kit=args.kit, outfit=outfit, wardrobe=args.wardrobe)
         # What the character carries, kept by every script that takes or
         # gives gold or items, so that they agree within the connection.
@@ -341,6 +346,8 @@ def serve(peer, args, connection):
                                               lambda: script.outfit, carried).observe)
         if args.poses:
             observers.append(poses.Poses(send, log).observe)
+        if args.pickups and script is not None:
+            observers.append(pickups.Pickups(send, log, carried).observe)
         if args.stores:
             store_script = stores.Stores(send, log, carried)
             observers.append(store_script.observe)
@@ -447,6 +454,7 @@ def main():
     parser.add_argument("--trade", action="store_true")
     parser.add_argument("--book", action="store_true")
     parser.add_argument("--kit", action="store_true")
+    parser.add_argument("--pickups", action="store_true")
     parser.add_argument("--gold", type=int)
     parser.add_argument("--outfits", action="store_true")
     parser.add_argument("--wardrobe", action="store_true")

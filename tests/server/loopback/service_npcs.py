@@ -16,6 +16,8 @@ every message sent as "service sent <family> <action>".
 from . import codec, pack
 
 JUKEBOX = 21
+# Jukebox 5: a song was paid, with the gold left.
+PAID = 5
 BARBER = 38
 BOARD = 43
 BARBER_NUMBER = 70000
@@ -77,7 +79,7 @@ class ServiceNpcs:
         elif request_name == "SendJukebox13":
             self.reply(JUKEBOX, 13, _num(1, 2))
         elif request_name == "SendJukebox15" and self.paid(SONG_PRICE):
-            self.reply(JUKEBOX, 5, _num(self.carried.gold, 4))
+            self.reply(JUKEBOX, PAID, _num(self.carried.gold, 4))
             self.reply(JUKEBOX, 10, _num(values["song"], 2))
         elif request_name == "SendJukebox10":
             self.reply(JUKEBOX, 15, _num(self.own_id, 2) + _num(0, 1)
