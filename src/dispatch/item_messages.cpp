@@ -76,6 +76,15 @@ void Invalidate(const DispatchServices& s) {
   if (s.itemMessages.own) s.itemMessages.own->Invalidate();
 }
 
+// The gold held stands twice, as the inventory's amount of gold and as the
+// status tab's figure, which the shop, the barber and the jukebox read before
+// gold is spent: a message that sets the inventory's gold sets the figure too,
+// or the figure would stay behind until the next message that carries it.
+void FollowGold(const DispatchServices& s, std::int32_t id) {
+  if (id == kGold && s.inventory && s.itemMessages.own)
+    s.itemMessages.own->SetGold(s.inventory->GetAmount(kGold));
+}
+
 // Steps 1 to 3 of the own drop and destroy: gold, the text when fewer are
 // held, the new amount.
 void GiveUp(const DispatchServices& s, std::int32_t id, std::int32_t left, std::int32_t text) {
@@ -196,13 +205,17 @@ void ItemMessages::Item4(const DispatchServices& s, const Message& m) {
 
 void ItemMessages::Item26(const DispatchServices& s, const Message& m) {
   const MessageFields& f = m.fields;
-  if (s.inventory) s.inventory->AddOrSet(f.Number(1, 2), f.Number(3, 3), f.Number(7, 1) != 0);
+  const std::int32_t id = f.Number(1, 2);
+  if (s.inventory) s.inventory->AddOrSet(id, f.Number(3, 3), f.Number(7, 1) != 0);
+  FollowGold(s, id);
   if (s.itemMessages.own) s.itemMessages.own->SetCarriedWeight(f.Number(6, 1));
 }
 
 void ItemMessages::Item28(const DispatchServices& s, const Message& m) {
   const MessageFields& f = m.fields;
-  if (s.inventory) s.inventory->SetAmount(f.Number(1, 2), Amount4(f, 3));
+  const std::int32_t id = f.Number(1, 2);
+  if (s.inventory) s.inventory->SetAmount(id, Amount4(f, 3));
+  FollowGold(s, id);
   if (s.itemMessages.own) s.itemMessages.own->SetCarriedWeight(f.Number(7, 1));
   Invalidate(s);
 }
@@ -249,7 +262,9 @@ void ItemMessages::Item25(const DispatchServices& s, const Message& m) {
 }
 
 void ItemMessages::Item5(const DispatchServices& s, const Message& m) {
-  if (s.inventory) s.inventory->SetAmount(m.fields.Number(1, 2), 0);
+  const std::int32_t id = m.fields.Number(1, 2);
+  if (s.inventory) s.inventory->SetAmount(id, 0);
+  FollowGold(s, id);
 }
 
 void ItemMessages::Item3(const DispatchServices& s, const Message& m) {

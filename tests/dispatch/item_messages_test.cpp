@@ -122,6 +122,42 @@ TEST_F(ItemMessagesTest, GivenItemsAreAddedOrSetAndTakenAway) {
   EXPECT_FALSE(inventory_.Contains(kPlain));
 }
 
+// Gold given, set or taken away moves the status tab's figure with the
+// inventory's gold, so that what the shops check before a purchase is what
+// is held; another item leaves the figure alone.
+TEST_F(ItemMessagesTest, GoldGivenSetOrTakenAwayMovesTheStatusFigureWithIt) {
+  inventory_.AddAmount(kGold, 100);
+  inventory_.AddAmount(kPlain, 1);
+  struct Case {
+    const char* what;
+    std::uint8_t action;
+    std::string fields;
+    Log expected;
+  };
+  const Case cases[] = {
+      {"gold given, added",
+       26,
+       Num(kGold, 2) + Num(40, 3) + Num(20, 1) + Num(0, 1),
+       {"gold 140", "weight 20"}},
+      {"gold given, set",
+       26,
+       Num(kGold, 2) + Num(70, 3) + Num(20, 1) + Num(1, 1),
+       {"gold 70", "weight 20"}},
+      {"gold set",
+       28,
+       Num(kGold, 2) + Num(59900, 4) + Num(20, 1),
+       {"gold 59900", "weight 20", "invalidate"}},
+      {"gold taken away", 5, Num(kGold, 2), {"gold 0"}},
+      {"other item given", 26, Num(kPlain, 2) + Num(2, 3) + Num(20, 1) + Num(0, 1), {"weight 20"}},
+      {"other item set", 28, Num(kPlain, 2) + Num(9, 4) + Num(20, 1), {"weight 20", "invalidate"}},
+      {"other item taken away", 5, Num(kPlain, 2), {}},
+  };
+  for (const Case& c : cases) {
+    Dispatch(14, c.action, c.fields);
+    EXPECT_EQ(log(), c.expected) << c.what;
+  }
+}
+
 TEST_F(ItemMessagesTest, PickUpReadsTheGoldBeforeTheInventoryChanges) {
   inventory_.AddAmount(kGold, 100);
   mapItems_.AddFromPacket(40, kGold, 3, 3, 50);
@@ -194,8 +230,8 @@ TEST_F(ItemMessagesTest, UseEffectsByType) {
   EXPECT_EQ(
       use(6, kExpReward,
           Num(900, 4) + Num(0, 1) + Num(2, 2) + Num(3, 2) + Num(110, 2) + Num(60, 2) + Num(20, 2)),
-      (Log{"stat points 2", "skill points 3", "max hp 110", "max tp 60", "max sp 20", "experience 900",
-           "invalidate"}));
+      (Log{"stat points 2", "skill points 3", "max hp 110", "max tp 60", "max sp 20",
+           "experience 900", "invalidate"}));
   EXPECT_EQ(
       use(6, kExpReward,
           Num(16000, 4) + Num(6, 1) + Num(2, 2) + Num(3, 2) + Num(110, 2) + Num(60, 2) + Num(20, 2))
@@ -290,9 +326,9 @@ TEST_F(ItemMessagesTest, EquipAndTakeOffAnswers) {
   EXPECT_EQ(paperdoll_.Slot(9).id, kRing);
   // Swapped in place of the same item: its amount comes from the taken-off amount.
   inventory_.AddAmount(kSword, 1);
-  Dispatch(30, 35,
-           equipment(5) + Num(kSword, 2) + Num(0, 3) + Num(0, 1) + Num(kSword, 2) + Num(4, 3) +
-               block);
+  Dispatch(
+      30, 35,
+      equipment(5) + Num(kSword, 2) + Num(0, 3) + Num(0, 1) + Num(kSword, 2) + Num(4, 3) + block);
   EXPECT_EQ(f_.players.GetWeaponGraphic(kOwnId), 5);
   EXPECT_EQ(inventory_.GetAmount(kSword), 4);
   EXPECT_TRUE(inventory_.HotswapSupported());

@@ -3,7 +3,7 @@ server's codec, on the requests and the cues that send them."""
 
 import unittest
 
-from loopback import codec, entering, npc_services, pack, service_npcs
+from loopback import codec, entering, npc_services, pack
 
 
 def number(data, at, width):
@@ -77,12 +77,12 @@ class NpcServices(unittest.TestCase):
             with self.subTest(name=name):
                 self.assertEqual(self.priest_answers("SendPriest1", dict(window, text=name)),
                                  [code])
-        # The fee's gold leaves at once, in the message that tells the gold
-        # held; then the wedding's answer.
+        # The fee's gold leaves at once, as the amount of gold held; then the
+        # wedding's answer.
         left = pack.START_GOLD - npc_services.WEDDING_PRICE
         [paid, wed] = self.answer("SendPriest10", window)
-        self.assertEqual((paid[:2], number(paid[2], 0, 4)),
-                         ((service_npcs.PAID, service_npcs.JUKEBOX), left))
+        self.assertEqual((paid[:2], number(paid[2], 0, 2), number(paid[2], 2, 4)),
+                         ((npc_services.AMOUNT_SET, npc_services.ITEM), pack.GOLD, left))
         self.assertEqual((wed[:2], number(wed[2], 0, 2)),
                          ((3, npc_services.PRIEST), npc_services.WED))
         self.assertEqual(self.carried.gold, left)

@@ -9,7 +9,7 @@ and the arriving character's (loopback.entering) with the question of the
 fee (ASK_FEE), whose confirm pays WEDDING_PRICE and weds them (WED), or is
 answered with NO_GOLD (with NOBODY when no one was named). The rest and the
 wedding take their gold from the character's pack (loopback.pack) and tell
-the gold left at once; a rest it cannot pay gets no answer. Cues send the
+the gold left at once (Item 28); a rest it cannot pay gets no answer. Cues send the
 priest's other two messages, and the law office's opening while another
 window takes the clicks:
 
@@ -23,9 +23,10 @@ Every request of the three families is logged as
 order) and every message sent as "npc service sent <family> <action>".
 """
 
-from . import codec, entering, pack, service_npcs
+from . import codec, entering, pack
 
 PRIEST = 46
+ITEM, AMOUNT_SET = 14, 28
 LAW = 47
 INN = 49
 INN_ID = 4
@@ -134,12 +135,11 @@ class NpcServices:
         elif not self.carried.pay(WEDDING_PRICE):
             self.priest_answer(NO_GOLD)
         else:
-            # No priest message carries gold. Of the messages that set the
-            # gold held, in the inventory and on the status tab at once, the
-            # jukebox's paid song does nothing else the player could notice
-            # here: it plays the coin sound and closes the jukebox window,
-            # which is not open while the priest is talked to.
-            self.reply(service_npcs.JUKEBOX, service_npcs.PAID, _num(self.carried.gold, 4))
+            # No priest message carries gold: the gold left follows at once
+            # as the amount of gold held (Item 28), as a server tells any
+            # change of an item's amount it makes.
+            self.reply(ITEM, AMOUNT_SET, _num(pack.GOLD, 2) + _num(self.carried.gold, 4)
+                       + _num(self.carried.weight(), 1))
             self.wed(self.betrothed)
 
     def wed(self, partner):
