@@ -2,7 +2,7 @@
 
 import unittest
 
-from loopback import codec, entering, menu_replies as m, menu_session, requests
+from loopback import codec, entering, menu_replies as m, menu_session, players, requests
 
 
 class CharacterListLayout(unittest.TestCase):
@@ -85,10 +85,12 @@ class ServeLogin(unittest.TestCase):
         self.assertEqual(sent, [])
         self.assertTrue(logged[0].startswith("bad"))
 
-    def test_the_one_beside_the_own_character_is_none_of_the_accounts_characters(self):
+    def test_no_other_player_bears_a_name_of_the_accounts_characters(self):
         # Names are told apart without their case, as the client tells them.
         names = [character.name.lower().encode("latin-1") for character in m.LOGIN_CHARACTERS]
-        self.assertNotIn(entering.ARRIVING_NAME.lower(), names)
+        others = [entering.ARRIVING_NAME] + [player[0] for player in players.PLAYERS]
+        for other in others:
+            self.assertNotIn(other.lower(), names)
 
 
 class AccountCreation(unittest.TestCase):

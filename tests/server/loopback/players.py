@@ -11,7 +11,7 @@ ONLINE_ACTION = 3
 # name, title, first value, icon code, class id, guild tag (three raw bytes)
 PLAYERS = (
     (b"zelda", b"the swift", 1, 4, 1, b"QV "),
-    (b"brom", b"", 2, 9, 2, b"   "),
+    (b"tamsin", b"", 2, 9, 2, b"   "),
     (b"ilse", b"healer", 3, 6, 1, b"0  "),
 )
 ONLINE = (b"zelda", b"ilse")
