@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "support/allocation_meter.h"
 
 namespace config_tool {
 namespace {
@@ -115,6 +118,101 @@ TEST(SettingsFileWriterTest, RewritesTheLinesOfAKeyInTheirOwnForm) {
     writer.WriteSetting(c.key, c.value, c.drop);
     EXPECT_EQ(writer.Lines(), c.after);
   }
+}
+
+// The lines around an edited one stay as they were, whatever breaks the file
+// had: a removed line takes its own break with it and no other.
+TEST(SettingsFileWriterTest, EditsLeaveTheOtherLinesWhateverTheirBreaks) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* key;
+    const char* value;
+    bool drop;
+    Lines after;
+  };
+  const Case cases[] = {
+      {"a removed line between a lone CR and an empty line",
+       "a\rAutoAccountName=\n\nc",
+       "AutoAccountName",
+       "",
+       true,
+       {"a", "", "c"}},
+      {"the first line removed", "BuildVersion=0\r\nb\r\n", "BuildVersion", "-1", true, {"b"}},
+      {"the last line, unbroken, removed",
+       "a\r\nAutoAccountName=",
+       "AutoAccountName",
+       "",
+       true,
+       {"a"}},
+      {"the last line, unbroken, rewritten", "a\rPort=1", "Port", "2", false, {"a", "Port=2"}},
+      {"every line removed", "Port=1\rPort=2\r\nPort=3", "Port", "", true, {}},
+      {"lines without a key between",
+       "x\n\ny\rPort=1\r\nz=\nPort=7",
+       "Port",
+       "5",
+       false,
+       {"x", "", "y", "Port=5", "z=", "Port=5"}},
+      {"a second = on a line before", "Host=a=b\nHost=c", "Host", "d", false, {"Host=d", "Host=d"}},
+      {"a = in a comment before",
+       "# Port=1\n[Port=2]\nPort=3",
+       "Port",
+       "4",
+       false,
+       {"# Port=1", "[Port=2]", "Port=4"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SettingsFileWriter writer = WriterWith(c.text);
+    writer.WriteSetting(c.key, c.value, c.drop);
+    EXPECT_EQ(writer.Lines(), c.after);
+    std::string text;
+    for (const std::string& line : c.after) text += line + "\r\n";
+    EXPECT_EQ(writer.Text(), text);
+  }
+}
+
+// A file of many empty lines is held as one text, not as a string for each
+// of its lines.
+TEST(SettingsFileWriterTest, ALoadedFileIsHeldInItsOwnSize) {
+  for (const std::string_view lineBreak : {"\n", "\r", "\r\n"}) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(lineBreak)));
+    std::string text;
+    for (int i = 0; i < 100'000; ++i) text += lineBreak;
+    text += "Port=1";
+    SettingsFileWriter writer;
+    {
+      const test_support::AllocationMeter meter;
+      writer.LoadText(text);
+      EXPECT_LE(meter.PeakBytes(), text.size() + text.size() / 16);
+    }
+    const Lines lines = writer.Lines();
+    ASSERT_EQ(lines.size(), 100'001u);
+    EXPECT_EQ(lines.back(), "Port=1");
+  }
+}
+
+// Loading a file of 20,000 lines that a save removes, and saving it: the
+// file is held once, each setting that changes something writes the text
+// anew once, in its final size, and so does the saved text.
+TEST(SettingsFileWriterTest, ASaveRemovingManyLinesWritesTheTextOncePerSetting) {
+  std::string text = "Host=a\n";
+  for (int i = 0; i < 10'000; ++i) text += "AutoAccountName=\nBuildVersion=-1\n";
+  text += "Port=1\n";
+  SettingsFileWriter writer;
+  std::string saved;
+  {
+    const test_support::AllocationMeter meter;
+    writer.LoadText(text);
+    writer.WriteSetting("AutoAccountName", "", true);
+    writer.WriteNumber("BuildVersion", -1, true);
+    writer.WriteNumber("Port", 2, false);
+    saved = writer.Text();
+    // The text copied in, three settings and the saved text.
+    EXPECT_LE(meter.Allocations(), 5u);
+    EXPECT_LE(meter.PeakBytes(), 2 * text.size());
+  }
+  EXPECT_EQ(saved, "Host=a\r\nPort=2\r\n");
 }
 
 TEST(SettingsFileWriterTest, ValueForms) {

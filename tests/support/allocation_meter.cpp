@@ -31,11 +31,23 @@ void Release(void* block) {
 
 }  // namespace
 
+// Every form that a sanitizer would otherwise keep for itself is replaced, so
+// that a block always goes back the way it came.
 void* operator new(std::size_t size) {
   return Allocate(size);
 }
 void* operator new[](std::size_t size) {
   return Allocate(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return Allocate(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& nothrow) noexcept {
+  return operator new(size, nothrow);
 }
 void operator delete(void* block) noexcept {
   Release(block);
@@ -47,6 +59,12 @@ void operator delete(void* block, std::size_t) noexcept {
   Release(block);
 }
 void operator delete[](void* block, std::size_t) noexcept {
+  Release(block);
+}
+void operator delete(void* block, const std::nothrow_t&) noexcept {
+  Release(block);
+}
+void operator delete[](void* block, const std::nothrow_t&) noexcept {
   Release(block);
 }
 
