@@ -87,7 +87,7 @@ TEST(SettingLinesTest, AHugeKeyOrValueOfReturnsIsNotGrownCharacterByCharacter) {
   struct Case {
     const char* name;
     std::string text;
-    Sizes taken;  // each setting's key and the size of its value
+    Sizes taken;  // each setting's key (its first characters) and the size of its value
   };
   const Case cases[] = {
       {"a huge key", std::string(kSize, 'K') + "=1\nPort=2", {{"PORT", 1}}},
@@ -99,7 +99,9 @@ TEST(SettingLinesTest, AHugeKeyOrValueOfReturnsIsNotGrownCharacterByCharacter) {
     Sizes taken;
     const test_support::AllocationMeter meter;
     ForEachSetting(c.text, kLongestKey, [&](std::string_view key, std::string_view value) {
-      taken.emplace_back(key, value.size());
+      // A key is noted by its first characters, so that a failure shows
+      // no megabyte.
+      taken.emplace_back(key.substr(0, 8), value.size());
       EXPECT_EQ(value.find_first_not_of(value.front()), std::string_view::npos);
     });
     const std::size_t held = meter.PeakBytes();
