@@ -41,88 +41,10 @@ TEST(SettingsFileWriterTest, SplitsAtEveryLineBreakAndWritesCrLf) {
   EXPECT_EQ(WriterWith(crLf).Text(), crLf);
 }
 
-TEST(SettingsFileWriterTest, RewritesTheLinesOfAKeyInTheirOwnForm) {
-  struct Case {
-    const char* name;
-    Lines before;
-    const char* key;
-    const char* value;
-    bool drop;
-    Lines after;
-  };
-  const Case cases[] = {
-      {"key as written is kept",
-       {"# c", "host=old", "Port=1"},
-       "Host",
-       "new",
-       false,
-       {"# c", "host=new", "Port=1"}},
-      {"blanks in the key part are kept",
-       {"Sound Buffers = 4"},
-       "SoundBuffers",
-       "6",
-       false,
-       {"Sound Buffers =6"}},
-      {"text after the first = is replaced", {"Host=a=b"}, "HOST", "c", false, {"Host=c"}},
-      {"a duplicate is rewritten too",
-       {"Music=55", "x=1", "MUSIC=30"},
-       "Music",
-       "on",
-       false,
-       {"Music=on", "x=1", "MUSIC=on"}},
-      {"comments and sections are never rewritten",
-       {"#Host=a", "[Host=b]", " Host=c"},
-       "Host",
-       "d",
-       false,
-       {"#Host=a", "[Host=b]", " Host=d"}},
-      {"a line without = or of two characters takes no part",
-       {"Host", "H=", "Ho"},
-       "H",
-       "x",
-       false,
-       {"Host", "H=", "Ho"}},
-      {"a key with no line adds nothing", {"Port=1"}, "Host", "a", false, {"Port=1"}},
-      {"a longer key is another key",
-       {"HostName=a", "Hos=b"},
-       "Host",
-       "c",
-       false,
-       {"HostName=a", "Hos=b"}},
-      {"drop removes on -1",
-       {"a=1", "BuildVersion=0", "b=2"},
-       "BuildVersion",
-       "-1",
-       true,
-       {"a=1", "b=2"}},
-      {"drop removes on empty, every copy",
-       {"AutoAccountName=0", "AutoAccountName=x"},
-       "AutoAccountName",
-       "",
-       true,
-       {}},
-      {"drop keeps a real value",
-       {"BuildVersion=0"},
-       "BuildVersion",
-       "7",
-       true,
-       {"BuildVersion=7"}},
-      {"without drop -1 is written", {"NpcColor=9"}, "NpcColor", "-1", false, {"NpcColor=-1"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SettingsFileWriter writer;
-    std::string text;
-    for (const std::string& line : c.before) text += line + "\n";
-    writer.LoadText(text);
-    writer.WriteSetting(c.key, c.value, c.drop);
-    EXPECT_EQ(writer.Lines(), c.after);
-  }
-}
-
-// The lines around an edited one stay as they were, whatever breaks the file
-// had: a removed line takes its own break with it and no other.
-TEST(SettingsFileWriterTest, EditsLeaveTheOtherLinesWhateverTheirBreaks) {
+// A save rewrites the lines of a key in their own form, or removes them, and
+// leaves every other line as it was, whatever breaks the file had: a removed
+// line takes its own break with it and no other.
+TEST(SettingsFileWriterTest, RewritesOrRemovesTheLinesOfAKeyAndNoOther) {
   struct Case {
     const char* name;
     const char* text;
@@ -132,6 +54,68 @@ TEST(SettingsFileWriterTest, EditsLeaveTheOtherLinesWhateverTheirBreaks) {
     Lines after;
   };
   const Case cases[] = {
+      {"key as written is kept",
+       "# c\nhost=old\nPort=1\n",
+       "Host",
+       "new",
+       false,
+       {"# c", "host=new", "Port=1"}},
+      {"blanks in the key part are kept",
+       "Sound Buffers = 4\n",
+       "SoundBuffers",
+       "6",
+       false,
+       {"Sound Buffers =6"}},
+      {"text after the first = is replaced",
+       "Host=a=b\nHost=c",
+       "HOST",
+       "d",
+       false,
+       {"Host=d", "Host=d"}},
+      {"a duplicate is rewritten too",
+       "Music=55\nx=1\nMUSIC=30\n",
+       "Music",
+       "on",
+       false,
+       {"Music=on", "x=1", "MUSIC=on"}},
+      {"comments and sections are never rewritten",
+       "#Host=a\n[Host=b]\n Host=c\n",
+       "Host",
+       "d",
+       false,
+       {"#Host=a", "[Host=b]", " Host=d"}},
+      {"a line without = or of two characters takes no part",
+       "Host\nH=\nHo\n",
+       "H",
+       "x",
+       false,
+       {"Host", "H=", "Ho"}},
+      {"a key with no line adds nothing", "Port=1\n", "Host", "a", false, {"Port=1"}},
+      {"a longer key is another key",
+       "HostName=a\nHos=b\n",
+       "Host",
+       "c",
+       false,
+       {"HostName=a", "Hos=b"}},
+      {"drop removes on -1",
+       "a=1\nBuildVersion=0\nb=2\n",
+       "BuildVersion",
+       "-1",
+       true,
+       {"a=1", "b=2"}},
+      {"drop removes on empty, every copy",
+       "AutoAccountName=0\nAutoAccountName=x\n",
+       "AutoAccountName",
+       "",
+       true,
+       {}},
+      {"drop keeps a real value",
+       "BuildVersion=0\n",
+       "BuildVersion",
+       "7",
+       true,
+       {"BuildVersion=7"}},
+      {"without drop -1 is written", "NpcColor=9\n", "NpcColor", "-1", false, {"NpcColor=-1"}},
       {"a removed line between a lone CR and an empty line",
        "a\rAutoAccountName=\n\nc",
        "AutoAccountName",
@@ -153,13 +137,6 @@ TEST(SettingsFileWriterTest, EditsLeaveTheOtherLinesWhateverTheirBreaks) {
        "5",
        false,
        {"x", "", "y", "Port=5", "z=", "Port=5"}},
-      {"a second = on a line before", "Host=a=b\nHost=c", "Host", "d", false, {"Host=d", "Host=d"}},
-      {"a = in a comment before",
-       "# Port=1\n[Port=2]\nPort=3",
-       "Port",
-       "4",
-       false,
-       {"# Port=1", "[Port=2]", "Port=4"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
