@@ -12,9 +12,9 @@ namespace config_tool {
 // setting rewrites the line that already holds its key, so comments,
 // sections, blank lines, unknown keys and the order of lines stay as they
 // are. Nothing is ever added; a key without a line is not written. The lines
-// are held as one text, each followed by a line feed, which an edit writes
-// anew once: a file of any number of lines is held in about its own size,
-// and a save costs each of its settings one pass over it.
+// are held as one text, which an edit writes anew once: a file of any number
+// of lines is held in about its own size, and a save costs each of its
+// settings one pass over it.
 class SettingsFileWriter {
  public:
   // Starts with the built-in template.
@@ -43,7 +43,8 @@ class SettingsFileWriter {
   bool SaveTo(const std::filesystem::path& path) const;
 
  private:
-  // Every line followed by a line feed; a line holds no CR and no LF.
+  // Every line followed by a line feed (the last one's may be missing); a
+  // line holds no CR and no LF.
   std::string lines_;
 };
 
