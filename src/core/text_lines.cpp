@@ -34,7 +34,8 @@ std::string_view TextLines::Line(std::size_t index) const {
   for (std::size_t seen = *block;; ++start) {
     if (StartsLine(start) && seen++ == index) break;
   }
-  const std::size_t end = std::min(text_.find_first_of("\r\n", start), text_.size());
+  std::size_t end = start;
+  while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n') ++end;
   return std::string_view(text_).substr(start, end - start);
 }
 
