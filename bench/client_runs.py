@@ -28,6 +28,7 @@ class Build:
         self.folder = os.path.abspath(folder)
         self.client = os.path.join(self.folder, "src", "app", "quarvel")
         self.sampledata = os.path.join(self.folder, "tools", "sampledata", "sampledata")
+        self.tolvane = os.path.join(self.folder, "src", "app", "tolvane")
         self.floor = os.path.join(self.folder, "bench", "window_floor")
         for program in (self.client, self.sampledata):
             if not os.access(program, os.X_OK):

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Start-up with a 100 MB settings file and a 100 MB theme file, beside a start
-# on the sample data (bench/large_files.py says how). Usage:
+# The client's start with very large settings and theme files, its entering
+# the game with a very large language file, and Tolvane's start and save with
+# very long settings files, each beside a run on the sample data
+# (bench/large_files.py says how). Usage:
 # bench/large_files.sh [build folder]   (default: build/default, the Release
 # build; a relative folder is taken from the current one). Targets: at most
-# 3 s to the first menu frame, at most twice the file's size held.
+# 3 s to the first menu frame or into the game, at most 1 s for Tolvane's
+# save, at most twice the file's size held.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build/default}" && pwd)

@@ -2,23 +2,22 @@
 // (Arg: its size in MB; the figures are taken at 100): the settings file as
 // the client reads it at start-up, a theme file as it loads the theme, a
 // language file as its first text is asked for, and an item table piece as
-// the table loads. Settings and theme files come in two shapes: many
-// ordinary lines, and one line holding a single huge value. Besides the time,
-// the counter "peak" gives the most memory the program's allocations held at
-// once while reading, as a multiple of the file's size (the file's own bytes
-// included).
+// the table loads. Settings and theme files come in several shapes: many
+// ordinary lines, one line holding a single huge value, one huge key, a huge
+// value of carriage returns between its characters, and (themes) a colour
+// followed by a huge run of digits; language files of ordinary lines and of
+// line breaks alone. Besides the time, the counter "peak" gives the most
+// memory the program's allocations held at once while reading, as a multiple
+// of the file's size (the file's own bytes included).
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
-#include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
 #include <string>
 
 #include "core/config.h"
 #include "core/file_controller.h"
 #include "core/string_container.h"
+#include "file_measure.h"
 #include "platform/random_source.h"
 #include "support/temp_folder.h"
 #include "support/working_directory.h"
@@ -27,84 +26,48 @@
 
 namespace {
 
-std::atomic<std::size_t> liveBytes{0};
-std::atomic<std::size_t> peakBytes{0};
+using bench::kMegabyte;
+using bench::Measure;
+using bench::Repeated;
 
-void* Allocate(std::size_t size) {
-  void* block = std::malloc(size == 0 ? 1 : size);
-  if (block == nullptr) throw std::bad_alloc();
-  const std::size_t live = liveBytes += malloc_usable_size(block);
-  std::size_t peak = peakBytes.load();
-  while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {
-  }
-  return block;
-}
+// The shapes of a settings-style file.
+enum Shape : std::int64_t { kManyLines, kOneValue, kOneKey, kReturnsValue, kColourDigits };
 
-void Release(void* block) {
-  if (block == nullptr) return;
-  liveBytes -= malloc_usable_size(block);
-  std::free(block);
-}
+constexpr const char* kShapeNames[] = {"many lines", "one value", "one key", "value of returns",
+                                       "colour and digits"};
 
-}  // namespace
-
-void* operator new(std::size_t size) {
-  return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-  return Allocate(size);
-}
-void operator delete(void* block) noexcept {
-  Release(block);
-}
-void operator delete[](void* block) noexcept {
-  Release(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-  Release(block);
-}
-void operator delete[](void* block, std::size_t) noexcept {
-  Release(block);
-}
-
-namespace {
-
-constexpr std::size_t kMegabyte = 1000 * 1000;
-
-// Lines repeated until the text holds `size` bytes.
-std::string Repeated(const std::string& lines, std::size_t size) {
-  std::string text;
-  text.reserve(size + lines.size());
-  while (text.size() < size) text += lines;
-  return text;
-}
-
-// A settings-style file of many lines, or of one "key=value" line.
-std::string SettingsText(bool oneLine, const std::string& key, const std::string& lines,
+// A settings-style file of `size` bytes in that shape; `key` is the key of
+// its one line, `lines` what many lines repeat.
+std::string SettingsText(Shape shape, const std::string& key, const std::string& lines,
                          std::size_t size) {
-  if (oneLine) return key + "=" + std::string(size - key.size() - 1, 'v') + "\n";
-  return Repeated(lines, size);
+  const std::size_t valueSize = size - key.size() - 2;
+  switch (shape) {
+    case kManyLines:
+      return Repeated(lines, size);
+    case kOneValue:
+      return key + "=" + std::string(valueSize, 'v') + "\n";
+    case kOneKey:
+      return std::string(size - 3, 'K') + "=1\n";
+    case kReturnsValue:
+      return key + "=" + Repeated("v\r", valueSize).substr(0, valueSize) + "\n";
+    case kColourDigits:
+      // Two groups of a decimal colour, the third as long as the file.
+      return key + "=10,20," + std::string(valueSize - 6, '7') + "\n";
+  }
+  return {};
 }
 
-// Runs one read per iteration and gives its time and peak memory.
-template <class Read>
-void Measure(benchmark::State& state, std::size_t fileSize, Read read) {
-  double peak = 0;
-  for (auto _ : state) {
-    const std::size_t before = liveBytes;
-    peakBytes = before;
-    read();
-    peak = std::max(peak, static_cast<double>(peakBytes - before) / fileSize);
-  }
-  state.counters["peak"] = peak;
-  state.counters["MB"] = static_cast<double>(fileSize) / kMegabyte;
+Shape ShapeOf(benchmark::State& state) {
+  const auto shape = static_cast<Shape>(state.range(1));
+  state.SetLabel(kShapeNames[shape]);
+  return shape;
 }
 
 void BM_SettingsFile(benchmark::State& state) {
   const std::size_t size = static_cast<std::size_t>(state.range(0)) * kMegabyte;
   test_support::TempFolder folder;
   folder.Write("config/setup.ini",
-               SettingsText(state.range(1) != 0, "Host",
+               SettingsText(ShapeOf(state), "Host",
                             "# comment\nHost=127.0.0.1\nPort=8078\nScale=2\nMusic=on\n"
                             "Unknown=7\n\n",
                             size));
@@ -114,9 +77,11 @@ void BM_SettingsFile(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_SettingsFile)
-    ->ArgNames({"MB", "oneLine"})
-    ->Args({100, 0})
-    ->Args({100, 1})
+    ->ArgNames({"MB", "shape"})
+    ->Args({100, kManyLines})
+    ->Args({100, kOneValue})
+    ->Args({100, kOneKey})
+    ->Args({100, kReturnsValue})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 
@@ -126,8 +91,9 @@ void BM_ThemeFile(benchmark::State& state) {
   const std::string header =
       "ThemeName=Large harbour\nThemeDesc=A large theme\nThemeAuthor=Bench\n"
       "ThemeVersion=1.00\nTargetMajorVersion=0\nTargetMinorVersion=3\n";
+  const Shape shape = ShapeOf(state);
   folder.Write("large000.ini",
-               header + SettingsText(state.range(1) != 0, "ThemeDesc",
+               header + SettingsText(shape, shape == kColourDigits ? "FontColorMenu" : "ThemeDesc",
                                      "FontColorMenu=#102030\nFontColorPopup=10,20,30\n"
                                      "ThemeCoAuthor=Somebody\n",
                                      size - header.size()));
@@ -139,9 +105,10 @@ void BM_ThemeFile(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_ThemeFile)
-    ->ArgNames({"MB", "oneLine"})
-    ->Args({100, 0})
-    ->Args({100, 1})
+    ->ArgNames({"MB", "shape"})
+    ->Args({100, kManyLines})
+    ->Args({100, kOneValue})
+    ->Args({100, kColourDigits})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 
@@ -150,14 +117,22 @@ void BM_LanguageFile(benchmark::State& state) {
   test_support::TempFolder folder;
   platform::SeededRandom random{1};
   core::FileController files(random);
-  folder.Write(files.DataFilePath(6), Repeated("A language text of a usual length.\r\n", size));
+  const bool breaksOnly = state.range(1) != 0;
+  state.SetLabel(breaksOnly ? "line breaks alone" : "usual lines");
+  folder.Write(files.DataFilePath(6),
+               Repeated(breaksOnly ? "\n" : "A language text of a usual length.\r\n", size));
   test_support::WorkingDirectory inside(folder.Path());
   Measure(state, size, [&] {
     core::StringContainer texts(files, 0);
     benchmark::DoNotOptimize(texts.GetText(1));
   });
 }
-BENCHMARK(BM_LanguageFile)->ArgName("MB")->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_LanguageFile)
+    ->ArgNames({"MB", "breaksOnly"})
+    ->Args({100, 0})
+    ->Args({100, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 void BM_ItemTablePiece(benchmark::State& state) {
   const std::size_t size = static_cast<std::size_t>(state.range(0)) * kMegabyte;

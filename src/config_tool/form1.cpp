@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "config_tool/click_label.h"
 #include "config_tool/dialog_placement.h"
@@ -662,8 +663,8 @@ void TForm1::FormCreate() {
   firstShow_ = true;
 
   if (SettingsFileComplete()) {
-    if (const auto text = platform::ReadWholeFile(SettingsFilePath())) {
-      outputFileTxt_.LoadText(*text);
+    if (auto text = platform::ReadWholeFile(SettingsFilePath())) {
+      outputFileTxt_.LoadText(std::move(*text));
     }
   }
 

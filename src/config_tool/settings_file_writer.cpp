@@ -1,5 +1,8 @@
 #include "config_tool/settings_file_writer.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "config_tool/tolvane_defaults.h"
 #include "platform/atomic_file.h"
 
@@ -248,54 +251,88 @@ void Replace(std::string& text, std::string_view marker, std::string_view value)
   if (at != std::string::npos) text.replace(at, marker.size(), value);
 }
 
+// Calls visit(begin, end) with where each line of `lines` (each followed by a
+// line feed, the last one's optional) that sets `key` begins and ends, its
+// break not included, in order. Only a line with a "=" can set a key, and
+// the lines between two of them are passed over in one search.
+template <class Visit>
+void ForEachLineSetting(std::string_view lines, std::string_view key, Visit visit) {
+  for (std::size_t from = 0;;) {
+    const std::size_t equals = lines.find('=', from);
+    if (equals == std::string_view::npos) return;
+    const std::size_t lineFeed = lines.rfind('\n', equals);
+    const std::size_t begin = lineFeed == std::string_view::npos ? 0 : lineFeed + 1;
+    const std::size_t end = std::min(lines.find('\n', equals), lines.size());
+    if (LineSetsKey(lines.substr(begin, end - begin), key)) visit(begin, end);
+    from = end;
+  }
+}
+
 }  // namespace
 
-SettingsFileWriter::SettingsFileWriter() : lines_(TemplateLines()) {}
-
-std::vector<std::string> SettingsFileWriter::TemplateLines() {
-  std::vector<std::string> lines;
-  lines.reserve(std::size(kTemplate));
+SettingsFileWriter::SettingsFileWriter() {
   for (const std::string_view line : kTemplate) {
     std::string text(line);
     Replace(text, "{WEB}", kWebSite);
     Replace(text, "{HOST}", kBuiltInHosts[0]);
-    lines.push_back(std::move(text));
+    lines_ += text;
+    lines_ += '\n';
+  }
+}
+
+void SettingsFileWriter::LoadText(std::string text) {
+  // Every break becomes a line feed in place: the text only shrinks.
+  std::size_t kept = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    char c = text[at];
+    if (c == '\r') {
+      c = '\n';
+      if (at + 1 < text.size() && text[at + 1] == '\n') ++at;
+    }
+    text[kept++] = c;
+  }
+  text.resize(kept);
+  lines_ = std::move(text);
+}
+
+std::vector<std::string> SettingsFileWriter::Lines() const {
+  std::vector<std::string> lines;
+  for (std::size_t begin = 0; begin < lines_.size();) {
+    const std::size_t end = std::min(lines_.find('\n', begin), lines_.size());
+    lines.emplace_back(lines_, begin, end - begin);
+    begin = end + 1;
   }
   return lines;
 }
 
-void SettingsFileWriter::LoadText(std::string_view text) {
-  lines_.clear();
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines_.emplace_back(text.substr(start));
-      break;
-    }
-    lines_.emplace_back(text.substr(start, end - start));
-    start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
-  }
-}
-
 void SettingsFileWriter::WriteSetting(std::string_view key, std::string_view value, bool drop) {
   const bool remove = drop && (value.empty() || value == "-1");
+  const auto keyPart = [this](std::size_t begin) {
+    return std::string_view(lines_).substr(begin, lines_.find('=', begin) + 1 - begin);
+  };
+  // A removed line goes with its break; a rewritten one keeps it.
+  const auto removedEnd = [this](std::size_t end) { return std::min(end + 1, lines_.size()); };
   // Every line that sets the key is rewritten (or removed), not only the first:
   // the client takes the last one, so a stale duplicate would win over the save.
-  for (std::size_t i = 0; i < lines_.size();) {
-    std::string& line = lines_[i];
-    if (!LineSetsKey(line, key)) {
-      ++i;
-      continue;
-    }
-    if (remove) {
-      lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
-      continue;
-    }
-    line.resize(line.find('=') + 1);
-    line += value;
-    ++i;
-  }
+  // The text is written anew once, in its final size, from the text as it was.
+  bool found = false;
+  std::size_t size = lines_.size();
+  ForEachLineSetting(lines_, key, [&](std::size_t begin, std::size_t end) {
+    found = true;
+    size -= (remove ? removedEnd(end) : end) - begin;
+    if (!remove) size += keyPart(begin).size() + value.size();
+  });
+  if (!found) return;
+  std::string written;
+  written.reserve(size);
+  std::size_t copied = 0;
+  ForEachLineSetting(lines_, key, [&](std::size_t begin, std::size_t end) {
+    written.append(lines_, copied, begin - copied);
+    if (!remove) written.append(keyPart(begin)).append(value);
+    copied = remove ? removedEnd(end) : end;
+  });
+  written.append(lines_, copied);
+  lines_ = std::move(written);
 }
 
 void SettingsFileWriter::WriteSwitch(std::string_view key, bool on) {
@@ -322,9 +359,13 @@ std::string SettingsFileWriter::VolumeText(bool checked, std::int32_t volume) {
 
 std::string SettingsFileWriter::Text() const {
   std::string text;
-  for (const std::string& line : lines_) {
-    text += line;
-    text += "\r\n";
+  const bool lastUnbroken = !lines_.empty() && lines_.back() != '\n';
+  text.reserve(lines_.size() + std::count(lines_.begin(), lines_.end(), '\n') +
+               (lastUnbroken ? 2 : 0));
+  for (std::size_t begin = 0; begin < lines_.size();) {
+    const std::size_t end = std::min(lines_.find('\n', begin), lines_.size());
+    text.append(lines_, begin, end - begin).append("\r\n");
+    begin = end + 1;
   }
   return text;
 }

@@ -11,19 +11,19 @@ namespace config_tool {
 // The settings file as a list of lines that a save edits in place: each
 // setting rewrites the line that already holds its key, so comments,
 // sections, blank lines, unknown keys and the order of lines stay as they
-// are. Nothing is ever added; a key without a line is not written.
+// are. Nothing is ever added; a key without a line is not written. The lines
+// are held as one text, which an edit writes anew once: a file of any number
+// of lines is held in about its own size, and a save costs each of its
+// settings one pass over it.
 class SettingsFileWriter {
  public:
   // Starts with the built-in template.
   SettingsFileWriter();
 
-  // The template's lines, with the default host and web site filled in.
-  static std::vector<std::string> TemplateLines();
-
   // Replaces the lines by those of a file's bytes, split at CR LF, CR or LF;
-  // a final line break adds no empty line.
-  void LoadText(std::string_view text);
-  const std::vector<std::string>& Lines() const { return lines_; }
+  // a final line break adds no empty line. The bytes become the lines' text.
+  void LoadText(std::string text);
+  std::vector<std::string> Lines() const;
 
   // Rewrites every line that sets `key` to `key as written` + "=" + value;
   // with `drop`, a value of "-1" or "" removes those lines instead.
@@ -43,7 +43,9 @@ class SettingsFileWriter {
   bool SaveTo(const std::filesystem::path& path) const;
 
  private:
-  std::vector<std::string> lines_;
+  // Every line followed by a line feed (the last one's may be missing); a
+  // line holds no CR and no LF.
+  std::string lines_;
 };
 
 }  // namespace config_tool

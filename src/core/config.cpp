@@ -88,6 +88,11 @@ constexpr std::array<KeySpec, Config::kKeyCount> kKeys = {{
 static_assert(std::count_if(kKeys.begin(), kKeys.end(),
                             [](const KeySpec& k) { return k.counted; }) == Config::kCountedKeys);
 
+constexpr std::size_t kLongestKey =
+    std::max_element(kKeys.begin(), kKeys.end(), [](const KeySpec& a, const KeySpec& b) {
+      return a.name.size() < b.name.size();
+    })->name.size();
+
 std::optional<bool> ParseSwitch(std::string_view upper) {
   if (upper == "ON" || upper == "1") return true;
   if (upper == "OFF" || upper == "0") return false;
@@ -156,17 +161,18 @@ bool Config::ReadFile(const std::filesystem::path& path) {
   const auto text = platform::ReadWholeFile(path);
   if (!text) return false;
 
-  platform::ForEachSetting(*text, [this](std::string_view name, std::string_view value) {
-    const auto spec =
-        std::find_if(kKeys.begin(), kKeys.end(), [&](const KeySpec& k) { return k.name == name; });
-    if (spec == kKeys.end()) return;
-    const auto key = static_cast<SettingKey>(spec - kKeys.begin());
-    if (!TakeValue(key, value)) return;
-    // A key set twice counts twice. The counters are 16-bit as the
-    // configuration program compares them; they wrap only past 32767 lines.
-    std::int16_t& counter = spec->counted ? countedFound_ : otherFound_;
-    counter = static_cast<std::int16_t>(counter + 1);
-  });
+  platform::ForEachSetting(
+      *text, kLongestKey, [this](std::string_view name, std::string_view value) {
+        const auto spec = std::find_if(kKeys.begin(), kKeys.end(),
+                                       [&](const KeySpec& k) { return k.name == name; });
+        if (spec == kKeys.end()) return;
+        const auto key = static_cast<SettingKey>(spec - kKeys.begin());
+        if (!TakeValue(key, value)) return;
+        // A key set twice counts twice. The counters are 16-bit as the
+        // configuration program compares them; they wrap only past 32767 lines.
+        std::int16_t& counter = spec->counted ? countedFound_ : otherFound_;
+        counter = static_cast<std::int16_t>(counter + 1);
+      });
   totalFound_ = static_cast<std::int16_t>(countedFound_ + otherFound_);
 
   // Only the client completes the name; the configuration program writes it

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/file_controller.h"
+#include "core/text_lines.h"
 
 namespace core {
 
@@ -32,11 +32,10 @@ class StringContainer {
   void SetLanguage(std::int32_t language);
 
  private:
-  // A list holds its file's bytes once and where each line begins in them:
-  // a file of any size is held in about its own size.
+  // A list holds its file's bytes once, with a small index of its lines: a
+  // file of any size and any lines is held in about its own size.
   struct TextList {
-    std::string bytes;
-    std::vector<std::size_t> lineStarts;
+    TextLines lines;
     bool read = false;
   };
 

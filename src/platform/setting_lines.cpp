@@ -1,5 +1,6 @@
 #include "platform/setting_lines.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace platform {
@@ -14,9 +15,21 @@ char UpperCaseAscii(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+// The key of a line's text before its "=", into `key`; false when it is
+// longer than `longest`, which ends the copy there.
+bool TakeKey(std::string_view text, std::size_t longest, std::string& key) {
+  key.clear();
+  for (const char c : text) {
+    if (IsBlankOrReturn(c)) continue;
+    if (key.size() == longest) return false;
+    key += UpperCaseAscii(c);
+  }
+  return true;
+}
+
 }  // namespace
 
-void ForEachSetting(std::string_view text,
+void ForEachSetting(std::string_view text, std::size_t longestKey,
                     const std::function<void(std::string_view key, std::string_view value)>& take) {
   // Reused from line to line: a key, and a value that held carriage returns.
   std::string key;
@@ -36,17 +49,15 @@ void ForEachSetting(std::string_view text,
     // first and trimming the blanks then leaves.
     while (!rawValue.empty() && IsBlankOrReturn(rawValue.front())) rawValue.remove_prefix(1);
     while (!rawValue.empty() && IsBlankOrReturn(rawValue.back())) rawValue.remove_suffix(1);
-    if (rawValue.empty()) continue;
+    if (rawValue.empty() || !TakeKey(line.substr(0, equals), longestKey, key)) continue;
     std::string_view kept = rawValue;
     if (rawValue.find('\r') != std::string_view::npos) {
-      value.clear();
-      for (const char c : rawValue)
-        if (c != '\r') value += c;
+      // Made in its final size at once: a value as long as the file is not
+      // grown through every size below it.
+      value.resize(rawValue.size() - std::count(rawValue.begin(), rawValue.end(), '\r'));
+      std::remove_copy(rawValue.begin(), rawValue.end(), value.begin(), '\r');
       kept = value;
     }
-    key.clear();
-    for (const char c : line.substr(0, equals))
-      if (!IsBlankOrReturn(c)) key += UpperCaseAscii(c);
     take(key, kept);
   }
 }

@@ -18,9 +18,10 @@ namespace platform {
 // is "#" or "[", or a line whose value is empty. The key is upper-cased with
 // every blank removed (tabs stay); the value is what stands between the first
 // and a second "=", blanks trimmed (text behind a second "=" is dropped).
-// Both last for the call only. The text is read in place: a file of any size
-// is walked once and held once.
-void ForEachSetting(std::string_view text,
+// Both last for the call only. A line whose key is longer than `longestKey`
+// characters names nothing the caller knows and gives nothing either. The
+// text is read in place: a file of any size is walked once and held once.
+void ForEachSetting(std::string_view text, std::size_t longestKey,
                     const std::function<void(std::string_view key, std::string_view value)>& take);
 
 std::string TrimBlanks(std::string_view text);  // the blank " " only

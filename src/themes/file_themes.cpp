@@ -3,6 +3,8 @@
 #include <dirent.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -37,6 +39,14 @@ constexpr std::array<ColorSlotSpec, FileThemes::kColorCount> kColorSlots = {{
 }};
 
 constexpr std::string_view kColorKeyPrefix = "FONTCOLOR";
+// The longest key a theme reads is a colour's ("FONTCOLORLOCKERITEMHIGHLIGHT");
+// the header keys are shorter.
+constexpr std::size_t kLongestKey =
+    kColorKeyPrefix.size() + std::max_element(kColorSlots.begin(), kColorSlots.end(),
+                                              [](const ColorSlotSpec& a, const ColorSlotSpec& b) {
+                                                return a.name.size() < b.name.size();
+                                              })
+                                 ->name.size();
 // A theme's colours count only after its header lines.
 constexpr int kHeaderLines = 6;
 constexpr std::size_t kNameLength = 24;
@@ -65,30 +75,36 @@ std::optional<std::size_t> ColorSlotOf(std::string_view key) {
 }
 
 // "R,G,B" in decimal (each group's low 8 bits) or "RRGGBB" in hexadecimal,
-// "#" allowed, read from the upper-cased value.
-std::optional<ThemeColor> ParseColour(std::string_view upper) {
-  if (upper.find(',') != std::string_view::npos) {
-    std::array<std::string, 3> groups;
+// "#" allowed, in any case. The value is read in place and a group's digits
+// are taken as a number as they come: a value as long as the file costs one
+// look at each character, and a group past 32 bits ends the look.
+std::optional<ThemeColor> ParseColour(std::string_view value) {
+  if (value.find(',') != std::string_view::npos) {
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int32_t>::max();
+    std::array<std::int64_t, 3> groups{};
+    std::array<bool, 3> hasDigits{};
     std::size_t group = 0;
-    for (const char c : upper) {
+    for (const char c : value) {
       if (c == ',') {
         ++group;
       } else if (IsDigit(c)) {
         if (group >= groups.size()) break;
-        groups[group] += c;
+        groups[group] = groups[group] * 10 + (c - '0');
+        // Too large for 32 bits: the line is refused.
+        if (groups[group] > kLargest) return std::nullopt;
+        hasDigits[group] = true;
       }
     }
     ThemeColor colour = 0;
     for (std::size_t i = 0; i < groups.size(); ++i) {
-      // Empty or too large for 32 bits: the line is refused.
-      const auto value = platform::ParseDigits(groups[i]);
-      if (!value) return std::nullopt;
-      colour |= (static_cast<ThemeColor>(*value) & 0xFF) << (8 * i);
+      // An empty group refuses the line too.
+      if (!hasDigits[i]) return std::nullopt;
+      colour |= (static_cast<ThemeColor>(groups[i]) & 0xFF) << (8 * i);
     }
     return colour;
   }
   std::string digits;
-  for (const char c : upper.substr(0, 8)) {
+  for (const char c : platform::UpperCaseAscii(value.substr(0, 8))) {
     if (IsDigit(c) || (c >= 'A' && c <= 'F')) digits += c;
   }
   if (digits.size() != 6) return std::nullopt;
@@ -182,7 +198,7 @@ bool FileThemes::ReadIni(const std::string& iniFileName) {
   if (!text) return false;
 
   int headerCount = 0;
-  platform::ForEachSetting(*text, [&](std::string_view key, std::string_view value) {
+  platform::ForEachSetting(*text, kLongestKey, [&](std::string_view key, std::string_view value) {
     if (key == "THEMENAME") {
       name_ = CleanText(value, kLongestKept);
       ++headerCount;
@@ -215,8 +231,7 @@ bool FileThemes::ReadIni(const std::string& iniFileName) {
     } else if (headerCount >= kHeaderLines) {
       const auto slot = ColorSlotOf(key);
       if (!slot) return;
-      if (const auto colour = ParseColour(platform::UpperCaseAscii(value)))
-        colors_[*slot] = *colour;
+      if (const auto colour = ParseColour(value)) colors_[*slot] = *colour;
     }
   });
   return Finish(headerCount);

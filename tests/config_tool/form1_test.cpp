@@ -16,6 +16,7 @@
 #include "config_tool/click_label.h"
 #include "config_tool/tolvane_test_support.h"
 #include "core/config.h"
+#include "support/allocation_meter.h"
 #include "support/temp_folder.h"
 
 namespace config_tool {
@@ -352,6 +353,33 @@ TEST_F(TForm1Test, AChangedValueReachesEveryLineOfItsKey) {
   EXPECT_EQ(reread.GetMusic(), 70);
   EXPECT_EQ(reread.GetHost(), "other.example.org");
   EXPECT_EQ(reread.GetPort(), 8079);
+}
+
+// A complete file with thousands of lines of an empty account name and of a
+// build version the settings do not take: the save removes every one and
+// writes what the file without them gives, and the window holds the file
+// about once more than it holds the file without them.
+TEST_F(TForm1Test, ASaveRemovesThousandsOfEmptyAccountAndBuildLines) {
+  const auto saveHolding = [this](const std::string& text, std::string& saved) {
+    WriteSettings(text);
+    const test_support::AllocationMeter meter;
+    {
+      NoticeRecorder recorder;
+      TForm1 form(Working(), Program());
+      form.SpeedButton1Click();
+      EXPECT_EQ(recorder.Titles(), std::vector<QString>{"Settings Saved"});
+    }
+    saved = ReadFile(SettingsFile());
+    return meter.PeakBytes();
+  };
+  std::string plainSaved;
+  const std::size_t plainHeld = saveHolding(kCompleteFile, plainSaved);
+  std::string lines;
+  for (int i = 0; i < 10'000; ++i) lines += "AutoAccountName=\r\nBuildVersion=-1\r\n";
+  std::string manySaved;
+  const std::size_t manyHeld = saveHolding(kCompleteFile + lines, manySaved);
+  EXPECT_EQ(manySaved, plainSaved);
+  EXPECT_LE(manyHeld, plainHeld + 2 * lines.size());
 }
 
 TEST_F(TForm1Test, AnIncompleteFileIsReplacedByTheTemplate) {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "support/allocation_meter.h"
 
 namespace config_tool {
 namespace {
@@ -38,10 +41,13 @@ TEST(SettingsFileWriterTest, SplitsAtEveryLineBreakAndWritesCrLf) {
   EXPECT_EQ(WriterWith(crLf).Text(), crLf);
 }
 
-TEST(SettingsFileWriterTest, RewritesTheLinesOfAKeyInTheirOwnForm) {
+// A save rewrites the lines of a key in their own form, or removes them, and
+// leaves every other line as it was, whatever breaks the file had: a removed
+// line takes its own break with it and no other.
+TEST(SettingsFileWriterTest, RewritesOrRemovesTheLinesOfAKeyAndNoOther) {
   struct Case {
     const char* name;
-    Lines before;
+    const char* text;
     const char* key;
     const char* value;
     bool drop;
@@ -49,72 +55,141 @@ TEST(SettingsFileWriterTest, RewritesTheLinesOfAKeyInTheirOwnForm) {
   };
   const Case cases[] = {
       {"key as written is kept",
-       {"# c", "host=old", "Port=1"},
+       "# c\nhost=old\nPort=1\n",
        "Host",
        "new",
        false,
        {"# c", "host=new", "Port=1"}},
       {"blanks in the key part are kept",
-       {"Sound Buffers = 4"},
+       "Sound Buffers = 4\n",
        "SoundBuffers",
        "6",
        false,
        {"Sound Buffers =6"}},
-      {"text after the first = is replaced", {"Host=a=b"}, "HOST", "c", false, {"Host=c"}},
+      {"text after the first = is replaced",
+       "Host=a=b\nHost=c",
+       "HOST",
+       "d",
+       false,
+       {"Host=d", "Host=d"}},
       {"a duplicate is rewritten too",
-       {"Music=55", "x=1", "MUSIC=30"},
+       "Music=55\nx=1\nMUSIC=30\n",
        "Music",
        "on",
        false,
        {"Music=on", "x=1", "MUSIC=on"}},
       {"comments and sections are never rewritten",
-       {"#Host=a", "[Host=b]", " Host=c"},
+       "#Host=a\n[Host=b]\n Host=c\n",
        "Host",
        "d",
        false,
        {"#Host=a", "[Host=b]", " Host=d"}},
       {"a line without = or of two characters takes no part",
-       {"Host", "H=", "Ho"},
+       "Host\nH=\nHo\n",
        "H",
        "x",
        false,
        {"Host", "H=", "Ho"}},
-      {"a key with no line adds nothing", {"Port=1"}, "Host", "a", false, {"Port=1"}},
+      {"a key with no line adds nothing", "Port=1\n", "Host", "a", false, {"Port=1"}},
       {"a longer key is another key",
-       {"HostName=a", "Hos=b"},
+       "HostName=a\nHos=b\n",
        "Host",
        "c",
        false,
        {"HostName=a", "Hos=b"}},
       {"drop removes on -1",
-       {"a=1", "BuildVersion=0", "b=2"},
+       "a=1\nBuildVersion=0\nb=2\n",
        "BuildVersion",
        "-1",
        true,
        {"a=1", "b=2"}},
       {"drop removes on empty, every copy",
-       {"AutoAccountName=0", "AutoAccountName=x"},
+       "AutoAccountName=0\nAutoAccountName=x\n",
        "AutoAccountName",
        "",
        true,
        {}},
       {"drop keeps a real value",
-       {"BuildVersion=0"},
+       "BuildVersion=0\n",
        "BuildVersion",
        "7",
        true,
        {"BuildVersion=7"}},
-      {"without drop -1 is written", {"NpcColor=9"}, "NpcColor", "-1", false, {"NpcColor=-1"}},
+      {"without drop -1 is written", "NpcColor=9\n", "NpcColor", "-1", false, {"NpcColor=-1"}},
+      {"a removed line between a lone CR and an empty line",
+       "a\rAutoAccountName=\n\nc",
+       "AutoAccountName",
+       "",
+       true,
+       {"a", "", "c"}},
+      {"the first line removed", "BuildVersion=0\r\nb\r\n", "BuildVersion", "-1", true, {"b"}},
+      {"the last line, unbroken, removed",
+       "a\r\nAutoAccountName=",
+       "AutoAccountName",
+       "",
+       true,
+       {"a"}},
+      {"the last line, unbroken, rewritten", "a\rPort=1", "Port", "2", false, {"a", "Port=2"}},
+      {"every line removed", "Port=1\rPort=2\r\nPort=3", "Port", "", true, {}},
+      {"lines without a key between",
+       "x\n\ny\rPort=1\r\nz=\nPort=7",
+       "Port",
+       "5",
+       false,
+       {"x", "", "y", "Port=5", "z=", "Port=5"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SettingsFileWriter writer;
-    std::string text;
-    for (const std::string& line : c.before) text += line + "\n";
-    writer.LoadText(text);
+    SettingsFileWriter writer = WriterWith(c.text);
     writer.WriteSetting(c.key, c.value, c.drop);
     EXPECT_EQ(writer.Lines(), c.after);
+    std::string text;
+    for (const std::string& line : c.after) text += line + "\r\n";
+    EXPECT_EQ(writer.Text(), text);
   }
+}
+
+// A file of many empty lines is held as one text, not as a string for each
+// of its lines.
+TEST(SettingsFileWriterTest, ALoadedFileIsHeldInItsOwnSize) {
+  for (const std::string_view lineBreak : {"\n", "\r", "\r\n"}) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(lineBreak)));
+    std::string text;
+    for (int i = 0; i < 100'000; ++i) text += lineBreak;
+    text += "Port=1";
+    SettingsFileWriter writer;
+    {
+      const test_support::AllocationMeter meter;
+      writer.LoadText(text);
+      EXPECT_LE(meter.PeakBytes(), text.size() + text.size() / 16);
+    }
+    const Lines lines = writer.Lines();
+    ASSERT_EQ(lines.size(), 100'001u);
+    EXPECT_EQ(lines.back(), "Port=1");
+  }
+}
+
+// Loading a file of 20,000 lines that a save removes, and saving it: the
+// file is held once, each setting that changes something writes the text
+// anew once, in its final size, and so does the saved text.
+TEST(SettingsFileWriterTest, ASaveRemovingManyLinesWritesTheTextOncePerSetting) {
+  std::string text = "Host=a\n";
+  for (int i = 0; i < 10'000; ++i) text += "AutoAccountName=\nBuildVersion=-1\n";
+  text += "Port=1\n";
+  SettingsFileWriter writer;
+  std::string saved;
+  {
+    const test_support::AllocationMeter meter;
+    writer.LoadText(text);
+    writer.WriteSetting("AutoAccountName", "", true);
+    writer.WriteNumber("BuildVersion", -1, true);
+    writer.WriteNumber("Port", 2, false);
+    saved = writer.Text();
+    // The text copied in, three settings and the saved text.
+    EXPECT_LE(meter.Allocations(), 5u);
+    EXPECT_LE(meter.PeakBytes(), 2 * text.size());
+  }
+  EXPECT_EQ(saved, "Host=a\r\nPort=2\r\n");
 }
 
 TEST(SettingsFileWriterTest, ValueForms) {

@@ -5,9 +5,11 @@
 #include <climits>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/random_source.h"
+#include "support/allocation_meter.h"
 #include "support/temp_folder.h"
 #include "support/working_directory.h"
 
@@ -196,6 +198,27 @@ TEST_F(StringContainerTest, ALargeFileIsReadWhole) {
     ASSERT_EQ(texts.GetText(static_cast<int>(i) + 1), expected[i]) << "line " << i + 1;
   EXPECT_EQ(texts.GetText(static_cast<int>(expected.size())), "the last, unbroken");
   EXPECT_EQ(texts.GetText(static_cast<int>(expected.size()) + 1), "");
+}
+
+// A file of line breaks alone has a text for every byte. The list holds the
+// file and an index of 8 bytes for each 256 of its bytes, not an entry for
+// each of its lines.
+TEST_F(StringContainerTest, AFileOfLineBreaksAloneIsHeldInAboutItsOwnSize) {
+  for (const std::string_view lineBreak : {"\n", "\r", "\r\n"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(lineBreak)));
+    std::string bytes;
+    for (std::size_t size = 0; size < (1u << 20); size += lineBreak.size()) bytes += lineBreak;
+    bytes += "the last";
+    WriteDataFile(6, bytes);
+    const std::int32_t last = static_cast<std::int32_t>((1u << 20) / lineBreak.size()) + 1;
+    const test_support::AllocationMeter meter;
+    StringContainer texts(files_, 0);
+    EXPECT_EQ(texts.GetText(1), "");
+    EXPECT_EQ(texts.GetText(last - 1), "");
+    EXPECT_EQ(texts.GetText(last), "the last");
+    EXPECT_EQ(texts.GetText(last + 1), "");
+    EXPECT_LE(meter.PeakBytes(), bytes.size() + bytes.size() / 16);
+  }
 }
 
 TEST_F(StringContainerTest, MissingFilesGiveEmptyTexts) {

@@ -16,12 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Folder().Write("config/setup.ini", text);
   const core::Config config(core::Config::Mode::ConfigurationProgram, fuzz::Folder().Path());
   config_tool::SettingsFileWriter file;
-  file.LoadText(text);
+  file.LoadText(std::string(text));
   // Keys and values from the bytes too: a save writes what the form holds,
   // whose fields hold no line break.
   std::string key(text.substr(0, 8));
   std::string value(text.substr(size / 2, 16));
-  for (std::string* field : {&key, &value}) std::erase_if(*field, [](char c) { return c == '\r' || c == '\n'; });
+  for (std::string* field : {&key, &value})
+    std::erase_if(*field, [](char c) { return c == '\r' || c == '\n'; });
   file.WriteSetting("HOST", config.GetHost(), false);
   file.WriteSetting(key, value, (size & 1) != 0);
   file.WriteSwitch("SHADOWS", config.GetShowShadows());

@@ -7,14 +7,19 @@
 #include <utility>
 #include <vector>
 
+#include "support/allocation_meter.h"
+
 namespace platform {
 namespace {
 
 using Settings = std::vector<std::pair<std::string, std::string>>;
 
+// Longer than any key of the cases below.
+constexpr std::size_t kLongestKey = 32;
+
 Settings Read(std::string_view text) {
   Settings read;
-  ForEachSetting(text, [&read](std::string_view key, std::string_view value) {
+  ForEachSetting(text, kLongestKey, [&read](std::string_view key, std::string_view value) {
     read.emplace_back(key, value);
   });
   return read;
@@ -50,6 +55,13 @@ TEST(SettingLinesTest, LinesEndsBlanksAndReturnsAsTheReaderTakesThem) {
          "ME",
          "\xFC\xFF"}}},
       {"nothing", "", {}},
+      {"a key of the longest length", std::string(32, 'k') + "=1\n", {{std::string(32, 'K'), "1"}}},
+      {"blanks and returns do not count",
+       " k" + std::string(31, 'k') + " \r=1\n",
+       {{std::string(32, 'K'), "1"}}},
+      {"a key longer than the longest gives nothing",
+       std::string(33, 'k') + "=1\nPort=2\n",
+       {{"PORT", "2"}}},
   };
   for (const Case& c : cases) EXPECT_EQ(Read(c.text), c.settings) << c.name;
 }
@@ -61,6 +73,42 @@ TEST(SettingLinesTest, AHugeLineIsReadWhole) {
   ASSERT_EQ(read.size(), 2u);
   EXPECT_EQ(read[0].second, value);
   EXPECT_EQ(read[1], (std::pair<std::string, std::string>{"PORT", "9"}));
+}
+
+// What a read holds beyond its text, as a reader of a huge line meets it: a
+// key longer than any the caller knows is copied no further than that, and a
+// value whose carriage returns are dropped is made in its final size at once,
+// not grown through every size below it.
+TEST(SettingLinesTest, AHugeKeyOrValueOfReturnsIsNotGrownCharacterByCharacter) {
+  using Sizes = std::vector<std::pair<std::string, std::size_t>>;
+  constexpr std::size_t kSize = 1 << 20;
+  std::string returns;
+  for (std::size_t i = 0; i < kSize / 2; ++i) returns += "v\r";
+  struct Case {
+    const char* name;
+    std::string text;
+    Sizes taken;  // each setting's key (its first characters) and the size of its value
+  };
+  const Case cases[] = {
+      {"a huge key", std::string(kSize, 'K') + "=1\nPort=2", {{"PORT", 1}}},
+      {"a huge run of blanks before a key", std::string(kSize, ' ') + "Port=3", {{"PORT", 1}}},
+      {"a huge value of returns", "Host=" + returns + "\n", {{"HOST", kSize / 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sizes taken;
+    const test_support::AllocationMeter meter;
+    ForEachSetting(c.text, kLongestKey, [&](std::string_view key, std::string_view value) {
+      // A key is noted by its first characters, so that a failure shows
+      // no megabyte.
+      taken.emplace_back(key.substr(0, 8), value.size());
+      EXPECT_EQ(value.find_first_not_of(value.front()), std::string_view::npos);
+    });
+    const std::size_t held = meter.PeakBytes();
+    EXPECT_EQ(taken, c.taken);
+    const std::size_t largestValue = c.taken.back().second;
+    EXPECT_LE(held, largestValue + largestValue / 16 + 256);
+  }
 }
 
 }  // namespace

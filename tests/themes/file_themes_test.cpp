@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "support/allocation_meter.h"
 #include "support/temp_folder.h"
 
 namespace themes {
@@ -243,6 +244,35 @@ TEST_F(FileThemesTest, ColourForms) {
     const FileThemes reader =
         ReadText(std::string(kHeader) + "Font Color Menu = " + c.value + "\n");
     EXPECT_EQ(reader.GetColor(Slot::Menu), c.expected) << c.value;
+  }
+}
+
+// A colour value followed by a megabyte of digits or letters reads as the
+// short one does, looked at in place: the read holds the file and nothing of
+// its size besides (no copy of the value, no group of digits grown).
+TEST_F(FileThemesTest, AColourFollowedByAMegabyteIsReadInPlace) {
+  constexpr std::size_t kSize = 1 << 20;
+  const struct {
+    const char* name;
+    std::string value;
+    ThemeColor expected;
+  } cases[] = {
+      {"a third group too large", "10,20," + std::string(kSize, '7'), 0xDCDCDC},
+      {"a third group of leading zeros", "10,20," + std::string(kSize, '0') + "255", 0xFF140A},
+      {"digits after the third comma", "10,20,30," + std::string(kSize, '7'), 0x1E140A},
+      {"a first group too large", std::string(kSize, '1') + ",2,3", 0xDCDCDC},
+      {"hexadecimal digits read only so far", "#102030" + std::string(kSize, '7'), 0xDCDCDC},
+      {"hexadecimal in lower case", "ab12cd" + std::string(kSize, 'x'), 0xCD12AB},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string ini = std::string(kHeader) + "FontColorMenu=" + c.value + "\n";
+    folder_.Write("probe000.ini", ini);
+    FileThemes reader = MakeReader();
+    const test_support::AllocationMeter meter;
+    reader.ReadIni("probe000.ini");
+    EXPECT_LE(meter.PeakBytes(), ini.size() + ini.size() / 16);
+    EXPECT_EQ(reader.GetColor(Slot::Menu), c.expected);
   }
 }
 
