@@ -11,7 +11,8 @@ import unittest
 from harness import SERVER_FOLDER
 from picture import close_to
 from test_interface import MESSAGE_COLOUR, THEME_FILE_2
-from test_world import GROUND, IN_MESSAGE_BOX, VIEW, WorldCase, bitmap_colour, cell_point
+from test_world import (DAY_CS, GROUND, IN_MESSAGE_BOX, VIEW, WorldCase, bitmap_colour,
+                        cell_point)
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import entering, request_log  # noqa: E402
@@ -88,7 +89,7 @@ class ClickTest(WorldCase):
         walks = self.requests_of("SendWalk8")
         cells = [(int(f["x"]), int(f["y"])) for _, _, f in walks]
         stamps = [int(f["stamp"]) for _, _, f in walks]
-        gaps = [later - earlier for earlier, later in zip(stamps, stamps[1:])]
+        gaps = [(later - earlier) % DAY_CS for earlier, later in zip(stamps, stamps[1:])]
         with open(os.path.join(self.artefacts, "walk-gaps.txt"), "w") as out:
             out.write("cells %s\nstamp gaps (cs) %s\n" % (cells, gaps))
         own_x, own_y = entering.OWN_CELL

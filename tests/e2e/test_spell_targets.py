@@ -17,7 +17,8 @@ import unittest
 from harness import SERVER_FOLDER
 from test_interface import HOTKEY_COLOUR
 from test_spells import HOTKEY_BAR, MEND, SPARK, SPELLS_PANEL
-from test_world import CRAB_INDEX, DOCK_CRAB, GROUND, PANEL, VIEW, WorldCase, cell_point
+from test_world import (CRAB_INDEX, DAY_CS, DOCK_CRAB, GROUND, PANEL, VIEW, WorldCase,
+                        cell_point)
 from waiting import wait_until
 
 sys.path.insert(0, SERVER_FOLDER)
@@ -27,9 +28,12 @@ SPARK_ID = 2
 MEND_ID = 1
 CRAB_CELL = (8, 8)
 # Spark's cast time of 3 is 12 steps of 120 ms (1.44 s) between the chant
-# and the cast; the bound leaves room for steps that catch up after a stall
-# on a loaded machine, and still tells the chant from a cast at once.
-LEAST_CHANT_SECONDS = 0.9
+# and the cast. The stamps are the client's own clock, so the gap does not
+# depend on how fast the server reads; after a stall the client runs at
+# most 50 of its missed 6 ms ticks in a burst, so a loaded machine shortens
+# the gap by 0.3 s at most. The bound still tells the chant from a cast at
+# once.
+LEAST_CHANT_CS = 90
 # The hotkey bar at its start (97, 135): its first slot's area begins 18, 25
 # from the corner.
 FIRST_SLOT = (97 + 18 + 20, 135 + 25 + 20)
@@ -77,7 +81,8 @@ class SpellTargetsTest(WorldCase):
         self.assertEqual([f["spell"] for _, _, f in chants], [str(SPARK_ID)])
         self.assertEqual([(f["spell"], f["target"]) for _, _, f in casts],
                          [(str(SPARK_ID), str(CRAB_INDEX))])
-        self.assertGreaterEqual(casts[0][1] - chants[0][1], LEAST_CHANT_SECONDS)
+        chanted = (int(casts[0][2]["time"]) - int(chants[0][2]["time"])) % DAY_CS
+        self.assertGreaterEqual(chanted, LEAST_CHANT_CS)
         self.assertEqual(self.requests_of("SendWalk8"), [], "a press that casts walks nowhere")
         self.step("cast")
         self.display.request_close(self.window)

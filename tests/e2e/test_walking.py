@@ -9,7 +9,7 @@ import sys
 import unittest
 
 from harness import SERVER_FOLDER
-from test_world import CENTRE, SKIN_0, SKIN_5, VIEW, WorldCase
+from test_world import CENTRE, DAY_CS, SKIN_0, SKIN_5, VIEW, WorldCase
 from waiting import wait_until
 
 sys.path.insert(0, SERVER_FOLDER)
@@ -33,7 +33,6 @@ LEAST_GAP_CS = 40
 # A turn holds further steps and turns back until two of the client's
 # 120 ms steps have run.
 TURN_LOCK_STEPS = 2
-DAY_CS = 8_640_000
 
 SCRIPT = """\
 walk {arrived} {arrived_step}

@@ -7,13 +7,11 @@ step goes through."""
 import os
 import re
 import sys
-import threading
 import unittest
 
 from harness import SERVER_FOLDER
 from test_chat import CHAT_PANEL
 from test_world import GROUND, PANEL, VIEW, WorldCase, bitmap_colour
-from waiting import wait_until
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import warps  # noqa: E402
@@ -29,6 +27,8 @@ LOAD_TEXT = (278, 144, 470, 182)
 # cells south of the doorway in the harbour's top wall.
 BELOW_WARP = (warps.WARP_CELL[0], warps.WARP_CELL[1] + 1)
 SOUTH_OF_THE_DOOR = (7, 3)
+# How often the server opens the door again for a screenshot to see it.
+DOOR_OPENINGS = 5
 
 
 def light_pixels(picture, box):
@@ -118,33 +118,20 @@ class WarpsTest(WorldCase):
         self.fail("no door stood north of the own character")
 
     def test_a_door_opens_on_the_servers_word_and_lets_the_next_step_through(self):
-        client = self.enter_at(SOUTH_OF_THE_DOOR)
+        client = self.enter_at(SOUTH_OF_THE_DOOR, "--cues")
         self.assertFalse(self.shows(self.step("door-closed"), OPEN_DOOR, VIEW))
         door = self.walk_up_to_a_door()
         self.server.expect(r"door opened\n")
-        # The door stays open 24 steps of 120 ms. Screenshots look for it
-        # meanwhile, apart from the next step: a loaded machine's slow ones
-        # would delay that step past the door's closing.
-        shown = []
-
-        def seen_open():
-            picture = self.display.screenshot(self.window)
-            if self.shows(picture, OPEN_DOOR, VIEW):
-                shown.append(picture)
-            return shown
-
-        watcher = threading.Thread(target=wait_until, args=(seen_open,))
-        watcher.start()
-        try:
-            # Walking into the door holds further steps a moment: Up is
-            # pressed again until the step through comes.
-            self.tap_until("Up", r"step to %d %d\n" % door, wait=0.5, log=self.server)
-        finally:
-            watcher.join()
-        self.assertTrue(shown, "the screen never showed the door open")
-        self.keep("door-open", shown[0])
+        # The door stays open 24 steps of 120 ms, which a loaded machine's
+        # screenshots can miss: the server opens it again until one shows it.
+        self.until_shown([lambda: None] + [lambda: self.cue("door open", r"door opened\n")]
+                         * DOOR_OPENINGS, "door-open", lambda p: self.shows(p, OPEN_DOOR, VIEW))
+        # Walking into the door holds further steps a moment: Up is pressed
+        # again until the step through comes. A press that finds the door
+        # closed again asks for it again.
+        self.tap_until("Up", r"step to %d %d\n" % door, wait=0.5, log=self.server)
         log = self.server.text()
-        self.assertEqual(re.findall(r"door asked \d+ \d+", log), ["door asked %d %d" % door])
+        self.assertEqual(set(re.findall(r"door asked \d+ \d+", log)), {"door asked %d %d" % door})
         self.assertNotIn("\nbad", log)
         self.display.request_close(self.window)
         self.assert_clean_exit(client)

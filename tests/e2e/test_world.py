@@ -95,6 +95,9 @@ PARKED = (3, 160)
 # page before it, and by which a word or a number differs from another.
 PAGE_CHANGE = 100
 TEXT_CHANGE = 20
+# The client stamps its requests with centiseconds of the day, which start
+# again from 0 at midnight.
+DAY_CS = 8_640_000
 # The sample theme's colour of a link, the line of a window's text page that
 # acts (white while the pointer is over it, as the other lines are).
 DIALOG_LINK = (160, 200, 232)

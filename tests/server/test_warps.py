@@ -94,10 +94,14 @@ class Script(unittest.TestCase):
         self.assertEqual(self.sent, [])
         self.assertEqual([line.split()[0] for line in self.logged].count("bad"), 2)
 
-    def test_a_door_asked_for_opens(self):
+    def test_a_door_asked_for_opens_and_its_cue_opens_it_again(self):
+        self.script.act(["door", "open"])
+        self.assertEqual(self.sent, [], "no door was asked for yet")
         self.script.observe("SendDoor13", {"x": 7, "y": 1})
         self.assertEqual(self.sent, [warps.door_opens(7, 1)])
-        self.assertEqual(self.logged, ["door asked 7 1", "door opened"])
+        self.script.act(["door", "open"])
+        self.assertEqual(self.sent, [warps.door_opens(7, 1)] * 2)
+        self.assertEqual(self.logged, ["door asked 7 1", "door opened", "door opened"])
 
     def test_the_own_character_arrives_wearing_what_it_wore(self):
         self.script.own_worn = lambda: (1, 2, 3, 4, 5)

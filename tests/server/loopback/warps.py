@@ -15,7 +15,10 @@ the client's load screen meanwhile, and cues play the other messages
 between the client's own: "warp within" sends a warp inside the current map
 (Warp 1 kind 1; the client's accept is answered with Warp 5 kind 1),
 "refresh" a new file of the current map (Warp 6) and "refresh init" the
-same as init code 10, "locked door" Door 14 for a key no item carries.
+same as init code 10, "locked door" Door 14 for a key no item carries, and
+"door open" Door 13 again for the door last asked for: a door stays open
+for 24 of the client's 120 ms steps only, which a loaded machine's
+screenshots can miss.
 Every own step is logged as "step to X Y". The accept of a warp that another
 script asked for (other_echoes: the numbers it sent) is left to that script.
 
@@ -119,6 +122,8 @@ class Warps:
         self.hold_map = hold_map
         self.map_held = False
         self.other_echoes = other_echoes
+        # The cell of the door last asked for.
+        self.door = None
 
     def _map(self, number):
         with open(os.path.join(self.maps, "%05d.qmf" % number), "rb") as read:
@@ -159,8 +164,12 @@ class Warps:
                 self.log("bad warp accept", values["map"], values["echo"])
         elif name == "SendDoor13":
             self.log("door asked", values["x"], values["y"])
-            self.send(*door_opens(values["x"], values["y"]))
-            self.log("door opened")
+            self.door = values["x"], values["y"]
+            self._open_door()
+
+    def _open_door(self):
+        self.send(*door_opens(*self.door))
+        self.log("door opened")
 
     def _send_map(self, as_init=False):
         if as_init:
@@ -182,3 +191,5 @@ class Warps:
             self.send_raw(codec.init_bulk(INIT_REFRESH, self._map(1)))
         elif words == ["locked", "door"]:
             self.send(*door_locked(UNKNOWN_KEY))
+        elif words == ["door", "open"] and self.door is not None:
+            self._open_door()
