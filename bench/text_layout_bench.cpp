@@ -152,21 +152,28 @@ void BM_NewsPanel(benchmark::State& state) {
 }
 BENCHMARK(BM_NewsPanel)->Apply(TextKinds)->Unit(benchmark::kMillisecond);
 
-// The text drawn from the quest book's step column on, thousands of surfaces
-// wide: only what can show is drawn.
+// The text drawn from a position on (the second argument) with only what
+// can show drawn: from the quest book's step column, running thousands of
+// surfaces past the right edge, and from as far left as a 16-bit position
+// reaches, where the text's first 32,000 pixels lie left of the surface.
 void BM_DrawClipped(benchmark::State& state) {
   bench::SampleGraphics& graphics = Graphics();
   graphics::Fonts& fonts = *graphics.fonts;
   fonts.SetFace(1);
   fonts.SetSize(8);
   const std::string text = LongText(state.range(0));
+  const int x = static_cast<int>(state.range(1));
   for (auto _ : state) {
     fonts.BeginTextOnScreen();
-    fonts.DrawText(264, 100, text);
+    fonts.DrawText(x, 100, text);
     fonts.EndText();
   }
 }
-BENCHMARK(BM_DrawClipped)->Apply(TextKinds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawClipped)
+    ->ArgNames({"kind", "x"})
+    ->ArgsProduct({{kLettersOneWord, kLettersWords, kHighBytesOneWord, kHighBytesWords},
+                   {264, -32000}})
+    ->Unit(benchmark::kMillisecond);
 
 // The popups wrap their texts when they are drawn, inside the frame's text pass.
 struct PopupLayout : Layout {
