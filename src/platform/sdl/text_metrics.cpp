@@ -19,6 +19,9 @@ namespace {
 // The first byte tried as the separator of pairs shaped together: a control
 // character, whose glyph no font kerns.
 constexpr unsigned char kSeparatorCandidate = 0x01;
+// Fewer new pairs than this are shaped one by one: checking the separator
+// shapes every byte, more than a short text's pairs cost.
+constexpr std::size_t kPairsShapedTogether = 64;
 // The soft hyphen, the one character of the code page that shaping hides: it
 // becomes a blank's glyph without an advance, and its neighbours kern as if
 // it were not there.
@@ -199,7 +202,7 @@ bool TextMetrics::LearnPairsBetweenSeparators(
 }
 
 void TextMetrics::LearnPairs(const std::vector<std::array<unsigned char, 2>>& pairs) {
-  if (LearnPairsBetweenSeparators(pairs)) return;
+  if (pairs.size() >= kPairsShapedTogether && LearnPairsBetweenSeparators(pairs)) return;
   for (const auto& pair : pairs) {
     Pair& learnt = PairOf(pair[0], pair[1]);
     learnt.known = Known::Otherwise;
@@ -276,7 +279,7 @@ TextMetrics::Walk TextMetrics::WalkText(std::string_view text, Visit visit) {
     }
     const int column = FloorPixel(walk.pen + offset) + glyph.left;
     const int row = ascent_ - glyph.top;
-    visit(i, walk.pen, column, column + glyph.width);
+    visit(i, walk.pen, walk.pen + offset, column + glyph.width);
     walk.minX = std::min(walk.minX, column);
     walk.maxX = std::max(walk.maxX, column + glyph.width);
     walk.minY = std::min(walk.minY, row);
@@ -291,7 +294,7 @@ TextMetrics::Walk TextMetrics::WalkText(std::string_view text, Visit visit) {
 std::optional<Size> TextMetrics::Measure(std::string_view text) {
   text = text.substr(0, text.find('\0'));
   if (!Learn(text)) return std::nullopt;
-  const Walk walk = WalkText(text, [](std::size_t, std::int64_t, int, int) {});
+  const Walk walk = WalkText(text, [](std::size_t, std::int64_t, std::int64_t, int) {});
   return Size{walk.maxX - walk.minX, walk.maxY - walk.minY};
 }
 
@@ -302,12 +305,21 @@ TextMetrics::Start TextMetrics::ShownStart(std::string_view text, int x) {
   // whole text's cell is known, so the walk keeps each glyph's place.
   struct Place {
     std::int64_t pen;
+    std::int64_t placed;  // the pen moved by the glyph's offset
     int right;
   };
   std::vector<Place> places(text.size());
-  const Walk whole = WalkText(text, [&places](std::size_t i, std::int64_t pen, int, int right) {
-    places[i] = {pen, right};
-  });
+  const Walk whole =
+      WalkText(text, [&places](std::size_t i, std::int64_t pen, std::int64_t placed, int right) {
+        places[i] = {pen, placed, right};
+      });
+  // The rest is drawn from a pen at 0, so each of its glyphs lands in the
+  // column it has in the whole text only while its place's fraction of a
+  // pixel is no smaller than that of the rest's first pen.
+  std::vector<std::int64_t> leastFraction(text.size() + 1, 64);
+  for (std::size_t i = text.size(); i-- > 0;)
+    leastFraction[i] =
+        std::min(leastFraction[i + 1], places[i].placed - 64 * FloorPixel(places[i].placed));
   const int origin = x - whole.minX;
   std::size_t first = 0;
   int rightSoFar = origin + places[0].right;
@@ -316,7 +328,8 @@ TextMetrics::Start TextMetrics::ShownStart(std::string_view text, int x) {
     if (origin + FloorPixel(pen) > 0) break;
     // Drawn alone, the rest loses what its first glyph's pair with the one
     // before gave it.
-    if (pen % 64 == 0 && !Hidden(text[i - 1]) && !Hidden(text[i])) {
+    if (pen - 64 * FloorPixel(pen) <= leastFraction[i] && !Hidden(text[i - 1]) &&
+        !Hidden(text[i])) {
       const Pair& before =
           PairOf(static_cast<unsigned char>(text[i - 1]), static_cast<unsigned char>(text[i]));
       if (before.secondAdvance == 0 && before.secondOffset == 0) first = i;
@@ -324,10 +337,9 @@ TextMetrics::Start TextMetrics::ShownStart(std::string_view text, int x) {
     rightSoFar = std::max(rightSoFar, origin + places[i].right);
   }
   if (first == 0) return {};
-  const Walk rest = WalkText(text.substr(first), [](std::size_t, std::int64_t, int, int) {});
-  return {
-      first,
-      {origin + rest.minX + static_cast<int>(places[first].pen / 64) - x, rest.minY - whole.minY}};
+  const Walk rest =
+      WalkText(text.substr(first), [](std::size_t, std::int64_t, std::int64_t, int) {});
+  return {first, {origin + rest.minX + FloorPixel(places[first].pen) - x, rest.minY - whole.minY}};
 }
 
 }  // namespace platform

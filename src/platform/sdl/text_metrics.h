@@ -46,9 +46,10 @@ class TextMetrics {
 
   // Where a text whose cell starts at x is drawn from when what lies left of
   // x 0 is left out: the first byte drawn and how far the cell of the rest
-  // moves, so that every pixel that shows is the same. The rest starts at a
-  // whole pixel, after glyphs that all end left of x 0, at a pen left of it,
-  // so that its underline still spans what shows.
+  // moves, so that every pixel that shows is the same. The rest starts after
+  // glyphs that all end left of x 0, at a pen left of it (so that its
+  // underline still spans what shows), where no glyph of it falls into
+  // another column.
   struct Start {
     std::size_t first = 0;
     Point shift;
@@ -108,7 +109,8 @@ class TextMetrics {
   bool LearnPairsBetweenSeparators(const std::vector<std::array<unsigned char, 2>>& pairs);
   // A byte whose glyph kerns with none, to shape many pairs in one text.
   std::optional<unsigned char> Separator();
-  // Walks a learnt text, calling visit(i, pen, column, right) for each glyph.
+  // Walks a learnt text, calling visit(i, pen, pen moved by the offset,
+  // right edge) for each glyph.
   template <class Visit>
   Walk WalkText(std::string_view text, Visit visit);
 
