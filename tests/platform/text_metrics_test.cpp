@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,6 +18,11 @@
 #include "platform/text_encoding.h"
 
 namespace platform {
+
+void PrintTo(const Size& size, std::ostream* os) {
+  *os << size.width << "x" << size.height;
+}
+
 namespace {
 
 // Bytes of the kind in a fixed pseudo-random order: any byte but 0, letters
