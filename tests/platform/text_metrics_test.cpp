@@ -117,6 +117,7 @@ TEST_F(TextMetricsTest, TextsMeasureWhatTheFontLibraryGivesThem) {
       {"a soft hyphen alone", "\xAD"},
       {"ligature letters", "ffi office flow"},
       {"a zero byte ends the text", std::string("Wo\0rld", 6)},
+      {"a zero byte first", std::string("\0Wo", 3)},
       {"controls", "\x01\x02\x1F a \x7F \x81\x8D\x8F\x90\x9D"},
       {"every byte above 127",
        [] {

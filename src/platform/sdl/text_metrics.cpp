@@ -7,6 +7,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -30,6 +31,10 @@ constexpr char32_t kBlank = 0x20;
 
 int FloorPixel(std::int64_t sixtyFourths) {
   return static_cast<int>(sixtyFourths >= 0 ? sixtyFourths / 64 : -((-sixtyFourths + 63) / 64));
+}
+
+std::int64_t FractionOfPixel(std::int64_t sixtyFourths) {
+  return sixtyFourths - 64 * std::int64_t{FloorPixel(sixtyFourths)};
 }
 
 // The advances of the glyphs, each asked of the face once: the hinting font
@@ -166,6 +171,21 @@ std::optional<unsigned char> TextMetrics::Separator() {
   return separator_;
 }
 
+std::optional<TextMetrics::Pair> TextMetrics::PairFrom(const hb_glyph_info_t* infos,
+                                                       const hb_glyph_position_t* positions,
+                                                       const Glyph& first, const Glyph& second) {
+  if (infos[0].codepoint != first.id || infos[1].codepoint != second.id ||
+      positions[0].x_offset != 0 || positions[0].y_offset != 0 || positions[1].y_offset != 0)
+    return std::nullopt;
+  const std::int32_t adjustments[3] = {positions[0].x_advance - first.advance,
+                                       positions[1].x_advance - second.advance,
+                                       positions[1].x_offset};
+  for (const std::int32_t adjustment : adjustments)
+    if (adjustment < INT16_MIN || adjustment > INT16_MAX) return std::nullopt;
+  return Pair{Known::Alone, static_cast<std::int16_t>(adjustments[0]),
+              static_cast<std::int16_t>(adjustments[1]), static_cast<std::int16_t>(adjustments[2])};
+}
+
 bool TextMetrics::LearnPairsBetweenSeparators(
     const std::vector<std::array<unsigned char, 2>>& pairs) {
   const std::optional<unsigned char> separator = Separator();
@@ -181,42 +201,30 @@ bool TextMetrics::LearnPairsBetweenSeparators(
   const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer_, nullptr);
   const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer_, nullptr);
   const Glyph& gap = glyphs_[*separator];
+  std::vector<Pair> learnt;
+  learnt.reserve(pairs.size());
   for (std::size_t i = 0; i < text.size(); i += 3) {
-    const Glyph& a = glyphs_[static_cast<unsigned char>(text[i])];
-    const Glyph& b = glyphs_[static_cast<unsigned char>(text[i + 1])];
-    if (infos[i].codepoint != a.id || infos[i + 1].codepoint != b.id ||
-        infos[i + 2].codepoint != gap.id || positions[i].x_offset != 0 ||
-        positions[i].y_offset != 0 || positions[i + 1].y_offset != 0 ||
-        positions[i + 2].x_advance != gap.advance || positions[i + 2].x_offset != 0)
+    const std::optional<Pair> pair =
+        PairFrom(infos + i, positions + i, GlyphOf(text[i]), GlyphOf(text[i + 1]));
+    if (!pair || infos[i + 2].codepoint != gap.id || positions[i + 2].x_advance != gap.advance ||
+        positions[i + 2].x_offset != 0 || positions[i + 2].y_offset != 0)
       return false;
+    learnt.push_back(*pair);
   }
-  for (std::size_t i = 0; i < text.size(); i += 3) {
-    const auto first = static_cast<unsigned char>(text[i]);
-    const auto second = static_cast<unsigned char>(text[i + 1]);
-    PairOf(first, second) = {
-        Known::Alone, static_cast<std::int16_t>(positions[i].x_advance - glyphs_[first].advance),
-        static_cast<std::int16_t>(positions[i + 1].x_advance - glyphs_[second].advance),
-        static_cast<std::int16_t>(positions[i + 1].x_offset)};
-  }
+  for (std::size_t k = 0; k < pairs.size(); ++k) PairOf(pairs[k][0], pairs[k][1]) = learnt[k];
   return true;
 }
 
 void TextMetrics::LearnPairs(const std::vector<std::array<unsigned char, 2>>& pairs) {
   if (pairs.size() >= kPairsShapedTogether && LearnPairsBetweenSeparators(pairs)) return;
   for (const auto& pair : pairs) {
-    Pair& learnt = PairOf(pair[0], pair[1]);
-    learnt.known = Known::Otherwise;
-    if (Shape(std::string_view(reinterpret_cast<const char*>(pair.data()), 2)) != 2) continue;
-    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer_, nullptr);
-    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer_, nullptr);
-    const Glyph& a = glyphs_[pair[0]];
-    const Glyph& b = glyphs_[pair[1]];
-    if (infos[0].codepoint != a.id || infos[1].codepoint != b.id || positions[0].x_offset != 0 ||
-        positions[0].y_offset != 0 || positions[1].y_offset != 0)
-      continue;
-    learnt = {Known::Alone, static_cast<std::int16_t>(positions[0].x_advance - a.advance),
-              static_cast<std::int16_t>(positions[1].x_advance - b.advance),
-              static_cast<std::int16_t>(positions[1].x_offset)};
+    const std::string_view text(reinterpret_cast<const char*>(pair.data()), 2);
+    std::optional<Pair> learnt;
+    if (Shape(text) == 2)
+      learnt = PairFrom(hb_buffer_get_glyph_infos(buffer_, nullptr),
+                        hb_buffer_get_glyph_positions(buffer_, nullptr), glyphs_[pair[0]],
+                        glyphs_[pair[1]]);
+    PairOf(pair[0], pair[1]) = learnt.value_or(Pair{Known::Otherwise});
   }
 }
 
@@ -227,6 +235,7 @@ std::size_t TextMetrics::NextShown(std::string_view text, std::size_t i) const {
 }
 
 bool TextMetrics::Learn(std::string_view text) {
+  if (text.empty()) return true;
   for (const char c : text) {
     const Known known = GlyphOf(static_cast<unsigned char>(c)).known;
     if (known != Known::Alone && known != Known::Hidden) return false;
@@ -300,7 +309,7 @@ std::optional<Size> TextMetrics::Measure(std::string_view text) {
 
 TextMetrics::Start TextMetrics::ShownStart(std::string_view text, int x) {
   text = text.substr(0, text.find('\0'));
-  if (x >= 0 || !Learn(text)) return {};
+  if (x >= 0 || text.empty() || !Learn(text)) return {};
   // The glyphs' columns on the surface are x - minX + column: found once the
   // whole text's cell is known, so the walk keeps each glyph's place.
   struct Place {
@@ -318,8 +327,7 @@ TextMetrics::Start TextMetrics::ShownStart(std::string_view text, int x) {
   // pixel is no smaller than that of the rest's first pen.
   std::vector<std::int64_t> leastFraction(text.size() + 1, 64);
   for (std::size_t i = text.size(); i-- > 0;)
-    leastFraction[i] =
-        std::min(leastFraction[i + 1], places[i].placed - 64 * FloorPixel(places[i].placed));
+    leastFraction[i] = std::min(leastFraction[i + 1], FractionOfPixel(places[i].placed));
   const int origin = x - whole.minX;
   std::size_t first = 0;
   int rightSoFar = origin + places[0].right;
@@ -328,8 +336,7 @@ TextMetrics::Start TextMetrics::ShownStart(std::string_view text, int x) {
     if (origin + FloorPixel(pen) > 0) break;
     // Drawn alone, the rest loses what its first glyph's pair with the one
     // before gave it.
-    if (pen - 64 * FloorPixel(pen) <= leastFraction[i] && !Hidden(text[i - 1]) &&
-        !Hidden(text[i])) {
+    if (FractionOfPixel(pen) <= leastFraction[i] && !Hidden(text[i - 1]) && !Hidden(text[i])) {
       const Pair& before =
           PairOf(static_cast<unsigned char>(text[i - 1]), static_cast<unsigned char>(text[i]));
       if (before.secondAdvance == 0 && before.secondOffset == 0) first = i;

@@ -15,6 +15,8 @@ typedef struct FT_LibraryRec_* FT_Library;
 typedef struct FT_FaceRec_* FT_Face;
 typedef struct hb_font_t hb_font_t;
 typedef struct hb_buffer_t hb_buffer_t;
+typedef struct hb_glyph_info_t hb_glyph_info_t;
+typedef struct hb_glyph_position_t hb_glyph_position_t;
 
 namespace platform {
 
@@ -75,7 +77,8 @@ class TextMetrics {
     std::int32_t rows = 0;
   };
   // What a pair's kerning adds to the first glyph's advance and to the
-  // second's advance and offset (1/64 pixel).
+  // second's advance and offset (1/64 pixel). Kerning apart, a pair's glyphs
+  // stand where the bytes alone put them.
   struct Pair {
     Known known = Known::Not;
     std::int16_t firstAdvance = 0;
@@ -95,6 +98,12 @@ class TextMetrics {
   // Shapes the bytes as the library does; the glyphs are in the buffer.
   unsigned Shape(std::string_view bytes);
   const Glyph& GlyphOf(unsigned char byte);
+  const Glyph& GlyphOf(char byte) { return GlyphOf(static_cast<unsigned char>(byte)); }
+  // The pair of two shaped glyphs: nothing unless they are the bytes' own
+  // glyphs, unmoved up and down, each adjustment within what a pair keeps.
+  static std::optional<Pair> PairFrom(const hb_glyph_info_t* infos,
+                                      const hb_glyph_position_t* positions, const Glyph& first,
+                                      const Glyph& second);
   bool Hidden(char byte) const {
     return glyphs_[static_cast<unsigned char>(byte)].known == Known::Hidden;
   }
