@@ -1,19 +1,24 @@
 // Laying out one long server text with the real fonts, as the client does
 // when the message arrives (or, for the popups, at their next frame): a
-// 64,000-byte text of words and blanks (Arg 1) or of one word without a blank
-// (Arg 0) as a memo page (Command 2), a quest dialog page (Quest 34), a quest
-// name on the progress page (Quest 18), a question and a message box. Each
-// happens once under the world lock, in place of a frame: its budget is
-// 20 ms, two render ticks, against about 1 ms for a whole game frame
-// (bench_frame). The counter "lines" is the number of lines a window holds.
+// 64,000-byte text (the kinds below) as a memo page (Command 2), a quest
+// dialog page (Quest 34), a quest name on the progress page (Quest 18), a
+// progress record whose long name wraps beside a long step, a question, a
+// message box and the news rows of the bottom panel. Each happens once under
+// the world lock, in place of a frame: its budget is 20 ms, two render
+// ticks, against about 1 ms for a whole game frame (bench_frame). The
+// counter "lines" is the number of lines a window holds. Drawing such a text
+// where it runs far past the surface's edge, as the quest book draws a long
+// step, has a budget of 2 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "sample_graphics.h"
 #include "ui/fonts_chat_measurer.h"
 #include "ui/game_popups.h"
+#include "ui/newslist_controller.h"
 #include "windows/dialog_controller.h"
 #include "windows/memo_controller.h"
 #include "windows/popup_graphics.h"
@@ -24,13 +29,27 @@ namespace {
 constexpr std::size_t kTextLength = 64000;
 constexpr char kSeparator = '\xFF';
 
-// Letters in a fixed pseudo-random order; with blanks, words of 1 to 9 letters.
-std::string LongText(bool blanks) {
+// The texts' kinds, the benchmarks' argument: letters a to z, or bytes 128
+// to 254 (accented letters, signs and punctuation of Windows-1252, short of
+// the quest lists' separator); as one word, or as words and blanks.
+enum TextKind : int { kLettersOneWord, kLettersWords, kHighBytesOneWord, kHighBytesWords };
+
+void TextKinds(benchmark::internal::Benchmark* b) {
+  b->ArgName("kind");
+  for (const int kind : {kLettersOneWord, kLettersWords, kHighBytesOneWord, kHighBytesWords})
+    b->Arg(kind);
+}
+
+// Characters of the kind in a fixed pseudo-random order; with blanks, words
+// of 1 to 9 characters.
+std::string LongText(std::int64_t kind, std::size_t length = kTextLength) {
+  const bool blanks = kind == kLettersWords || kind == kHighBytesWords;
+  const bool high = kind == kHighBytesOneWord || kind == kHighBytesWords;
   std::string text;
-  text.reserve(kTextLength);
+  text.reserve(length);
   unsigned state = 12345;
   std::size_t wordLeft = 0;
-  while (text.size() < kTextLength) {
+  while (text.size() < length) {
     state = state * 1103515245u + 12345u;
     if (blanks && wordLeft == 0) {
       wordLeft = 1 + (state >> 16) % 9;
@@ -39,7 +58,7 @@ std::string LongText(bool blanks) {
         continue;
       }
     }
-    text += static_cast<char>('a' + (state >> 16) % 26);
+    text += static_cast<char>(high ? 128 + (state >> 16) % 127 : 'a' + (state >> 16) % 26);
     if (wordLeft > 0) --wordLeft;
   }
   return text;
@@ -61,14 +80,14 @@ void BM_MemoPage(benchmark::State& state) {
   windows::MemoServices services;
   services.measurer = &layout.measurer;
   windows::MemoController memo(services);
-  const std::string text = LongText(state.range(0) != 0);
+  const std::string text = LongText(state.range(0));
   for (auto _ : state) {
     memo.OpenWithTitle("Notes");
     memo.AddLine(text, "");
   }
   state.counters["lines"] = memo.LineCount();
 }
-BENCHMARK(BM_MemoPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoPage)->Apply(TextKinds)->Unit(benchmark::kMillisecond);
 
 void BM_QuestDialog(benchmark::State& state) {
   Layout layout;
@@ -76,7 +95,7 @@ void BM_QuestDialog(benchmark::State& state) {
   services.measurer = &layout.measurer;
   windows::DialogController dialog(services);
   dialog.SetEntries({"Harbour"}, {1});
-  const std::string text = LongText(state.range(0) != 0);
+  const std::string text = LongText(state.range(0));
   for (auto _ : state) {
     dialog.Open("Harbour");
     dialog.AddPage(text);
@@ -84,7 +103,7 @@ void BM_QuestDialog(benchmark::State& state) {
   }
   state.counters["lines"] = static_cast<double>(dialog.Lines().size());
 }
-BENCHMARK(BM_QuestDialog)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuestDialog)->Apply(TextKinds)->Unit(benchmark::kMillisecond);
 
 void BM_QuestProgress(benchmark::State& state) {
   Layout layout;
@@ -93,14 +112,68 @@ void BM_QuestProgress(benchmark::State& state) {
   windows::QuestController book(services);
   // One record: the name, its step and its progress.
   const std::string record =
-      LongText(state.range(0) != 0) + kSeparator + "step" + kSeparator + "n/a" + kSeparator;
+      LongText(state.range(0)) + kSeparator + "step" + kSeparator + "n/a" + kSeparator;
   for (auto _ : state) {
     book.Open();
     book.SetProgress(record, kSeparator);
   }
   state.counters["lines"] = static_cast<double>(book.Names().size());
 }
-BENCHMARK(BM_QuestProgress)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuestProgress)->Apply(TextKinds)->Unit(benchmark::kMillisecond);
+
+// A 64,000-byte record: a name of 31,500 characters of the kind, which wraps
+// to many lines, and a step of 31,500 bytes of the same kind shown on each.
+void BM_QuestProgressLongStep(benchmark::State& state) {
+  constexpr std::size_t kHalf = 31500;
+  Layout layout;
+  windows::QuestServices services;
+  services.measurer = &layout.measurer;
+  windows::QuestController book(services);
+  const std::string record = LongText(state.range(0), kHalf) + kSeparator +
+                             LongText(state.range(0), kHalf) + kSeparator + "n/a" + kSeparator;
+  for (auto _ : state) {
+    book.Open();
+    book.SetProgress(record, kSeparator);
+  }
+  state.counters["lines"] = static_cast<double>(book.Names().size());
+}
+BENCHMARK(BM_QuestProgressLongStep)->Apply(TextKinds)->Unit(benchmark::kMillisecond);
+
+// The news page's rows, cut to the panel's width.
+void BM_NewsPanel(benchmark::State& state) {
+  Layout layout;
+  ui::NewslistController news(&layout.measurer);
+  const std::string text = LongText(state.range(0));
+  for (auto _ : state) {
+    news.Clear();
+    news.SetNews(text);
+  }
+  state.counters["lines"] = static_cast<double>(news.LineCount());
+}
+BENCHMARK(BM_NewsPanel)->Apply(TextKinds)->Unit(benchmark::kMillisecond);
+
+// The text drawn from a position on (the second argument) with only what
+// can show drawn: from the quest book's step column, running thousands of
+// surfaces past the right edge, and from as far left as a 16-bit position
+// reaches, where the text's first 32,000 pixels lie left of the surface.
+void BM_DrawClipped(benchmark::State& state) {
+  bench::SampleGraphics& graphics = Graphics();
+  graphics::Fonts& fonts = *graphics.fonts;
+  fonts.SetFace(1);
+  fonts.SetSize(8);
+  const std::string text = LongText(state.range(0));
+  const int x = static_cast<int>(state.range(1));
+  for (auto _ : state) {
+    fonts.BeginTextOnScreen();
+    fonts.DrawText(x, 100, text);
+    fonts.EndText();
+  }
+}
+BENCHMARK(BM_DrawClipped)
+    ->ArgNames({"kind", "x"})
+    ->ArgsProduct({{kLettersOneWord, kLettersWords, kHighBytesOneWord, kHighBytesWords},
+                   {264, -32000}})
+    ->Unit(benchmark::kMillisecond);
 
 // The popups wrap their texts when they are drawn, inside the frame's text pass.
 struct PopupLayout : Layout {
@@ -116,7 +189,7 @@ template <class Open>
 void LayOutPopup(benchmark::State& state, Open open, void (windows::PopupGraphics::*draw)()) {
   PopupLayout layout;
   graphics::Fonts& fonts = *layout.graphics.fonts;
-  const std::string text = LongText(state.range(0) != 0);
+  const std::string text = LongText(state.range(0));
   for (auto _ : state) {
     open(layout.popups, text);
     fonts.BeginText(false);
@@ -133,7 +206,7 @@ void BM_QuestionPopup(benchmark::State& state) {
       },
       &windows::PopupGraphics::DrawQuestionTexts);
 }
-BENCHMARK(BM_QuestionPopup)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuestionPopup)->Apply(TextKinds)->Unit(benchmark::kMillisecond);
 
 void BM_MessagePopup(benchmark::State& state) {
   LayOutPopup(
@@ -143,6 +216,6 @@ void BM_MessagePopup(benchmark::State& state) {
       },
       &windows::PopupGraphics::DrawMessageBoxTexts);
 }
-BENCHMARK(BM_MessagePopup)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MessagePopup)->Apply(TextKinds)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -82,9 +82,8 @@ void QuestController::Open() {
   title_ = TitleOf(kProgressTitle);
   if (s_.loadGraphics) s_.loadGraphics();
   names_.clear();
-  icons_.clear();
-  steps_.clear();
-  progress_.clear();
+  lineQuests_.clear();
+  quests_.clear();
   history_.clear();
   scroll_.firstLine = 0;
   scroll_.thumbPos = 0;
@@ -124,23 +123,26 @@ void QuestController::SetProgress(std::string_view text, char separator) {
   for (const std::string& record : records_) {
     std::string_view parts = record;
     const std::string_view name = Cut(parts, separator).first;
-    const std::string step(Cut(parts, separator).first);
+    const std::string_view step = Cut(parts, separator).first;
     const Info info = DecodeInfo(parts);
-    AddLine(IconOf(info.kind), name, step, ProgressText(info));
+    AddLine(IconOf(info.kind), name, std::string(step), ProgressText(info));
   }
 }
 
-void QuestController::AddLine(std::int32_t icon, std::string_view name, const std::string& step,
-                              const std::string& progress) {
+void QuestController::AddLine(std::int32_t icon, std::string_view name, std::string step,
+                              std::string progress) {
   if (s_.measurer && s_.measurer->BeginText()) {
     const auto measure = [this](std::string_view part) { return s_.measurer->TextWidth(part); };
-    for (std::string& line : TextWrap::Lines(name, kWrapWidth, measure)) {
-      names_.push_back(std::move(line));
-      icons_.push_back(icon);
-      steps_.push_back(step);
-      progress_.push_back(progress);
-    }
+    std::vector<std::string> lines = TextWrap::Lines(name, kWrapWidth, measure);
     s_.measurer->EndText();
+    // An empty name has no line to show its quest on.
+    if (!lines.empty()) {
+      quests_.push_back({icon, std::move(step), std::move(progress)});
+      for (std::string& line : lines) {
+        names_.push_back(std::move(line));
+        lineQuests_.push_back(quests_.size() - 1);
+      }
+    }
   }
   Redraw();
 }

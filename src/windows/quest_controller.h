@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -77,6 +78,15 @@ class QuestController final : public WindowController {
   static constexpr std::int32_t kHistoryTitle = 408;
   enum Page : std::int32_t { kProgress = 0, kHistory = 1 };
 
+  // What every line of a quest's wrapped name shows beside it, held once per
+  // quest: a long name wraps to many lines, and a step as long as the
+  // message held on each of them would cost the message's size per line.
+  struct Quest {
+    std::int32_t icon = 0;
+    std::string step;
+    std::string progress;
+  };
+
   // A progress record's info: a step kind, a count and a total.
   struct Info {
     std::int32_t kind = 0;
@@ -124,10 +134,9 @@ class QuestController final : public WindowController {
   // What the drawing reads.
   Page ShownPage() const { return page_; }
   const std::string& Title() const { return title_; }
+  // One name line per row of the progress page, each with its quest.
   const std::vector<std::string>& Names() const { return names_; }
-  const std::vector<std::int32_t>& Icons() const { return icons_; }
-  const std::vector<std::string>& Steps() const { return steps_; }
-  const std::vector<std::string>& Progress() const { return progress_; }
+  const Quest& QuestOfLine(std::size_t line) const { return quests_[lineQuests_[line]]; }
   const std::vector<std::string>& Records() const { return records_; }
   const std::vector<std::string>& History() const { return history_; }
   std::int32_t HoverRow() const { return hoverRow_; }
@@ -139,8 +148,7 @@ class QuestController final : public WindowController {
   std::int32_t GetThumbPos() const { return scroll_.thumbPos; }
 
  private:
-  void AddLine(std::int32_t icon, std::string_view name, const std::string& step,
-               const std::string& progress);
+  void AddLine(std::int32_t icon, std::string_view name, std::string step, std::string progress);
   void ResetScroll();
   void PressPageButton();
   std::string TitleOf(std::int32_t text) const;
@@ -165,9 +173,8 @@ class QuestController final : public WindowController {
   std::uint8_t upHover_ = 0;
   std::uint8_t downHover_ = 0;
   std::vector<std::string> names_;
-  std::vector<std::int32_t> icons_;
-  std::vector<std::string> steps_;
-  std::vector<std::string> progress_;
+  std::vector<std::size_t> lineQuests_;  // the quest of each name line
+  std::vector<Quest> quests_;
   std::vector<std::string> records_;
   std::vector<std::string> history_;
   ScrollBar scroll_{kRows};

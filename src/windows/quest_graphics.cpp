@@ -54,7 +54,8 @@ void QuestGraphics::DrawQuestWindow() {
     const int y = RowY(quests_, i, first, QuestController::kFirstRowTop);
     if (progress) {
       s_.canvas.ScreenBlit(at.x + 22, y, icons, IconCell(0, 0), true);
-      s_.canvas.ScreenBlit(at.x + 167, y, icons, IconCell(quests_.Icons()[i] + 1, 0), true);
+      s_.canvas.ScreenBlit(at.x + 167, y, icons, IconCell(quests_.QuestOfLine(i).icon + 1, 0),
+                           true);
       s_.canvas.ScreenBlit(at.x + 352, y, icons, IconCell(0, 1), true);
     } else {
       s_.canvas.ScreenBlit(at.x + 22, y, icons, IconCell(5, 0), true);
@@ -98,8 +99,9 @@ void QuestGraphics::DrawQuestTexts() {
     const int y = RowY(quests_, i, first, 48);
     s_.canvas.Text(at.x + 42, y, rows[i]);
     if (progress) {
-      s_.canvas.Text(at.x + 187, y, quests_.Steps()[i]);
-      s_.canvas.Text(at.x + 372, y, quests_.Progress()[i]);
+      const QuestController::Quest& quest = quests_.QuestOfLine(i);
+      s_.canvas.Text(at.x + 187, y, quest.step);
+      s_.canvas.Text(at.x + 372, y, quest.progress);
     } else {
       s_.canvas.Text(at.x + 310, y, text(kDoneText));
     }

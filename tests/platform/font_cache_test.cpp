@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 #include <string>
 
@@ -134,6 +135,68 @@ TEST_F(FontCacheTest, TextIsClippedToTheSurface) {
                     TextRendering::Blended);
   cache_.DrawText(s, -4, -2, "Liberation Sans", 14, false, kInk, "Wq", TextRendering::Solid);
   EXPECT_NE(testpictures::ChangedBox(s, kKey), Rect{});
+}
+
+// Bytes above 127 (the soft hyphen among them) and blanks, in a fixed
+// pseudo-random order.
+std::string HighBytes(std::size_t length) {
+  std::mt19937 random(3);
+  std::string text;
+  while (text.size() < length) {
+    const unsigned pick = random();
+    text += pick % 6 == 0 ? ' ' : static_cast<char>(128 + pick % 128);
+  }
+  return text;
+}
+
+// A window wraps a text by measuring pieces about a line long from each
+// line's start: once the text has been measured, each byte and pair has been
+// shaped once, and its pieces hand the font library nothing more.
+TEST_F(FontCacheTest, MeasuringPiecesOfAMeasuredTextHandsNothingOver) {
+  const std::string text = HighBytes(3000);
+  const Size whole = cache_.MeasureText("DejaVu Sans", 8, text);
+  EXPECT_GT(whole.width, 3000);
+  const std::size_t first = cache_.CharactersHandedOver();
+  // Each byte alone, the separator's check and three bytes per pair.
+  EXPECT_LE(first, 3 * text.size() + 3 * 256);
+  for (std::size_t from = 0; from + 30 <= text.size(); from += 7)
+    cache_.MeasureText("DejaVu Sans", 8, text.substr(from, 30));
+  EXPECT_EQ(cache_.CharactersHandedOver(), first);
+}
+
+// A text that starts far left of the surface is drawn from the glyphs that
+// can show, with the pixels of the whole text drawn: kerned, overhanging,
+// tall and hidden glyphs, underlined or not, smoothed and solid.
+TEST_F(FontCacheTest, ATextFarLeftOfTheSurfaceIsDrawnFromWhatShows) {
+  std::string kerned;
+  while (kerned.size() < 600) kerned += "AVAWAT Ty. Wo, jfj \xC5ngstr\xF6m y\xAD. ";
+  const Pixel ground = 0x203040;
+  for (const char* face : {"Liberation Sans", "DejaVu Sans"}) {
+    for (const std::string& text : {kerned, HighBytes(600)}) {
+      const int width = cache_.MeasureText(face, 10, text).width;
+      for (const bool underline : {false, true}) {
+        for (const TextRendering rendering : {TextRendering::Solid, TextRendering::Blended}) {
+          Surface whole(width + 400, 40);
+          whole.Clear(ground);
+          cache_.DrawText(whole, 0, 6, face, 10, underline, kInk, text, rendering);
+          for (const int x : {-1, -37, -width / 2, -(width - 150), -(width - 3)}) {
+            Surface drawn(200, 40);
+            drawn.Clear(ground);
+            const std::size_t before = cache_.CharactersHandedOver();
+            cache_.DrawText(drawn, x, 6, face, 10, underline, kInk, text, rendering);
+            if (x == -(width - 150))
+              EXPECT_LT(cache_.CharactersHandedOver() - before, text.size() / 4);
+            int differing = 0;
+            for (int row = 0; row < 40; ++row)
+              for (int column = 0; column < 200; ++column)
+                differing += drawn.GetPixel(column, row) != whole.GetPixel(column - x, row);
+            EXPECT_EQ(differing, 0) << face << " x " << x << (underline ? " underlined" : "")
+                                    << (rendering == TextRendering::Solid ? " solid" : "");
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

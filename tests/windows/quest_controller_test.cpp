@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,9 +59,10 @@ class QuestTest : public ::testing::Test {
   }
   std::vector<Row> Rows() const {
     std::vector<Row> rows;
-    for (std::size_t i = 0; i < book_->Names().size(); ++i)
-      rows.push_back(
-          {book_->Names()[i], book_->Icons()[i], book_->Steps()[i], book_->Progress()[i]});
+    for (std::size_t i = 0; i < book_->Names().size(); ++i) {
+      const Q::Quest& quest = book_->QuestOfLine(i);
+      rows.push_back({book_->Names()[i], quest.icon, quest.step, quest.progress});
+    }
     return rows;
   }
   void PressPageButton() {
@@ -117,6 +119,28 @@ TEST_F(QuestTest, ProgressRecordsBecomeRows) {
     book_->SetProgress(c.text, kSep[0]);
     EXPECT_EQ(Rows(), c.rows) << c.what;
   }
+}
+
+// A name that wraps to many lines shows its step on each, from one copy of
+// the step: a server's long name beside a long step must not cost the
+// step's size once per line.
+TEST_F(QuestTest, EachQuestHoldsItsStepOnceHoweverManyLinesItsNameWrapsTo) {
+  std::string longName;
+  for (int n = 0; n < 200; ++n) longName += "far ";
+  const std::string longStep(30000, 's');
+  book_->Open();
+  book_->SetProgress(
+      Record(longName, longStep, Info(2, 1, 3)) + Record("Short", "Go", Info(0, 0, 0)), kSep[0]);
+  ASSERT_GT(book_->Names().size(), 40u);
+  std::set<const char*> stepsHeld;
+  std::size_t longLines = 0;
+  for (std::size_t i = 0; i < book_->Names().size(); ++i) {
+    const Q::Quest& quest = book_->QuestOfLine(i);
+    stepsHeld.insert(quest.step.data());
+    if (quest.step == longStep) ++longLines;
+  }
+  EXPECT_EQ(longLines, book_->Names().size() - 1);
+  EXPECT_EQ(stepsHeld.size(), 2u);
 }
 
 TEST_F(QuestTest, OpeningStartsOverOnTheProgressPage) {

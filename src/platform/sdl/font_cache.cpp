@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <mutex>
@@ -80,8 +82,14 @@ void FontCache::FontCloser::operator()(TTF_Font* font) const {
   TTF_CloseFont(font);
 }
 
+void FontCache::FreeTypeCloser::operator()(FT_Library library) const {
+  FT_Done_FreeType(library);
+}
+
 FontCache::FontCache() : ready_(TTF_Init() == 0) {
   Fontconfig();
+  FT_Library library = nullptr;
+  if (ready_ && FT_Init_FreeType(&library) == 0) freeType_.reset(library);
 }
 
 FontCache::~FontCache() {
@@ -114,10 +122,11 @@ std::filesystem::path FontCache::FindFaceFile(const std::string& face) {
   return FindFace(face).path;
 }
 
-TTF_Font* FontCache::Open(const std::string& face, int points) {
+FontCache::OpenFont* FontCache::Open(const std::string& face, int points) {
   if (!ready_ || points < 1) return nullptr;
   const auto key = std::make_pair(face, points);
-  if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
+  if (const auto it = fonts_.find(key); it != fonts_.end())
+    return it->second.font ? &it->second : nullptr;
   auto file = faceFiles_.find(face);
   if (file == faceFiles_.end()) {
     FaceFile found = FindFace(face);
@@ -130,29 +139,53 @@ TTF_Font* FontCache::Open(const std::string& face, int points) {
   }
   const std::string_view bytes = file->second.file.Bytes();
   TTF_Font* font = nullptr;
-  if (SDL_RWops* source =
-          bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())))
-    font = TTF_OpenFontIndexDPIRW(source, 1, points, file->second.index, kDotsPerInch,
-                                  kDotsPerInch);
-  fonts_[key].reset(font);
-  return font;
+  if (SDL_RWops* source = bytes.empty()
+                              ? nullptr
+                              : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())))
+    font =
+        TTF_OpenFontIndexDPIRW(source, 1, points, file->second.index, kDotsPerInch, kDotsPerInch);
+  OpenFont& open = fonts_[key];
+  if (font == nullptr) return nullptr;
+  open.font.reset(font);
+  if (freeType_)
+    open.metrics = std::make_unique<TextMetrics>(freeType_.get(), bytes, file->second.index, points,
+                                                 kDotsPerInch, font);
+  return &open;
+}
+
+std::size_t FontCache::CharactersHandedOver() const {
+  std::size_t characters = handedOver_;
+  for (const auto& [key, open] : fonts_)
+    if (open.metrics) characters += open.metrics->ShapedCharacters();
+  return characters;
 }
 
 Size FontCache::MeasureText(const std::string& face, int points, std::string_view text) {
-  TTF_Font* font = Open(face, points);
-  if (font == nullptr) return {};
-  if (text.empty()) return {0, TTF_FontHeight(font)};
+  OpenFont* open = Open(face, points);
+  if (open == nullptr) return {};
+  if (text.empty()) return {0, TTF_FontHeight(open->font.get())};
+  if (open->metrics)
+    if (const std::optional<Size> size = open->metrics->Measure(text)) return *size;
+  handedOver_ += text.size();
   int w = 0;
   int h = 0;
-  if (TTF_SizeUTF8(font, Cp1252ToUtf8(text).c_str(), &w, &h) != 0) return {};
+  if (TTF_SizeUTF8(open->font.get(), Cp1252ToUtf8(text).c_str(), &w, &h) != 0) return {};
   return {w, h};
 }
 
 void FontCache::DrawText(Surface& surface, int x, int y, const std::string& face, int points,
                          bool underline, Pixel colour, std::string_view text,
                          TextRendering rendering) {
-  TTF_Font* font = Open(face, points);
-  if (font == nullptr || text.empty() || surface.IsEmpty()) return;
+  OpenFont* open = Open(face, points);
+  if (open == nullptr || text.empty() || surface.IsEmpty()) return;
+  if (open->metrics) {
+    const TextMetrics::Start start = open->metrics->ShownStart(text, x);
+    text.remove_prefix(start.first);
+    x += start.shift.x;
+    y += start.shift.y;
+  }
+  handedOver_ += text.size();
+  TTF_Font* font = open->font.get();
   const std::string utf8 = Cp1252ToUtf8(text);
   const SDL_Color fore{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
                        static_cast<Uint8>(colour), 255};

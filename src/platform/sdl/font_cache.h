@@ -9,6 +9,7 @@
 
 #include "platform/geometry.h"
 #include "platform/mapped_file.h"
+#include "platform/sdl/text_metrics.h"
 #include "platform/surface.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -22,7 +23,10 @@ enum class TextRendering { Solid, Blended };
 // Text output in place of GDI fonts: faces chosen by name through fontconfig
 // (which maps "Arial" and the other Windows faces to installed ones), sizes in
 // points at 96 dpi, opened once per face and size and kept. Texts come in as
-// Windows-1252 bytes and are converted to UTF-8 only here.
+// Windows-1252 bytes and are converted to UTF-8 only here. Texts are measured
+// from each opened font's table of its bytes and pairs (TextMetrics), the
+// same as the font library measures them, and drawn from the first glyph
+// that can show.
 class FontCache {
  public:
   FontCache();
@@ -44,9 +48,20 @@ class FontCache {
   void DrawText(Surface& surface, int x, int y, const std::string& face, int points, bool underline,
                 Pixel colour, std::string_view text, TextRendering rendering);
 
+  // Characters handed to the font library, to shape for the tables, to
+  // measure the texts they cannot stand for and to draw.
+  std::size_t CharactersHandedOver() const;
+
  private:
   struct FontCloser {
     void operator()(TTF_Font* font) const;
+  };
+  struct FreeTypeCloser {
+    void operator()(FT_Library library) const;
+  };
+  struct OpenFont {
+    std::unique_ptr<TTF_Font, FontCloser> font;
+    std::unique_ptr<TextMetrics> metrics;
   };
   struct FaceFile {
     std::filesystem::path path;
@@ -57,12 +72,16 @@ class FontCache {
     MappedFile file;
   };
   static FaceFile FindFace(const std::string& face);
-  TTF_Font* Open(const std::string& face, int points);
+  // Null when the face cannot be opened at that size.
+  OpenFont* Open(const std::string& face, int points);
 
   bool ready_ = false;
+  std::unique_ptr<FT_LibraryRec_, FreeTypeCloser> freeType_;
   std::map<std::string, FaceFile> faceFiles_;
-  // Failed opens stay as null entries, so a missing face is looked up once.
-  std::map<std::pair<std::string, int>, std::unique_ptr<TTF_Font, FontCloser>> fonts_;
+  // Failed opens stay as entries without a font, so a missing face is looked
+  // up once.
+  std::map<std::pair<std::string, int>, OpenFont> fonts_;
+  std::size_t handedOver_ = 0;
 };
 
 }  // namespace platform
