@@ -68,7 +68,7 @@ class PlayersTest(WorldCase):
         self.server.expect(r"request SendPlayerLookup1\n")
         self.server.expect(r"player list sent 3\n")
         client.expect(r"trace: screen 12\b")
-        client.expect(r"trace: status .*Sample text 19\n")
+        client.expect(r"trace: status \[[^]]*\] The list of the players online came\.\n")
         # Three rows of four columns in the list's dark ink over the page.
         self.wait_for_picture("player-list", lambda p: self.shows(p, PLAYER_LIST_PANEL, PLAYER_ROWS)
                               and dark_pixels(p, PLAYER_ROWS) >= 150)
