@@ -3,7 +3,6 @@
 // box shows what its size holds, so the sample texts must fit it whole.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,10 @@
 #include "support/sample_data_suite.h"
 #include "themes/file_themes.h"
 #include "ui/edits.h"
+#include "ui/fonts_chat_measurer.h"
 #include "ui/game_popups.h"
+#include "ui/menu_renderer.h"
+#include "windows/labelled_list.h"
 #include "windows/popup_graphics.h"
 #include "world/name_search.h"
 
@@ -34,9 +36,9 @@ constexpr int kCaptionWidth = PopupGraphics::kMessageWrap;
 // The menu's message box wraps at 250 pixels, at 170 beside the keypad's
 // help icon.
 constexpr int kMenuWrap = 250;
-// The longest name a new character may have (the sample server allows 14)
-// in wide letters, and the values the sample world puts into its boxes.
-constexpr const char* kName = "Wilhelminawww";
+// A name as long as a new character's may be (the sample server allows 14
+// letters), and the values the sample world puts into its boxes.
+constexpr const char* kName = "Konstantinopel";
 constexpr const char* kLargePrice = "50000";
 // A question of a purpose above 1 starts its six lines afresh.
 constexpr std::int32_t kQuestionPurpose = 2;
@@ -45,7 +47,18 @@ constexpr std::int32_t kQuestionPurpose = 2;
 // or message, a value the client puts in, or the widest name of a sample
 // table.
 struct Part {
-  enum Kind { kText, kCaption, kMessage, kValue, kGold, kLowerGold, kItem, kSkill, kClass };
+  enum Kind {
+    kText,
+    kCaption,
+    kMessage,
+    kCommon,
+    kValue,
+    kGold,
+    kLowerGold,
+    kItem,
+    kSkill,
+    kClass
+  };
   Kind kind;
   std::int32_t number = 0;
   std::string value = {};
@@ -59,6 +72,9 @@ Part C(std::int32_t n) {
 }
 Part M(std::int32_t n) {
   return {Part::kMessage, n};
+}
+Part Common(std::int32_t n) {
+  return {Part::kCommon, n};
 }
 Part V(std::string value) {
   return {Part::kValue, 0, std::move(value)};
@@ -157,6 +173,36 @@ const std::vector<Shown>& JoinedTexts() {
   return rows;
 }
 
+// Lines the client draws in a window or the menu's busy box, by how it lays
+// them out there.
+enum class Room {
+  kBusyTitle,   // one line of size 10 beside the busy picture
+  kBusyHint,    // at most four lines of size 8, the busy box's own wrap
+  kWindowLink,  // one line of a window's list: a wrapped link's rest is no link
+  kJukeboxRow,  // one line of size 8 from 76 pixels into the jukebox
+};
+
+struct Placed {
+  std::string where;
+  Room room;
+  std::vector<Part> text;
+};
+
+// The busy box that every entry shows, the report window's links and the
+// jukebox's song row for every song.
+std::vector<Placed> PlacedTexts() {
+  std::vector<Placed> rows;
+  for (std::int32_t n = 361; n <= 368; ++n)
+    rows.push_back({"busy title", Room::kBusyTitle, {T(n)}});
+  for (const std::int32_t n : {369, 370, 371, 372, 373, 374, 375, 382, 383})
+    rows.push_back({"busy hint", Room::kBusyHint, {T(n)}});
+  for (std::int32_t n = 379; n <= 381; ++n)
+    rows.push_back({"report link", Room::kWindowLink, {T(n)}});
+  for (std::int32_t n = 1; n <= sampledata::kCommonTextCount; ++n)
+    rows.push_back({"song " + std::to_string(n), Room::kJukeboxRow, {T(164), V(" : "), Common(n)}});
+  return rows;
+}
+
 class SampleTextsFitTest : public test_support::SampleDataSuite {
  protected:
   static void SetUpTestSuite() {
@@ -168,14 +214,23 @@ class SampleTextsFitTest : public test_support::SampleDataSuite {
     ASSERT_TRUE(test_support::PinFonts().Available()) << "the pinned font files are missing";
     popups_.Connect({&edits_, {}, [] { return platform::Colour{0xFFFFFF}; }, {}});
     stack_.gfx.CreateMenuGraphics();
-    ASSERT_TRUE(stack_.fonts.BeginTextOnScreen());
   }
-  void TearDown() override { stack_.fonts.EndText(); }
 
-  int Width(const std::string& text) {
-    stack_.fonts.SetFace(kPopupFace);
-    stack_.fonts.SetSize(kPopupSize);
-    return stack_.fonts.TextWidth(text);
+  // What work gives, measured or drawn in a text pass of its own.
+  template <class Work>
+  auto InTextPass(Work work) {
+    EXPECT_TRUE(stack_.fonts.BeginTextOnScreen());
+    auto result = work();
+    stack_.fonts.EndText();
+    return result;
+  }
+
+  int Width(const std::string& text, int size = kPopupSize) {
+    return InTextPass([&] {
+      stack_.fonts.SetFace(kPopupFace);
+      stack_.fonts.SetSize(size);
+      return stack_.fonts.TextWidth(text);
+    });
   }
 
   // The widest of the names, in the popups' font.
@@ -199,6 +254,9 @@ class SampleTextsFitTest : public test_support::SampleDataSuite {
           break;
         case Part::kMessage:
           joined += texts_.GetPairedText(part.number, true);
+          break;
+        case Part::kCommon:
+          joined += texts_.GetCommonText(part.number);
           break;
         case Part::kValue:
           joined += part.value;
@@ -226,6 +284,10 @@ class SampleTextsFitTest : public test_support::SampleDataSuite {
   // What the box shows of the text, its wrapped lines joined: the text
   // itself when it fits.
   std::string ShownOf(Box box, const std::string& text) {
+    return InTextPass([&] { return DrawnOf(box, text); });
+  }
+
+  std::string DrawnOf(Box box, const std::string& text) {
     switch (box) {
       case Box::kMessage: {
         popups_.ShowMessage(1, 0, "", text);
@@ -293,6 +355,42 @@ TEST_F(SampleTextsFitTest, JoinedTextsFitTheirBoxes) {
     const std::string text = Join(row.text);
     EXPECT_LE(Width(caption), kCaptionWidth) << row.where << ": " << caption;
     EXPECT_EQ(ShownOf(row.box, text), text) << row.where;
+  }
+}
+
+TEST_F(SampleTextsFitTest, WindowAndBusyBoxLinesFitTheirRoom) {
+  constexpr int kBusyTitleWidth = 200;
+  constexpr std::size_t kBusyHintLines = 4;
+  constexpr int kLineSize = 8;
+  constexpr int kJukeboxRowWidth = 271 - 76 - 5;
+  ui::FontsChatMeasurer measurer(stack_.fonts);
+  for (const Placed& row : PlacedTexts()) {
+    const std::string text = Join(row.text);
+    switch (row.room) {
+      case Room::kBusyTitle:
+        EXPECT_LE(Width(text), kBusyTitleWidth) << row.where << ": " << text;
+        break;
+      case Room::kBusyHint: {
+        const auto lines = InTextPass([&] {
+          stack_.fonts.SetFace(kPopupFace);
+          stack_.fonts.SetSize(kLineSize);
+          return ui::MenuRenderer::WrapBusyText(
+              text, ui::MenuRenderer::kBusyTextWidth,
+              [this](std::string_view part) { return stack_.fonts.TextWidth(part); });
+        });
+        EXPECT_LE(lines.size(), kBusyHintLines) << row.where << ": " << text;
+        break;
+      }
+      case Room::kWindowLink: {
+        LabelledList list({0, 0}, &measurer, [] {});
+        list.Add(text, "");
+        EXPECT_EQ(list.Count(), 1) << row.where << ": " << text;
+        break;
+      }
+      case Room::kJukeboxRow:
+        EXPECT_LE(Width(text, kLineSize), kJukeboxRowWidth) << row.where << ": " << text;
+        break;
+    }
   }
 }
 
