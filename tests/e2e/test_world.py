@@ -42,7 +42,7 @@ def bitmap_colour(file, resource, hue=None):
     return tuple(channel * tenths // 10 for channel in fill)
 
 
-GROUND = (0x4A, 0x8A, 0x4A)
+GROUND = (0x3E, 0x7A, 0x3E)
 WALL = bitmap_colour(6, 100 + 3)
 CHEST = bitmap_colour(4, 100 + 6)
 # The object on the harbour's warp cells (object 8, "Warp") hangs 31 to 61

@@ -10,9 +10,11 @@
 
 #include "graphics/gfx_controller.h"
 #include "graphics/menu_graphics.h"
+#include "graphics/tile_graphics.h"
 #include "platform/colour.h"
 #include "platform/resource_module.h"
 #include "sampledata/graphics_writer.h"
+#include "sampledata/map_pictures.h"
 #include "support/build_paths.h"
 #include "themes/file_themes.h"
 #include "ui/menu_renderer.h"
@@ -99,6 +101,23 @@ TEST(SampleColoursTest, EveryThemeColourReadsOnEveryInterfacePicture) {
               << path << " bitmap " << b.resource;
       }
     }
+  }
+}
+
+// The names over the characters are white, but a friend's or an ignored
+// player's; the characters stand on the map's floors.
+TEST(SampleColoursTest, AWhiteNameReadsOverEveryFloor) {
+  constexpr int kFloors = graphics::TileGraphics::kKind.file;
+  const auto module =
+      platform::ResourceModule::Load(Root() / ("gfx/gfx00" + std::to_string(kFloors) + ".qgf"));
+  ASSERT_NE(module, nullptr);
+  for (const SampleBitmap& b : MapBitmaps()) {
+    if (b.file != kFloors) continue;
+    const std::optional<platform::Surface> floor = module->LoadBitmap(b.resource);
+    ASSERT_TRUE(floor.has_value()) << b.resource;
+    // Inside the tile's outline, left of its number.
+    const platform::Pixel fill = floor->GetPixel(4, b.height / 2) & 0xFFFFFF;
+    EXPECT_GE(ContrastRatio(kLightInk, fill), kReadable) << "floor bitmap " << b.resource;
   }
 }
 
