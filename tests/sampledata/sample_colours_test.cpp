@@ -96,9 +96,10 @@ TEST(SampleColoursTest, EveryThemeColourReadsOnEveryInterfacePicture) {
           EXPECT_GE(ContrastRatio(text, fill), kReadable)
               << path << " bitmap " << b.resource << ", colour " << slot;
         }
-        if (MenuBackground(b))
+        if (MenuBackground(b)) {
           EXPECT_GE(ContrastRatio(ui::MenuRenderer::kCreditLightName, fill), kReadable)
               << path << " bitmap " << b.resource;
+        }
       }
     }
   }
