@@ -146,6 +146,21 @@ class ClientTestCase(unittest.TestCase):
                            stdout=subprocess.DEVNULL)
         self.sample_data_unused = True
 
+    def language_line(self, data_file, number):
+        """Line number (from 1) of an English language file of the data
+        folder, as the client shows it."""
+        path = os.path.join(self.data, "data", "data%03d.qdf" % data_file)
+        with open(path, "rb") as texts:
+            return texts.read().decode("latin-1").split("\r\n")[number - 1]
+
+    def language_text(self, number):
+        """English language text number, the sample set's wording."""
+        return self.language_line(6, number)
+
+    def paired_caption(self, number):
+        """The title line of English paired language text number."""
+        return self.language_line(5, 2 * number - 1)
+
     def write_data_folder(self, port, **settings):
         """A fresh sample data folder whose settings point at 127.0.0.1:port;
         settings overrides more keys of config/setup.ini."""

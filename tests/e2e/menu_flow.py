@@ -3,6 +3,7 @@
 login scenario shares."""
 
 import os
+import re
 
 from harness import ClientTestCase
 from picture import close_to
@@ -39,11 +40,6 @@ LOGIN_PANEL_EDGE = [(266, y) for y in (300, 350, 420)]
 def shows_login_panel(picture):
     return all(close_to(picture.pixel(x, y), (255, 255, 255))
                and close_to(picture.pixel(x + 1, y), (0, 0, 0)) for x, y in LOGIN_PANEL_EDGE)
-
-
-def paired_caption(number):
-    """The title line of paired language text number in the sample set."""
-    return "Sample notice %d" % number
 
 
 class MenuTestCase(ClientTestCase):
@@ -91,7 +87,7 @@ class MenuTestCase(ClientTestCase):
         self.client.expect(r"trace: request %d %d\b" % (family, action))
 
     def expect_message_box(self, kind, title):
-        self.client.expect(r"trace: menubox %d %s\n" % (kind, title))
+        self.client.expect(r"trace: menubox %d %s\n" % (kind, re.escape(title)))
 
     def play(self):
         """Enter on the main screen connects; the login screen follows."""

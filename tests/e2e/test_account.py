@@ -4,7 +4,7 @@ and one it takes, which the client sends as a new account after the wait."""
 import unittest
 
 from menu_flow import (ACCOUNT_AT, ACCOUNT_CREATE, CREATE_ACCOUNT, RULES_CLOSE, SCREEN_ACCOUNT,
-                       SCREEN_MAIN, MenuTestCase, paired_caption)
+                       SCREEN_MAIN, MenuTestCase)
 
 # The Account 3 code by which the loopback server hands out a session for
 # the new account (10 or more).
@@ -41,7 +41,7 @@ class AccountTest(MenuTestCase):
         client = self.start_session("--account-reply", "1")
         self.fill_in_the_form()
         self.server.expect(r"account name newbie answered 1\n")
-        self.expect_message_box(1, paired_caption(24))
+        self.expect_message_box(1, self.paired_caption(24))
         self.step("refused")
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
@@ -51,14 +51,14 @@ class AccountTest(MenuTestCase):
         client = self.start_session("--account-reply", str(ACCOUNT_SESSION))
         self.fill_in_the_form()
         self.server.expect(r"account name newbie answered %d\n" % ACCOUNT_SESSION)
-        self.expect_message_box(2, paired_caption(29))
+        self.expect_message_box(2, self.paired_caption(29))
         self.step("waiting")
         # The server asked for the shortest wait, ten seconds.
         self.expect_request(2, 6)
         self.server.expect(r"account created newbie password given names Newt Scamander "
                            r"email newt@example\.org\n")
         self.expect_screen(SCREEN_MAIN)
-        self.expect_message_box(1, paired_caption(26))
+        self.expect_message_box(1, self.paired_caption(26))
         self.step("created")
         self.display.request_close(self.window)
         self.assert_clean_exit(client)

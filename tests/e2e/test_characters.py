@@ -3,7 +3,7 @@
 import unittest
 
 from menu_flow import (MESSAGE_LEFT, MESSAGE_RIGHT, NEW_CHARACTER, PROMPT, PROMPT_OK,
-                       SLOT_DELETE, SLOT_SELECT, MenuTestCase, paired_caption)
+                       SLOT_DELETE, SLOT_SELECT, MenuTestCase)
 from picture import close_to, pixels_of
 from test_interface import THEME_FILE_1
 from test_world import bitmap_colour
@@ -55,7 +55,7 @@ class CharacterTest(MenuTestCase):
                 self.expect_request(3, 6)
                 self.server.expect(r"character creation name [Zz]elda\n")
                 self.server.expect(outcome)
-                self.expect_message_box(1, paired_caption(text))
+                self.expect_message_box(1, self.paired_caption(text))
                 self.step("answered")
                 self.display.request_close(self.window)
                 self.assert_clean_exit(client)
@@ -65,13 +65,13 @@ class CharacterTest(MenuTestCase):
         self.reach_character_list()
         # The first press on a slot's delete button only warns.
         self.click(*SLOT_DELETE[2])
-        self.expect_message_box(1, paired_caption(108))
+        self.expect_message_box(1, self.paired_caption(108))
         self.step("warning")
         self.click(*MESSAGE_RIGHT)
         self.click(*SLOT_DELETE[2])
         self.expect_request(3, 9)
         self.server.expect(r"character deletion asked 70002\n")
-        self.expect_message_box(3, paired_caption(30))
+        self.expect_message_box(3, self.paired_caption(30))
         self.step("question")
         self.click(*MESSAGE_LEFT)
         self.expect_request(3, 4)

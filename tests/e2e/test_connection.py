@@ -1,9 +1,10 @@
 """How a connection can fail to start, and a server that sends nonsense."""
 
+import re
 import unittest
 
 from harness import ClientTestCase
-from menu_flow import SCREEN_LOGIN, SCREEN_MAIN, paired_caption
+from menu_flow import SCREEN_LOGIN, SCREEN_MAIN
 
 
 class ConnectionTest(ClientTestCase):
@@ -24,7 +25,7 @@ class ConnectionTest(ClientTestCase):
                 self.display.tap("Return")
                 if server_options is not None:
                     self.server.expect(r"init challenge")
-                client.expect(r"trace: menubox 1 %s\n" % paired_caption(text))
+                client.expect(r"trace: menubox 1 %s\n" % re.escape(self.paired_caption(text)))
                 self.step(name.replace(" ", "-"))
                 self.assertNotIn("trace: screen %d" % SCREEN_LOGIN, client.text())
                 self.display.request_close(self.window)

@@ -6,7 +6,7 @@ import sys
 import unittest
 
 from harness import SERVER_FOLDER
-from menu_flow import SLOT_SELECT, MenuTestCase, paired_caption
+from menu_flow import SLOT_SELECT, MenuTestCase
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import entering  # noqa: E402  (the server's own making of the files)
@@ -83,7 +83,7 @@ class EnteringTest(MenuTestCase):
     def test_a_refused_entry_shows_the_servers_answer(self):
         client, _, _ = self.start_entering("--enter-fault", "refuse")
         self.server.expect(r"entering refused\n")
-        self.expect_message_box(1, paired_caption(19))
+        self.expect_message_box(1, self.paired_caption(19))
         self.step("refused")
         self.display.request_close(self.window)
         self.assert_clean_exit(client)

@@ -62,7 +62,7 @@ SLING = 31
 # The attack request (Attack 10) and the status line's text of a missing
 # ammunition.
 ATTACK_REQUEST = r"trace: request 11 10\b"
-NO_AMMUNITION = r"trace: status .*\bSample text 425\b"
+NO_AMMUNITION = r"trace: status .*\bThis weapon needs ammunition in the shield slot\."
 # The own character's body.
 OWN_FIGURE = (CENTRE[0] - 30, CENTRE[1] - 70, CENTRE[0] + 30, CENTRE[1] + 10)
 

@@ -146,7 +146,7 @@ class InfoReportTest(WorldCase):
         with open(os.path.join(self.data, "chatlog.txt"), "rb") as log:
             lines = log.read().decode("latin-1").splitlines()
         for kind in ("[P]", "[G]", "[S]"):
-            self.assertTrue(any(kind in line and line.endswith("Sample text 311")
+            self.assertTrue(any(kind in line and line.endswith(self.language_text(311))
                                 for line in lines), (kind, lines))
         self.assertTrue(any("[P]" in line and line.endswith("  ms.") for line in lines), lines)
 

@@ -76,7 +76,7 @@ WEAPON_ENTRY = 8
 # text 121 on the status line.
 HELD_BACK = re.compile(r"trace: status \[[^]]*\] No homing stone works here now\.\n")
 # The player list's arrival (status text 19) and its request.
-LIST_SHOWN = r"trace: status .*Sample text 19\n"
+LIST_SHOWN = r"trace: status \[[^]]*\] The list of the players online came\.\n"
 LIST_ASKED = r"trace: request 22 1\b"
 # The server holds the own actions (Walk 14) just before it sends the first
 # player list, and lets them go (Walk 13) before the second: each list's

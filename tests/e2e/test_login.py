@@ -2,7 +2,7 @@
 
 import unittest
 
-from menu_flow import ACCOUNT, PASSWORD, SCREEN_CHARACTERS, MenuTestCase, paired_caption
+from menu_flow import ACCOUNT, PASSWORD, SCREEN_CHARACTERS, MenuTestCase
 
 
 class LoginTest(MenuTestCase):
@@ -27,7 +27,7 @@ class LoginTest(MenuTestCase):
                 self.play()
                 self.log_in(account, password)
                 self.server.expect(refusal)
-                self.expect_message_box(1, paired_caption(text))
+                self.expect_message_box(1, self.paired_caption(text))
                 self.step("refused")
                 # Enter closes the box; the password box is emptied and has
                 # the focus, so only the password is typed again.

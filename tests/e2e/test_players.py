@@ -55,9 +55,9 @@ own-sit {own_x} {own_y} 2
 """
 
 
-def dark_pixels(picture, box, limit=60):
-    """How many logical pixels of the box are darker than limit in every channel."""
-    return sum(all(channel < limit for channel in pixel) for pixel in picture.logical_pixels(box))
+def light_pixels(picture, box, limit=180):
+    """How many logical pixels of the box are lighter than limit in every channel."""
+    return sum(all(channel > limit for channel in pixel) for pixel in picture.logical_pixels(box))
 
 
 class PlayersTest(WorldCase):
@@ -68,10 +68,10 @@ class PlayersTest(WorldCase):
         self.server.expect(r"request SendPlayerLookup1\n")
         self.server.expect(r"player list sent 3\n")
         client.expect(r"trace: screen 12\b")
-        client.expect(r"trace: status .*Sample text 19\n")
-        # Three rows of four columns in the list's dark ink over the page.
+        client.expect(r"trace: status \[[^]]*\] The list of the players online came\.\n")
+        # Three rows of four columns in the list's light ink over the page.
         self.wait_for_picture("player-list", lambda p: self.shows(p, PLAYER_LIST_PANEL, PLAYER_ROWS)
-                              and dark_pixels(p, PLAYER_ROWS) >= 150)
+                              and light_pixels(p, PLAYER_ROWS) >= 150)
         self.display.request_close(self.window)
         client.expect(r"trace: state 2\b")
         self.assert_clean_exit(client)

@@ -7,7 +7,9 @@ harbour the character sits down and stands up and its emote is answered,
 the salve and the tea are used, the paperdoll shows what the character
 wears and takes its hat off, the priest weds it to the one beside it for
 her fee, and the bank then takes as much gold as the priest and the shop
-left."""
+left. The status tab's gold figure follows the wedding's fee at once, and
+the token and the gold on the ground are picked up; the welcome on entering
+and the answer to #where read in English."""
 
 import os
 import re
@@ -19,6 +21,8 @@ import unittest
 
 from harness import SERVER_FOLDER, LoggedProcess
 from menu_flow import SCREEN_CHARACTERS, SCREEN_LOGIN, SLOT_SELECT, shows_login_panel
+from picture import changed_pixels
+from test_chat import CHAT_LINES, open_chat_page
 from test_interface import PAPERDOLL_COLOUR, THEME_FILE_2
 from test_items import (AMOUNT_CONFIRM, INVENTORY_BUTTON, MESSAGE_CLOSE, MESSAGE_CONFIRM, PAPERDOLL,
                         cell)
@@ -51,6 +55,10 @@ HAT_SLOT_POINT = (120 + 113, 16 + 45)
 ALT_LOCK_STEPS = 48
 # More than anyone carries: the amount box holds it at the gold carried.
 ALL_THE_GOLD = "9999999"
+# The chat log the sample settings name, and the numbered placeholders of
+# the sample set's language texts.
+CHAT_LOG = "chatlog.txt"
+PLACEHOLDER = re.compile(r"Sample (text|notice) \d+|sample message \d+")
 # The bank window at its corner and its picture, its rows 37 pixels apart
 # from 52 below its top.
 BANK = (185, 35, 455, 270)
@@ -94,14 +102,15 @@ def children(pid):
 
 
 class SampleWorldTest(WorldCase):
-    def start_launcher(self):
+    def start_launcher(self, **settings):
         """The launcher on a sample data folder whose settings name a free
-        port, as the sample set names 8078; the client once its window
-        shows, and the server, each found among the launcher's children."""
+        port, as the sample set names 8078, and the settings given; the
+        client once its window shows, and the server, each found among the
+        launcher's children."""
         with socket.socket() as probe:
             probe.bind(("127.0.0.1", 0))
             port = probe.getsockname()[1]
-        self.write_data_folder(port)
+        self.write_data_folder(port, **settings)
         launcher = LoggedProcess(
             [sys.executable, "-m", "loopback.play", "--port", str(port), self.data,
              self.client_program],
@@ -163,11 +172,12 @@ class SampleWorldTest(WorldCase):
                       % (line, self.server_log()[-4000:]))
         return log
 
-    def enter_harbour(self):
+    def enter_harbour(self, **settings):
         """Logs in with the README's account and password and enters the
-        harbour; (account, server pid, port, the harbour's picture)."""
+        harbour, the client started with the settings given; (account,
+        server pid, port, the harbour's picture)."""
         account, password = readme_login()
-        self.client, server, port = self.start_launcher()
+        self.client, server, port = self.start_launcher(**settings)
         self.client.expect(r"log in as %s with the password %s\n" % (account, password))
         self.client.expect(r"trace: state 2\b")
         self.step("main-screen")
@@ -358,6 +368,31 @@ class SampleWorldTest(WorldCase):
         self.display.request_close(self.window)
         self.assert_clean_exit(self.client)
         self.assertNotIn("bad", self.server_log())
+
+    def test_the_welcome_and_where_read_in_english(self):
+        """The chat greets the newcomer and answers the README's #where in
+        words; the chat log, which the client fills only when the file
+        exists, holds what the chat tabs show."""
+        self.make_sample_data()
+        open(os.path.join(self.data, CHAT_LOG), "wb").close()
+        self.enter_harbour(logchat="on")
+        before = open_chat_page(self)
+        self.display.type_text("#where")
+        self.display.tap("Return")
+        self.wait_for_picture("where", lambda p: changed_pixels(before, p, CHAT_LINES) >= 40)
+
+        self.display.request_close(self.window)
+        self.assert_clean_exit(self.client)
+        with open(os.path.join(self.data, CHAT_LOG), "rb") as log:
+            lines = log.read().decode("latin-1").splitlines()
+        local = [line.split(" [P] ", 1)[1] for line in lines if " [P] " in line]
+        # The entering's welcome comes first, the answer to #where last.
+        self.assertEqual(local[0], "Server  Welcome to the sample world", lines)
+        self.assertEqual(local[-1], "Client  In view: map 1  x:%d  y:%d" % entering.OWN_CELL,
+                         lines)
+        # Nor do the lines of the other tabs that entering brings read as
+        # numbered placeholders.
+        self.assertFalse([line for line in lines if PLACEHOLDER.search(line)], lines)
 
 
 if __name__ == "__main__":

@@ -80,7 +80,7 @@ class WarpsTest(WorldCase):
         self.assert_clean_exit(client)
         with open(os.path.join(self.data, "chatlog.txt"), encoding="latin-1") as chat:
             lines = chat.read()
-        self.assertRegex(lines, r"\[S\] Sample text 32 Tide cave\n")
+        self.assertIn("[S] %s Tide cave\n" % self.language_text(32), lines)
 
     def test_a_warp_asked_while_the_cave_downloads_waits_and_the_cave_comes(self):
         client = self.enter_at(BELOW_WARP, "--cues")

@@ -24,16 +24,25 @@ def file_colour(n):
     return (40 + step % 180, 60 + step * 3 % 150, 80 + step * 7 % 140)
 
 
+# The menu's backgrounds, bitmaps 130 to 136 of graphics file 1.
+MENU_BACKGROUNDS = (130, 136)
+
+
 def bitmap_colour(file, resource, hue=None):
     """The fill of a placeholder picture: its file's hue (or the one given,
-    a theme module's) turned by its number."""
+    a theme module's) turned by its number; the interface's files 1 and 2
+    in three tenths of it, and the menu's backgrounds in one tenth."""
     red, green, blue = hue or file_colour(file)
     step = resource * 53
-    return ((red + step % 97) % 200 + 40, (green + step * 3 % 89) % 200 + 40,
+    fill = ((red + step % 97) % 200 + 40, (green + step * 3 % 89) % 200 + 40,
             (blue + step * 7 % 83) % 200 + 40)
+    if file not in (1, 2):
+        return fill
+    tenths = 1 if file == 1 and MENU_BACKGROUNDS[0] <= resource <= MENU_BACKGROUNDS[1] else 3
+    return tuple(channel * tenths // 10 for channel in fill)
 
 
-GROUND = (0x4A, 0x8A, 0x4A)
+GROUND = (0x3E, 0x7A, 0x3E)
 WALL = bitmap_colour(6, 100 + 3)
 CHEST = bitmap_colour(4, 100 + 6)
 # The object on the harbour's warp cells (object 8, "Warp") hangs 31 to 61

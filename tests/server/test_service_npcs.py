@@ -31,13 +31,15 @@ class ServiceNpcs(unittest.TestCase):
         self.assertIn(("service heard", "SendBarber11", "first=5 second=3 window=70000"),
                       self.logged)
 
-    def test_a_paid_song_leaves_the_gold_then_plays(self):
+    def test_a_paid_song_leaves_the_gold_then_plays_the_track_of_its_name(self):
         self.npcs.observe("SendJukebox13", {"x": 3, "y": 4})
         self.assertEqual(self.sent[-1][:2], (13, s.JUKEBOX))
         self.npcs.observe("SendJukebox15", {"first": 0, "second": 0, "song": 3})
         (paid_action, _, paid), (song_action, _, song) = self.sent[-2:]
         self.assertEqual((paid_action, number(paid, 0, 4)), (5, s.START_GOLD - s.SONG_PRICE))
-        self.assertEqual((song_action, number(song, 0, 2)), (10, 3))
+        # The fourth song (3 counted from 0) is named by common text 4, the
+        # melody of track 4.
+        self.assertEqual((song_action, number(song, 0, 2)), (10, 4))
         self.npcs.observe("SendJukebox10", {"instrument": 49, "note": 12})
         action, _, note = self.sent[-1]
         self.assertEqual((action, number(note, 3, 1), number(note, 4, 1)), (15, 49, 12))

@@ -1,6 +1,7 @@
 #include "sampledata/graphics_writer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -122,7 +123,7 @@ std::vector<SampleBitmap> ListSampleBitmaps() {
       const platform::Size size = MenuGraphics::kSurfaceSizes[load.surface];
       const platform::Size cell = MenuSheetCell(load.surface);
       add({load.file, static_cast<std::uint32_t>(load.resource), size.width, size.height,
-           cell.width, cell.height});
+           cell.width, cell.height, load.surface != MenuGraphics::kBusySheet});
     }
   };
   addLoads(GfxController::kSoftpadSkippedBitmaps);
@@ -217,9 +218,9 @@ using Word = SampleWord;
 
 // The bottom panel's buttons: the left column, the right column and the two
 // social-list buttons (friends and ignored), by what a press on each does.
-constexpr const char* kPanelButtonWords[] = {"Map",  "Items", "Magic", "Skill", "Chat",
-                                             "Stats", "Doll", "Keys",  "Who",   "Group",
-                                             "Setup", "F",    "I"};
+constexpr const char* kPanelButtonWords[] = {"Map",   "Items", "Magic", "Skill", "Chat",
+                                             "Stats", "Doll",  "Keys",  "Who",   "Group",
+                                             "Setup", "F",     "I"};
 
 // The tab a bottom-panel picture belongs to.
 const char* PanelName(int resource) {
@@ -326,8 +327,9 @@ std::vector<Word> MusicianKeyWords(bool onPanel) {
   for (int note = 0; note < Musician::kNotes; ++note) {
     const Rect key =
         windows::MusicianGraphics::NoteRect(note % Musician::kColumns, note / Musician::kColumns);
-    words.push_back({Rect::FromSize(key.left + shift.x, key.top + shift.y, key.Width(), key.Height()),
-                     std::to_string(note + 1), onPanel ? Word::kBlock : Word::kLitBlock, 1});
+    words.push_back(
+        {Rect::FromSize(key.left + shift.x, key.top + shift.y, key.Width(), key.Height()),
+         std::to_string(note + 1), onPanel ? Word::kBlock : Word::kLitBlock, 1});
   }
   return words;
 }
@@ -386,12 +388,12 @@ std::vector<Word> PlayerMenuWords() {
 // full fill (the fills are cut from its left) and the numbers' backdrop.
 std::vector<Word> BarSheetWords() {
   using I = graphics::InterfaceGraphics;
-  std::vector<Word> words = {{I::kFirstBarButtonRect, "S", Word::kBlock, 1},
-                             {I::kSecondBarButtonRect, "Q", Word::kBlock, 1},
-                             {I::kBarFramesRect, "HP        TP        SP        EXP", Word::kBlock, 1},
-                             {I::kBarNumberBackdropRect, "", Word::kBlock}};
-  for (int bar = 0; bar < 4; ++bar)
-    words.push_back({I::GameBarRect(bar, 20), "", Word::kLitBlock});
+  std::vector<Word> words = {
+      {I::kFirstBarButtonRect, "S", Word::kBlock, 1},
+      {I::kSecondBarButtonRect, "Q", Word::kBlock, 1},
+      {I::kBarFramesRect, "HP        TP        SP        EXP", Word::kBlock, 1},
+      {I::kBarNumberBackdropRect, "", Word::kBlock}};
+  for (int bar = 0; bar < 4; ++bar) words.push_back({I::GameBarRect(bar, 20), "", Word::kLitBlock});
   return words;
 }
 
@@ -459,10 +461,11 @@ std::vector<Word> MinimapSheetWords() {
   std::vector<Word> words;
   for (const Cells& row : cells)
     for (int column : row.columns)
-      words.push_back({row.rect(row.row, column), "",
-                       (row.row + column) % 2 ? Word::kLitBlock : Word::kBlock});
+      words.push_back(
+          {row.rect(row.row, column), "", (row.row + column) % 2 ? Word::kLitBlock : Word::kBlock});
   for (int direction = 0; direction < 4; ++direction)
-    words.push_back({I::RadarArrowRect(direction), "", direction % 2 ? Word::kLitBlock : Word::kBlock});
+    words.push_back(
+        {I::RadarArrowRect(direction), "", direction % 2 ? Word::kLitBlock : Word::kBlock});
   return words;
 }
 
@@ -863,6 +866,24 @@ std::uint32_t BitmapColour(std::uint32_t colour, std::uint32_t resource) {
   return red << 16 | green << 8 | blue;
 }
 
+// The interface's pictures (graphics files 1 and 2, and the theme's modules
+// that stand in for them) are what the client writes its texts on, in the
+// theme's light colours: they are dark forms of their hues. The menu's
+// backgrounds are darker still, for the credits' grey names that scroll
+// over them.
+std::uint32_t FillColour(const SampleBitmap& b, std::uint32_t fileColour) {
+  const std::uint32_t colour = BitmapColour(fileColour, b.resource);
+  if (b.file != 1 && b.file != 2) return colour;
+  const bool menuBackground = b.file == 1 &&
+                              b.resource >= graphics::MenuGraphics::kFirstBackground &&
+                              b.resource <= graphics::MenuGraphics::kLastBackground;
+  const std::uint32_t tenths = menuBackground ? 1 : 3;
+  std::uint32_t dark = 0;
+  for (int shift = 0; shift < 24; shift += 8)
+    dark |= (colour >> shift & 0xFF) * tenths / 10 << shift;
+  return dark;
+}
+
 // The tile cursors are drawn keyed over the ground: each a diamond's
 // outline on black, with its word.
 platform::Surface TileCursorPicture(const SampleBitmap& b, std::uint32_t colour) {
@@ -883,7 +904,7 @@ platform::Surface TileCursorPicture(const SampleBitmap& b, std::uint32_t colour)
 platform::Surface PlaceholderPicture(const SampleBitmap& b, std::uint32_t fileColour) {
   if (DrawnOnKey(b.file, b.resource))
     return TileCursorPicture(b, BitmapColour(fileColour, b.resource));
-  const std::uint32_t colour = BitmapColour(fileColour, b.resource);
+  const std::uint32_t colour = FillColour(b, fileColour);
   platform::Surface picture(b.width, b.height);
   const std::vector<Word>* words = nullptr;
   for (const SampleBitmapWords& entry : SampleWords())
@@ -899,7 +920,7 @@ platform::Surface PlaceholderPicture(const SampleBitmap& b, std::uint32_t fileCo
       for (int left = 0, column = 0; left + b.cellWidth <= b.width;
            left += b.cellWidth, ++column, ++cell) {
         const Rect block = Rect::FromSize(left, top, b.cellWidth, b.cellHeight);
-        DrawBlock(picture, block, column % 2 == 1 ? Lighter(colour) : colour);
+        DrawBlock(picture, block, column % 2 == 1 && b.hoverColumn ? Lighter(colour) : colour);
         if (!words)
           DrawWord(picture,
                    {{block.left + 2, block.top + 2, block.right - 2, block.bottom - 2},
@@ -929,10 +950,22 @@ bool DrawnOnKey(int file, std::uint32_t resource) {
 }
 
 platform::Pixel SampleInk(platform::Pixel under) {
-  const std::uint32_t red = under >> 16 & 0xFF;
-  const std::uint32_t green = under >> 8 & 0xFF;
-  const std::uint32_t blue = under & 0xFF;
-  return 299 * red + 587 * green + 114 * blue > 150'000 ? 0x202020 : 0xFFFFFF;
+  return ContrastRatio(kDarkInk, under) > ContrastRatio(kLightInk, under) ? kDarkInk : kLightInk;
+}
+
+double RelativeLuminance(platform::Pixel pixel) {
+  const auto linear = [](std::uint32_t channel) {
+    const double c = channel / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(pixel >> 16 & 0xFF) + 0.7152 * linear(pixel >> 8 & 0xFF) +
+         0.0722 * linear(pixel & 0xFF);
+}
+
+double ContrastRatio(platform::Pixel a, platform::Pixel b) {
+  const double la = RelativeLuminance(a);
+  const double lb = RelativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 std::string PlaceholderModule(int fileNumber, std::uint32_t colour) {

@@ -28,6 +28,9 @@ struct SampleBitmap {
   // hovered looks) lighter; 0 for one block.
   int cellWidth = 0;
   int cellHeight = 0;
+  // False for the frames of an animation, which are all alike: the client
+  // writes on every one.
+  bool hoverColumn = true;
 };
 
 // Every (file, resource) pair the client's loaders ask for.
@@ -64,9 +67,17 @@ const std::vector<SampleBitmapWords>& SampleWords();
 // the tile cursors, which lie over the ground.
 bool DrawnOnKey(int file, std::uint32_t resource);
 
-// The ink a word is written in on a colour: white on dark colours, a dark
-// grey on light ones; never black, which is the colour key of keyed bitmaps.
+// The ink a word is written in on a colour: white or, where that stands out
+// more, the darkest grey there is (never black, the colour key of keyed
+// bitmaps). One of the two reaches a contrast of 4.5:1 on any colour.
+inline constexpr platform::Pixel kLightInk = 0xFFFFFF;
+inline constexpr platform::Pixel kDarkInk = 0x010101;
 platform::Pixel SampleInk(platform::Pixel under);
+
+// The relative luminance of a colour (0 black to 1 white) and the contrast
+// ratio of two colours (1 to 21), as readability is measured.
+double RelativeLuminance(platform::Pixel pixel);
+double ContrastRatio(platform::Pixel a, platform::Pixel b);
 
 // A module with the placeholder pictures of a graphics file (SampleBitmaps):
 // framed blocks in the given colour (a sheet's cells each a block) with their

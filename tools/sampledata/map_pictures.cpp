@@ -26,7 +26,8 @@ struct Sprite {
   int height;
   // The width of one frame of a strip; 0 for one picture.
   int frameWidth = 0;
-  // A ground tile's colour; the others take their file's.
+  // A ground tile's colour, dark enough for the white names over the
+  // characters who stand on it; the others take their file's.
   platform::Pixel colour = 0;
 };
 
@@ -35,11 +36,11 @@ constexpr int kWaterWidth = 251;
 constexpr int kFlagWidth = 121;
 
 constexpr Sprite kSprites[] = {
-    {graphics::TileGraphics::kKind, kGround, "Ground", 64, 32, 0, 0x4A8A4A},
-    {graphics::TileGraphics::kKind, kPaving, "Paving", 64, 32, 0, 0x8A8A80},
+    {graphics::TileGraphics::kKind, kGround, "Ground", 64, 32, 0, 0x3E7A3E},
+    {graphics::TileGraphics::kKind, kPaving, "Paving", 64, 32, 0, 0x6A6A62},
     {graphics::TileGraphics::kKind, kCaveFloor, "Cave floor", 64, 32, 0, 0x6A5038},
     {graphics::TileGraphics::kKind, kWater, "Water", kWaterWidth, 32, kWaterWidth / 4, 0x3050C0},
-    {graphics::TileGraphics::kKind, kPier, "Pier", 250, 32, 0, 0x9A6A3A},
+    {graphics::TileGraphics::kKind, kPier, "Pier", 250, 32, 0, 0x8A5A2E},
     {graphics::WallGraphics::kKind, kWallAlongX, "Wall", 32, 80},
     {graphics::WallGraphics::kKind, kWallAlongY, "Wall", 32, 80},
     {graphics::WallGraphics::kKind, kDoorGraphic, "Door", 32, 80},

@@ -19,12 +19,34 @@ void DeltaTime(ByteWriter& out, std::uint32_t ticks) {
   }
 }
 
+// The first 24 instruments of General MIDI: pianos, chromatic percussion,
+// organs.
+constexpr const char* kInstruments[] = {
+    "Grand piano",  "Bright piano",  "Electric grand",   "Honky-tonk piano", "Electric piano",
+    "Chorus piano", "Harpsichord",   "Clavinet",         "Celesta",          "Glockenspiel",
+    "Music box",    "Vibraphone",    "Marimba",          "Xylophone",        "Tubular bells",
+    "Dulcimer",     "Drawbar organ", "Percussive organ", "Rock organ",       "Church organ",
+    "Reed organ",   "Accordion",     "Harmonica",        "Tango accordion"};
+constexpr const char* kKeys[] = {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"};
+
+// The chord's root as a note number, 48 being C, and the instrument.
+int RootOf(int track) {
+  return 48 + (track * 5) % 12;
+}
+int ProgramOf(int track) {
+  return (track * 3) % 24;
+}
+
 }  // namespace
 
+std::string MelodyName(int track) {
+  return std::string(kInstruments[ProgramOf(track)]) + " in " + kKeys[RootOf(track) % 12];
+}
+
 std::string MelodyMidi(int track) {
-  const int root = 48 + (track * 5) % 12;
+  const int root = RootOf(track);
   const int steps[] = {0, 4, 7, 12, 7, 4, 0, 7};
-  const int program = (track * 3) % 24;  // pianos, chromatic percussion, organs
+  const int program = ProgramOf(track);
 
   ByteWriter events;
   DeltaTime(events, 0);
@@ -64,7 +86,7 @@ void WriteMusic(const SampleFolder& folder, const core::FileController& files) {
   for (int n = 1; n <= kMusicTrackCount; ++n) folder.Write(files.MusicPath(n), MelodyMidi(n));
   // The songs are melodies of their own, numbered on from the tracks.
   for (int n = 1; n <= kJukeboxSongCount; ++n)
-    folder.Write(files.MusicPath2(n), MelodyMidi(kMusicTrackCount + n));
+    folder.Write(files.MusicPath2(n), MelodyMidi(JukeboxTrack(n)));
 }
 
 }  // namespace sampledata

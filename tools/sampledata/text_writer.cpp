@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "sampledata/english_texts.h"
+#include "sampledata/music_writer.h"
 
 namespace sampledata {
 
@@ -31,8 +32,8 @@ constexpr int kLockerFullPair = 59;
 }  // namespace
 
 std::string SampleText(int language, int n) {
-  const bool marked = std::find(std::begin(kMarkedTexts), std::end(kMarkedTexts), n) !=
-                      std::end(kMarkedTexts);
+  const bool marked =
+      std::find(std::begin(kMarkedTexts), std::end(kMarkedTexts), n) != std::end(kMarkedTexts);
   const std::string mark = marked ? "*" : "";
   if (const char* english = language == 0 ? EnglishText(n) : nullptr) return mark + english;
   return mark + kWordings[language].text + std::to_string(n);
@@ -52,7 +53,7 @@ std::string SampleMessage(int language, int n) {
 }
 
 std::string SampleCommonText(int n) {
-  return "Sample song " + std::to_string(n);
+  return MelodyName(JukeboxTrack(n));
 }
 
 void WriteTexts(const SampleFolder& folder, const core::FileController& files) {

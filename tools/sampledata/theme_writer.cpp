@@ -11,7 +11,8 @@ constexpr const char* kFolder = "gfx/themes/";
 }  // namespace
 
 std::string ThemeIniText() {
-  // Header lines first: colour lines count only after six of them.
+  // Header lines first: colour lines count only after six of them. Every
+  // text colour is light, for the dark pictures of the interface.
   return "# Harbour: the theme of the sample data set\r\n"
          "[THEME]\r\n"
          "ThemeName=Harbour\r\n"
@@ -24,31 +25,31 @@ std::string ThemeIniText() {
          "\r\n"
          "[COLOURS]\r\n"
          "# red,green,blue or #RRGGBB\r\n"
-         "FontColorEdits=16,24,40\r\n"
-         "FontColorChatEdit=16,24,40\r\n"
+         "FontColorEdits=#F0F4F8\r\n"
+         "FontColorChatEdit=#F0F4F8\r\n"
          "FontColorPopupEdits=#D8E4F0\r\n"
          "FontColorMenu=#E8EEF4\r\n"
-         "FontColorMenuVersion=150,176,200\r\n"
+         "FontColorMenuVersion=200,216,232\r\n"
          "FontColorTopBar=#D0DCE8\r\n"
-         "FontColorBottomBar=24,32,48\r\n"
+         "FontColorBottomBar=#E0E8F0\r\n"
          "FontColorPanel=#D0DCE8\r\n"
-         "FontColorPanelList=24,32,48\r\n"
+         "FontColorPanelList=232,224,200\r\n"
          "FontColorDialog=#DCE4EC\r\n"
-         "FontColorDialogSoft=176,188,200\r\n"
+         "FontColorDialogSoft=200,208,216\r\n"
          "FontColorDialogCaption=#F0E0B0\r\n"
          "FontColorDialogLinkOver=#FFFFFF\r\n"
          "FontColorDialogLink=160,200,232\r\n"
          "FontColorPopupCaption=#F0E0B0\r\n"
          "FontColorPopup=220,228,236\r\n"
-         "FontColorLockerItem=#7890A8\r\n"
+         "FontColorLockerItem=#B8C8D8\r\n"
          "FontColorLockerItemHighlight=200,216,232\r\n"
-         "FontColorChatDefault=#000000\r\n"
-         "FontColorChatPrivate=200,176,120\r\n"
+         "FontColorChatDefault=#E8E8E8\r\n"
+         "FontColorChatPrivate=232,208,152\r\n"
          "FontColorChatSystem=#C8E8E0\r\n"
-         "FontColorChatWarning=232,96,72\r\n"
+         "FontColorChatWarning=255,168,152\r\n"
          "FontColorChatGlobal=#C0D0D8\r\n"
          "FontColorChatAdmin=224,208,150\r\n"
-         "FontColorChatTab=#000000\r\n"
+         "FontColorChatTab=#B8C0C8\r\n"
          "FontColorChatTabActive=255,255,255\r\n"
          "FontColorChatTabHighlight=#A8D0E8\r\n";
 }

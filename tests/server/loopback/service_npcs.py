@@ -1,12 +1,12 @@
 """The barber (family 38), the jukebox (21) and the message board (43) as
 the server sends them: the barber opens at a fixed price and answers a
 haircut with the gold left and the own character's new hair; the jukebox
-opens idle and answers a paid song with the gold left, then the song; a
-played note comes back as another character's; the board lists two posts
-and answers a post's text request, and sends its list again on the cue
-"board list" (loopback.cues). The haircut and the song take their gold
-from the character's pack (loopback.pack); one it cannot pay gets no
-answer.
+opens idle and answers a paid song with the gold left, then the track of
+the song the window named; a played note comes back as another
+character's; the board lists two posts and answers a post's text request,
+and sends its list again on the cue "board list" (loopback.cues). The
+haircut and the song take their gold from the character's pack
+(loopback.pack); one it cannot pay gets no answer.
 
 Every request of the three families is logged as
 "service heard <request> <field>=<value> ..." (the fields in name order) and
@@ -42,6 +42,13 @@ def _num(value, width):
 
 def _text(value):
     return value.encode("latin-1")
+
+
+def song_track(song):
+    """The track of the second music family that the jukebox's song plays:
+    the window counts its songs from 0 and names song s after common text
+    s + 1, whose melody is track s + 1."""
+    return song + 1
 
 
 def board_fields():
@@ -80,7 +87,7 @@ class ServiceNpcs:
             self.reply(JUKEBOX, 13, _num(1, 2))
         elif request_name == "SendJukebox15" and self.paid(SONG_PRICE):
             self.reply(JUKEBOX, PAID, _num(self.carried.gold, 4))
-            self.reply(JUKEBOX, 10, _num(values["song"], 2))
+            self.reply(JUKEBOX, 10, _num(song_track(values["song"]), 2))
         elif request_name == "SendJukebox10":
             self.reply(JUKEBOX, 15, _num(self.own_id, 2) + _num(0, 1)
                        + _num(values["instrument"], 1) + _num(values["note"], 1))

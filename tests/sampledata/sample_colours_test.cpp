@@ -1,0 +1,138 @@
+// Readability of the sample data set: every text on its pictures stands out
+// from what it is written on by a contrast ratio of 4.5:1 at least, the
+// client's texts in the theme's colours on the interface's pictures and the
+// pictures' own words in their ink.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "graphics/gfx_controller.h"
+#include "graphics/menu_graphics.h"
+#include "graphics/tile_graphics.h"
+#include "platform/colour.h"
+#include "platform/resource_module.h"
+#include "sampledata/graphics_writer.h"
+#include "sampledata/map_pictures.h"
+#include "support/build_paths.h"
+#include "themes/file_themes.h"
+#include "ui/menu_renderer.h"
+#include "windows/musician_graphics.h"
+
+namespace sampledata {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kReadable = 4.5;
+
+fs::path Root() {
+  return QUARVEL_SAMPLE_SET;
+}
+
+// The menu's busy box, whose text the client writes on each frame of its
+// animation.
+bool BusyFrames(const SampleBitmap& b) {
+  for (const graphics::GfxController::MenuBitmap& load : graphics::GfxController::kMenuBitmaps)
+    if (load.surface == graphics::MenuGraphics::kBusySheet)
+      return b.file == load.file && b.resource == static_cast<std::uint32_t>(load.resource);
+  return false;
+}
+
+// What a placeholder picture is drawn on: the fill inside its frame, a
+// sheet's first cell's, or every frame's of the busy box.
+std::vector<platform::Pixel> Fills(const SampleBitmap& b, const platform::Surface& picture) {
+  std::vector<platform::Pixel> fills = {picture.GetPixel(2, 2) & 0xFFFFFF};
+  if (BusyFrames(b))
+    for (int left = b.cellWidth; left + b.cellWidth <= b.width; left += b.cellWidth)
+      fills.push_back(picture.GetPixel(left + 2, 2) & 0xFFFFFF);
+  return fills;
+}
+
+// The sheets of lit looks that the client lays over its pictures, on which
+// it writes nothing: the keypad's keys, the view's status buttons and the
+// musician's keys.
+bool LitSheet(const SampleBitmap& b) {
+  return (b.file == 1 && b.resource == 202) || (b.file == 2 && b.resource == 146) ||
+         (b.file == 2 && b.resource == windows::MusicianGraphics::kNotesBitmap);
+}
+
+bool MenuBackground(const SampleBitmap& b) {
+  return b.file == 1 && b.resource >= graphics::MenuGraphics::kFirstBackground &&
+         b.resource <= graphics::MenuGraphics::kLastBackground;
+}
+
+TEST(SampleColoursTest, ContrastRatiosAreTheReadabilityMeasure) {
+  EXPECT_DOUBLE_EQ(ContrastRatio(0xFFFFFF, 0x000000), 21.0);
+  EXPECT_DOUBLE_EQ(ContrastRatio(0x777777, 0x777777), 1.0);
+  EXPECT_NEAR(ContrastRatio(0x767676, 0xFFFFFF), 4.54, 0.01);
+  EXPECT_DOUBLE_EQ(ContrastRatio(0x123456, 0xFEDCBA), ContrastRatio(0xFEDCBA, 0x123456));
+}
+
+// The client writes its texts on the pictures of graphics files 1 and 2,
+// the theme's modules in their place, in the theme's text colours: each
+// colour reads on each of them (whichever window or panel it is drawn in).
+// The credits' names scroll over the menu's backgrounds in the client's own
+// grey.
+TEST(SampleColoursTest, EveryThemeColourReadsOnEveryInterfacePicture) {
+  themes::FileThemes theme(Root().string() + "/gfx/themes/", 0, 3);
+  ASSERT_TRUE(theme.Load("harbour000.ini")) << theme.GetErrorText();
+  const std::pair<int, const char*> modules[] = {{1, "gfx/gfx001.qgf"},
+                                                 {2, "gfx/gfx002.qgf"},
+                                                 {1, "gfx/themes/harbour001.qgf"},
+                                                 {2, "gfx/themes/harbour002.qgf"}};
+  for (const auto& [file, path] : modules) {
+    const auto module = platform::ResourceModule::Load(Root() / path);
+    ASSERT_NE(module, nullptr) << path;
+    for (const SampleBitmap& b : SampleBitmaps()) {
+      if (b.file != file || DrawnOnKey(b.file, b.resource) || LitSheet(b)) continue;
+      const std::optional<platform::Surface> picture = module->LoadBitmap(b.resource);
+      ASSERT_TRUE(picture.has_value()) << path << " " << b.resource;
+      for (const platform::Pixel fill : Fills(b, *picture)) {
+        for (std::size_t slot = 0; slot < themes::FileThemes::kColorCount; ++slot) {
+          const platform::Pixel text =
+              platform::ColourToPixel(theme.GetColor(static_cast<themes::ThemeColorSlot>(slot)));
+          EXPECT_GE(ContrastRatio(text, fill), kReadable)
+              << path << " bitmap " << b.resource << ", colour " << slot;
+        }
+        if (MenuBackground(b)) {
+          EXPECT_GE(ContrastRatio(ui::MenuRenderer::kCreditLightName, fill), kReadable)
+              << path << " bitmap " << b.resource;
+        }
+      }
+    }
+  }
+}
+
+// The names over the characters are white, but a friend's or an ignored
+// player's; the characters stand on the map's floors.
+TEST(SampleColoursTest, AWhiteNameReadsOverEveryFloor) {
+  constexpr int kFloors = graphics::TileGraphics::kKind.file;
+  const auto module =
+      platform::ResourceModule::Load(Root() / ("gfx/gfx00" + std::to_string(kFloors) + ".qgf"));
+  ASSERT_NE(module, nullptr);
+  for (const SampleBitmap& b : MapBitmaps()) {
+    if (b.file != kFloors) continue;
+    const std::optional<platform::Surface> floor = module->LoadBitmap(b.resource);
+    ASSERT_TRUE(floor.has_value()) << b.resource;
+    // Inside the tile's outline, left of its number.
+    const platform::Pixel fill = floor->GetPixel(4, b.height / 2) & 0xFFFFFF;
+    EXPECT_GE(ContrastRatio(kLightInk, fill), kReadable) << "floor bitmap " << b.resource;
+  }
+}
+
+// The pictures' own words (a button's, a panel's name) are written in the
+// ink that stands out more from the colour under them: on any colour it
+// reads.
+TEST(SampleColoursTest, TheWordsInkReadsOnAnyColour) {
+  for (platform::Pixel red = 0; red <= 255; red += 5)
+    for (platform::Pixel green = 0; green <= 255; green += 5)
+      for (platform::Pixel blue = 0; blue <= 255; blue += 5) {
+        const platform::Pixel under = red << 16 | green << 8 | blue;
+        ASSERT_GE(ContrastRatio(SampleInk(under), under), kReadable) << std::hex << under;
+      }
+}
+
+}  // namespace
+}  // namespace sampledata

@@ -1,0 +1,407 @@
+// The sample data set's language texts in the boxes that show them, measured
+// with the client's fonts (pinned) and wrapped by the boxes' own drawing: a
+// box shows what its size holds, so the sample texts must fit it whole.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/file_controller.h"
+#include "core/string_container.h"
+#include "graphics/gfx_controller.h"
+#include "graphics/menu_graphics.h"
+#include "platform/random_source.h"
+#include "sampledata/table_writer.h"
+#include "sampledata/text_writer.h"
+#include "support/graphics_stack.h"
+#include "support/pinned_fonts.h"
+#include "support/sample_data_suite.h"
+#include "themes/file_themes.h"
+#include "ui/edits.h"
+#include "ui/fonts_chat_measurer.h"
+#include "ui/game_popups.h"
+#include "ui/menu_renderer.h"
+#include "windows/labelled_list.h"
+#include "windows/popup_graphics.h"
+#include "world/name_search.h"
+
+namespace windows {
+namespace {
+
+// The popups' texts are face 1 at size 10, the game's and the menu's.
+constexpr int kPopupFace = 1;
+constexpr int kPopupSize = 10;
+// A caption is one line, from 20 pixels into a box 290 wide.
+constexpr int kCaptionWidth = PopupGraphics::kMessageWrap;
+// The menu's message box wraps at 250 pixels, at 170 beside the keypad's
+// help icon.
+constexpr int kMenuWrap = 250;
+// A name as long as a new character's may be (the sample server allows 14
+// letters), and the values the sample world puts into its boxes.
+constexpr const char* kName = "Konstantinopel";
+constexpr const char* kLargePrice = "50000";
+// A question of a purpose above 1 starts its six lines afresh.
+constexpr std::int32_t kQuestionPurpose = 2;
+
+// One piece of what a box shows: a language text, a paired text's caption
+// or message, a value the client puts in, or the widest name of a sample
+// table.
+struct Part {
+  enum Kind {
+    kText,
+    kCaption,
+    kMessage,
+    kCommon,
+    kValue,
+    kGold,
+    kLowerGold,
+    kItem,
+    kSkill,
+    kClass
+  };
+  Kind kind;
+  std::int32_t number = 0;
+  std::string value = {};
+};
+
+Part T(std::int32_t n) {
+  return {Part::kText, n};
+}
+Part C(std::int32_t n) {
+  return {Part::kCaption, n};
+}
+Part M(std::int32_t n) {
+  return {Part::kMessage, n};
+}
+Part Common(std::int32_t n) {
+  return {Part::kCommon, n};
+}
+Part V(std::string value) {
+  return {Part::kValue, 0, std::move(value)};
+}
+const Part kGold{Part::kGold};
+const Part kLowerGold{Part::kLowerGold};
+const Part kItem{Part::kItem};
+const Part kSkill{Part::kSkill};
+const Part kClass{Part::kClass};
+
+enum class Box { kMessage, kQuestion, kInput, kMenuMessage, kKeypadHelp };
+
+struct Shown {
+  const char* where;
+  Box box;
+  std::vector<Part> caption;
+  std::vector<Part> text;
+};
+
+// The boxes of the sample world's paths whose texts the client joins from
+// language texts and values (a paired text shown alone is checked for every
+// pair below).
+const std::vector<Shown>& JoinedTexts() {
+  static const std::vector<Shown> rows = {
+      // The inn: the rest's price, the answers' result and refusals, and
+      // the question page's link when the inn refuses the questions.
+      {"inn rest", Box::kMessage, {T(400)}, {T(402), V("20 "), kGold}},
+      {"inn answers", Box::kMessage, {T(385)}, {V("3 "), T(397)}},
+      {"inn answers failed", Box::kMessage, {T(385)}, {T(396)}},
+      {"inn no citizen", Box::kMessage, {T(385)}, {T(398)}},
+      {"inn roll struck", Box::kMessage, {T(385)}, {T(399)}},
+      {"inn answered before", Box::kMessage, {T(385)}, {T(404)}},
+      // The priest, the law office and what too little gold brings.
+      {"priest asks", Box::kQuestion, {C(112)}, {M(112)}},
+      {"priest name", Box::kInput, {}, {T(319)}},
+      {"priest request", Box::kMessage, {C(114)}, {V(kName), T(320)}},
+      {"law complaint", Box::kInput, {}, {T(333)}},
+      {"law withdrawal", Box::kInput, {}, {T(334)}},
+      {"too little gold", Box::kMessage, {C(56)}, {M(56), V(" "), kLowerGold}},
+      // The shop, the bank, the barber and the jukebox.
+      {"shop buy",
+       Box::kMessage,
+       {T(123)},
+       {T(141), V(" 99 "), kItem, V(" "), T(143), V(" "), V(kLargePrice), V(" "), kLowerGold,
+        V(" ?")}},
+      {"shop sell",
+       Box::kMessage,
+       {T(124)},
+       {T(142), V(" 99 "), kItem, V(" "), T(143), V(" "), V(kLargePrice), V(" "), kLowerGold,
+        V(" ?")}},
+      {"bigger locker", Box::kMessage, {C(137)}, {M(137), V(kLargePrice), V(" "), kGold, V("?")}},
+      {"bank too little gold", Box::kMessage, {C(56)}, {M(56), V(" "), kGold}},
+      {"barber", Box::kMessage, {T(163)}, {T(165), V(" 200 "), kLowerGold, V("?")}},
+      {"jukebox", Box::kMessage, {T(283)}, {T(284), V(" 25 "), kLowerGold, V("?")}},
+      // The tutor's lessons.
+      {"lesson", Box::kMessage, {C(131)}, {M(131), V(" "), kSkill, V("?")}},
+      {"other class", Box::kMessage, {C(136)}, {M(136), V(" "), kClass, V(".")}},
+      // The guild: its questions, the founding, the bank and its members.
+      {"guild invitation",
+       Box::kQuestion,
+       {C(77)},
+       {V(kName), V(" "), M(77), V(" "), T(206), V(" "), T(208), V(" "), T(224)}},
+      {"guild applicant",
+       Box::kQuestion,
+       {C(86)},
+       {V(kName), V(" "), M(86), V(" "), T(226), V(" "), kLowerGold, V(". "), T(227), V(" "),
+        T(224)}},
+      {"guild founding", Box::kMessage, {C(75)}, {M(75), V(" "), kLowerGold}},
+      {"guild deposit", Box::kMessage, {C(97)}, {M(97), V(" "), kGold}},
+      {"guild balance", Box::kMessage, {C(98)}, {M(98), V(" "), V(kLargePrice), V(" "), kGold}},
+      {"guild member", Box::kMessage, {C(96)}, {V(kName), V(" "), M(96)}},
+      {"guild name", Box::kInput, {}, {T(228)}},
+      {"guild dismissal", Box::kInput, {}, {T(244)}},
+      {"guild description", Box::kInput, {}, {T(220)}},
+      // The friends and ignore lists.
+      {"new friend", Box::kInput, {}, {T(157)}},
+      {"ignored name", Box::kInput, {}, {T(156)}},
+      // Other players' requests.
+      {"trade request", Box::kMessage, {C(41)}, {V(kName), V(" "), M(41)}},
+      {"party invitation", Box::kMessage, {C(37)}, {V(kName), V(" "), M(37)}},
+      {"party request", Box::kMessage, {C(38)}, {V(kName), V(" "), M(38)}},
+      // The menu: a character's deletion, the client's version, a ban and
+      // the keypad's help.
+      {"deletion warning",
+       Box::kMenuMessage,
+       {C(108)},
+       {V("Character '"), V(kName), V("' "), M(108)}},
+      {"deletion question",
+       Box::kMenuMessage,
+       {C(30)},
+       {V("Character '"), V(kName), V("' "), M(30)}},
+      {"old client", Box::kMenuMessage, {C(11)}, {M(11), V(" 0.3.30.")}},
+      {"banned for now", Box::kMenuMessage, {C(17)}, {M(17), V(" 1440 minutes")}},
+      {"keypad help", Box::kKeypadHelp, {T(41)}, {T(384)}},
+  };
+  return rows;
+}
+
+// Lines the client draws in a window or the menu's busy box, by how it lays
+// them out there.
+enum class Room {
+  kBusyTitle,   // one line of size 10 beside the busy picture
+  kBusyHint,    // at most four lines of size 8, the busy box's own wrap
+  kWindowLink,  // one line of a window's list: a wrapped link's rest is no link
+  kJukeboxRow,  // one line of size 8 from 76 pixels into the jukebox
+};
+
+struct Placed {
+  std::string where;
+  Room room;
+  std::vector<Part> text;
+};
+
+// The busy box that every entry shows, the report window's links and the
+// jukebox's song row for every song.
+std::vector<Placed> PlacedTexts() {
+  std::vector<Placed> rows;
+  for (std::int32_t n = 361; n <= 368; ++n)
+    rows.push_back({"busy title", Room::kBusyTitle, {T(n)}});
+  for (const std::int32_t n : {369, 370, 371, 372, 373, 374, 375, 382, 383})
+    rows.push_back({"busy hint", Room::kBusyHint, {T(n)}});
+  for (std::int32_t n = 379; n <= 381; ++n)
+    rows.push_back({"report link", Room::kWindowLink, {T(n)}});
+  for (std::int32_t n = 1; n <= sampledata::kCommonTextCount; ++n)
+    rows.push_back({"song " + std::to_string(n), Room::kJukeboxRow, {T(164), V(" : "), Common(n)}});
+  return rows;
+}
+
+class SampleTextsFitTest : public test_support::SampleDataSuite {
+ protected:
+  static void SetUpTestSuite() {
+    test_support::PinFonts();
+    SampleDataSuite::SetUpTestSuite();
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(test_support::PinFonts().Available()) << "the pinned font files are missing";
+    popups_.Connect({&edits_, {}, [] { return platform::Colour{0xFFFFFF}; }, {}});
+    stack_.gfx.CreateMenuGraphics();
+  }
+
+  // What work gives, measured or drawn in a text pass of its own.
+  template <class Work>
+  auto InTextPass(Work work) {
+    EXPECT_TRUE(stack_.fonts.BeginTextOnScreen());
+    auto result = work();
+    stack_.fonts.EndText();
+    return result;
+  }
+
+  int Width(const std::string& text, int size = kPopupSize) {
+    return InTextPass([&] {
+      stack_.fonts.SetFace(kPopupFace);
+      stack_.fonts.SetSize(size);
+      return stack_.fonts.TextWidth(text);
+    });
+  }
+
+  // The widest of the names, in the popups' font.
+  template <class Records>
+  std::string Widest(const Records& records) {
+    std::string widest;
+    for (const auto& record : records)
+      if (Width(record.name) > Width(widest)) widest = record.name;
+    return widest;
+  }
+
+  std::string Join(const std::vector<Part>& parts) {
+    std::string joined;
+    for (const Part& part : parts) {
+      switch (part.kind) {
+        case Part::kText:
+          joined += texts_.GetText(part.number);
+          break;
+        case Part::kCaption:
+          joined += texts_.GetPairedText(part.number, false);
+          break;
+        case Part::kMessage:
+          joined += texts_.GetPairedText(part.number, true);
+          break;
+        case Part::kCommon:
+          joined += texts_.GetCommonText(part.number);
+          break;
+        case Part::kValue:
+          joined += part.value;
+          break;
+        case Part::kGold:
+          joined += sampledata::SampleItems().front().name;
+          break;
+        case Part::kLowerGold:
+          joined += world::NameSearch::Lower(sampledata::SampleItems().front().name);
+          break;
+        case Part::kItem:
+          joined += Widest(sampledata::SampleItems());
+          break;
+        case Part::kSkill:
+          joined += Widest(sampledata::SampleSkills());
+          break;
+        case Part::kClass:
+          joined += Widest(sampledata::SampleClasses());
+          break;
+      }
+    }
+    return joined;
+  }
+
+  // What the box shows of the text, its wrapped lines joined: the text
+  // itself when it fits.
+  std::string ShownOf(Box box, const std::string& text) {
+    return InTextPass([&] { return DrawnOf(box, text); });
+  }
+
+  std::string DrawnOf(Box box, const std::string& text) {
+    switch (box) {
+      case Box::kMessage: {
+        popups_.ShowMessage(1, 0, "", text);
+        graphics_.DrawMessageBoxTexts();
+        const std::string shown = popups_.message.text + popups_.message.text2;
+        popups_.CloseMessageBox();
+        return shown;
+      }
+      case Box::kQuestion: {
+        popups_.OpenQuestion(3, kQuestionPurpose, "", text);
+        graphics_.DrawQuestionTexts();
+        std::string shown;
+        for (const std::string& line : popups_.question.lines) shown += line;
+        popups_.CloseQuestion();
+        return shown;
+      }
+      case Box::kInput: {
+        popups_.OpenInputBox(0, text, 2, 12);
+        graphics_.DrawInputBoxTexts();
+        const std::string shown = popups_.input.caption + popups_.input.caption2;
+        popups_.CloseInputBox();
+        return shown;
+      }
+      case Box::kMenuMessage:
+      case Box::kKeypadHelp: {
+        std::string line1 = text, line2;
+        stack_.gfx.Menu()->DrawMessageBoxTexts(0, 0, 0, 0, box == Box::kKeypadHelp, "", line1,
+                                               line2);
+        return line1 + line2;
+      }
+    }
+    return {};
+  }
+
+  test_support::GraphicsStack stack_{"."};
+  platform::SeededRandom random_{5};
+  core::FileController files_{random_};
+  core::StringContainer texts_{files_, 0};
+  themes::FileThemes theme_{"./gfx/themes/", 0, 3};
+  ui::Edits edits_{0xFFFFFF};
+  ui::GamePopups popups_;
+  PopupGraphics graphics_{popups_,
+                          stack_.screen,
+                          stack_.fonts,
+                          stack_.gfx,
+                          {&theme_,
+                           &edits_,
+                           [this](std::int32_t n) { return texts_.GetText(n); },
+                           [](std::int32_t) { return std::string(); },
+                           {}}};
+};
+
+TEST_F(SampleTextsFitTest, EveryPairFitsTheMessageBox) {
+  for (std::int32_t n = 1; n <= sampledata::kPairCount; ++n) {
+    const std::string caption = texts_.GetPairedText(n, false);
+    const std::string message = texts_.GetPairedText(n, true);
+    EXPECT_LE(Width(caption), kCaptionWidth) << "pair " << n << ": " << caption;
+    EXPECT_EQ(ShownOf(Box::kMessage, message), message) << "pair " << n;
+  }
+}
+
+TEST_F(SampleTextsFitTest, JoinedTextsFitTheirBoxes) {
+  for (const Shown& row : JoinedTexts()) {
+    const std::string caption = Join(row.caption);
+    const std::string text = Join(row.text);
+    EXPECT_LE(Width(caption), kCaptionWidth) << row.where << ": " << caption;
+    EXPECT_EQ(ShownOf(row.box, text), text) << row.where;
+  }
+}
+
+TEST_F(SampleTextsFitTest, WindowAndBusyBoxLinesFitTheirRoom) {
+  constexpr int kBusyTitleWidth = 200;
+  constexpr std::size_t kBusyHintLines = 4;
+  constexpr int kLineSize = 8;
+  constexpr int kJukeboxRowWidth = 271 - 76 - 5;
+  ui::FontsChatMeasurer measurer(stack_.fonts);
+  for (const Placed& row : PlacedTexts()) {
+    const std::string text = Join(row.text);
+    switch (row.room) {
+      case Room::kBusyTitle:
+        EXPECT_LE(Width(text), kBusyTitleWidth) << row.where << ": " << text;
+        break;
+      case Room::kBusyHint: {
+        const auto lines = InTextPass([&] {
+          stack_.fonts.SetFace(kPopupFace);
+          stack_.fonts.SetSize(kLineSize);
+          return ui::MenuRenderer::WrapBusyText(
+              text, ui::MenuRenderer::kBusyTextWidth,
+              [this](std::string_view part) { return stack_.fonts.TextWidth(part); });
+        });
+        EXPECT_LE(lines.size(), kBusyHintLines) << row.where << ": " << text;
+        break;
+      }
+      case Room::kWindowLink: {
+        LabelledList list({0, 0}, &measurer, [] {});
+        list.Add(text, "");
+        EXPECT_EQ(list.Count(), 1) << row.where << ": " << text;
+        break;
+      }
+      case Room::kJukeboxRow:
+        EXPECT_LE(Width(text, kLineSize), kJukeboxRowWidth) << row.where << ": " << text;
+        break;
+    }
+  }
+}
+
+// The check itself: a text one word longer than two lines is cut.
+TEST_F(SampleTextsFitTest, ATextLongerThanItsBoxIsCut) {
+  std::string text = "word";
+  while (Width(text) < 2 * kMenuWrap) text += " word";
+  text += " cut";
+  for (const Box box : {Box::kMessage, Box::kInput, Box::kMenuMessage})
+    EXPECT_NE(ShownOf(box, text), text) << static_cast<int>(box);
+}
+
+}  // namespace
+}  // namespace windows
