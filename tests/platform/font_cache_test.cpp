@@ -184,8 +184,9 @@ TEST_F(FontCacheTest, ATextFarLeftOfTheSurfaceIsDrawnFromWhatShows) {
             drawn.Clear(ground);
             const std::size_t before = cache_.CharactersHandedOver();
             cache_.DrawText(drawn, x, 6, face, 10, underline, kInk, text, rendering);
-            if (x == -(width - 150))
+            if (x == -(width - 150)) {
               EXPECT_LT(cache_.CharactersHandedOver() - before, text.size() / 4);
+            }
             int differing = 0;
             for (int row = 0; row < 40; ++row)
               for (int column = 0; column < 200; ++column)
