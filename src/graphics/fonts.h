@@ -58,6 +58,9 @@ class Fonts {
   // The characters handed to the font library to measure so far: what a
   // layout or a drawing cost, whatever the machine's speed.
   std::size_t MeasuredCharacters() const { return measuredCharacters_; }
+  // The characters handed to the font library so far, to measure and to
+  // draw: what the texts that reach it cost.
+  std::size_t CharactersHandedOver() const { return fontCache_.CharactersHandedOver(); }
 
  private:
   // A text longer than this is drawn only as far as it can show: a glyph

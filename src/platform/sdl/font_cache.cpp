@@ -163,9 +163,12 @@ std::size_t FontCache::CharactersHandedOver() const {
 Size FontCache::MeasureText(const std::string& face, int points, std::string_view text) {
   OpenFont* open = Open(face, points);
   if (open == nullptr) return {};
-  if (text.empty()) return {0, TTF_FontHeight(open->font.get())};
-  if (open->metrics)
+  std::string kept;
+  if (open->metrics) {
+    text = open->metrics->Shown(text, kept);
     if (const std::optional<Size> size = open->metrics->Measure(text)) return *size;
+  }
+  if (text.empty()) return {0, TTF_FontHeight(open->font.get())};
   handedOver_ += text.size();
   int w = 0;
   int h = 0;
@@ -177,13 +180,16 @@ void FontCache::DrawText(Surface& surface, int x, int y, const std::string& face
                          bool underline, Pixel colour, std::string_view text,
                          TextRendering rendering) {
   OpenFont* open = Open(face, points);
-  if (open == nullptr || text.empty() || surface.IsEmpty()) return;
+  if (open == nullptr || surface.IsEmpty()) return;
+  std::string kept;
   if (open->metrics) {
+    text = open->metrics->Shown(text, kept);
     const TextMetrics::Start start = open->metrics->ShownStart(text, x);
     text.remove_prefix(start.first);
     x += start.shift.x;
     y += start.shift.y;
   }
+  if (text.empty()) return;
   handedOver_ += text.size();
   TTF_Font* font = open->font.get();
   const std::string utf8 = Cp1252ToUtf8(text);
