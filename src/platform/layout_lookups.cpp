@@ -143,7 +143,7 @@ class LookupScan {
                       });
     }
     for (const Subtable& subtable : subtables)
-      if (!table_.Ok() || !StaysWithinPairs(subtable)) return false;
+      if (!table_.Ok() || !SubtableStaysWithinPairs(subtable)) return false;
     return table_.Ok();
   }
 
@@ -267,7 +267,7 @@ class LookupScan {
     return subtables;
   }
 
-  bool StaysWithinPairs(const Subtable& subtable) {
+  bool SubtableStaysWithinPairs(const Subtable& subtable) {
     const std::uint64_t at = subtable.at;
     switch (subtable.kind) {
       case Kind::WithinPair:
