@@ -36,6 +36,14 @@ constexpr std::uint32_t kBeyondPair = 3;
 constexpr std::uint64_t kReadsPerByte = 16;
 constexpr std::uint64_t kReadsAtLeast = 1 << 16;
 constexpr std::uint32_t kAppleKernVersion = 0x00010000;
+// Glyph classes, and the lookup flags that pass over glyphs of a class: the
+// marks of another attachment class or outside a filtering set among them.
+constexpr std::uint16_t kBaseClass = 1;
+constexpr std::uint16_t kLigatureClass = 2;
+constexpr std::uint16_t kMarkClass = 3;
+constexpr std::uint16_t kIgnoreBaseGlyphs = 0x0002;
+constexpr std::uint16_t kIgnoreLigatures = 0x0004;
+constexpr std::uint16_t kSkipsMarks = 0x0008 | 0x0010 | 0xFF00;
 
 // One table read big-endian at offsets from its start. A read past its end,
 // or past its share of reads, gives 0 and fails the table.
@@ -86,9 +94,89 @@ class TableReader {
   bool failed_ = false;
 };
 
+// Calls visit(range start, glyph's index in the set, range) for each glyph
+// of the set in the ranges (start, end, value) stored at items, which must
+// come in order without overlapping.
+template <class Visit>
+void ForEachRange(TableReader& table, std::span<const std::uint32_t> glyphs, std::uint64_t items,
+                  std::uint16_t count, Visit visit) {
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::uint64_t range = items + 6 * i;
+    const std::uint16_t start = table.U16(range);
+    const std::uint16_t end = table.U16(range + 2);
+    if (start > end || (i > 0 && start <= table.U16(range - 4))) return table.Fail();
+    for (auto glyph = std::ranges::lower_bound(glyphs, start);
+         glyph != glyphs.end() && *glyph <= end; ++glyph)
+      visit(start, static_cast<std::size_t>(glyph - glyphs.begin()), range);
+  }
+}
+
+// The class a class definition gives each glyph of the set (0 for the
+// glyphs it does not list, and for all when it is missing).
+std::vector<std::uint16_t> ClassesOf(TableReader& table, std::span<const std::uint32_t> glyphs,
+                                     std::uint64_t definition) {
+  std::vector<std::uint16_t> classes(glyphs.size());
+  if (definition == 0) return classes;
+  const std::uint16_t format = table.U16(definition);
+  if (format == 1) {
+    const std::uint32_t start = table.U16(definition + 2);
+    const std::uint16_t count = table.U16(definition + 4);
+    if (!table.HasArray(definition + 6, count, 2)) return classes;
+    for (auto glyph = std::ranges::lower_bound(glyphs, start);
+         glyph != glyphs.end() && *glyph < start + count; ++glyph)
+      classes[glyph - glyphs.begin()] = table.U16(definition + 6 + 2 * (*glyph - start));
+  } else if (format == 2) {
+    const std::uint16_t count = table.U16(definition + 2);
+    if (!table.HasArray(definition + 4, count, 6)) return classes;
+    ForEachRange(table, glyphs, definition + 4, count,
+                 [&](std::uint16_t, std::size_t glyph, std::uint64_t range) {
+                   classes[glyph] = table.U16(range + 4);
+                 });
+  } else {
+    table.Fail();
+  }
+  return classes;
+}
+
+// The glyph classes shaping gives the glyphs of the set: those of the face's
+// glyph definitions, or, in a face without them, those of their characters,
+// of which no character of the code page is a mark. Nothing when the
+// definitions cannot be read.
+std::optional<std::vector<std::uint16_t>> GlyphClasses(std::string_view gdef,
+                                                       std::span<const std::uint32_t> glyphs) {
+  if (gdef.empty()) return std::vector<std::uint16_t>(glyphs.size(), kBaseClass);
+  TableReader table(gdef);
+  if (table.U16(0) != 1) return std::nullopt;
+  const std::uint64_t definition = table.OptionalSubtable(0, 4);
+  std::vector<std::uint16_t> classes = definition == 0
+                                           ? std::vector<std::uint16_t>(glyphs.size(), kBaseClass)
+                                           : ClassesOf(table, glyphs, definition);
+  if (!table.Ok()) return std::nullopt;
+  return classes;
+}
+
+// Whether a lookup of these flags passes over some glyphs of the set while
+// it acts on others: it then joins glyphs that are not neighbours.
+bool SkipsBetween(std::uint16_t flags, std::span<const std::uint16_t> classes) {
+  const auto skipped = [flags](std::uint16_t glyphClass) {
+    switch (glyphClass) {
+      case kBaseClass:
+        return (flags & kIgnoreBaseGlyphs) != 0;
+      case kLigatureClass:
+        return (flags & kIgnoreLigatures) != 0;
+      case kMarkClass:
+        return (flags & kSkipsMarks) != 0;
+      default:
+        return false;
+    }
+  };
+  return std::ranges::any_of(classes, skipped) && !std::ranges::all_of(classes, skipped);
+}
+
 // What a lookup type asks of the check.
 enum class Kind : std::uint8_t {
-  WithinPair,  // one glyph or a pair, which the measure's table shapes itself
+  WithinGlyph,  // one glyph, which the measure's table shapes alone
+  Pair,         // a pair, which the table shapes as neighbours
   Ligature,
   Context,
   ChainedContext,
@@ -101,11 +189,11 @@ enum class Kind : std::uint8_t {
 
 // By lookup type, from 0.
 constexpr std::array kSubstitutionKinds = {
-    Kind::Unknown,        Kind::WithinPair, Kind::WithinPair,
-    Kind::WithinPair,     Kind::Ligature,   Kind::Context,
-    Kind::ChainedContext, Kind::Extension,  Kind::ReverseChainedContext};
+    Kind::Unknown,        Kind::WithinGlyph, Kind::WithinGlyph,
+    Kind::WithinGlyph,    Kind::Ligature,    Kind::Context,
+    Kind::ChainedContext, Kind::Extension,   Kind::ReverseChainedContext};
 constexpr std::array kPositioningKinds = {
-    Kind::Unknown,        Kind::WithinPair,     Kind::WithinPair,     Kind::Cursive,
+    Kind::Unknown,        Kind::WithinGlyph,    Kind::Pair,           Kind::Cursive,
     Kind::MarkAttachment, Kind::MarkAttachment, Kind::MarkAttachment, Kind::Context,
     Kind::ChainedContext, Kind::Extension};
 
@@ -122,8 +210,10 @@ Kind KindOf(Layout layout, std::uint16_t type) {
 // over a set of glyphs.
 class LookupScan {
  public:
-  LookupScan(std::string_view bytes, Layout layout, std::span<const std::uint32_t> glyphs)
-      : table_(bytes), empty_(bytes.empty()), layout_(layout), glyphs_(glyphs) {}
+  // classes: the glyph class of each glyph of the set.
+  LookupScan(std::string_view bytes, Layout layout, std::span<const std::uint32_t> glyphs,
+             std::span<const std::uint16_t> classes)
+      : table_(bytes), empty_(bytes.empty()), layout_(layout), glyphs_(glyphs), classes_(classes) {}
 
   bool StaysWithinPairs() {
     if (empty_) return true;
@@ -151,6 +241,7 @@ class LookupScan {
   struct Subtable {
     Kind kind;
     std::uint64_t at;
+    std::uint16_t flags;
   };
   // A glyph of the set (its index there) that a coverage lists at index.
   struct Covered {
@@ -248,19 +339,20 @@ class LookupScan {
     for (const std::uint16_t index : lookupIndices) {
       const std::uint64_t lookup = table_.Subtable(lookups, lookups + 2 + 2 * index);
       const Kind kind = KindOf(layout_, table_.U16(lookup));
+      const std::uint16_t flags = table_.U16(lookup + 2);
       const std::uint16_t count = table_.U16(lookup + 4);
       if (!table_.HasArray(lookup + 6, count, 2)) return {};
       for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint64_t at = table_.Subtable(lookup, lookup + 6 + 2 * i);
         if (kind != Kind::Extension) {
-          subtables.push_back({kind, at});
+          subtables.push_back({kind, at, flags});
           continue;
         }
         const std::uint16_t format = table_.U16(at);
         const Kind held = KindOf(layout_, table_.U16(at + 2));
         const std::uint32_t offset = table_.U32(at + 4);
         if (format != 1 || offset == 0) table_.Fail();
-        subtables.push_back({held == Kind::Extension ? Kind::Unknown : held, at + offset});
+        subtables.push_back({held == Kind::Extension ? Kind::Unknown : held, at + offset, flags});
       }
       if (!table_.Ok()) return {};
     }
@@ -269,8 +361,12 @@ class LookupScan {
 
   bool SubtableStaysWithinPairs(const Subtable& subtable) {
     const std::uint64_t at = subtable.at;
+    // A lookup over two or more glyphs that passes over some glyphs of the
+    // set joins glyphs standing apart.
+    if (subtable.kind != Kind::WithinGlyph && SkipsBetween(subtable.flags, classes_)) return false;
     switch (subtable.kind) {
-      case Kind::WithinPair:
+      case Kind::WithinGlyph:
+      case Kind::Pair:
         return true;
       case Kind::Ligature:
         return LigaturesStayWithinPairs(at);
@@ -383,10 +479,11 @@ class LookupScan {
     const std::uint64_t sets = field + 2;
     if (!table_.HasArray(sets, setCount, 2)) return false;
 
-    const std::vector<std::uint16_t> inputClasses = ClassesOf(definitions[1]);
+    const std::vector<std::uint16_t> inputClasses = ClassesOf(table_, glyphs_, definitions[1]);
     std::array<std::vector<std::uint16_t>, 3> classesOfSet;
     for (std::size_t run = 0; run < 3; ++run)
-      classesOfSet[run] = Distinct(run == 1 ? inputClasses : ClassesOf(definitions[run]));
+      classesOfSet[run] =
+          Distinct(run == 1 ? inputClasses : ClassesOf(table_, glyphs_, definitions[run]));
 
     std::vector<std::uint16_t> firstClasses;
     for (const Covered& covered : CoveredGlyphs(coverage))
@@ -500,55 +597,14 @@ class LookupScan {
       }
     } else if (format == 2) {
       if (!table_.HasArray(items, count, 6)) return {};
-      ForEachRange(items, count, [&](std::uint16_t start, std::size_t glyph, std::uint64_t range) {
-        covered.push_back({glyph, table_.U16(range + 4) + (glyphs_[glyph] - start)});
-      });
-    } else {
-      table_.Fail();
-    }
-    return covered;
-  }
-
-  // The class a class definition gives each glyph of the set (0 for the
-  // glyphs it does not list, and for all when it is missing).
-  std::vector<std::uint16_t> ClassesOf(std::uint64_t definition) {
-    std::vector<std::uint16_t> classes(glyphs_.size());
-    if (definition == 0) return classes;
-    const std::uint16_t format = table_.U16(definition);
-    if (format == 1) {
-      const std::uint32_t start = table_.U16(definition + 2);
-      const std::uint16_t count = table_.U16(definition + 4);
-      if (!table_.HasArray(definition + 6, count, 2)) return classes;
-      for (auto glyph = std::ranges::lower_bound(glyphs_, start);
-           glyph != glyphs_.end() && *glyph < start + count; ++glyph)
-        classes[glyph - glyphs_.begin()] = table_.U16(definition + 6 + 2 * (*glyph - start));
-    } else if (format == 2) {
-      const std::uint16_t count = table_.U16(definition + 2);
-      if (!table_.HasArray(definition + 4, count, 6)) return classes;
-      ForEachRange(definition + 4, count,
-                   [&](std::uint16_t, std::size_t glyph, std::uint64_t range) {
-                     classes[glyph] = table_.U16(range + 4);
+      ForEachRange(table_, glyphs_, items, count,
+                   [&](std::uint16_t start, std::size_t glyph, std::uint64_t range) {
+                     covered.push_back({glyph, table_.U16(range + 4) + (glyphs_[glyph] - start)});
                    });
     } else {
       table_.Fail();
     }
-    return classes;
-  }
-
-  // Calls visit(range start, glyph's index in the set, range) for each glyph
-  // of the set in the ranges (start, end, value) stored at items, which must
-  // come in order without overlapping.
-  template <class Visit>
-  void ForEachRange(std::uint64_t items, std::uint16_t count, Visit visit) {
-    for (std::uint32_t i = 0; i < count; ++i) {
-      const std::uint64_t range = items + 6 * i;
-      const std::uint16_t start = table_.U16(range);
-      const std::uint16_t end = table_.U16(range + 2);
-      if (start > end || (i > 0 && start <= table_.U16(range - 4))) return table_.Fail();
-      for (auto glyph = std::ranges::lower_bound(glyphs_, start);
-           glyph != glyphs_.end() && *glyph <= end; ++glyph)
-        visit(start, static_cast<std::size_t>(glyph - glyphs_.begin()), range);
-    }
+    return covered;
   }
 
   std::optional<std::size_t> IndexInSet(std::uint32_t glyph) const {
@@ -568,6 +624,7 @@ class LookupScan {
   bool empty_;
   Layout layout_;
   std::span<const std::uint32_t> glyphs_;
+  std::span<const std::uint16_t> classes_;
   // Two-glyph ligatures of glyphs of the set, by first and second glyph.
   std::set<std::pair<std::uint32_t, std::uint32_t>> ligaturePairs_;
 };
@@ -615,9 +672,10 @@ bool KernStaysWithinPairs(std::string_view kern) {
 
 bool LayoutLookups::StayWithinPairs(const LayoutTables& tables,
                                     std::span<const std::uint32_t> glyphs) {
-  return !tables.aat && KernStaysWithinPairs(tables.kern) &&
-         LookupScan(tables.gsub, Layout::Substitution, glyphs).StaysWithinPairs() &&
-         LookupScan(tables.gpos, Layout::Positioning, glyphs).StaysWithinPairs();
+  const std::optional<std::vector<std::uint16_t>> classes = GlyphClasses(tables.gdef, glyphs);
+  return classes && !tables.aat && KernStaysWithinPairs(tables.kern) &&
+         LookupScan(tables.gsub, Layout::Substitution, glyphs, *classes).StaysWithinPairs() &&
+         LookupScan(tables.gpos, Layout::Positioning, glyphs, *classes).StaysWithinPairs();
 }
 
 }  // namespace platform

@@ -13,6 +13,8 @@ struct LayoutTables {
   std::string_view kern = {};
   // The face has morx, mort or kerx: shaping then runs their state machines.
   bool aat = false;
+  // The glyph definitions, whose classes tell which glyphs a lookup passes over.
+  std::string_view gdef = {};
 };
 
 // A text measured from what shaping makes of each glyph alone and of each
@@ -24,7 +26,8 @@ struct LayoutTables {
 class LayoutLookups {
  public:
   // True when no such lookup can look beyond a pair in a text made only of
-  // glyphs (sorted, unique glyph ids).
+  // glyphs (sorted, unique glyph ids: the glyphs of the code page's
+  // characters, none of which is a mark).
   static bool StayWithinPairs(const LayoutTables& tables, std::span<const std::uint32_t> glyphs);
 };
 

@@ -1,5 +1,5 @@
 // The check of a face's layout lookups over outside bytes: the first byte
-// picks the table they stand for (GSUB, GPOS or kern); the glyph set is a
+// picks the table they stand for (GSUB, GPOS, kern or GDEF); the glyph set is a
 // face's first glyphs, which a small table's coverages and classes reach.
 #include <array>
 #include <cstddef>
@@ -26,15 +26,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 1) return 0;
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
   platform::LayoutTables tables;
-  switch (data[0] % 3) {
+  switch (data[0] % 4) {
     case 0:
       tables.gsub = bytes;
       break;
     case 1:
       tables.gpos = bytes;
       break;
-    default:
+    case 2:
       tables.kern = bytes;
+      break;
+    default:
+      tables.gdef = bytes;
       break;
   }
   (void)platform::LayoutLookups::StayWithinPairs(tables, Glyphs());

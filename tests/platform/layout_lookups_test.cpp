@@ -247,8 +247,8 @@ enum : std::uint16_t {
   kPositioningExtension = 9,
 };
 
-Node LookupTable(std::uint16_t type, const std::vector<Node>& subtables) {
-  return Node().U16(type).U16(0).Offsets(subtables);
+Node LookupTable(std::uint16_t type, const std::vector<Node>& subtables, std::uint16_t flags = 0) {
+  return Node().U16(type).U16(flags).Offsets(subtables);
 }
 
 struct Feature {
@@ -311,10 +311,12 @@ struct Tables {
   std::string gpos = {};
   std::string kern = {};
   bool aat = false;
+  std::string gdef = {};
 };
 
 bool StayWithinPairs(const Tables& tables) {
-  return LayoutLookups::StayWithinPairs({tables.gsub, tables.gpos, tables.kern, tables.aat}, kSet);
+  return LayoutLookups::StayWithinPairs(
+      {tables.gsub, tables.gpos, tables.kern, tables.aat, tables.gdef}, kSet);
 }
 
 struct Case {
@@ -474,6 +476,60 @@ TEST(LayoutLookupsTest, CursiveAndMarkAttachmentsLookBeyondAPairWhenTheSetHasThe
        gpos("ss01", kMarkToBase, MarkAttachment(Coverage({10}))), true},
       {"cursive wrapped in an extension",
        gpos("curs", kPositioningExtension, Extension(kCursive, Cursive({12}))), false},
+  });
+}
+
+// Glyph definitions whose class definition gives the glyphs from 10 on
+// these classes (1 base, 2 ligature, 3 mark); the rest are class 0.
+std::string GlyphDefinitions(const std::vector<std::uint16_t>& classes) {
+  return Node().U16(1).U16(0).Offset(ClassArray(10, classes)).U16(0).U16(0).U16(0).Bytes();
+}
+
+TEST(LayoutLookupsTest, LookupsPassingOverSomeGlyphsOfTheSetLookBeyondAPair) {
+  enum : std::uint16_t { kIgnoreBases = 2, kIgnoreLigatures = 4, kIgnoreMarks = 8 };
+  const auto pair = [](std::uint16_t flags) {
+    return LayoutTable({{"kern", {0}}}, {LookupTable(kPair, {PairAdjustment({10, 11})}, flags)});
+  };
+  const std::string aMark = GlyphDefinitions({1, 3, 1, 1, 1});
+  const std::string allBases = GlyphDefinitions({1, 1, 1, 1, 1});
+  const std::string basesAndUnlisted = GlyphDefinitions({1, 1});
+  const std::string aLigature = GlyphDefinitions({1, 2, 1, 1, 1});
+  ExpectCases({
+      {"kerning across a mark of the set", {{}, pair(kIgnoreMarks), {}, false, aMark}, false},
+      {"kerning that passes over no glyph", {{}, pair(0), {}, false, aMark}, true},
+      {"passing over marks, the set without one",
+       {{}, pair(kIgnoreMarks), {}, false, allBases},
+       true},
+      {"a mark attachment class", {{}, pair(0x0100), {}, false, aMark}, false},
+      {"a mark filtering set", {{}, pair(0x0010), {}, false, aMark}, false},
+      {"passing over bases, glyphs of no class kept",
+       {{}, pair(kIgnoreBases), {}, false, basesAndUnlisted},
+       false},
+      {"passing over bases, every glyph of the set a base",
+       {{}, pair(kIgnoreBases), {}, false, allBases},
+       true},
+      {"passing over bases in a face without glyph classes", {{}, pair(kIgnoreBases)}, true},
+      {"passing over ligatures", {{}, pair(kIgnoreLigatures), {}, false, aLigature}, false},
+      {"a ligature across a mark",
+       {LayoutTable({{"liga", {0}}},
+                    {LookupTable(kLigature, {Ligatures({{10, 12}})}, kIgnoreMarks)}),
+        {},
+        {},
+        false,
+        aMark},
+       false},
+      {"one glyph's substitution passing over marks",
+       {LayoutTable(
+            {{"locl", {0}}},
+            {LookupTable(kSingle, {Node().U16(1).Offset(Coverage({10})).U16(0)}, kIgnoreMarks)}),
+        {},
+        {},
+        false,
+        aMark},
+       true},
+      {"glyph definitions that cannot be read",
+       {{}, pair(0), {}, false, std::string("\x00\x02", 2)},
+       false},
   });
 }
 
@@ -686,10 +742,11 @@ TEST(LayoutLookupsTest, TheInstalledFacesStayWithinPairsForTheCodePage) {
     const std::string kern = SfntTable(face, TTAG_kern);
     const bool aat = !SfntTable(face, TTAG_morx).empty() || !SfntTable(face, TTAG_mort).empty() ||
                      !SfntTable(face, FT_MAKE_TAG('k', 'e', 'r', 'x')).empty();
+    const std::string gdef = SfntTable(face, TTAG_GDEF);
     FT_Done_Face(face);
 
-    EXPECT_FALSE(gsub.empty() || gpos.empty() || kern.empty()) << family;
-    EXPECT_TRUE(LayoutLookups::StayWithinPairs({gsub, gpos, kern, aat}, glyphs)) << family;
+    EXPECT_FALSE(gsub.empty() || gpos.empty() || kern.empty() || gdef.empty()) << family;
+    EXPECT_TRUE(LayoutLookups::StayWithinPairs({gsub, gpos, kern, aat, gdef}, glyphs)) << family;
   }
 }
 

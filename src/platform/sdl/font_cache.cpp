@@ -63,6 +63,17 @@ FontconfigPreparation& Fontconfig() {
   return preparation;
 }
 
+// The measure's table and the soft hyphens left out follow what HarfBuzz
+// makes of a text. A font library built without HarfBuzz (its version then
+// reads 0.0.0) draws by rules of its own, and measures every text itself.
+bool LibraryShapesWithHarfBuzz() {
+  int major = 0;
+  int minor = 0;
+  int patch = 0;
+  TTF_GetHarfBuzzVersion(&major, &minor, &patch);
+  return major != 0 || minor != 0 || patch != 0;
+}
+
 }  // namespace
 
 // fontconfig loses a few hundred bytes once while it parses the system's font
@@ -147,7 +158,7 @@ FontCache::OpenFont* FontCache::Open(const std::string& face, int points) {
   OpenFont& open = fonts_[key];
   if (font == nullptr) return nullptr;
   open.font.reset(font);
-  if (freeType_)
+  if (freeType_ && LibraryShapesWithHarfBuzz())
     open.metrics = std::make_unique<TextMetrics>(freeType_.get(), bytes, file->second.index, points,
                                                  kDotsPerInch, font);
   return &open;

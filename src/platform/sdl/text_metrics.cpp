@@ -12,6 +12,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/layout_lookups.h"
 #include "platform/text_encoding.h"
 
 namespace platform {
@@ -64,6 +65,10 @@ void DestroyAdvanceCache(void* data) {
   delete static_cast<AdvanceCache*>(data);
 }
 
+struct BlobCloser {
+  void operator()(hb_blob_t* blob) const { hb_blob_destroy(blob); }
+};
+
 }  // namespace
 
 TextMetrics::TextMetrics(FT_Library library, std::string_view file, int faceIndex, int points,
@@ -86,6 +91,32 @@ TextMetrics::TextMetrics(FT_Library library, std::string_view file, int faceInde
   hb_font_funcs_destroy(funcs);
   hb_font_destroy(hinted);  // the sub-font holds it
   buffer_ = hb_buffer_create();
+  tableProven_ = LookupsStayWithinPairs();
+}
+
+bool TextMetrics::LookupsStayWithinPairs() const {
+  hb_face_t* face = hb_font_get_face(hbFont_);
+  std::vector<std::unique_ptr<hb_blob_t, BlobCloser>> held;
+  const auto table = [&](hb_tag_t tag) {
+    held.emplace_back(hb_face_reference_table(face, tag));
+    unsigned length = 0;
+    const char* bytes = hb_blob_get_data(held.back().get(), &length);
+    return std::string_view(bytes == nullptr ? "" : bytes, bytes == nullptr ? 0 : length);
+  };
+  LayoutTables tables;
+  tables.gsub = table(HB_TAG('G', 'S', 'U', 'B'));
+  tables.gpos = table(HB_TAG('G', 'P', 'O', 'S'));
+  tables.kern = table(HB_TAG('k', 'e', 'r', 'n'));
+  tables.gdef = table(HB_TAG('G', 'D', 'E', 'F'));
+  tables.aat = !table(HB_TAG('m', 'o', 'r', 'x')).empty() ||
+               !table(HB_TAG('m', 'o', 'r', 't')).empty() ||
+               !table(HB_TAG('k', 'e', 'r', 'x')).empty();
+  std::vector<std::uint32_t> glyphs;
+  for (int byte = 1; byte < 256; ++byte)
+    glyphs.push_back(FT_Get_Char_Index(face_, Cp1252CodePoint(static_cast<unsigned char>(byte))));
+  std::ranges::sort(glyphs);
+  glyphs.erase(std::unique(glyphs.begin(), glyphs.end()), glyphs.end());
+  return LayoutLookups::StayWithinPairs(tables, glyphs);
 }
 
 TextMetrics::~TextMetrics() {
@@ -298,13 +329,13 @@ TextMetrics::Walk TextMetrics::WalkText(std::string_view text, Visit visit) {
 }
 
 std::optional<Size> TextMetrics::Measure(std::string_view text) {
-  if (!Learn(text)) return std::nullopt;
+  if (!tableProven_ || !Learn(text)) return std::nullopt;
   const Walk walk = WalkText(text, [](std::size_t, std::int64_t, std::int64_t, int) {});
   return Size{walk.maxX - walk.minX, walk.maxY - walk.minY};
 }
 
 TextMetrics::Start TextMetrics::ShownStart(std::string_view text, int x) {
-  if (x >= 0 || text.empty() || !Learn(text)) return {};
+  if (!tableProven_ || x >= 0 || text.empty() || !Learn(text)) return {};
   // The glyphs' columns on the surface are x - minX + column: found once the
   // whole text's cell is known, so the walk keeps each glyph's place.
   struct Place {

@@ -50,7 +50,8 @@ class TextMetrics {
   std::string_view Shown(std::string_view text, std::string& kept);
 
   // The cell of a shown text as the font library measures it; nothing when
-  // the table cannot stand for it.
+  // the table cannot stand for it, and for every text of a face whose
+  // layout lookups may look beyond a pair of neighbouring glyphs.
   std::optional<Size> Measure(std::string_view text);
 
   // Where a shown text whose cell starts at x is drawn from when what lies left of
@@ -102,6 +103,9 @@ class TextMetrics {
     int maxY = 0;
   };
 
+  // Whether the face's layout lookups, read once, never look beyond a pair
+  // of the code page's glyphs: only then does the table stand for a text.
+  bool LookupsStayWithinPairs() const;
   // Shapes the bytes as the library does; the glyphs are in the buffer.
   unsigned Shape(std::string_view bytes);
   const Glyph& GlyphOf(unsigned char byte);
@@ -132,6 +136,7 @@ class TextMetrics {
   int height_;
   std::array<Glyph, 256> glyphs_{};
   std::array<std::unique_ptr<PairRow>, 256> pairs_{};
+  bool tableProven_ = false;
   bool separatorTried_ = false;
   std::optional<unsigned char> separator_;
   std::size_t shaped_ = 0;
