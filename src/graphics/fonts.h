@@ -47,6 +47,9 @@ class Fonts {
   bool BeginText(bool forced) { return Begin(forced, offscreen_); }
   // 1, or 0 when no text pass holds a surface (the underline request then stays).
   int DrawText(int x, int y, std::string_view text);
+  // DrawText on a surface that holds the columns of a wider one from
+  // leftOut on: each pixel lands where it would on the wider surface.
+  int DrawTextLeavingOut(int x, int y, int leftOut, std::string_view text);
   int TextWidth(std::string_view text);
   int TextHeight(std::string_view text);
   // Ends the pass; false when none held a surface.
