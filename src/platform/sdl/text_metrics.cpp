@@ -186,12 +186,6 @@ std::string_view TextMetrics::Shown(std::string_view text, std::string& kept) {
   return kept;
 }
 
-TextMetrics::Pair& TextMetrics::PairOf(unsigned char first, unsigned char second) {
-  std::unique_ptr<PairRow>& row = pairs_[first];
-  if (!row) row = std::make_unique<PairRow>();
-  return (*row)[second];
-}
-
 std::optional<unsigned char> TextMetrics::Separator() {
   if (separatorTried_) return separator_;
   separatorTried_ = true;
@@ -278,19 +272,27 @@ void TextMetrics::LearnPairs(const std::vector<std::array<unsigned char, 2>>& pa
 }
 
 bool TextMetrics::Learn(std::string_view text) {
-  for (const char c : text)
-    if (GlyphOf(static_cast<unsigned char>(c)).known != Known::Alone) return false;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (glyphs_[byte].known == Known::Not) GlyphOf(byte);
+    if (glyphs_[byte].known != Known::Alone) return false;
+  }
   std::vector<std::array<unsigned char, 2>> unknown;
+  bool allAlone = true;
   for (std::size_t i = 1; i < text.size(); ++i) {
     const auto first = static_cast<unsigned char>(text[i - 1]);
     const auto second = static_cast<unsigned char>(text[i]);
     Pair& pair = PairOf(first, second);
+    if (pair.known == Known::Alone) continue;
+    allAlone = false;
     if (pair.known != Known::Not) continue;
     // Marked so that a pair met twice is shaped once; learnt below.
     pair.known = Known::Otherwise;
     unknown.push_back({first, second});
   }
-  if (!unknown.empty()) LearnPairs(unknown);
+  // A text of pairs all learnt before is known at once.
+  if (unknown.empty()) return allAlone;
+  LearnPairs(unknown);
   for (std::size_t i = 1; i < text.size(); ++i)
     if (PairOf(static_cast<unsigned char>(text[i - 1]), static_cast<unsigned char>(text[i]))
             .known != Known::Alone)
@@ -302,18 +304,21 @@ template <class Visit>
 TextMetrics::Walk TextMetrics::WalkText(std::string_view text, Visit visit) {
   Walk walk;
   walk.maxY = height_;
+  // The pair of the glyph with the one before, and with the one after.
+  const Pair* before = nullptr;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
     const Glyph& glyph = glyphs_[byte];
+    const Pair* after =
+        i + 1 < text.size() ? &PairOf(byte, static_cast<unsigned char>(text[i + 1])) : nullptr;
     std::int64_t advance = glyph.advance;
     int offset = 0;
-    if (i + 1 < text.size())
-      advance += PairOf(byte, static_cast<unsigned char>(text[i + 1])).firstAdvance;
-    if (i > 0) {
-      const Pair& before = PairOf(static_cast<unsigned char>(text[i - 1]), byte);
-      advance += before.secondAdvance;
-      offset = before.secondOffset;
+    if (after != nullptr) advance += after->firstAdvance;
+    if (before != nullptr) {
+      advance += before->secondAdvance;
+      offset = before->secondOffset;
     }
+    before = after;
     const int column = FloorPixel(walk.pen + offset) + glyph.left;
     const int row = ascent_ - glyph.top;
     visit(i, walk.pen, walk.pen + offset, column + glyph.width);

@@ -115,7 +115,11 @@ class TextMetrics {
   static std::optional<Pair> PairFrom(const hb_glyph_info_t* infos,
                                       const hb_glyph_position_t* positions, const Glyph& first,
                                       const Glyph& second);
-  Pair& PairOf(unsigned char first, unsigned char second);
+  Pair& PairOf(unsigned char first, unsigned char second) {
+    std::unique_ptr<PairRow>& row = pairs_[first];
+    if (!row) row = std::make_unique<PairRow>();
+    return (*row)[second];
+  }
   // Learns every glyph and pair of the text; false when one is left to the
   // library.
   bool Learn(std::string_view text);
