@@ -8,13 +8,18 @@
 // ticks, against about 1 ms for a whole game frame (bench_frame). The
 // counter "lines" is the number of lines a window holds. Drawing such a text
 // where it runs far past the surface's edge, as the quest book draws a long
-// step, has a budget of 2 ms.
+// step, has a budget of 2 ms, as has any text drawn in a place of one line
+// (the status line, the centre message, a name tag, the popups, a clipped
+// draw), whatever its bytes: these places are also drawn with texts of soft
+// hyphens, which draw nothing, alone and between letters.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
+#include "graphics/sprite_global_graphics.h"
 #include "sample_graphics.h"
 #include "ui/fonts_chat_measurer.h"
 #include "ui/game_popups.h"
@@ -31,18 +36,43 @@ constexpr char kSeparator = '\xFF';
 
 // The texts' kinds, the benchmarks' argument: letters a to z, or bytes 128
 // to 254 (accented letters, signs and punctuation of Windows-1252, short of
-// the quest lists' separator); as one word, or as words and blanks.
-enum TextKind : int { kLettersOneWord, kLettersWords, kHighBytesOneWord, kHighBytesWords };
+// the quest lists' separator); as one word, or as words and blanks. The
+// places of one line also take soft hyphens alone, and 'W' and a soft
+// hyphen in turn.
+enum TextKind : int {
+  kLettersOneWord,
+  kLettersWords,
+  kHighBytesOneWord,
+  kHighBytesWords,
+  kSoftHyphens,
+  kWAndSoftHyphens
+};
+constexpr std::initializer_list<std::int64_t> kKinds = {kLettersOneWord, kLettersWords,
+                                                        kHighBytesOneWord, kHighBytesWords};
+constexpr std::initializer_list<std::int64_t> kOneLineKinds = {kLettersOneWord,   kLettersWords,
+                                                               kHighBytesOneWord, kHighBytesWords,
+                                                               kSoftHyphens,      kWAndSoftHyphens};
+constexpr char kSoftHyphen = '\xAD';
 
 void TextKinds(benchmark::internal::Benchmark* b) {
   b->ArgName("kind");
-  for (const int kind : {kLettersOneWord, kLettersWords, kHighBytesOneWord, kHighBytesWords})
-    b->Arg(kind);
+  for (const std::int64_t kind : kKinds) b->Arg(kind);
+}
+
+void OneLineKinds(benchmark::internal::Benchmark* b) {
+  b->ArgName("kind");
+  for (const std::int64_t kind : kOneLineKinds) b->Arg(kind);
 }
 
 // Characters of the kind in a fixed pseudo-random order; with blanks, words
 // of 1 to 9 characters.
 std::string LongText(std::int64_t kind, std::size_t length = kTextLength) {
+  if (kind == kSoftHyphens) return std::string(length, kSoftHyphen);
+  if (kind == kWAndSoftHyphens) {
+    std::string text;
+    while (text.size() < length) text += text.size() % 2 == 0 ? 'W' : kSoftHyphen;
+    return text;
+  }
   const bool blanks = kind == kLettersWords || kind == kHighBytesWords;
   const bool high = kind == kHighBytesOneWord || kind == kHighBytesWords;
   std::string text;
@@ -171,9 +201,47 @@ void BM_DrawClipped(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawClipped)
     ->ArgNames({"kind", "x"})
-    ->ArgsProduct({{kLettersOneWord, kLettersWords, kHighBytesOneWord, kHighBytesWords},
-                   {264, -32000}})
+    ->ArgsProduct({kOneLineKinds, {264, -32000}})
     ->Unit(benchmark::kMillisecond);
+
+// A notice on the status line, drawn as the bottom panel draws it when it
+// changes.
+void BM_StatusLine(benchmark::State& state) {
+  graphics::Fonts& fonts = *Graphics().fonts;
+  const std::string text = LongText(state.range(0));
+  for (auto _ : state) {
+    fonts.BeginTextOnScreen();
+    fonts.SetFace(0);
+    fonts.SetSize(7);
+    fonts.DrawText(99, 455, text);
+    fonts.EndText();
+  }
+}
+BENCHMARK(BM_StatusLine)->Apply(OneLineKinds)->Unit(benchmark::kMicrosecond);
+
+// The centre message, measured whole and drawn centred, as each game frame
+// that shows it does.
+void BM_CentreMessage(benchmark::State& state) {
+  graphics::Fonts& fonts = *Graphics().fonts;
+  const std::string text = LongText(state.range(0));
+  for (auto _ : state) {
+    fonts.BeginTextOnScreen();
+    fonts.SetFace(0);
+    fonts.SetSize(10);
+    fonts.DrawText(320 - fonts.TextWidth(text) / 2, 156, text);
+    fonts.EndText();
+  }
+}
+BENCHMARK(BM_CentreMessage)->Apply(OneLineKinds)->Unit(benchmark::kMicrosecond);
+
+// The name tag of a character under the pointer: measured, then drawn on a
+// surface of its own as wide as the name.
+void BM_NameTag(benchmark::State& state) {
+  graphics::SpriteGlobalGraphics& sprites = Graphics().gfx->Sprites();
+  const std::string text = LongText(state.range(0));
+  for (auto _ : state) sprites.SetNameLabel(text, 0, 0);
+}
+BENCHMARK(BM_NameTag)->Apply(OneLineKinds)->Unit(benchmark::kMicrosecond);
 
 // The popups wrap their texts when they are drawn, inside the frame's text pass.
 struct PopupLayout : Layout {
@@ -206,7 +274,7 @@ void BM_QuestionPopup(benchmark::State& state) {
       },
       &windows::PopupGraphics::DrawQuestionTexts);
 }
-BENCHMARK(BM_QuestionPopup)->Apply(TextKinds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuestionPopup)->Apply(OneLineKinds)->Unit(benchmark::kMillisecond);
 
 void BM_MessagePopup(benchmark::State& state) {
   LayOutPopup(
@@ -216,6 +284,6 @@ void BM_MessagePopup(benchmark::State& state) {
       },
       &windows::PopupGraphics::DrawMessageBoxTexts);
 }
-BENCHMARK(BM_MessagePopup)->Apply(TextKinds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MessagePopup)->Apply(OneLineKinds)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -61,6 +61,10 @@ class QuarvelAssembly final : public core::ClientAssembly {
   void FirstFrameShown() override { core_.audio->StartMixer(); }
   void Release() override;
 
+  // The client's fonts, so that a test of the whole client can count what
+  // its texts hand to the font library.
+  const graphics::Fonts* Fonts() const { return core_.fonts.get(); }
+
   // Every list the game's windows and the bottom panel's pages are put on,
   // so that a test of the whole client can check that each one is on all
   // of its lists.

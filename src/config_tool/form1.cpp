@@ -879,6 +879,12 @@ void TForm1::checkDdrawHardwareClick(bool checked) {
 
 void TForm1::SpeedButton1Click() {
   repaint();
+  // A pasted line break stays in a box until the save leaves it out: the
+  // checks judge, and the box shows, the text as it is saved.
+  for (QLineEdit* box : {comboHost_->lineEdit(), editChatLog_}) {
+    const QString saved = FromBytes(SettingsFileWriter::SingleLineText(ToBytes(box->text())));
+    if (saved != box->text()) box->setText(saved);
+  }
   if (ToBytes(comboHost_->currentText()).size() <= 3) {
     ShowNotice(QStringLiteral("Hostname Error"),
                QStringLiteral("Hostname too short, please enter a valid hostname or Ip address."),

@@ -1,6 +1,7 @@
 #include "config_tool/settings_file_writer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "config_tool/tolvane_defaults.h"
@@ -306,7 +307,8 @@ std::vector<std::string> SettingsFileWriter::Lines() const {
 }
 
 void SettingsFileWriter::WriteSetting(std::string_view key, std::string_view value, bool drop) {
-  const bool remove = drop && (value.empty() || value == "-1");
+  const std::string valueText = SingleLineText(value);
+  const bool remove = drop && (valueText.empty() || valueText == "-1");
   const auto keyPart = [this](std::size_t begin) {
     return std::string_view(lines_).substr(begin, lines_.find('=', begin) + 1 - begin);
   };
@@ -320,7 +322,7 @@ void SettingsFileWriter::WriteSetting(std::string_view key, std::string_view val
   ForEachLineSetting(lines_, key, [&](std::size_t begin, std::size_t end) {
     found = true;
     size -= (remove ? removedEnd(end) : end) - begin;
-    if (!remove) size += keyPart(begin).size() + value.size();
+    if (!remove) size += keyPart(begin).size() + valueText.size();
   });
   if (!found) return;
   std::string written;
@@ -328,7 +330,7 @@ void SettingsFileWriter::WriteSetting(std::string_view key, std::string_view val
   std::size_t copied = 0;
   ForEachLineSetting(lines_, key, [&](std::size_t begin, std::size_t end) {
     written.append(lines_, copied, begin - copied);
-    if (!remove) written.append(keyPart(begin)).append(value);
+    if (!remove) written.append(keyPart(begin)).append(valueText);
     copied = remove ? removedEnd(end) : end;
   });
   written.append(lines_, copied);
@@ -345,6 +347,14 @@ void SettingsFileWriter::WriteNumber(std::string_view key, std::int32_t number, 
 
 void SettingsFileWriter::WriteColour(std::string_view key, std::int32_t number) {
   WriteSetting(key, ColourText(number), false);
+}
+
+std::string SettingsFileWriter::SingleLineText(std::string_view text) {
+  std::string kept;
+  kept.reserve(text.size());
+  std::copy_if(text.begin(), text.end(), std::back_inserter(kept),
+               [](char c) { return c != '\r' && c != '\n'; });
+  return kept;
 }
 
 std::string SettingsFileWriter::ColourText(std::int32_t number) {

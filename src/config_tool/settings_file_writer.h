@@ -25,14 +25,18 @@ class SettingsFileWriter {
   void LoadText(std::string text);
   std::vector<std::string> Lines() const;
 
-  // Rewrites every line that sets `key` to `key as written` + "=" + value;
-  // with `drop`, a value of "-1" or "" removes those lines instead.
+  // Rewrites every line that sets `key` to `key as written` + "=" + the value
+  // in its single-line form; with `drop`, a value whose form is "-1" or ""
+  // removes those lines instead.
   void WriteSetting(std::string_view key, std::string_view value, bool drop);
   void WriteSwitch(std::string_view key, bool on);
   void WriteNumber(std::string_view key, std::int32_t number, bool drop);
   void WriteColour(std::string_view key, std::int32_t number);
 
-  // The value forms.
+  // The value forms. A text is written as it stands but for its CRs and LFs,
+  // which are left out: a break inside a value would end its line there and
+  // leave the rest as a line that no later save of the key reaches.
+  static std::string SingleLineText(std::string_view text);
   static std::string SwitchText(bool on) { return on ? "on" : "off"; }
   static std::string ColourText(std::int32_t number);
   static std::string VolumeText(bool checked, std::int32_t volume);

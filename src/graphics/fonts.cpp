@@ -39,11 +39,15 @@ std::string_view Fonts::ShownPart(int left, std::string_view text) {
 }
 
 int Fonts::DrawText(int x, int y, std::string_view text) {
+  return DrawTextLeavingOut(x, y, 0, text);
+}
+
+int Fonts::DrawTextLeavingOut(int x, int y, int leftOut, std::string_view text) {
   if (Active()) {
     if (surface_ == nullptr) return 0;
     TakeFace();
     // The position is a 16-bit screen coordinate.
-    const int left = static_cast<std::int16_t>(x);
+    const int left = static_cast<std::int16_t>(x) - leftOut;
     const int top = static_cast<std::int16_t>(y);
     fontCache_.DrawText(*surface_, left, top, canvasFace_, size_, underline_,
                         platform::ColourToPixel(colour_), ShownPart(left, text),

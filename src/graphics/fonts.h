@@ -47,6 +47,9 @@ class Fonts {
   bool BeginText(bool forced) { return Begin(forced, offscreen_); }
   // 1, or 0 when no text pass holds a surface (the underline request then stays).
   int DrawText(int x, int y, std::string_view text);
+  // DrawText on a surface that holds the columns of a wider one from
+  // leftOut on: each pixel lands where it would on the wider surface.
+  int DrawTextLeavingOut(int x, int y, int leftOut, std::string_view text);
   int TextWidth(std::string_view text);
   int TextHeight(std::string_view text);
   // Ends the pass; false when none held a surface.
@@ -58,6 +61,9 @@ class Fonts {
   // The characters handed to the font library to measure so far: what a
   // layout or a drawing cost, whatever the machine's speed.
   std::size_t MeasuredCharacters() const { return measuredCharacters_; }
+  // The characters handed to the font library so far, to measure and to
+  // draw: what the texts that reach it cost.
+  std::size_t CharactersHandedOver() const { return fontCache_.CharactersHandedOver(); }
 
  private:
   // A text longer than this is drawn only as far as it can show: a glyph

@@ -27,19 +27,25 @@ PlayerNameGraphics::PlayerNameGraphics(int width, int height, std::int32_t colou
       hasIcon_(icon >= kFirstIcon && icon <= kLastIcon) {
   // Only an icon that is drawn widens the tag.
   if (hasIcon_) textWidth_ += kIconRoom;
-  surface_ = platform::Surface(textWidth_ + 8, textHeight_);
+  // The middle the tag is hung by.
+  const int middle = (textWidth_ - 4) / 2;
+  const int whole = textWidth_ + 8;
+  heldFrom_ = std::clamp(middle - kReach, 0, whole);
+  surface_ =
+      platform::Surface(std::clamp(middle + kReach, heldFrom_, whole) - heldFrom_, textHeight_);
   int measured = 0;
   if (fonts.BeginTextOn(surface_)) {
     if (colourKind >= 0 && colourKind < static_cast<std::int32_t>(kTagColours.size()))
       fonts.SetColour(kTagColours[static_cast<std::size_t>(colourKind)]);
     fonts.SetFace(1);
     fonts.SetSize(8);
-    fonts.DrawText(1, 0, shownName);
+    fonts.DrawTextLeavingOut(1, 0, heldFrom_, shownName);
     measured = fonts.TextWidth(shownName);
     fonts.EndText();
   }
   if (hasIcon_ && smallGlyphs)
-    surface_.BltFast(measured + 4, 2, *smallGlyphs, InterfaceGraphics::SmallDigitRect(icon));
+    surface_.BltFast(measured + 4 - heldFrom_, 2, *smallGlyphs,
+                     InterfaceGraphics::SmallDigitRect(icon));
 }
 
 }  // namespace graphics

@@ -20,10 +20,11 @@ bool BarOrNumber(const Record& r) {
   return r.bar.shown || r.bar.start || r.damage.shown || r.damage.start;
 }
 
-// Where the hover name tag hangs over a cell, before the NPC's head height.
+// Where the hover name tag's held columns hang over a cell, before the NPC's
+// head height.
 platform::Point TagAt(const graphics::PlayerNameGraphics& tag, std::int32_t x, std::int32_t y,
                       platform::Point viewPixel, std::int32_t shake) {
-  return {viewPixel.x + 32 * x - 32 * y - (tag.TextWidth() - 4) / 2 + 306 + shake,
+  return {viewPixel.x + 32 * x - 32 * y - (tag.TextWidth() - 4) / 2 + 306 + shake + tag.HeldFrom(),
           viewPixel.y + 16 * x + 16 * y - tag.TextHeight() + 135};
 }
 

@@ -153,9 +153,9 @@ void Player::DrawBalloon(platform::Point viewPixel, std::int32_t shake) const {
 
 void Player::DrawNameTag(graphics::ViewBlitter& view, const graphics::PlayerNameGraphics& tag,
                          platform::Point viewPixel, std::int32_t shake) const {
-  const platform::Point at =
-      DrawOffset({viewPixel.x + 32 * x - 32 * y + 306 - (tag.TextWidth() - 4) / 2 + shake,
-                  viewPixel.y + 16 * x + 16 * y - tag.TextHeight() - 2 * gender + 90});
+  const platform::Point at = DrawOffset(
+      {viewPixel.x + 32 * x - 32 * y + 306 - (tag.TextWidth() - 4) / 2 + shake + tag.HeldFrom(),
+       viewPixel.y + 16 * x + 16 * y - tag.TextHeight() - 2 * gender + 90});
   view.Blit(at.x, at.y, tag.Surface(), tag.TagRect());
 }
 

@@ -412,6 +412,10 @@ TEST_F(TForm1Test, SaveChecksStopBeforeAnythingIsWritten) {
        "Enter a valid local filename of your chatlog."},
       {"log name without .txt", "host.example", true, "chat.text", "Chatlog File Error",
        "Enter a valid local filename of your chatlog containing .TXT"},
+      {"host of two characters and two breaks", "ab\r\n", false, "x", "Hostname Error",
+       "Hostname too short, please enter a valid hostname or Ip address."},
+      {"log name of three characters and a break", "host.example", true, "a.t\n",
+       "Chatlog File Error", "Enter a valid local filename of your chatlog."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -437,7 +441,7 @@ TEST_F(TForm1Test, ChatLogNameIsCheckedOnlyWhileLogging) {
   };
   for (const Case& c :
        {Case{true, "log.txt", "LogFile=log.txt"}, Case{true, "LOG.TXT", "LogFile=LOG.TXT"},
-        Case{false, "x", "LogFile=chatlog.txt"}}) {
+        Case{true, "log.txt\r\n", "LogFile=log.txt"}, Case{false, "x", "LogFile=chatlog.txt"}}) {
     SCOPED_TRACE(c.typed);
     WriteSettings(kCompleteFile);
     TForm1 form(Working(), Program());
@@ -448,6 +452,57 @@ TEST_F(TForm1Test, ChatLogNameIsCheckedOnlyWhileLogging) {
     EXPECT_EQ(recorder.Titles(), std::vector<QString>{"Settings Saved"});
     EXPECT_NE(ReadFile(SettingsFile()).find(std::string("\n") + c.written + "\r\n"),
               std::string::npos);
+  }
+}
+
+// A line break pasted into a box is left out of the saved value, and the box
+// then shows what the client reads; a second save in the same run replaces
+// the whole value, so the file is the one a single save of the second values
+// writes.
+TEST_F(TForm1Test, PastedLineBreaksNeverSplitASetting) {
+  const auto saveFinal = [this](TForm1& form) {
+    Find<QComboBox>(form, "comboHost")->setEditText("final.example.org");
+    Find<QLineEdit>(form, "editChatLog")->setText("final.txt");
+    form.SpeedButton1Click();
+    return ReadFile(SettingsFile());
+  };
+  std::string savedOnce;
+  {
+    WriteSettings(kCompleteFile);
+    NoticeRecorder recorder;
+    TForm1 form(Working(), Program());
+    savedOnce = saveFinal(form);
+  }
+  struct Case {
+    const char* name;
+    const char* host;
+    const char* logFile;
+  };
+  const Case cases[] = {
+      {"LF", "other.\nexample.org", "chat\nlog.txt"},
+      {"CR", "other.example.org\r", "chat\rlog.txt"},
+      {"CR LF", "\r\nother.example.org", "chat\r\nlog.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteSettings(kCompleteFile);
+    TForm1 form(Working(), Program());
+    auto* host = Find<QComboBox>(form, "comboHost");
+    auto* logFile = Find<QLineEdit>(form, "editChatLog");
+    host->setEditText(c.host);
+    logFile->setText(c.logFile);
+    NoticeRecorder recorder;
+    form.SpeedButton1Click();
+    const std::string shownHost = host->currentText().toStdString();
+    const std::string shownLogFile = logFile->text().toStdString();
+    EXPECT_EQ(shownHost, "other.example.org");
+    EXPECT_EQ(shownLogFile, "chatlog.txt");
+    const core::Config reread(core::Config::Mode::ConfigurationProgram, Working());
+    EXPECT_EQ(reread.GetHost(), shownHost);
+    EXPECT_EQ(reread.GetLogFile(), shownLogFile);
+
+    EXPECT_EQ(saveFinal(form), savedOnce);
+    EXPECT_EQ(recorder.Titles(), (std::vector<QString>{"Settings Saved", "Settings Saved"}));
   }
 }
 

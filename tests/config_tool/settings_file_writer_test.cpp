@@ -149,6 +149,41 @@ TEST(SettingsFileWriterTest, RewritesOrRemovesTheLinesOfAKeyAndNoOther) {
   }
 }
 
+// A value with a line break in it is written as one line, so that a second
+// save in the same run rewrites all of it: nothing of the first value stays
+// behind, in the lines or in the file.
+TEST(SettingsFileWriterTest, AValueWithLineBreaksStaysOneLineThatALaterSaveReplaces) {
+  struct Case {
+    const char* name;
+    const char* value;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"LF", "chat\nlog.txt", "chatlog.txt"},
+      {"CR", "chat\rlog.txt", "chatlog.txt"},
+      {"CR LF", "chat\r\nlog.txt", "chatlog.txt"},
+      {"a break at the end", "chatlog.txt\r\n", "chatlog.txt"},
+      {"breaks only", "\n\r\n\r", ""},
+  };
+  const auto textOf = [](const Lines& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SettingsFileWriter writer = WriterWith("[SOCIAL]\nLogFile=old.txt\nLogChat=on\n");
+    writer.WriteSetting("LogFile", c.value, false);
+    const Lines first{"[SOCIAL]", std::string("LogFile=") + c.written, "LogChat=on"};
+    EXPECT_EQ(writer.Lines(), first);
+    EXPECT_EQ(writer.Text(), textOf(first));
+    writer.WriteSetting("LogFile", "second.txt", false);
+    const Lines second{"[SOCIAL]", "LogFile=second.txt", "LogChat=on"};
+    EXPECT_EQ(writer.Lines(), second);
+    EXPECT_EQ(writer.Text(), textOf(second));
+  }
+}
+
 // A file of many empty lines is held as one text, not as a string for each
 // of its lines.
 TEST(SettingsFileWriterTest, ALoadedFileIsHeldInItsOwnSize) {

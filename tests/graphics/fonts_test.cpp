@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "support/test_pictures.h"
 
@@ -205,6 +207,58 @@ TEST_F(FontsTest, TheCanvasDrawsOnThePassSurface) {
   EXPECT_FALSE(fonts_.Canvas().HasSurface());
   EXPECT_EQ(s.GetPixel(10, 0), 0x101010u);
   EXPECT_EQ(s.GetPixel(10, 10), 0u);  // a clear brush leaves the inside
+}
+
+// A soft hyphen draws nothing, so a server text of them, alone or between
+// letters, hands the font library only the letters that can show, drawn in
+// a single-line place (the status line's start) or clipped from as far left
+// as a position reaches, smoothed and solid; the letters show as they would
+// without the hyphens.
+TEST(FontsHiddenTextTest, SoftHyphensNeverReachTheFontLibrary) {
+  constexpr std::size_t kLength = 63000;
+  std::string hyphens(kLength, '\xAD');
+  std::string between;
+  while (between.size() < kLength) between += "W\xAD";
+  std::string letters;
+  for (const char c : between)
+    if (c != '\xAD') letters += c;
+  Surface screen(640, 480);
+  Surface sprite(640, 480);
+  Fonts fonts(true, screen);
+  for (const std::uint8_t face : {0, 1}) {
+    fonts.SetFace(face);
+    fonts.SetSize(7);
+    fonts.BeginTextOn(sprite);
+    const int wide = fonts.TextWidth("W");
+    fonts.EndText();
+    ASSERT_GT(wide, 0);
+    // A 'W' shows where its cell meets the surface; a few more are drawn
+    // past the edge for glyphs that overhang it.
+    const std::size_t showing = static_cast<std::size_t>(640 / wide) + 8;
+    for (Surface* surface : {&screen, &sprite}) {
+      for (const int x : {99, -32000}) {
+        for (const std::string* text : {&hyphens, &between}) {
+          const auto draw = [&](const std::string& what) {
+            surface->Clear(0);
+            fonts.Begin(false, *surface);
+            fonts.DrawText(x, 455, what);
+            fonts.EndText();
+            return std::vector<Pixel>(surface->Pixels(), surface->Pixels() + 640 * 480);
+          };
+          draw(*text);  // the font's table learns what it needs once
+          const std::size_t before = fonts.CharactersHandedOver();
+          const std::vector<Pixel> drawn = draw(*text);
+          const std::size_t handed = fonts.CharactersHandedOver() - before;
+          const bool onlyHyphens = text == &hyphens;
+          EXPECT_LE(handed, onlyHyphens ? 0 : showing)
+              << int{face} << " at " << x << (onlyHyphens ? " hyphens" : " between");
+          if (!onlyHyphens) {
+            EXPECT_EQ(drawn, draw(letters)) << int{face} << " at " << x;
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST(FontsColourTest, HalveColour) {

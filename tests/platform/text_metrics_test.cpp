@@ -7,6 +7,7 @@
 #include FT_FREETYPE_H
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -65,13 +66,19 @@ class Measured {
     if (font_ != nullptr) TTF_CloseFont(font_);
   }
   bool Ready() const { return metrics_ != nullptr; }
-  Size Library(const std::string& text) const {
+  Size Library(std::string_view text) const {
     int w = 0;
     int h = 0;
     TTF_SizeUTF8(font_, Cp1252ToUtf8(text).c_str(), &w, &h);
     return {w, h};
   }
-  TextMetrics& Table() { return *metrics_; }
+  // The table's measure of the text as it is shown.
+  std::optional<Size> Table(std::string_view text) {
+    std::string kept;
+    return metrics_->Measure(metrics_->Shown(text, kept));
+  }
+  TextMetrics& Metrics() { return *metrics_; }
+  TTF_Font* Font() const { return font_; }
 
  private:
   std::string file_;
@@ -98,8 +105,9 @@ std::string Hex(const std::string& text) {
 
 // Every text of the table, in both faces the tests pin and at the sizes the
 // client draws, measures what the font library gives it, kerning, overhangs
-// at both ends, blanks at the end, the hidden soft hyphen and the zero byte
-// that ends a text included; and the table stands for every one of them.
+// at both ends, blanks at the end, the hidden soft hyphen (left out of what
+// is shown) and the zero byte that ends a text included; and the table
+// stands for every one of them.
 TEST_F(TextMetricsTest, TextsMeasureWhatTheFontLibraryGivesThem) {
   struct Case {
     const char* what;
@@ -136,7 +144,7 @@ TEST_F(TextMetricsTest, TextsMeasureWhatTheFontLibraryGivesThem) {
       Measured measured(face, points);
       ASSERT_TRUE(measured.Ready()) << face;
       for (const Case& c : cases) {
-        const std::optional<Size> size = measured.Table().Measure(c.text);
+        const std::optional<Size> size = measured.Table(c.text);
         ASSERT_TRUE(size.has_value()) << face << " " << points << " " << c.what;
         EXPECT_EQ(*size, measured.Library(c.text))
             << face << " " << points << " " << c.what << ": " << Hex(c.text);
@@ -153,13 +161,86 @@ TEST_F(TextMetricsTest, EveryPairOfBytesMeasuresWhatTheFontLibraryGivesIt) {
     for (int a = 1; a < 256; ++a) {
       for (int b = 1; b < 256; ++b) {
         const std::string pair{static_cast<char>(a), static_cast<char>(b)};
-        const std::optional<Size> size = measured.Table().Measure(pair);
+        const std::optional<Size> size = measured.Table(pair);
         if (!size || *size != measured.Library(pair)) {
           if (++differing < 5) ADD_FAILURE() << face << ": " << Hex(pair);
         }
       }
     }
     EXPECT_EQ(differing, 0) << face;
+  }
+}
+
+struct SurfaceCloser {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceCloser>;
+
+// Whether two of the font library's drawings have the same size and pixels.
+bool SameDrawing(const SDL_Surface* a, const SDL_Surface* b) {
+  if (a == nullptr || b == nullptr) return a == b;
+  if (a->w != b->w || a->h != b->h || a->format->BytesPerPixel != b->format->BytesPerPixel)
+    return false;
+  const std::size_t row = static_cast<std::size_t>(a->w) * a->format->BytesPerPixel;
+  for (int y = 0; y < a->h; ++y)
+    if (std::memcmp(static_cast<const char*>(a->pixels) + static_cast<std::ptrdiff_t>(y) * a->pitch,
+                    static_cast<const char*>(b->pixels) + static_cast<std::ptrdiff_t>(y) * b->pitch,
+                    row) != 0)
+      return false;
+  return true;
+}
+
+// The soft hyphen draws nothing and is kerned across, so a text without its
+// soft hyphens is drawn to the same pixels by the font library as the whole
+// text, solid and smoothed, underlined or not, in both faces: the client
+// hands the library only what shows.
+TEST_F(TextMetricsTest, ATextWithoutItsSoftHyphensIsDrawnAsTheWholeText) {
+  const std::vector<std::string> texts = {
+      "\xAD"
+      "AVAT",
+      "AVAT\xAD",
+      "A\xAD"
+      "V\xAD"
+      "A\xAD"
+      "T",
+      "\xAD\xAD"
+      "Wj\xAD\xAD",
+      "y\xAD. W\xAD\xAD: T\xAD"
+      "o",
+      "f\xAD"
+      "f\xAD"
+      "i j\xAD"
+      "f",
+      "\xC5\xAD\xC9\xAD\xDD",
+      " \xAD ",
+      "\xAD"
+      "_j[j]\xAD",
+  };
+  for (const char* face : {"Liberation Sans", "DejaVu Sans"}) {
+    for (const int points : {8, 10, 24}) {
+      Measured measured(face, points);
+      ASSERT_TRUE(measured.Ready()) << face;
+      for (const std::string& text : texts) {
+        std::string kept;
+        const std::string_view shown = measured.Metrics().Shown(text, kept);
+        EXPECT_EQ(shown.find('\xAD'), std::string_view::npos) << face << ": " << Hex(text);
+        for (const int style : {TTF_STYLE_NORMAL, TTF_STYLE_UNDERLINE}) {
+          TTF_SetFontStyle(measured.Font(), style);
+          const SDL_Color ink{200, 120, 40, 255};
+          const std::string whole = Cp1252ToUtf8(text);
+          const std::string part = Cp1252ToUtf8(shown);
+          EXPECT_TRUE(SameDrawing(
+              SurfacePtr(TTF_RenderUTF8_Solid(measured.Font(), whole.c_str(), ink)).get(),
+              SurfacePtr(TTF_RenderUTF8_Solid(measured.Font(), part.c_str(), ink)).get()))
+              << face << " " << points << " solid: " << Hex(text);
+          EXPECT_TRUE(SameDrawing(
+              SurfacePtr(TTF_RenderUTF8_Blended(measured.Font(), whole.c_str(), ink)).get(),
+              SurfacePtr(TTF_RenderUTF8_Blended(measured.Font(), part.c_str(), ink)).get()))
+              << face << " " << points << " smoothed: " << Hex(text);
+        }
+        TTF_SetFontStyle(measured.Font(), TTF_STYLE_NORMAL);
+      }
+    }
   }
 }
 

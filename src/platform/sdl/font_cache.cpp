@@ -63,6 +63,17 @@ FontconfigPreparation& Fontconfig() {
   return preparation;
 }
 
+// The measure's table and the soft hyphens left out follow what HarfBuzz
+// makes of a text. A font library built without HarfBuzz (its version then
+// reads 0.0.0) draws by rules of its own, and measures every text itself.
+bool LibraryShapesWithHarfBuzz() {
+  int major = 0;
+  int minor = 0;
+  int patch = 0;
+  TTF_GetHarfBuzzVersion(&major, &minor, &patch);
+  return major != 0 || minor != 0 || patch != 0;
+}
+
 }  // namespace
 
 // fontconfig loses a few hundred bytes once while it parses the system's font
@@ -147,7 +158,7 @@ FontCache::OpenFont* FontCache::Open(const std::string& face, int points) {
   OpenFont& open = fonts_[key];
   if (font == nullptr) return nullptr;
   open.font.reset(font);
-  if (freeType_)
+  if (freeType_ && LibraryShapesWithHarfBuzz())
     open.metrics = std::make_unique<TextMetrics>(freeType_.get(), bytes, file->second.index, points,
                                                  kDotsPerInch, font);
   return &open;
@@ -163,9 +174,12 @@ std::size_t FontCache::CharactersHandedOver() const {
 Size FontCache::MeasureText(const std::string& face, int points, std::string_view text) {
   OpenFont* open = Open(face, points);
   if (open == nullptr) return {};
-  if (text.empty()) return {0, TTF_FontHeight(open->font.get())};
-  if (open->metrics)
+  std::string kept;
+  if (open->metrics) {
+    text = open->metrics->Shown(text, kept);
     if (const std::optional<Size> size = open->metrics->Measure(text)) return *size;
+  }
+  if (text.empty()) return {0, TTF_FontHeight(open->font.get())};
   handedOver_ += text.size();
   int w = 0;
   int h = 0;
@@ -177,13 +191,16 @@ void FontCache::DrawText(Surface& surface, int x, int y, const std::string& face
                          bool underline, Pixel colour, std::string_view text,
                          TextRendering rendering) {
   OpenFont* open = Open(face, points);
-  if (open == nullptr || text.empty() || surface.IsEmpty()) return;
+  if (open == nullptr || surface.IsEmpty()) return;
+  std::string kept;
   if (open->metrics) {
+    text = open->metrics->Shown(text, kept);
     const TextMetrics::Start start = open->metrics->ShownStart(text, x);
     text.remove_prefix(start.first);
     x += start.shift.x;
     y += start.shift.y;
   }
+  if (text.empty()) return;
   handedOver_ += text.size();
   TTF_Font* font = open->font.get();
   const std::string utf8 = Cp1252ToUtf8(text);

@@ -23,10 +23,11 @@ enum class TextRendering { Solid, Blended };
 // Text output in place of GDI fonts: faces chosen by name through fontconfig
 // (which maps "Arial" and the other Windows faces to installed ones), sizes in
 // points at 96 dpi, opened once per face and size and kept. Texts come in as
-// Windows-1252 bytes and are converted to UTF-8 only here. Texts are measured
-// from each opened font's table of its bytes and pairs (TextMetrics), the
-// same as the font library measures them, and drawn from the first glyph
-// that can show.
+// Windows-1252 bytes and are converted to UTF-8 only here. Soft hyphens that
+// shaping hides never reach the font library. Texts are measured from each
+// opened font's table of its bytes and pairs (TextMetrics), the same as the
+// font library measures them, where the face's lookups are proven to look no
+// further than a pair, and drawn from the first glyph that can show.
 class FontCache {
  public:
   FontCache();

@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 
+#include "platform/layout_lookups.h"
 #include "platform/text_encoding.h"
 
 namespace platform {
@@ -24,8 +26,8 @@ constexpr unsigned char kSeparatorCandidate = 0x01;
 // shapes every byte, more than a short text's pairs cost.
 constexpr std::size_t kPairsShapedTogether = 64;
 // The soft hyphen, the one character of the code page that shaping hides: it
-// becomes a blank's glyph without an advance, and its neighbours kern as if
-// it were not there.
+// becomes a blank's glyph without an advance (or nothing, in a face without
+// a blank), and its neighbours kern as if it were not there.
 constexpr unsigned char kSoftHyphen = 0xAD;
 constexpr char32_t kBlank = 0x20;
 
@@ -63,6 +65,10 @@ void DestroyAdvanceCache(void* data) {
   delete static_cast<AdvanceCache*>(data);
 }
 
+struct BlobCloser {
+  void operator()(hb_blob_t* blob) const { hb_blob_destroy(blob); }
+};
+
 }  // namespace
 
 TextMetrics::TextMetrics(FT_Library library, std::string_view file, int faceIndex, int points,
@@ -85,6 +91,32 @@ TextMetrics::TextMetrics(FT_Library library, std::string_view file, int faceInde
   hb_font_funcs_destroy(funcs);
   hb_font_destroy(hinted);  // the sub-font holds it
   buffer_ = hb_buffer_create();
+  tableProven_ = LookupsStayWithinPairs();
+}
+
+bool TextMetrics::LookupsStayWithinPairs() const {
+  hb_face_t* face = hb_font_get_face(hbFont_);
+  std::vector<std::unique_ptr<hb_blob_t, BlobCloser>> held;
+  const auto table = [&](hb_tag_t tag) {
+    held.emplace_back(hb_face_reference_table(face, tag));
+    unsigned length = 0;
+    const char* bytes = hb_blob_get_data(held.back().get(), &length);
+    return std::string_view(bytes == nullptr ? "" : bytes, bytes == nullptr ? 0 : length);
+  };
+  LayoutTables tables;
+  tables.gsub = table(HB_TAG('G', 'S', 'U', 'B'));
+  tables.gpos = table(HB_TAG('G', 'P', 'O', 'S'));
+  tables.kern = table(HB_TAG('k', 'e', 'r', 'n'));
+  tables.gdef = table(HB_TAG('G', 'D', 'E', 'F'));
+  tables.aat = !table(HB_TAG('m', 'o', 'r', 'x')).empty() ||
+               !table(HB_TAG('m', 'o', 'r', 't')).empty() ||
+               !table(HB_TAG('k', 'e', 'r', 'x')).empty();
+  std::vector<std::uint32_t> glyphs;
+  for (int byte = 1; byte < 256; ++byte)
+    glyphs.push_back(FT_Get_Char_Index(face_, Cp1252CodePoint(static_cast<unsigned char>(byte))));
+  std::ranges::sort(glyphs);
+  glyphs.erase(std::unique(glyphs.begin(), glyphs.end()), glyphs.end());
+  return LayoutLookups::StayWithinPairs(tables, glyphs);
 }
 
 TextMetrics::~TextMetrics() {
@@ -111,8 +143,14 @@ const TextMetrics::Glyph& TextMetrics::GlyphOf(unsigned char byte) {
   Glyph& glyph = glyphs_[byte];
   if (glyph.known != Known::Not) return glyph;
   glyph.known = Known::Otherwise;
-  if (hbFont_ == nullptr || Shape(std::string_view(reinterpret_cast<const char*>(&byte), 1)) != 1)
+  if (hbFont_ == nullptr) return glyph;
+  const unsigned glyphs = Shape(std::string_view(reinterpret_cast<const char*>(&byte), 1));
+  // A face without a blank loses the hidden soft hyphen altogether.
+  if (byte == kSoftHyphen && glyphs == 0) {
+    glyph.known = Known::Hidden;
     return glyph;
+  }
+  if (glyphs != 1) return glyph;
   const hb_glyph_info_t& info = hb_buffer_get_glyph_infos(buffer_, nullptr)[0];
   const hb_glyph_position_t& position = hb_buffer_get_glyph_positions(buffer_, nullptr)[0];
   const bool hidden = byte == kSoftHyphen && position.x_advance == 0;
@@ -127,20 +165,25 @@ const TextMetrics::Glyph& TextMetrics::GlyphOf(unsigned char byte) {
       info.codepoint != static_cast<std::uint32_t>(TTF_GlyphIsProvided32(font_, codePoint)) ||
       TTF_GlyphMetrics32(font_, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0)
     return glyph;
-  glyph = {hidden ? Known::Hidden : Known::Alone,
-           info.codepoint,
-           position.x_advance,
-           minX,
-           maxX - minX,
-           maxY,
-           maxY - minY};
+  if (hidden) {
+    // Left out only while its blank has no box either, which would widen a
+    // cell it stood at the edge of.
+    if (minX == 0 && maxX == 0 && minY == 0 && maxY == 0) glyph.known = Known::Hidden;
+    return glyph;
+  }
+  glyph = {Known::Alone, info.codepoint, position.x_advance, minX, maxX - minX, maxY, maxY - minY};
   return glyph;
 }
 
-TextMetrics::Pair& TextMetrics::PairOf(unsigned char first, unsigned char second) {
-  std::unique_ptr<PairRow>& row = pairs_[first];
-  if (!row) row = std::make_unique<PairRow>();
-  return (*row)[second];
+std::string_view TextMetrics::Shown(std::string_view text, std::string& kept) {
+  text = text.substr(0, text.find('\0'));
+  constexpr char kHidden = static_cast<char>(kSoftHyphen);
+  if (text.find(kHidden) == std::string_view::npos || GlyphOf(kSoftHyphen).known != Known::Hidden)
+    return text;
+  kept.clear();
+  kept.reserve(text.size());
+  std::remove_copy(text.begin(), text.end(), std::back_inserter(kept), kHidden);
+  return kept;
 }
 
 std::optional<unsigned char> TextMetrics::Separator() {
@@ -228,37 +271,31 @@ void TextMetrics::LearnPairs(const std::vector<std::array<unsigned char, 2>>& pa
   }
 }
 
-std::size_t TextMetrics::NextShown(std::string_view text, std::size_t i) const {
-  do ++i;
-  while (i < text.size() && Hidden(text[i]));
-  return i;
-}
-
 bool TextMetrics::Learn(std::string_view text) {
-  if (text.empty()) return true;
   for (const char c : text) {
-    const Known known = GlyphOf(static_cast<unsigned char>(c)).known;
-    if (known != Known::Alone && known != Known::Hidden) return false;
+    const auto byte = static_cast<unsigned char>(c);
+    if (glyphs_[byte].known == Known::Not) GlyphOf(byte);
+    if (glyphs_[byte].known != Known::Alone) return false;
   }
-  // The pairs of neighbours that shaping shows.
   std::vector<std::array<unsigned char, 2>> unknown;
-  std::size_t i = Hidden(text[0]) ? NextShown(text, 0) : 0;
-  for (std::size_t next = NextShown(text, i); next < text.size();
-       i = next, next = NextShown(text, i)) {
-    const auto first = static_cast<unsigned char>(text[i]);
-    const auto second = static_cast<unsigned char>(text[next]);
+  bool allAlone = true;
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    const auto first = static_cast<unsigned char>(text[i - 1]);
+    const auto second = static_cast<unsigned char>(text[i]);
     Pair& pair = PairOf(first, second);
+    if (pair.known == Known::Alone) continue;
+    allAlone = false;
     if (pair.known != Known::Not) continue;
     // Marked so that a pair met twice is shaped once; learnt below.
     pair.known = Known::Otherwise;
     unknown.push_back({first, second});
   }
-  if (!unknown.empty()) LearnPairs(unknown);
-  i = Hidden(text[0]) ? NextShown(text, 0) : 0;
-  for (std::size_t next = NextShown(text, i); next < text.size();
-       i = next, next = NextShown(text, i))
-    if (PairOf(static_cast<unsigned char>(text[i]), static_cast<unsigned char>(text[next])).known !=
-        Known::Alone)
+  // A text of pairs all learnt before is known at once.
+  if (unknown.empty()) return allAlone;
+  LearnPairs(unknown);
+  for (std::size_t i = 1; i < text.size(); ++i)
+    if (PairOf(static_cast<unsigned char>(text[i - 1]), static_cast<unsigned char>(text[i]))
+            .known != Known::Alone)
       return false;
   return true;
 }
@@ -267,25 +304,21 @@ template <class Visit>
 TextMetrics::Walk TextMetrics::WalkText(std::string_view text, Visit visit) {
   Walk walk;
   walk.maxY = height_;
-  // The glyph before that shaping shows, if any.
-  std::size_t previous = text.size();
+  // The pair of the glyph with the one before, and with the one after.
+  const Pair* before = nullptr;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const Glyph& glyph = glyphs_[static_cast<unsigned char>(text[i])];
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const Glyph& glyph = glyphs_[byte];
+    const Pair* after =
+        i + 1 < text.size() ? &PairOf(byte, static_cast<unsigned char>(text[i + 1])) : nullptr;
     std::int64_t advance = glyph.advance;
     int offset = 0;
-    if (glyph.known == Known::Alone) {
-      if (const std::size_t next = NextShown(text, i); next < text.size())
-        advance +=
-            PairOf(static_cast<unsigned char>(text[i]), static_cast<unsigned char>(text[next]))
-                .firstAdvance;
-      if (previous < text.size()) {
-        const Pair& before =
-            PairOf(static_cast<unsigned char>(text[previous]), static_cast<unsigned char>(text[i]));
-        advance += before.secondAdvance;
-        offset = before.secondOffset;
-      }
-      previous = i;
+    if (after != nullptr) advance += after->firstAdvance;
+    if (before != nullptr) {
+      advance += before->secondAdvance;
+      offset = before->secondOffset;
     }
+    before = after;
     const int column = FloorPixel(walk.pen + offset) + glyph.left;
     const int row = ascent_ - glyph.top;
     visit(i, walk.pen, walk.pen + offset, column + glyph.width);
@@ -301,15 +334,13 @@ TextMetrics::Walk TextMetrics::WalkText(std::string_view text, Visit visit) {
 }
 
 std::optional<Size> TextMetrics::Measure(std::string_view text) {
-  text = text.substr(0, text.find('\0'));
-  if (!Learn(text)) return std::nullopt;
+  if (!tableProven_ || !Learn(text)) return std::nullopt;
   const Walk walk = WalkText(text, [](std::size_t, std::int64_t, std::int64_t, int) {});
   return Size{walk.maxX - walk.minX, walk.maxY - walk.minY};
 }
 
 TextMetrics::Start TextMetrics::ShownStart(std::string_view text, int x) {
-  text = text.substr(0, text.find('\0'));
-  if (x >= 0 || text.empty() || !Learn(text)) return {};
+  if (!tableProven_ || x >= 0 || text.empty() || !Learn(text)) return {};
   // The glyphs' columns on the surface are x - minX + column: found once the
   // whole text's cell is known, so the walk keeps each glyph's place.
   struct Place {
@@ -336,7 +367,7 @@ TextMetrics::Start TextMetrics::ShownStart(std::string_view text, int x) {
     if (origin + FloorPixel(pen) > 0) break;
     // Drawn alone, the rest loses what its first glyph's pair with the one
     // before gave it.
-    if (FractionOfPixel(pen) <= leastFraction[i] && !Hidden(text[i - 1]) && !Hidden(text[i])) {
+    if (FractionOfPixel(pen) <= leastFraction[i]) {
       const Pair& before =
           PairOf(static_cast<unsigned char>(text[i - 1]), static_cast<unsigned char>(text[i]));
       if (before.secondAdvance == 0 && before.secondOffset == 0) first = i;

@@ -28,8 +28,7 @@ namespace platform {
 // each other and with the letters, and are loaded and hinted again at nearly
 // every character. A text of these bytes stands glyph for byte, each glyph
 // moved only by its neighbours (kerning), so its pens and cell follow from
-// the table; the soft hyphen, which shaping hides, takes no room and is
-// kerned across. A byte that shaping turns into another glyph and a pair it
+// the table. A byte that shaping turns into another glyph and a pair it
 // turns into other than its two glyphs (a ligature) are left to the library,
 // with every text that holds them.
 class TextMetrics {
@@ -42,11 +41,20 @@ class TextMetrics {
   TextMetrics(const TextMetrics&) = delete;
   TextMetrics& operator=(const TextMetrics&) = delete;
 
-  // The text's cell as the font library measures it (up to a zero byte, as
-  // the library reads a text); nothing when the table cannot stand for it.
+  // The text as the font library shows it: up to a zero byte, where the
+  // library stops reading, and without the soft hyphens where shaping hides
+  // them. A hidden soft hyphen draws nothing, takes no room and is kerned
+  // across, so the rest draws and measures to the same pixels without it,
+  // while a long run of them handed to the library costs its shaping the
+  // square of the run. `kept` holds the text when some had to be left out.
+  std::string_view Shown(std::string_view text, std::string& kept);
+
+  // The cell of a shown text as the font library measures it; nothing when
+  // the table cannot stand for it, and for every text of a face whose
+  // layout lookups may look beyond a pair of neighbouring glyphs.
   std::optional<Size> Measure(std::string_view text);
 
-  // Where a text whose cell starts at x is drawn from when what lies left of
+  // Where a shown text whose cell starts at x is drawn from when what lies left of
   // x 0 is left out: the first byte drawn and how far the cell of the rest
   // moves, so that every pixel that shows is the same. The rest starts after
   // glyphs that all end left of x 0, at a pen left of it (so that its
@@ -63,7 +71,7 @@ class TextMetrics {
 
  private:
   // Not yet asked; a glyph of its own, or a pair of them; hidden (the soft
-  // hyphen); left to the library.
+  // hyphen, left out of shown texts); left to the library.
   enum class Known : std::uint8_t { Not, Alone, Hidden, Otherwise };
   // A byte's glyph as the library places it: its advance (1/64 pixel) and
   // its box from the pen (pixels).
@@ -95,6 +103,9 @@ class TextMetrics {
     int maxY = 0;
   };
 
+  // Whether the face's layout lookups, read once, never look beyond a pair
+  // of the code page's glyphs: only then does the table stand for a text.
+  bool LookupsStayWithinPairs() const;
   // Shapes the bytes as the library does; the glyphs are in the buffer.
   unsigned Shape(std::string_view bytes);
   const Glyph& GlyphOf(unsigned char byte);
@@ -104,13 +115,11 @@ class TextMetrics {
   static std::optional<Pair> PairFrom(const hb_glyph_info_t* infos,
                                       const hb_glyph_position_t* positions, const Glyph& first,
                                       const Glyph& second);
-  bool Hidden(char byte) const {
-    return glyphs_[static_cast<unsigned char>(byte)].known == Known::Hidden;
+  Pair& PairOf(unsigned char first, unsigned char second) {
+    std::unique_ptr<PairRow>& row = pairs_[first];
+    if (!row) row = std::make_unique<PairRow>();
+    return (*row)[second];
   }
-  // The index of the next glyph after i that shaping does not hide, or the
-  // text's size.
-  std::size_t NextShown(std::string_view text, std::size_t i) const;
-  Pair& PairOf(unsigned char first, unsigned char second);
   // Learns every glyph and pair of the text; false when one is left to the
   // library.
   bool Learn(std::string_view text);
@@ -131,6 +140,7 @@ class TextMetrics {
   int height_;
   std::array<Glyph, 256> glyphs_{};
   std::array<std::unique_ptr<PairRow>, 256> pairs_{};
+  bool tableProven_ = false;
   bool separatorTried_ = false;
   std::optional<unsigned char> separator_;
   std::size_t shaped_ = 0;

@@ -3,7 +3,10 @@ in a window or popup that lays it out: a memo page (Command 2), a quest
 dialog page (Quest 34), a quest name on the progress page (Quest 18), each
 once of words and blanks and once of one word without a blank; a question
 (a guild applicant's name, Guild 3) of one word, and a message box (a
-priest's offer, Priest 1) of each kind. After each text comes a ping
+priest's offer, Priest 1) of each kind. Texts that draw nothing (soft
+hyphens, 0xAD) come as their own kind: a status-line notice (Command 13) of
+soft hyphens alone and of 'W' and soft hyphens in turn, and a guild's
+invitation (Guild 1) from a name of soft hyphens. After each text comes a ping
 (Connection 8) and, its answer in, a pause longer than two of the client's
 game frames (the popups lay their texts out when they are drawn) and a
 second ping. Logs, per text, "long text NAME answered in A ms and B ms":
@@ -21,6 +24,9 @@ LENGTH = codec.MAX_PAYLOAD - 100
 # Longer than two game frames of 120 ms.
 DRAWN_AFTER = 0.3
 APPLICANT = 13
+SOFT_HYPHEN = 0xAD
+# Which texts a run sends: the long letters, or the texts that draw nothing.
+KINDS = ("letters", "hidden")
 
 
 def text(blanks):
@@ -45,8 +51,19 @@ def _num(value, width):
     return codec.encode_number(value, width)
 
 
-def messages():
-    """(name, family, action, fields) of every long text in turn."""
+def hidden_messages():
+    """(name, family, action, fields) of every text that draws nothing."""
+    hyphens = bytes([SOFT_HYPHEN]) * LENGTH
+    between = (b"W" + bytes([SOFT_HYPHEN])) * (LENGTH // 2)
+    return [("notice hyphens", COMMAND, 13, hyphens),
+            ("notice between", COMMAND, 13, between),
+            ("invitation hyphens", GUILD, 1, _num(APPLICANT, 2) + hyphens)]
+
+
+def messages(kind="letters"):
+    """(name, family, action, fields) of every long text of the kind in turn."""
+    if kind == "hidden":
+        return hidden_messages()
     sep = bytes([codec.SEP])
     sent = []
     for blanks in (False, True):
@@ -68,13 +85,13 @@ def messages():
 
 
 class LongTexts:
-    def __init__(self, send, log, counter, ping_values):
+    def __init__(self, send, log, counter, ping_values, kind="letters"):
         self.send = send
         self.log = log
         # The client's sequence as the server follows it: the ping moves it.
         self.counter = counter
         self.ping_values = ping_values
-        self.waiting = list(messages())
+        self.waiting = list(messages(kind))
         self.current = None
         self.answers = []
         self.sent_at = 0.0

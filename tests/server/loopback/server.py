@@ -50,9 +50,10 @@ test can follow it. Lines that report a broken rule begin with "bad".
             (loopback.quests), on requests and cues
 --crowd N   with --menu and --data, once in the game, N characters in view
             in the records of RangeRequest 3, then a ping (loopback.crowd)
---long-texts with --menu and --data, once in the game, texts as long as a
-            message carries in windows and popups, each followed by pings
-            (loopback.long_texts)
+--long-texts [letters|hidden] with --menu and --data, once in the game,
+            texts as long as a message carries in windows and popups, each
+            followed by pings: of letters, or of soft hyphens that draw
+            nothing (loopback.long_texts)
 --npcs FILE once in the game, the NpcUpdate messages of a script
             (loopback.npc_updates), each sent on the event it waits for
 --shop      with --menu, the shop NPC answers its open, buy, sell and craft
@@ -376,7 +377,8 @@ def serve(peer, args, connection):
             observers.append(crowd.Crowd(send, log, args.crowd, tuple(args.own_cell), counter,
                                          PING_VALUES).observe)
         if args.long_texts:
-            observers.append(long_texts.LongTexts(send, log, counter, PING_VALUES).observe)
+            observers.append(long_texts.LongTexts(send, log, counter, PING_VALUES,
+                                                  args.long_texts).observe)
         if args.players:
             observers.append(players.PlayerLists(send, log).observe)
         if args.items:
@@ -436,7 +438,7 @@ def main():
     parser.add_argument("--quests")
     parser.add_argument("--npcs")
     parser.add_argument("--crowd", type=int, default=0)
-    parser.add_argument("--long-texts", action="store_true")
+    parser.add_argument("--long-texts", nargs="?", const="letters", choices=long_texts.KINDS)
     parser.add_argument("--skills", action="store_true")
     parser.add_argument("--shop", action="store_true")
     parser.add_argument("--guild", action="store_true")
