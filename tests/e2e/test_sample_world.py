@@ -9,7 +9,7 @@ wears and takes its hat off, the priest weds it to the one beside it for
 her fee, and the bank then takes as much gold as the priest and the shop
 left. The status tab's gold figure follows the wedding's fee at once, and
 the token and the gold on the ground are picked up; the welcome on entering
-and the answer to #where read in English."""
+and the answers to #where and #find read in English."""
 
 import os
 import re
@@ -58,6 +58,12 @@ ALL_THE_GOLD = "9999999"
 # The chat log the sample settings name, and the numbered placeholders of
 # the sample set's language texts.
 CHAT_LOG = "chatlog.txt"
+# Names for #find, the line each is answered with and the server's log of it.
+FOUND = (("Corin", "Corin is online now.", "online"),
+         ("brom", "Brom is not online.", "offline"),
+         ("Nobody", "Nobody is no player of this world.", "unknown"))
+# The 120 ms steps that outlast the chat line's hold on typing after a line.
+CHAT_HOLD_STEPS = 3
 PLACEHOLDER = re.compile(r"Sample (text|notice) \d+|sample message \d+")
 # The bank window at its corner and its picture, its rows 37 pixels apart
 # from 52 below its top.
@@ -369,10 +375,10 @@ class SampleWorldTest(WorldCase):
         self.assert_clean_exit(self.client)
         self.assertNotIn("bad", self.server_log())
 
-    def test_the_welcome_and_where_read_in_english(self):
-        """The chat greets the newcomer and answers the README's #where in
-        words; the chat log, which the client fills only when the file
-        exists, holds what the chat tabs show."""
+    def test_the_welcome_where_and_find_read_in_english(self):
+        """The chat greets the newcomer and answers the README's #where and
+        #find in words; the chat log, which the client fills only when the
+        file exists, holds what the chat tabs show."""
         self.make_sample_data()
         open(os.path.join(self.data, CHAT_LOG), "wb").close()
         self.enter_harbour(logchat="on")
@@ -380,6 +386,16 @@ class SampleWorldTest(WorldCase):
         self.display.type_text("#where")
         self.display.tap("Return")
         self.wait_for_picture("where", lambda p: changed_pixels(before, p, CHAT_LINES) >= 40)
+        # The one beside, the account's other character and a name nobody
+        # has, each once the chat line takes typing again.
+        for name, _, answer in FOUND:
+            self.let_steps_pass(CHAT_HOLD_STEPS)
+            before = self.wait_for_settled("before-" + name, CHAT_LINES, lambda p: True)
+            self.display.type_text("#find " + name)
+            self.display.tap("Return")
+            self.expect_logged("player lookup %s %s" % (name, answer))
+            self.wait_for_picture("found-" + name,
+                                  lambda p: changed_pixels(before, p, CHAT_LINES) >= 40)
 
         self.display.request_close(self.window)
         self.assert_clean_exit(self.client)
@@ -388,8 +404,9 @@ class SampleWorldTest(WorldCase):
         local = [line.split(" [P] ", 1)[1] for line in lines if " [P] " in line]
         # The entering's welcome comes first, the answer to #where last.
         self.assertEqual(local[0], "Server  Welcome to the sample world", lines)
-        self.assertEqual(local[-1], "Client  In view: map 1  x:%d  y:%d" % entering.OWN_CELL,
+        self.assertEqual(local[-4], "Client  In view: map 1  x:%d  y:%d" % entering.OWN_CELL,
                          lines)
+        self.assertEqual(local[-3:], ["Lookup  " + line for _, line, _ in FOUND], lines)
         # Nor do the lines of the other tabs that entering brings read as
         # numbered placeholders.
         self.assertFalse([line for line in lines if PLACEHOLDER.search(line)], lines)
