@@ -48,9 +48,19 @@ PRIEST = (10, (10, 2))
 # grid after the gold and the tokens: the tea third, the salve seventh.
 TEA_CELL = (2, 0)
 SALVE_CELL = (6, 0)
-# The paperdoll's hat slot at its default corner (120, 16).
+# The paperdoll's hat slot at its default corner (120, 16), a point inside
+# each slot that the figure shows and a point on none.
 HAT_SLOT = (120 + 86, 16 + 19, 120 + 141, 16 + 72)
-HAT_SLOT_POINT = (120 + 113, 16 + 45)
+SLOT_POINTS = {"Hat": (120 + 113, 16 + 45), "Armour": (120 + 113, 16 + 130),
+               "Weapon": (120 + 48, 16 + 130), "Shield": (120 + 178, 16 + 130),
+               "Boots": (120 + 113, 16 + 244)}
+NO_SLOT = (120 + 300, 16 + 150)
+# What the character list and the map show aria wearing, by the names of the
+# sample items.
+ARIA_WEARS = {"Hat": "Gold circlet", "Armour": "Grey mail", "Weapon": "Bow",
+              "Shield": "Round shield", "Boots": "Grey boots"}
+# A slot's information on the status line: its name, the item's name, ...
+SLOT_INFORMATION = r"trace: status \[ [^]]* \] (\w+), ([^,]+), "
 # The ticks an Alt shortcut holds typing back for.
 ALT_LOCK_STEPS = 48
 # More than anyone carries: the amount box holds it at the gold carried.
@@ -211,6 +221,23 @@ class SampleWorldTest(WorldCase):
         self.wait_for_figures("npc-%d" % record, (record, (x, y)))
         self.click(x, y + 10)
 
+    def slot_item(self, point):
+        """(slot name, item name) that the open paperdoll's slot at point
+        tells on the status line as the pointer comes onto it; again from a
+        point on no slot while the line was held for something else."""
+        def told():
+            self.move(*NO_SLOT)
+            self.move(*point)
+            try:
+                return self.client.expect(SLOT_INFORMATION, timeout=1.0).groups()
+            except AssertionError:
+                return None
+
+        found = wait_until(told, interval=0)
+        if found is None:
+            self.fail("the paperdoll's slot at %d, %d never told its item" % point)
+        return found
+
     def wed_the_one_beside(self):
         """The priest asks whom to wed; the one beside is named and the fee
         confirmed, which the client sends."""
@@ -284,10 +311,12 @@ class SampleWorldTest(WorldCase):
         self.expect_logged("paperdoll shown " + " ".join(
             map(str, sorted(outfits.WARDROBE[b"aria"].values()))))
         dressed = self.wait_for_settled("paperdoll", PAPERDOLL, lambda p: True)
+        self.assertEqual({slot: self.slot_item(point) for slot, point in SLOT_POINTS.items()},
+                         {slot: (slot, item) for slot, item in ARIA_WEARS.items()})
         # The other button on the hat's slot takes it off.
-        self.click(*HAT_SLOT_POINT, button=3)
+        self.click(*SLOT_POINTS["Hat"], button=3)
         self.expect_request(30, 4)
-        self.expect_logged("paperdoll took off %d" % outfits.FELT_CAP)
+        self.expect_logged("paperdoll took off %d" % outfits.GOLD_CIRCLET)
         self.wait_for_change("hat-off", dressed, HAT_SLOT)
         self.display.tap("Escape")
         self.wait_for_picture("paperdoll-closed",
