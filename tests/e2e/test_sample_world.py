@@ -411,6 +411,8 @@ class SampleWorldTest(WorldCase):
         self.make_sample_data()
         open(os.path.join(self.data, CHAT_LOG), "wb").close()
         self.enter_harbour(logchat="on")
+        # The status line's welcome is the game's news, not a warning.
+        self.client.expect(r"trace: status \[ System \] Welcome to the game\.\n")
         before = open_chat_page(self)
         self.display.type_text("#where")
         self.display.tap("Return")

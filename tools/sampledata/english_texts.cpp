@@ -36,10 +36,11 @@ constexpr NumberedText kTexts[] = {
     // The hints the chat and status pages give as they open.
     {17, "Type a line and press Enter to chat."},
     {18, "Your character's values; stat points train them."},
-    // The status line's labels, by the kind of message.
+    // The status line's labels, by the kind of message. Kind 3 carries the
+    // game's own news (the welcome, a reward, a refusal), no warning.
     {38, "Help"},
     {39, "Note"},
-    {40, "Warning"},
+    {40, "System"},
     {41, "Info"},
     {55, "Item"},
     {298, "Spell"},
