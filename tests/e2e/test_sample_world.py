@@ -433,7 +433,8 @@ class SampleWorldTest(WorldCase):
         with open(os.path.join(self.data, CHAT_LOG), "rb") as log:
             lines = log.read().decode("latin-1").splitlines()
         local = [line.split(" [P] ", 1)[1] for line in lines if " [P] " in line]
-        # The entering's welcome comes first, the answer to #where last.
+        # The entering's welcome comes first, the answers to #where and to
+        # the three #find last.
         self.assertEqual(local[0], "Server  Welcome to the sample world", lines)
         self.assertEqual(local[-4], "Client  In view: map 1  x:%d  y:%d" % entering.OWN_CELL,
                          lines)

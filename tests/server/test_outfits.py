@@ -10,6 +10,8 @@ from loopback import codec, entering, menu_replies, menu_session, outfits, pack
 
 SEP = bytes([codec.SEP])
 OWN_ID = 1234
+# The drawn slots in the order of the character list's graphics.
+LISTED_SLOTS = (outfits.BOOTS, outfits.ARMOUR, outfits.HAT, outfits.SHIELD, outfits.WEAPON)
 
 
 def number(data, at, width):
@@ -150,7 +152,7 @@ class Outfits(unittest.TestCase):
         for name, outfit, graphics in figures:
             with self.subTest(name):
                 drawn = outfits.drawn_graphics(outfit)
-                self.assertEqual(tuple(drawn[slot] for slot in outfits.LISTED_SLOTS), graphics)
+                self.assertEqual(tuple(drawn[slot] for slot in LISTED_SLOTS), graphics)
 
 
 class Dressing(unittest.TestCase):
@@ -173,7 +175,7 @@ class Dressing(unittest.TestCase):
                 {slot: number(fields, 5 + 2 * i, 2) for i, slot in enumerate(outfits.DRAWN_SLOTS)})
 
     def test_a_hat_taken_off_goes_into_the_pack_and_back_on_its_slot(self):
-        listed = dict(zip(outfits.LISTED_SLOTS, menu_replies.LOGIN_CHARACTERS[0].graphics))
+        listed = dict(zip(LISTED_SLOTS, menu_replies.LOGIN_CHARACTERS[0].graphics))
         [(action, family, fields)] = self.answer("SendPaperdoll4", outfits.GOLD_CIRCLET)
         self.assertEqual((action, family), (outfits.TAKEN_OFF, outfits.PAPERDOLL))
         self.assertEqual(self.drawn(fields), ((OWN_ID, 1), {**listed, outfits.HAT: 0}))

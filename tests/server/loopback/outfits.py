@@ -63,9 +63,8 @@ MAX_HP, MAX_TP = 30, 10
 
 TAKEN_OFF, PUT_ON = 4, 5
 # The slots drawn on the figure, in the order of the appearance record's
-# graphics and of the character list's (boots, armour, hat, shield, weapon).
+# graphics.
 DRAWN_SLOTS = (BOOTS, ARMOUR, HAT, WEAPON, SHIELD)
-LISTED_SLOTS = (BOOTS, ARMOUR, HAT, SHIELD, WEAPON)
 EQUIPMENT_CHANGE = 1
 # The second slot of each pair, taken by sub-slot 1.
 SECOND_OF_PAIR = (10, 12, 14)
