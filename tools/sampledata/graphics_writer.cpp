@@ -834,25 +834,49 @@ WordLayout FitWord(const std::string& text, const Rect& place, int largest) {
   return {{text}, 1};
 }
 
-void DrawWord(platform::Surface& picture, const Word& word, std::uint32_t colour) {
-  Rect place = word.place;
-  if (place.IsEmpty())
-    place = {4, 3, picture.Width() - 4, 3 + PixelFont::TextHeight(word.largestScale) + 2};
-  if (word.look != Word::kOnPicture) {
-    DrawBlock(picture, place, word.look == Word::kLitBlock ? Lighter(colour) : colour);
-    place = {place.left + 2, place.top + 2, place.right - 2, place.bottom - 2};
-  }
-  if (word.text.empty() || place.IsEmpty()) return;
+// Where a word stands: its place, or a name's on the picture's top line.
+Rect WordPlace(const Word& word, platform::Size picture) {
+  if (!word.place.IsEmpty()) return word.place;
+  return {4, 3, picture.width - 4, 3 + PixelFont::TextHeight(word.largestScale) + 2};
+}
+
+// Where a word's letters go: inside its place, and inside the frame of a block.
+Rect TextPlace(const Word& word, platform::Size picture) {
+  const Rect place = WordPlace(word, picture);
+  if (word.look == Word::kOnPicture) return place;
+  return {place.left + 2, place.top + 2, place.right - 2, place.bottom - 2};
+}
+
+// The word's lines, centred in its place.
+std::vector<WrittenLine> LayOut(const Word& word, platform::Size picture) {
+  const Rect place = TextPlace(word, picture);
+  if (word.text.empty() || place.IsEmpty()) return {};
   const WordLayout layout = FitWord(word.text, place, word.largestScale);
+  std::vector<WrittenLine> lines;
+  int y = place.top + (place.Height() - LinesHeight(layout.lines.size(), layout.scale)) / 2;
+  for (const std::string& line : layout.lines) {
+    const int width = PixelFont::TextWidth(line, layout.scale);
+    lines.push_back({line,
+                     Rect::FromSize(place.left + (place.Width() - width) / 2, y, width,
+                                    PixelFont::TextHeight(layout.scale)),
+                     place, layout.scale});
+    y += PixelFont::TextHeight(layout.scale) + layout.scale;
+  }
+  return lines;
+}
+
+void DrawWord(platform::Surface& picture, const Word& word, std::uint32_t colour) {
+  const platform::Size size{picture.Width(), picture.Height()};
+  if (word.look != Word::kOnPicture)
+    DrawBlock(picture, WordPlace(word, size),
+              word.look == Word::kLitBlock ? Lighter(colour) : colour);
+  const Rect place = TextPlace(word, size);
   const platform::Pixel under =
       picture.GetPixel(std::clamp(place.left + place.Width() / 2, 0, picture.Width() - 1),
                        std::clamp(place.top + place.Height() / 2, 0, picture.Height() - 1));
-  int y = place.top + (place.Height() - LinesHeight(layout.lines.size(), layout.scale)) / 2;
-  for (const std::string& line : layout.lines) {
-    const int x = place.left + (place.Width() - PixelFont::TextWidth(line, layout.scale)) / 2;
-    PixelFont::DrawText(picture, x, y, line, layout.scale, SampleInk(under), place);
-    y += PixelFont::TextHeight(layout.scale) + layout.scale;
-  }
+  for (const WrittenLine& line : LayOut(word, size))
+    PixelFont::DrawText(picture, line.letters.left, line.letters.top, line.text, line.scale,
+                        SampleInk(under), place);
 }
 
 // The file's colour for its placeholder bitmap; another hue of it for every
@@ -886,6 +910,34 @@ std::uint32_t FillColour(const SampleBitmap& b, std::uint32_t fileColour) {
 
 // The tile cursors are drawn keyed over the ground: each a diamond's
 // outline on black, with its word.
+// The cells of a sheet, left to right and top to bottom.
+std::vector<Rect> Cells(const SampleBitmap& b) {
+  std::vector<Rect> cells;
+  for (int top = 0; top + b.cellHeight <= b.height; top += b.cellHeight)
+    for (int left = 0; left + b.cellWidth <= b.width; left += b.cellWidth)
+      cells.push_back(Rect::FromSize(left, top, b.cellWidth, b.cellHeight));
+  return cells;
+}
+
+bool IsSheet(const SampleBitmap& b) {
+  return b.cellWidth > 0 && b.cellHeight > 0;
+}
+
+// The words a placeholder shows: its own, or else its file and resource
+// numbers, a sheet's its cells' numbers.
+std::vector<Word> PictureWords(const SampleBitmap& b) {
+  for (const SampleBitmapWords& entry : SampleWords())
+    if (entry.file == b.file && entry.resource == b.resource) return entry.words;
+  if (!IsSheet(b)) return {Name(std::to_string(b.file) + ":" + std::to_string(b.resource))};
+  std::vector<Word> numbers;
+  for (const Rect& cell : Cells(b))
+    numbers.push_back({{cell.left + 2, cell.top + 2, cell.right - 2, cell.bottom - 2},
+                       std::to_string(numbers.size())});
+  return numbers;
+}
+
+// The tile cursors are drawn keyed over the ground: each a diamond's
+// outline on black, with its word.
 platform::Surface TileCursorPicture(const SampleBitmap& b, std::uint32_t colour) {
   platform::Surface picture(b.width, b.height);
   for (int left = 0; left + 64 <= b.width; left += 64) {
@@ -895,9 +947,7 @@ platform::Surface TileCursorPicture(const SampleBitmap& b, std::uint32_t colour)
         picture.SetPixel(left + x, std::clamp(y, 0, 31), colour);
     }
   }
-  for (const SampleBitmapWords& entry : SampleWords())
-    if (entry.file == b.file && entry.resource == b.resource)
-      for (const Word& word : entry.words) DrawWord(picture, word, colour);
+  for (const Word& word : PictureWords(b)) DrawWord(picture, word, colour);
   return picture;
 }
 
@@ -906,31 +956,28 @@ platform::Surface PlaceholderPicture(const SampleBitmap& b, std::uint32_t fileCo
     return TileCursorPicture(b, BitmapColour(fileColour, b.resource));
   const std::uint32_t colour = FillColour(b, fileColour);
   platform::Surface picture(b.width, b.height);
-  const std::vector<Word>* words = nullptr;
-  for (const SampleBitmapWords& entry : SampleWords())
-    if (entry.file == b.file && entry.resource == b.resource) words = &entry.words;
-  if (b.cellWidth <= 0 || b.cellHeight <= 0) {
+  if (!IsSheet(b)) {
     DrawBlock(picture, picture.Bounds(), colour);
-    if (!words)
-      DrawWord(picture, Name(std::to_string(b.file) + ":" + std::to_string(b.resource)), colour);
   } else {
     // The hovered looks, one lighter.
+    const int columns = b.width / b.cellWidth;
     int cell = 0;
-    for (int top = 0; top + b.cellHeight <= b.height; top += b.cellHeight)
-      for (int left = 0, column = 0; left + b.cellWidth <= b.width;
-           left += b.cellWidth, ++column, ++cell) {
-        const Rect block = Rect::FromSize(left, top, b.cellWidth, b.cellHeight);
-        DrawBlock(picture, block, column % 2 == 1 && b.hoverColumn ? Lighter(colour) : colour);
-        if (!words)
-          DrawWord(picture,
-                   {{block.left + 2, block.top + 2, block.right - 2, block.bottom - 2},
-                    std::to_string(cell)},
-                   colour);
-      }
+    for (const Rect& block : Cells(b))
+      DrawBlock(picture, block,
+                cell++ % columns % 2 == 1 && b.hoverColumn ? Lighter(colour) : colour);
   }
-  if (words)
-    for (const Word& word : *words) DrawWord(picture, word, colour);
+  for (const Word& word : PictureWords(b)) DrawWord(picture, word, colour);
   return picture;
+}
+
+// A picture the sample set draws as what it shows rather than as a
+// placeholder: a character's, an NPC's, a ground tile's or an effect's.
+std::optional<platform::Surface> DrawnPicture(int file, std::uint32_t resource) {
+  std::optional<platform::Surface> drawn = CharacterPicture(file, resource);
+  if (!drawn) drawn = NpcPicture(file, resource);
+  if (!drawn) drawn = MapPicture(file, resource);
+  if (!drawn) drawn = EffectPicture(file, resource);
+  return drawn;
 }
 
 }  // namespace
@@ -947,6 +994,14 @@ const std::vector<SampleBitmapWords>& SampleWords() {
 
 bool DrawnOnKey(int file, std::uint32_t resource) {
   return file == 2 && resource == 124;
+}
+
+std::vector<WrittenLine> WrittenLines(const SampleBitmap& b) {
+  if (DrawnPicture(b.file, b.resource)) return {};
+  std::vector<WrittenLine> lines;
+  for (const Word& word : PictureWords(b))
+    for (const WrittenLine& line : LayOut(word, {b.width, b.height})) lines.push_back(line);
+  return lines;
 }
 
 platform::Pixel SampleInk(platform::Pixel under) {
@@ -977,10 +1032,7 @@ std::string PlaceholderModule(int fileNumber, std::uint32_t colour) {
   modulekit::ResourceModuleWriter module;
   for (const SampleBitmap& b : SampleBitmaps()) {
     if (b.file != fileNumber) continue;
-    std::optional<platform::Surface> drawn = CharacterPicture(b.file, b.resource);
-    if (!drawn) drawn = NpcPicture(b.file, b.resource);
-    if (!drawn) drawn = MapPicture(b.file, b.resource);
-    if (!drawn) drawn = EffectPicture(b.file, b.resource);
+    const std::optional<platform::Surface> drawn = DrawnPicture(b.file, b.resource);
     module.AddBitmap(b.resource,
                      modulekit::EncodeDib(drawn ? *drawn : PlaceholderPicture(b, colour), format));
   }

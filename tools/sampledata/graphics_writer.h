@@ -63,6 +63,20 @@ struct SampleBitmapWords {
 // shows its cell numbers, or its file and resource numbers).
 const std::vector<SampleBitmapWords>& SampleWords();
 
+// A line of a word as a placeholder picture shows it: the rectangle of its
+// letters, at their scale, and the place inside which the word has to stay
+// whole.
+struct WrittenLine {
+  std::string text;
+  platform::Rect letters;
+  platform::Rect place;
+  int scale = 1;
+};
+
+// The lines of words a bitmap's placeholder shows; none where the sample set
+// draws the bitmap as what it shows (characters, NPCs, ground tiles, effects).
+std::vector<WrittenLine> WrittenLines(const SampleBitmap& b);
+
 // The pictures drawn on black, the colour key, instead of as framed blocks:
 // the tile cursors, which lie over the ground.
 bool DrawnOnKey(int file, std::uint32_t resource);
