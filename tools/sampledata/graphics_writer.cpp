@@ -21,6 +21,8 @@
 #include "sampledata/npc_pictures.h"
 #include "sampledata/pixel_font.h"
 #include "sampledata/table_writer.h"
+#include "ui/status_panel_graphics.h"
+#include "windows/barber_controller.h"
 #include "windows/barber_graphics.h"
 #include "windows/dialog_graphics.h"
 #include "windows/jukebox_graphics.h"
@@ -222,31 +224,6 @@ constexpr const char* kPanelButtonWords[] = {"Map",   "Items", "Magic", "Skill",
                                              "Stats", "Doll",  "Keys",  "Who",   "Group",
                                              "Setup", "F",     "I"};
 
-// The tab a bottom-panel picture belongs to.
-const char* PanelName(int resource) {
-  using graphics::GfxController;
-  switch (resource) {
-    case GfxController::kChatPanel:
-      return "Chat";
-    case GfxController::kStatusPanel:
-      return "Status";
-    case GfxController::kPlayerListPanel:
-      return "Player list";
-    case GfxController::kPartyPanel:
-      return "Party";
-    case GfxController::kInventoryPanel:
-      return "Inventory";
-    case GfxController::kSettingsPanel:
-      return "Settings";
-    case GfxController::kNewsPanel:
-      return "News";
-    case GfxController::kSpellsPanel:
-      return "Spells and skills";
-    default:
-      return "Help";
-  }
-}
-
 // The word of every cell of a sheet, a row's word in each of its looks; a
 // row without a word shows its number.
 std::vector<Word> RowWords(graphics::MenuGraphics::MenuSurface sheet,
@@ -281,6 +258,83 @@ std::vector<Word> ChatLabelWords() {
 // A word naming the whole picture, on its top line.
 Word Name(std::string text, int largestScale = 2) {
   return {{}, std::move(text), Word::kOnPicture, largestScale};
+}
+
+// The bottom panel's pictures lie at (102, 330) on the screen.
+constexpr platform::Point kPanelAt{102, 330};
+
+// A small label in a panel picture, level with the letters of a text the
+// client writes at a point of the screen: ending three pixels left of it
+// (the status page's "Evade" then clears the training buttons), or starting
+// there for a column's head.
+Word PanelLabel(platform::Point text, const std::string& label, bool leftOfIt) {
+  const int width = PixelFont::TextWidth(label, 1);
+  const int left = (leftOfIt ? text.x - 3 - width : text.x) - kPanelAt.x;
+  return {Rect::FromSize(left, text.y + 3 - kPanelAt.y, width, PixelFont::TextHeight(1)), label,
+          Word::kOnPicture, 1};
+}
+
+// The words of the bottom panel's pictures, where the client writes
+// nothing: the names of the status and settings values, which the client
+// writes bare, the heads of the player list's and the party's columns, and
+// the names of the pages whose top row stays free. The chat and the
+// inventory fill their pictures.
+std::vector<Word> PanelWords(int resource) {
+  using graphics::GfxController;
+  const auto column = [](int x, int y, std::initializer_list<const char*> labels) {
+    std::vector<Word> words;
+    for (const char* label : labels) {
+      words.push_back(PanelLabel({x, y}, label, true));
+      y += ui::StatusPanelGraphics::kRowStep;
+    }
+    return words;
+  };
+  const auto heads = [](std::initializer_list<std::pair<int, const char*>> columns) {
+    std::vector<Word> words;
+    for (const auto& [x, label] : columns) words.push_back(PanelLabel({x, 332}, label, false));
+    return words;
+  };
+  std::vector<Word> words;
+  const auto add = [&words](const std::vector<Word>& more) {
+    words.insert(words.end(), more.begin(), more.end());
+  };
+  switch (resource) {
+    case GfxController::kStatusPanel: {
+      using Status = ui::StatusPanelGraphics;
+      const int top = Status::kFirstRowY;
+      const int row = Status::kRowStep;
+      add(column(Status::kStatsX, top, {"STR", "INT", "WIS", "AGI", "CON", "CHA"}));
+      add(column(Status::kCombatX, top, {"HP", "TP", "Dmg", "Hit", "Def", "Evade"}));
+      add(column(Status::kNamesX, top, {"Name", "Guild", "Weight", "Stat pts", "Skill pts"}));
+      add(column(Status::kGoldX, top + 2 * row, {"Gold", "Exp", "Next lvl", "Alignment"}));
+      add(column(Status::kLevelX, top, {"Level"}));
+      break;
+    }
+    case GfxController::kSettingsPanel:
+      add(heads({{124, "Settings"}}));
+      add(column(222, 356, {"Sound", "Music", "Keyboard", "Language", "Whispers"}));
+      add(column(462, 356, {"Balloons", "Shadows", "Word filter", "Chat log", "Interaction"}));
+      break;
+    case GfxController::kPlayerListPanel:
+      add(heads({{124, "Name"}, {261, "Title"}, {405, "Guild"}, {460, "Class"}}));
+      break;
+    case GfxController::kPartyPanel:
+      add(heads({{124, "Name"}, {266, "Level"}, {350, "Health"}}));
+      break;
+    case GfxController::kSpellsPanel:
+      // The chosen entry's level and the points to spend.
+      add(column(134, 408, {"Lvl", "Pts"}));
+      break;
+    case GfxController::kNewsPanel:
+      add(heads({{124, "News"}}));
+      break;
+    case GfxController::kHelpPanel:
+      add(heads({{124, "Help"}}));
+      break;
+    default:
+      words.push_back({{}, ""});
+  }
+  return words;
 }
 
 // The keypad screen draws the panel 320×259 here and its key (0, 0) there,
@@ -322,7 +376,7 @@ std::vector<Word> KeypadWords(bool onPanel) {
 std::vector<Word> MusicianKeyWords(bool onPanel) {
   using Musician = windows::MusicianController;
   std::vector<Word> words;
-  if (onPanel) words.push_back({{4, 2, 266, 12}, "Musician", Word::kBlock});
+  if (onPanel) words.push_back({{4, 2, 266, 14}, "Musician", Word::kBlock});
   const platform::Point shift = onPanel ? windows::MusicianGraphics::kLitKeyAt : platform::Point{};
   for (int note = 0; note < Musician::kNotes; ++note) {
     const Rect key =
@@ -330,6 +384,33 @@ std::vector<Word> MusicianKeyWords(bool onPanel) {
     words.push_back(
         {Rect::FromSize(key.left + shift.x, key.top + shift.y, key.Width(), key.Height()),
          std::to_string(note + 1), onPanel ? Word::kBlock : Word::kLitBlock, 1});
+  }
+  return words;
+}
+
+// The barber: its title; the styles' grid and the preview's place on a
+// light ground, on which hair of every colour shows; the ten colour
+// swatches below the grid, each in the colour of its hair pictures; and in
+// the margin the arrow bar, the marks and the two no-hair icons.
+std::vector<Word> BarberWords() {
+  using Barber = windows::BarberController;
+  constexpr platform::Pixel kLightGround = 0xB8C8D8;
+  std::vector<Word> words = {{{4, 2, 420, 14}, "Barber", Word::kBlock},
+                             {{26, 32, 274, 104}, "", Word::kBlock, 1, kLightGround},
+                             {Barber::kPreview, "", Word::kBlock, 1, kLightGround},
+                             {{6, 122, 45, 144}, "Colour", Word::kOnPicture, 1},
+                             {{426, 0, 441, 91}, "", Word::kLitBlock},
+                             {{426, 96, 436, 101}, "", Word::kLitBlock},
+                             {{426, 103, 436, 119}, "X", Word::kBlock},
+                             {{426, 120, 436, 136}, "X", Word::kLitBlock}};
+  for (int i = 0; i < Barber::kColours; ++i) {
+    // Inside the swatch's edges, where a press picks the colour.
+    const Rect swatch = Barber::SwatchRect(i);
+    words.push_back({{swatch.left + 1, swatch.top + 1, swatch.right, swatch.bottom},
+                     "",
+                     Word::kBlock,
+                     1,
+                     SampleHairColour(i)});
   }
   return words;
 }
@@ -356,11 +437,9 @@ std::vector<Word> ButtonSheetWords() {
 std::vector<Word> PartsSheetWords() {
   using G = graphics::GameGraphics;
   const Rect panel = G::kWindowPartRect;
-  std::vector<Word> words = {
-      {{panel.left + 4, 154, panel.right - 4, 168}, "Amount", Word::kOnPicture, 1},
-      // The knob's track and the place of the typed amount.
-      {{panel.left + 25, 100, panel.left + 148, 108}, "", Word::kBlock},
-      {{panel.left + 156, 92, panel.left + 232, 116}, "", Word::kBlock}};
+  std::vector<Word> words = {// The knob's track and the place of the typed amount.
+                             {{panel.left + 25, 100, panel.left + 148, 108}, "", Word::kBlock},
+                             {{panel.left + 156, 92, panel.left + 232, 116}, "", Word::kBlock}};
   constexpr const char* kPurposes[] = {"Junk", "Give", "Trade", "Shop", "Bank"};
   for (std::size_t i = 0; i < G::kButtonRowRects.size(); ++i)
     words.push_back({G::kButtonRowRects[i], kPurposes[i], Word::kBlock, 1});
@@ -469,19 +548,16 @@ std::vector<Word> MinimapSheetWords() {
   return words;
 }
 
-// The words of the pictures, by graphics file and resource; what each shows
-// follows from where the menu draws it and what a press there does.
 // The crafter's sheet: its body (the short one ends at 190, the tall one at
 // 260 above the short one's bottom strip), the box frame, the two box
 // lights and the signs that join the boxes, each where the window takes it.
+// The boxes, the buttons and the texts fill the bodies below the title.
 std::vector<Word> CrafterSheetWords() {
   using graphics::CrafterGraphics;
   const auto part = [](CrafterGraphics::Part p) { return CrafterGraphics::kParts[p]; };
   return {
       {{4, 2, 286, 14}, "Crafter", Word::kOnPicture, 1},
-      {{10, 176, 280, 188}, "short body", Word::kOnPicture, 1},
-      {{10, 246, 280, 258}, "tall body", Word::kOnPicture, 1},
-      {part(CrafterGraphics::kShortBottom), "bottom", Word::kBlock, 1},
+      {part(CrafterGraphics::kShortBottom), "", Word::kBlock, 1},
       {part(CrafterGraphics::kBoxFrame), "Box", Word::kBlock, 1},
       {CrafterGraphics::kHighlight, "", Word::kBlock, 1},
       {CrafterGraphics::kHighlightHovered, "", Word::kLitBlock, 1},
@@ -509,6 +585,8 @@ std::vector<Word> DocumentFrameWords() {
   return words;
 }
 
+// The words of the pictures, by graphics file and resource; what each shows
+// follows from where the menu draws it and what a press there does.
 std::vector<SampleBitmapWords> ListSampleWords() {
   using graphics::MenuGraphics;
   std::vector<SampleBitmapWords> table = {
@@ -590,7 +668,8 @@ std::vector<SampleBitmapWords> ListSampleWords() {
       {2, 154, {Name("Input box", 1)}},
       {2, 157, {Name("Form", 1)}},
       {2, 141, PlayerMenuWords()},
-      {2, 177, {Name("Captcha", 1)}},
+      // The captcha's window, which writes its own caption.
+      {2, 177, {{{}, ""}}},
       {2, 176, DocumentFrameWords()},
       {kDocumentFile, 1, {Name("Harbour chart"), {{100, 90, 200, 110}, "Document 1"}}},
       {kDocumentFile,
@@ -630,17 +709,7 @@ std::vector<SampleBitmapWords> ListSampleWords() {
         {{449, 44, 464, 243}, "", Word::kBlock},
         {{4, 292, 480, 304}, "Message board, page 2", Word::kBlock}}},
       {3, 100, {Name("Slot", 1)}},
-      // The barber: its title, the styles' grid, the preview's place, and in
-      // the margin the arrow bar, the marks and the two no-hair icons.
-      {windows::BarberGraphics::kFile,
-       windows::BarberGraphics::kBitmap,
-       {{{4, 2, 420, 14}, "Barber", Word::kBlock},
-        {{26, 32, 274, 140}, "", Word::kBlock},
-        {{308, 14, 412, 137}, "Preview", Word::kBlock},
-        {{426, 0, 441, 91}, "", Word::kLitBlock},
-        {{426, 96, 436, 101}, "", Word::kLitBlock},
-        {{426, 103, 436, 119}, "X", Word::kBlock},
-        {{426, 120, 436, 136}, "X", Word::kLitBlock}}},
+      {windows::BarberGraphics::kFile, windows::BarberGraphics::kBitmap, BarberWords()},
       {windows::JukeboxGraphics::kFile,
        windows::JukeboxGraphics::kBitmap,
        {{{4, 2, 266, 14}, "Jukebox", Word::kBlock}}},
@@ -683,9 +752,11 @@ std::vector<SampleBitmapWords> ListSampleWords() {
       // the texts drawn on them read.
       {2, 120, {{{}, ""}}},
       {2, 126, {{{}, ""}}},
-      {2, 130, {Name("Chat line", 1)}},
+      // The chat line's box and the chat tabs' strip, which the typed line
+      // and the tabs fill.
+      {2, 130, {{{}, ""}}},
       {2, 137, {{{2, 2, 38, 38}, "Load"}}},
-      {2, 135, {Name("Chat tabs", 1)}},
+      {2, 135, {{{}, ""}}},
       {2, 131, ChatLabelWords()},
       {2, 127, PartsSheetWords()},
       {2, 145, MinimapSheetWords()},
@@ -737,15 +808,13 @@ std::vector<SampleBitmapWords> ListSampleWords() {
     if (words.empty()) words.push_back(Name("File " + std::to_string(file)));
   }
   // The status icons in their up look, as the view shows them, and pressed.
-  constexpr const char* kViewButtons[] = {"Wpn", "Shd", "Spl", "PK", "Boss", "Fx"};
+  constexpr const char* kViewButtons[] = {"Wp", "Sh", "Sp", "PK", "Bs", "Fx"};
   for (int n = 0; n < 6; ++n)
     for (const bool pressed : {false, true})
       wordsOf(2, 146).push_back({graphics::InterfaceGraphics::ButtonStateRect(n, pressed),
                                  kViewButtons[n], pressed ? Word::kLitBlock : Word::kBlock, 1});
-  // The bottom panel's pictures, each with its number and tab.
   for (const int resource : graphics::GfxController::kPanelPictures)
-    wordsOf(2, static_cast<std::uint32_t>(resource))
-        .push_back(Name(std::to_string(resource) + " " + PanelName(resource)));
+    wordsOf(2, static_cast<std::uint32_t>(resource)) = PanelWords(resource);
   // The button sheets in their plain and lit looks: the panel buttons, the
   // social-list buttons on the parts sheet, the leave button, the settings
   // tab's help button and its entries' buttons, and the party rows (plain,
@@ -840,11 +909,19 @@ Rect WordPlace(const Word& word, platform::Size picture) {
   return {4, 3, picture.width - 4, 3 + PixelFont::TextHeight(word.largestScale) + 2};
 }
 
-// Where a word's letters go: inside its place, and inside the frame of a block.
+// Whether a text fits a place on one line of the smallest scale.
+bool Fits(const std::string& text, const Rect& place) {
+  return PixelFont::TextWidth(text, 1) <= place.Width() &&
+         PixelFont::TextHeight(1) <= place.Height();
+}
+
+// Where a word's letters go: inside its place, inside the frame of a block;
+// over the frame of a block too small to hold them inside it.
 Rect TextPlace(const Word& word, platform::Size picture) {
   const Rect place = WordPlace(word, picture);
   if (word.look == Word::kOnPicture) return place;
-  return {place.left + 2, place.top + 2, place.right - 2, place.bottom - 2};
+  const Rect inside{place.left + 2, place.top + 2, place.right - 2, place.bottom - 2};
+  return Fits(word.text, inside) || !Fits(word.text, place) ? inside : place;
 }
 
 // The word's lines, centred in its place.
@@ -869,7 +946,9 @@ void DrawWord(platform::Surface& picture, const Word& word, std::uint32_t colour
   const platform::Size size{picture.Width(), picture.Height()};
   if (word.look != Word::kOnPicture)
     DrawBlock(picture, WordPlace(word, size),
-              word.look == Word::kLitBlock ? Lighter(colour) : colour);
+              word.fill != 0                 ? word.fill
+              : word.look == Word::kLitBlock ? Lighter(colour)
+                                             : colour);
   const Rect place = TextPlace(word, size);
   const platform::Pixel under =
       picture.GetPixel(std::clamp(place.left + place.Width() / 2, 0, picture.Width() - 1),
@@ -930,9 +1009,15 @@ std::vector<Word> PictureWords(const SampleBitmap& b) {
     if (entry.file == b.file && entry.resource == b.resource) return entry.words;
   if (!IsSheet(b)) return {Name(std::to_string(b.file) + ":" + std::to_string(b.resource))};
   std::vector<Word> numbers;
-  for (const Rect& cell : Cells(b))
-    numbers.push_back({{cell.left + 2, cell.top + 2, cell.right - 2, cell.bottom - 2},
-                       std::to_string(numbers.size())});
+  for (const Rect& cell : Cells(b)) {
+    const Rect inside{cell.left + 2, cell.top + 2, cell.right - 2, cell.bottom - 2};
+    // Past 9, a cell too narrow for two digits counts on in letters.
+    constexpr std::string_view kDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const std::size_t n = numbers.size();
+    std::string number = std::to_string(n);
+    if (!Fits(number, inside) && n < kDigits.size()) number = std::string(1, kDigits[n]);
+    numbers.push_back({inside, number});
+  }
   return numbers;
 }
 

@@ -51,6 +51,8 @@ struct SampleWord {
   Look look = kOnPicture;
   // The largest scale of the font; a word that does not fit is drawn smaller.
   int largestScale = 2;
+  // A block's colour of its own (a swatch, a backdrop); 0 for the picture's.
+  platform::Pixel fill = 0;
 };
 
 struct SampleBitmapWords {
