@@ -109,7 +109,7 @@ TEXT_CHANGE = 20
 DAY_CS = 8_640_000
 # The sample theme's colour of a link, the line of a window's text page that
 # acts (white while the pointer is over it, as the other lines are).
-DIALOG_LINK = (160, 200, 232)
+DIALOG_LINK = (180, 214, 242)
 
 
 def cell_point(x, y, own=entering.OWN_CELL):
