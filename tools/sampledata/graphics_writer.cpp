@@ -21,6 +21,10 @@
 #include "sampledata/npc_pictures.h"
 #include "sampledata/pixel_font.h"
 #include "sampledata/table_writer.h"
+#include "ui/group_graphics.h"
+#include "ui/icon_grid_graphics.h"
+#include "ui/playerlist_graphics.h"
+#include "ui/settings_panel_graphics.h"
 #include "ui/status_panel_graphics.h"
 #include "windows/barber_controller.h"
 #include "windows/barber_graphics.h"
@@ -275,23 +279,27 @@ Word PanelLabel(platform::Point text, const std::string& label, bool leftOfIt) {
 }
 
 // The words of the bottom panel's pictures, where the client writes
-// nothing: the names of the status and settings values, which the client
-// writes bare, the heads of the player list's and the party's columns, and
-// the names of the pages whose top row stays free. The chat and the
-// inventory fill their pictures.
+// nothing: the names of the status and settings values and of the spells'
+// level and points, which the client writes bare, the heads of the player
+// list's and the party's columns, and the names of the pages whose top row
+// stays free. The chat and the inventory fill their pictures.
 std::vector<Word> PanelWords(int resource) {
   using graphics::GfxController;
-  const auto column = [](int x, int y, std::initializer_list<const char*> labels) {
+  // Labels down a column of values, a row apart.
+  const auto column = [](platform::Point first, int row,
+                         std::initializer_list<const char*> labels) {
     std::vector<Word> words;
     for (const char* label : labels) {
-      words.push_back(PanelLabel({x, y}, label, true));
-      y += ui::StatusPanelGraphics::kRowStep;
+      words.push_back(PanelLabel(first, label, true));
+      first.y += row;
     }
     return words;
   };
+  // Heads over the columns, on the top row.
   const auto heads = [](std::initializer_list<std::pair<int, const char*>> columns) {
+    constexpr int kTopRowY = 332;
     std::vector<Word> words;
-    for (const auto& [x, label] : columns) words.push_back(PanelLabel({x, 332}, label, false));
+    for (const auto& [x, label] : columns) words.push_back(PanelLabel({x, kTopRowY}, label, false));
     return words;
   };
   std::vector<Word> words;
@@ -303,33 +311,47 @@ std::vector<Word> PanelWords(int resource) {
       using Status = ui::StatusPanelGraphics;
       const int top = Status::kFirstRowY;
       const int row = Status::kRowStep;
-      add(column(Status::kStatsX, top, {"STR", "INT", "WIS", "AGI", "CON", "CHA"}));
-      add(column(Status::kCombatX, top, {"HP", "TP", "Dmg", "Hit", "Def", "Evade"}));
-      add(column(Status::kNamesX, top, {"Name", "Guild", "Weight", "Stat pts", "Skill pts"}));
-      add(column(Status::kGoldX, top + 2 * row, {"Gold", "Exp", "Next lvl", "Alignment"}));
-      add(column(Status::kLevelX, top, {"Level"}));
+      add(column({Status::kStatsX, top}, row, {"STR", "INT", "WIS", "AGI", "CON", "CHA"}));
+      add(column({Status::kCombatX, top}, row, {"HP", "TP", "Dmg", "Hit", "Def", "Evade"}));
+      add(column({Status::kNamesX, top}, row,
+                 {"Name", "Guild", "Weight", "Stat pts", "Skill pts"}));
+      add(column({Status::kGoldX, top + 2 * row}, row, {"Gold", "Exp", "Next lvl", "Alignment"}));
+      add(column({Status::kLevelX, top}, row, {"Level"}));
       break;
     }
-    case GfxController::kSettingsPanel:
-      add(heads({{124, "Settings"}}));
-      add(column(222, 356, {"Sound", "Music", "Keyboard", "Language", "Whispers"}));
-      add(column(462, 356, {"Balloons", "Shadows", "Word filter", "Chat log", "Interaction"}));
+    case GfxController::kSettingsPanel: {
+      using Settings = ui::SettingsPanelGraphics;
+      add(heads({{ui::PlayerlistGraphics::kNameX, "Settings"}}));
+      add(column({Settings::kLeftTextX, Settings::kFirstTextY}, Settings::kRowStep,
+                 {"Sound", "Music", "Keyboard", "Language", "Whispers"}));
+      add(column({Settings::kRightTextX, Settings::kFirstTextY}, Settings::kRowStep,
+                 {"Balloons", "Shadows", "Word filter", "Chat log", "Interaction"}));
       break;
-    case GfxController::kPlayerListPanel:
-      add(heads({{124, "Name"}, {261, "Title"}, {405, "Guild"}, {460, "Class"}}));
+    }
+    case GfxController::kPlayerListPanel: {
+      using List = ui::PlayerlistGraphics;
+      add(heads({{List::kNameX, "Name"},
+                 {List::kTitleX, "Title"},
+                 {List::kGuildX, "Guild"},
+                 {List::kClassX, "Class"}}));
       break;
-    case GfxController::kPartyPanel:
-      add(heads({{124, "Name"}, {266, "Level"}, {350, "Health"}}));
+    }
+    case GfxController::kPartyPanel: {
+      using Party = ui::GroupGraphics;
+      add(heads(
+          {{Party::kNameX, "Name"}, {Party::kLevelX, "Level"}, {Party::kBarLeft - 1, "Health"}}));
       break;
-    case GfxController::kSpellsPanel:
-      // The chosen entry's level and the points to spend.
-      add(column(134, 408, {"Lvl", "Pts"}));
+    }
+    case GfxController::kSpellsPanel: {
+      using Grid = ui::IconGridGraphics;
+      add(column(Grid::kLevelAt, Grid::kSkillPointsAt.y - Grid::kLevelAt.y, {"Lvl", "Pts"}));
       break;
+    }
     case GfxController::kNewsPanel:
-      add(heads({{124, "News"}}));
+      add(heads({{ui::PlayerlistGraphics::kNameX, "News"}}));
       break;
     case GfxController::kHelpPanel:
-      add(heads({{124, "Help"}}));
+      add(heads({{ui::PlayerlistGraphics::kNameX, "Help"}}));
       break;
     default:
       words.push_back({{}, ""});
