@@ -487,14 +487,25 @@ std::vector<Word> PlayerMenuWords() {
 
 // The game bar strip's sheet: its two buttons, the four frames, each bar's
 // full fill (the fills are cut from its left) and the numbers' backdrop.
+// The bars' names stand in the frames between the fills, which the client
+// draws over the frames, and on their top rows, clear of the numbers'
+// backdrops that the client draws from the frames' eleventh row down.
 std::vector<Word> BarSheetWords() {
   using I = graphics::InterfaceGraphics;
-  std::vector<Word> words = {
-      {I::kFirstBarButtonRect, "S", Word::kBlock, 1},
-      {I::kSecondBarButtonRect, "Q", Word::kBlock, 1},
-      {I::kBarFramesRect, "HP        TP        SP        EXP", Word::kBlock, 1},
-      {I::kBarNumberBackdropRect, "", Word::kBlock}};
-  for (int bar = 0; bar < 4; ++bar) words.push_back({I::GameBarRect(bar, 20), "", Word::kLitBlock});
+  std::vector<Word> words = {{I::kFirstBarButtonRect, "S", Word::kBlock, 1},
+                             {I::kSecondBarButtonRect, "Q", Word::kBlock, 1},
+                             {I::kBarFramesRect, "", Word::kBlock},
+                             {I::kBarNumberBackdropRect, "", Word::kBlock}};
+  constexpr const char* kBars[] = {"HP", "TP", "SP", "EXP"};
+  int left = I::kBarFramesRect.left + 2;
+  for (int bar = 0; bar < 4; ++bar) {
+    const Rect fill = I::GameBarRect(bar, 20);
+    const int top = I::kBarFramesRect.top + 2;
+    words.push_back(
+        {{left, top, fill.left, top + PixelFont::TextHeight(1)}, kBars[bar], Word::kOnPicture, 1});
+    words.push_back({fill, "", Word::kLitBlock});
+    left = fill.right;
+  }
   return words;
 }
 
