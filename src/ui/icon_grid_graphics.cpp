@@ -19,8 +19,6 @@ constexpr int kBlinkLit = 5;
 constexpr platform::Point kFirstIconAt{207, 341};
 constexpr platform::Point kFirstCellAt{203, 339};
 constexpr platform::Point kFirstBarAt{206, 379};
-constexpr platform::Point kLevelAt{134, 408};
-constexpr platform::Point kSkillPointsAt{134, 426};
 constexpr int kNameCentre = 150;
 constexpr int kNameY = 378;
 constexpr int kMostLevel = 100;

@@ -52,6 +52,9 @@ class IconGridGraphics {
   static constexpr int kUpArrowY = 332;
   static constexpr int kDownArrowY = 432;
   static constexpr int kThumbTop = 348;
+  // The selected entry's level and the points to spend, written bare.
+  static constexpr platform::Point kLevelAt{134, 408};
+  static constexpr platform::Point kSkillPointsAt{134, 426};
   // The light of a hovered cell in its colour.
   using CellRect = platform::Rect (*)(int colour);
 

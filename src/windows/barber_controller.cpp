@@ -15,11 +15,6 @@ constexpr std::int32_t kCellLeft = 30;
 constexpr std::int32_t kCellTop = 32;
 constexpr std::int32_t kCellSize = 30;
 constexpr std::int32_t kCellHeight = 32;
-constexpr std::int32_t kSwatchLeft = 46;
-constexpr std::int32_t kSwatchRight = 65;
-constexpr std::int32_t kSwatchPitch = 22;
-constexpr std::int32_t kSwatchTop = 121;
-constexpr std::int32_t kSwatchBottom = 144;
 
 }  // namespace
 
@@ -41,7 +36,8 @@ void BarberController::Open(std::int32_t npcId, std::int32_t styleCount, std::in
   basePrice_ = std::max(basePrice, 0);
   levelPrice_ = std::max(levelPrice, 0);
   std::int64_t price = basePrice_;
-  if (levelPrice_ > 0) price += static_cast<std::int64_t>(levelPrice_) * (s_.level ? s_.level() : 0);
+  if (levelPrice_ > 0)
+    price += static_cast<std::int64_t>(levelPrice_) * (s_.level ? s_.level() : 0);
   price_ = static_cast<std::int32_t>(
       std::clamp<std::int64_t>(price, 0, std::numeric_limits<std::int32_t>::max()));
   page_ = 0;
@@ -106,9 +102,9 @@ bool BarberController::TurnPage(std::int32_t page) {
 void BarberController::MouseDown(std::int32_t x, std::int32_t y, bool /*otherButton*/) {
   bool taken = false;
   for (std::int32_t i = 0; i < kColours && !taken; ++i) {
-    const std::int32_t left = frame_.x + kSwatchPitch * i;
-    if (x <= left + kSwatchLeft || x >= left + kSwatchRight || y <= frame_.y + kSwatchTop ||
-        y >= frame_.y + kSwatchBottom)
+    const platform::Rect swatch = SwatchRect(i);
+    if (x <= frame_.x + swatch.left || x >= frame_.x + swatch.right || y <= frame_.y + swatch.top ||
+        y >= frame_.y + swatch.bottom)
       continue;
     colour_ = i;
     Sound(kClickSound);
@@ -160,9 +156,9 @@ void BarberController::PressBuy() const {
     notices_.TooLittleGold();
     return;
   }
-  notices_.Ask(kBuyPurpose, notices_.Text(kBuyCaption),
-               notices_.Text(kBuyQuestion) + " " + std::to_string(price_) + " " +
-                   notices_.GoldName() + "?");
+  notices_.Ask(
+      kBuyPurpose, notices_.Text(kBuyCaption),
+      notices_.Text(kBuyQuestion) + " " + std::to_string(price_) + " " + notices_.GoldName() + "?");
 }
 
 void BarberController::MouseMove(std::int32_t x, std::int32_t y) {

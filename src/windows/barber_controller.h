@@ -65,6 +65,10 @@ class BarberController final : public WindowController {
   static constexpr platform::Rect kNoHair{390, 27, 409, 47};
   // All four edges outside.
   static constexpr platform::Rect kPreview{308, 14, 412, 137};
+  // Colour swatch i (0 to 9), part of the background; all four edges outside.
+  static constexpr platform::Rect SwatchRect(std::int32_t i) {
+    return {46 + 22 * i, 121, 65 + 22 * i, 144};
+  }
   static constexpr platform::Rect kBuyButton{215, 151, 304, 178};
   static constexpr platform::Rect kCloseButton{308, 151, 398, 178};
   static constexpr platform::Rect kCloseHover{308, 147, 401, 178};

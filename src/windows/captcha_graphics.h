@@ -32,7 +32,7 @@ class CaptchaGraphics final : public ui::GameWindow {
   static constexpr const char* kCaption = "Captcha Reward";
   static constexpr const char* kInvitation = "Solve the next captcha to earn a reward!";
   static constexpr const char* kAnswerLabel = "Answer:";
-  static constexpr const char* kMissingNotice = "The captcha letters could not be read.";
+  static constexpr const char* kMissingNotice = "The letters could not be read.";
 
   // drawAnswerBox draws the text boxes of the answer box's group: the
   // window's animation draws the view again every tick, over the box.

@@ -48,7 +48,7 @@ NOTICE = (VIEW[0] + 20, VIEW[1] + 20, VIEW[0] + 70, VIEW[1] + 70)
 # The status lines of a skill book already learned and of a drink
 # (language text 91 under the label of kind 3, text 40).
 ALREADY_LEARNED = re.compile(r"trace: status \[[^]]*\] You already learned this skill\.\n")
-DRUNK = r"trace: status \[ Warning \] The drink goes to your head\.\n"
+DRUNK = r"trace: status \[ System \] The drink goes to your head\.\n"
 # The spell book's third cell, where a new spell goes after Mend and Spark;
 # Tide sense's icon is number 7.
 THIRD_SPELL = (311, 359)

@@ -9,7 +9,7 @@ wears and takes its hat off, the priest weds it to the one beside it for
 her fee, and the bank then takes as much gold as the priest and the shop
 left. The status tab's gold figure follows the wedding's fee at once, and
 the token and the gold on the ground are picked up; the welcome on entering
-and the answer to #where read in English."""
+and the answers to #where and #find read in English."""
 
 import os
 import re
@@ -48,9 +48,19 @@ PRIEST = (10, (10, 2))
 # grid after the gold and the tokens: the tea third, the salve seventh.
 TEA_CELL = (2, 0)
 SALVE_CELL = (6, 0)
-# The paperdoll's hat slot at its default corner (120, 16).
+# The paperdoll's hat slot at its default corner (120, 16), a point inside
+# each slot that the figure shows and a point on none.
 HAT_SLOT = (120 + 86, 16 + 19, 120 + 141, 16 + 72)
-HAT_SLOT_POINT = (120 + 113, 16 + 45)
+SLOT_POINTS = {"Hat": (120 + 113, 16 + 45), "Armour": (120 + 113, 16 + 130),
+               "Weapon": (120 + 48, 16 + 130), "Shield": (120 + 178, 16 + 130),
+               "Boots": (120 + 113, 16 + 244)}
+NO_SLOT = (120 + 300, 16 + 150)
+# What the character list and the map show aria wearing, by the names of the
+# sample items.
+ARIA_WEARS = {"Hat": "Gold circlet", "Armour": "Grey mail", "Weapon": "Bow",
+              "Shield": "Round shield", "Boots": "Grey boots"}
+# A slot's information on the status line: its name, the item's name, ...
+SLOT_INFORMATION = r"trace: status \[ [^]]* \] (\w+), ([^,]+), "
 # The ticks an Alt shortcut holds typing back for.
 ALT_LOCK_STEPS = 48
 # More than anyone carries: the amount box holds it at the gold carried.
@@ -58,6 +68,12 @@ ALL_THE_GOLD = "9999999"
 # The chat log the sample settings name, and the numbered placeholders of
 # the sample set's language texts.
 CHAT_LOG = "chatlog.txt"
+# Names for #find, the line each is answered with and the server's log of it.
+FOUND = (("Corin", "Corin is online now.", "online"),
+         ("brom", "Brom is not online.", "offline"),
+         ("Nobody", "Nobody is no player of this world.", "unknown"))
+# The 120 ms steps that outlast the chat line's hold on typing after a line.
+CHAT_HOLD_STEPS = 3
 PLACEHOLDER = re.compile(r"Sample (text|notice) \d+|sample message \d+")
 # The bank window at its corner and its picture, its rows 37 pixels apart
 # from 52 below its top.
@@ -205,6 +221,23 @@ class SampleWorldTest(WorldCase):
         self.wait_for_figures("npc-%d" % record, (record, (x, y)))
         self.click(x, y + 10)
 
+    def slot_item(self, point):
+        """(slot name, item name) that the open paperdoll's slot at point
+        tells on the status line as the pointer comes onto it; again from a
+        point on no slot while the line was held for something else."""
+        def told():
+            self.move(*NO_SLOT)
+            self.move(*point)
+            try:
+                return self.client.expect(SLOT_INFORMATION, timeout=1.0).groups()
+            except AssertionError:
+                return None
+
+        found = wait_until(told, interval=0)
+        if found is None:
+            self.fail("the paperdoll's slot at %d, %d never told its item" % point)
+        return found
+
     def wed_the_one_beside(self):
         """The priest asks whom to wed; the one beside is named and the fee
         confirmed, which the client sends."""
@@ -278,10 +311,12 @@ class SampleWorldTest(WorldCase):
         self.expect_logged("paperdoll shown " + " ".join(
             map(str, sorted(outfits.WARDROBE[b"aria"].values()))))
         dressed = self.wait_for_settled("paperdoll", PAPERDOLL, lambda p: True)
+        self.assertEqual({slot: self.slot_item(point) for slot, point in SLOT_POINTS.items()},
+                         {slot: (slot, item) for slot, item in ARIA_WEARS.items()})
         # The other button on the hat's slot takes it off.
-        self.click(*HAT_SLOT_POINT, button=3)
+        self.click(*SLOT_POINTS["Hat"], button=3)
         self.expect_request(30, 4)
-        self.expect_logged("paperdoll took off %d" % outfits.FELT_CAP)
+        self.expect_logged("paperdoll took off %d" % outfits.GOLD_CIRCLET)
         self.wait_for_change("hat-off", dressed, HAT_SLOT)
         self.display.tap("Escape")
         self.wait_for_picture("paperdoll-closed",
@@ -369,27 +404,41 @@ class SampleWorldTest(WorldCase):
         self.assert_clean_exit(self.client)
         self.assertNotIn("bad", self.server_log())
 
-    def test_the_welcome_and_where_read_in_english(self):
-        """The chat greets the newcomer and answers the README's #where in
-        words; the chat log, which the client fills only when the file
-        exists, holds what the chat tabs show."""
+    def test_the_welcome_where_and_find_read_in_english(self):
+        """The chat greets the newcomer and answers the README's #where and
+        #find in words; the chat log, which the client fills only when the
+        file exists, holds what the chat tabs show."""
         self.make_sample_data()
         open(os.path.join(self.data, CHAT_LOG), "wb").close()
         self.enter_harbour(logchat="on")
+        # The status line's welcome is the game's news, not a warning.
+        self.client.expect(r"trace: status \[ System \] Welcome to the game\.\n")
         before = open_chat_page(self)
         self.display.type_text("#where")
         self.display.tap("Return")
         self.wait_for_picture("where", lambda p: changed_pixels(before, p, CHAT_LINES) >= 40)
+        # The one beside, the account's other character and a name nobody
+        # has, each once the chat line takes typing again.
+        for name, _, answer in FOUND:
+            self.let_steps_pass(CHAT_HOLD_STEPS)
+            before = self.wait_for_settled("before-" + name, CHAT_LINES, lambda p: True)
+            self.display.type_text("#find " + name)
+            self.display.tap("Return")
+            self.expect_logged("player lookup %s %s" % (name, answer))
+            self.wait_for_picture("found-" + name,
+                                  lambda p: changed_pixels(before, p, CHAT_LINES) >= 40)
 
         self.display.request_close(self.window)
         self.assert_clean_exit(self.client)
         with open(os.path.join(self.data, CHAT_LOG), "rb") as log:
             lines = log.read().decode("latin-1").splitlines()
         local = [line.split(" [P] ", 1)[1] for line in lines if " [P] " in line]
-        # The entering's welcome comes first, the answer to #where last.
+        # The entering's welcome comes first, the answers to #where and to
+        # the three #find last.
         self.assertEqual(local[0], "Server  Welcome to the sample world", lines)
-        self.assertEqual(local[-1], "Client  In view: map 1  x:%d  y:%d" % entering.OWN_CELL,
+        self.assertEqual(local[-4], "Client  In view: map 1  x:%d  y:%d" % entering.OWN_CELL,
                          lines)
+        self.assertEqual(local[-3:], ["Lookup  " + line for _, line, _ in FOUND], lines)
         # Nor do the lines of the other tabs that entering brings read as
         # numbered placeholders.
         self.assertFalse([line for line in lines if PLACEHOLDER.search(line)], lines)

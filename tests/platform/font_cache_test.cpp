@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <string>
@@ -100,6 +101,31 @@ TEST_F(FontCacheTest, BlendedTextIsSmoothAndStaysInItsCell) {
   EXPECT_TRUE(values.count(kInk));
   EXPECT_TRUE(
       testpictures::ChangedBox(s, ground).Within(Rect::FromSize(3, 4, cell.width, cell.height)));
+}
+
+// In the small sizes the client writes in, each letter's brightest pixel
+// carries 70 % of the ink at least (most the whole ink): thin letters ("i",
+// "l", "!", "'") read as well as thick ones, where the coverage alone left
+// them at 40 %.
+TEST_F(FontCacheTest, EachLetterOfSmallBlendedTextComesNearItsFullInk) {
+  constexpr Pixel kWhite = 0xFFFFFF;
+  const std::string letters =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!\"'()+,-./:;?[]_|";
+  const struct {
+    const char* face;
+    int points;
+  } sizes[] = {{"Liberation Sans", 6},  {"Liberation Sans", 7}, {"Liberation Sans", 8},
+               {"Liberation Sans", 10}, {"DejaVu Sans", 8},     {"DejaVu Sans", 10}};
+  for (const auto& size : sizes)
+    for (const char letter : letters) {
+      Surface s(40, 40);
+      cache_.DrawText(s, 10, 10, size.face, size.points, false, kWhite, std::string(1, letter),
+                      TextRendering::Blended);
+      Pixel brightest = 0;
+      for (int i = 0; i < s.Width() * s.Height(); ++i)
+        brightest = std::max(brightest, s.Pixels()[i] & 0xFF);
+      EXPECT_GE(brightest, 0xB3u) << size.face << " " << size.points << " '" << letter << "'";
+    }
 }
 
 TEST_F(FontCacheTest, UnderlineDrawsOneFullRowInTheCell) {

@@ -1,21 +1,29 @@
 // Readability of the sample data set: every text on its pictures stands out
 // from what it is written on by a contrast ratio of 4.5:1 at least, the
-// client's texts in the theme's colours on the interface's pictures and the
-// pictures' own words in their ink.
+// client's texts in the theme's colours on the interface's pictures (as
+// colours, and as the client draws its letters) and the pictures' own words
+// in their ink.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "graphics/fonts.h"
 #include "graphics/gfx_controller.h"
 #include "graphics/menu_graphics.h"
+#include "graphics/npc_graphics.h"
 #include "graphics/tile_graphics.h"
 #include "platform/colour.h"
 #include "platform/resource_module.h"
 #include "sampledata/graphics_writer.h"
 #include "sampledata/map_pictures.h"
+#include "sampledata/npc_pictures.h"
 #include "support/build_paths.h"
+#include "support/pinned_fonts.h"
 #include "themes/file_themes.h"
 #include "ui/menu_renderer.h"
 #include "windows/musician_graphics.h"
@@ -63,6 +71,61 @@ bool MenuBackground(const SampleBitmap& b) {
          b.resource <= graphics::MenuGraphics::kLastBackground;
 }
 
+// The faces and sizes the client writes the interface's texts in: "MS Sans
+// Serif" 8 and 10, "Arial" 7 (the menu's version line), 8 and 10.
+struct Face {
+  std::uint8_t face;
+  std::int16_t points;
+};
+constexpr Face kInterfaceFaces[] = {{1, 8}, {1, 10}, {0, 7}, {0, 8}, {0, 10}};
+
+// Letters drawn as the client draws text on its off-screen picture, with the
+// pinned faces, measured by the pixel of each that stands out most from the
+// ground: thin letters, whose strokes cover their pixels only in part, come
+// out fainter than their colour.
+class DrawnLetters {
+ public:
+  DrawnLetters() : fonts_(true, surface_) {}
+
+  // The contrast of the letter's most standing-out pixel with the ground.
+  double Contrast(char letter, Face face, platform::Colour colour, platform::Pixel ground) {
+    surface_.Clear(ground);
+    fonts_.BeginText(true);
+    fonts_.SetFace(face.face);
+    fonts_.SetSize(face.points);
+    fonts_.SetColour(colour);
+    fonts_.DrawText(8, 8, std::string(1, letter));
+    fonts_.EndText();
+    double most = 1;
+    for (int y = 0; y < surface_.Height(); ++y)
+      for (int x = 0; x < surface_.Width(); ++x)
+        most = std::max(most, ContrastRatio(surface_.GetPixel(x, y) & 0xFFFFFF, ground));
+    return most;
+  }
+
+  // The letter of the face that comes out faintest: white on black, the
+  // one whose brightest pixel is darkest. Another colour on another ground
+  // blends the same coverage.
+  char Faintest(Face face) {
+    constexpr std::string_view kLetters =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!\"'(),-./:;?[]";
+    char faintest = kLetters[0];
+    double lowest = 21;
+    for (const char letter : kLetters) {
+      const double contrast = Contrast(letter, face, platform::RgbColour(255, 255, 255), 0);
+      if (contrast < lowest) {
+        lowest = contrast;
+        faintest = letter;
+      }
+    }
+    return faintest;
+  }
+
+ private:
+  platform::Surface surface_{40, 40};
+  graphics::Fonts fonts_;
+};
+
 TEST(SampleColoursTest, ContrastRatiosAreTheReadabilityMeasure) {
   EXPECT_DOUBLE_EQ(ContrastRatio(0xFFFFFF, 0x000000), 21.0);
   EXPECT_DOUBLE_EQ(ContrastRatio(0x777777, 0x777777), 1.0);
@@ -105,6 +168,51 @@ TEST(SampleColoursTest, EveryThemeColourReadsOnEveryInterfacePicture) {
   }
 }
 
+// The same as the client draws it: the faintest letter of each face the
+// interface's texts are written in, in every colour of the theme, on every
+// interface picture (and the credits' grey names, "Arial" 10, on the menu's
+// backgrounds).
+TEST(SampleColoursTest, EveryThemeColourReadsOnEveryInterfacePictureAsDrawn) {
+  ASSERT_TRUE(test_support::PinFonts().Available()) << "the pinned font files are missing";
+  themes::FileThemes theme(Root().string() + "/gfx/themes/", 0, 3);
+  ASSERT_TRUE(theme.Load("harbour000.ini")) << theme.GetErrorText();
+  DrawnLetters drawn;
+  std::vector<char> faintest;
+  for (const Face& face : kInterfaceFaces) faintest.push_back(drawn.Faintest(face));
+  constexpr Face kCredits{0, 10};
+  const char faintestCredit = drawn.Faintest(kCredits);
+  const std::pair<int, const char*> modules[] = {{1, "gfx/gfx001.qgf"},
+                                                 {2, "gfx/gfx002.qgf"},
+                                                 {1, "gfx/themes/harbour001.qgf"},
+                                                 {2, "gfx/themes/harbour002.qgf"}};
+  for (const auto& [file, path] : modules) {
+    const auto module = platform::ResourceModule::Load(Root() / path);
+    ASSERT_NE(module, nullptr) << path;
+    for (const SampleBitmap& b : SampleBitmaps()) {
+      if (b.file != file || DrawnOnKey(b.file, b.resource) || LitSheet(b)) continue;
+      const std::optional<platform::Surface> picture = module->LoadBitmap(b.resource);
+      ASSERT_TRUE(picture.has_value()) << path << " " << b.resource;
+      for (const platform::Pixel fill : Fills(b, *picture)) {
+        for (std::size_t slot = 0; slot < themes::FileThemes::kColorCount; ++slot)
+          for (std::size_t f = 0; f < std::size(kInterfaceFaces); ++f) {
+            const platform::Colour colour =
+                theme.GetColor(static_cast<themes::ThemeColorSlot>(slot));
+            EXPECT_GE(drawn.Contrast(faintest[f], kInterfaceFaces[f], colour, fill), kReadable)
+                << path << " bitmap " << b.resource << ", colour " << slot << ", face "
+                << int{kInterfaceFaces[f].face} << " " << kInterfaceFaces[f].points << " '"
+                << faintest[f] << "'";
+          }
+        if (MenuBackground(b)) {
+          EXPECT_GE(
+              drawn.Contrast(faintestCredit, kCredits, ui::MenuRenderer::kCreditLightName, fill),
+              kReadable)
+              << path << " bitmap " << b.resource;
+        }
+      }
+    }
+  }
+}
+
 // The names over the characters are white, but a friend's or an ignored
 // player's; the characters stand on the map's floors.
 TEST(SampleColoursTest, AWhiteNameReadsOverEveryFloor) {
@@ -119,6 +227,21 @@ TEST(SampleColoursTest, AWhiteNameReadsOverEveryFloor) {
     // Inside the tile's outline, left of its number.
     const platform::Pixel fill = floor->GetPixel(4, b.height / 2) & 0xFFFFFF;
     EXPECT_GE(ContrastRatio(kLightInk, fill), kReadable) << "floor bitmap " << b.resource;
+  }
+}
+
+// An NPC's white name hangs over its own picture, in every frame: front and
+// back, the bodies are dark enough.
+TEST(SampleColoursTest, AWhiteNameReadsOverEveryNpc) {
+  const auto module = platform::ResourceModule::Load(
+      Root() / ("gfx/gfx0" + std::to_string(graphics::NpcGraphics::kKind.file) + ".qgf"));
+  ASSERT_NE(module, nullptr);
+  for (const SampleBitmap& b : NpcBitmaps()) {
+    const std::optional<platform::Surface> npc = module->LoadBitmap(b.resource);
+    ASSERT_TRUE(npc.has_value()) << b.resource;
+    // The body's middle, below its words.
+    const platform::Pixel body = npc->GetPixel(b.width / 2, b.height - 6) & 0xFFFFFF;
+    EXPECT_GE(ContrastRatio(kLightInk, body), kReadable) << "NPC bitmap " << b.resource;
   }
 }
 

@@ -21,13 +21,13 @@
 #include "platform/resource_module.h"
 #include "protocol/word_filter.h"
 #include "sampledata/character_pictures.h"
+#include "sampledata/data_file_writer.h"
 #include "sampledata/effect_pictures.h"
 #include "sampledata/english_texts.h"
-#include "sampledata/data_file_writer.h"
 #include "sampledata/graphics_writer.h"
 #include "sampledata/map_pictures.h"
-#include "sampledata/npc_pictures.h"
 #include "sampledata/map_writer.h"
+#include "sampledata/npc_pictures.h"
 #include "sampledata/pixel_font.h"
 #include "sampledata/sound_writer.h"
 #include "sampledata/table_writer.h"
@@ -36,6 +36,7 @@
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 #include "support/working_directory.h"
+#include "windows/barber_controller.h"
 #include "world/class_values.h"
 #include "world/item_values.h"
 #include "world/map_controller.h"
@@ -257,11 +258,10 @@ TEST_F(SampleDataSetTest, GraphicsModulesHoldTheirPlaceholderBitmap) {
       EXPECT_NE(picture->GetPixel(10, 10), 0u);
     }
     // Nothing but what the loaders ask for (file 3's 100 is the slot frame).
-    const bool asked = std::any_of(SampleBitmaps().begin(), SampleBitmaps().end(),
-                                   [&](const SampleBitmap& b) {
-                                     return b.file == fileOf(i) &&
-                                            b.resource == kPlaceholderBitmapId - 1;
-                                   });
+    const bool asked =
+        std::any_of(SampleBitmaps().begin(), SampleBitmaps().end(), [&](const SampleBitmap& b) {
+          return b.file == fileOf(i) && b.resource == kPlaceholderBitmapId - 1;
+        });
     EXPECT_EQ(module->LoadBitmap(kPlaceholderBitmapId - 1).has_value(), asked);
   }
 }
@@ -304,8 +304,7 @@ bool Reads(const platform::Surface& picture, const platform::Rect& region,
 }
 
 TEST_F(SampleDataSetTest, PicturesShowTheWordsOfWhatTheyStandFor) {
-  const auto menuModule =
-      platform::ResourceModule::Load(Root() / files_.GraphicsFilePath(1));
+  const auto menuModule = platform::ResourceModule::Load(Root() / files_.GraphicsFilePath(1));
   ASSERT_NE(menuModule, nullptr);
   const std::optional<platform::Surface> buttons = menuModule->LoadBitmap(113);
   ASSERT_TRUE(buttons.has_value());
@@ -324,8 +323,7 @@ TEST_F(SampleDataSetTest, PicturesShowTheWordsOfWhatTheyStandFor) {
     }
   EXPECT_NE(buttons->GetPixel(5, 5), buttons->GetPixel(185, 5)) << "the hovered look is lighter";
 
-  const auto gameModule =
-      platform::ResourceModule::Load(Root() / files_.GraphicsFilePath(2));
+  const auto gameModule = platform::ResourceModule::Load(Root() / files_.GraphicsFilePath(2));
   ASSERT_NE(gameModule, nullptr);
   const std::optional<platform::Surface> inputBox = gameModule->LoadBitmap(154);
   ASSERT_TRUE(inputBox.has_value());
@@ -344,6 +342,43 @@ TEST_F(SampleDataSetTest, EveryWordBelongsToAListedBitmapAndStandsInsideIt) {
     for (const SampleWord& word : entry.words)
       EXPECT_TRUE(word.place.Within({0, 0, listed->width, listed->height})) << word.text;
   }
+}
+
+// A word too long for its place would be drawn cut ("oode oke" for a
+// wooden token): every line of every picture is written whole.
+TEST_F(SampleDataSetTest, EveryWordIsWrittenWholeInsideItsPlace) {
+  for (const SampleBitmap& b : SampleBitmaps())
+    for (const WrittenLine& line : WrittenLines(b))
+      EXPECT_TRUE(line.letters.Within(line.place))
+          << b.file << ":" << b.resource << " \"" << line.text << "\"";
+}
+
+// The barber's ten swatches (where a press picks a colour) each show the
+// colour that the hair pictures of that colour are drawn in, and no two
+// alike.
+TEST_F(SampleDataSetTest, TheBarbersSwatchesShowTheColoursOfTheirHair) {
+  const auto module = platform::ResourceModule::Load(Root() / files_.GraphicsFilePath(2));
+  const auto hairModule = platform::ResourceModule::Load(Root() / files_.GraphicsFilePath(10));
+  ASSERT_NE(module, nullptr);
+  ASSERT_NE(hairModule, nullptr);
+  const std::optional<platform::Surface> barber = module->LoadBitmap(156);
+  ASSERT_TRUE(barber.has_value());
+  std::set<platform::Pixel> shown;
+  for (int colour = 0; colour < kSampleHairColours; ++colour) {
+    SCOPED_TRACE("colour " + std::to_string(colour));
+    // The front layer of style 1, whose fringe is filled at (9, 12).
+    const std::optional<platform::Surface> hair =
+        hairModule->LoadBitmap(static_cast<std::uint32_t>(4 * colour + 102));
+    ASSERT_TRUE(hair.has_value());
+    const platform::Rect swatch = windows::BarberController::SwatchRect(colour);
+    for (const platform::Point inside :
+         {platform::Point{swatch.left + 3, swatch.top + 3},
+          platform::Point{(swatch.left + swatch.right) / 2, (swatch.top + swatch.bottom) / 2},
+          platform::Point{swatch.right - 3, swatch.bottom - 3}})
+      EXPECT_EQ(barber->GetPixel(inside.x, inside.y) & 0xFFFFFF, hair->GetPixel(9, 12) & 0xFFFFFF);
+    shown.insert(hair->GetPixel(9, 12) & 0xFFFFFF);
+  }
+  EXPECT_EQ(shown.size(), static_cast<std::size_t>(kSampleHairColours));
 }
 
 TEST_F(SampleDataSetTest, DataTablesLoadWithEveryKindOfRecord) {

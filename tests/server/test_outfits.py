@@ -10,6 +10,8 @@ from loopback import codec, entering, menu_replies, menu_session, outfits, pack
 
 SEP = bytes([codec.SEP])
 OWN_ID = 1234
+# The drawn slots in the order of the character list's graphics.
+LISTED_SLOTS = (outfits.BOOTS, outfits.ARMOUR, outfits.HAT, outfits.SHIELD, outfits.WEAPON)
 
 
 def number(data, at, width):
@@ -141,6 +143,18 @@ class Outfits(unittest.TestCase):
                 self.assertEqual(shown, worn(outfit))
 
 
+    def test_each_paperdoll_holds_what_the_figure_shows(self):
+        # The account's characters as the character list draws them, and the
+        # one beside the own character as the map does.
+        figures = [(c.name, outfits.WARDROBE[c.name.encode("latin-1")], c.graphics)
+                   for c in menu_replies.LOGIN_CHARACTERS]
+        figures.append(("Corin", outfits.ARRIVING_OUTFIT, entering.BARE))
+        for name, outfit, graphics in figures:
+            with self.subTest(name):
+                drawn = outfits.drawn_graphics(outfit)
+                self.assertEqual(tuple(drawn[slot] for slot in LISTED_SLOTS), graphics)
+
+
 class Dressing(unittest.TestCase):
     def setUp(self):
         self.sent, self.logged = [], []
@@ -161,27 +175,28 @@ class Dressing(unittest.TestCase):
                 {slot: number(fields, 5 + 2 * i, 2) for i, slot in enumerate(outfits.DRAWN_SLOTS)})
 
     def test_a_hat_taken_off_goes_into_the_pack_and_back_on_its_slot(self):
-        listed = dict(zip(outfits.LISTED_SLOTS, menu_replies.LOGIN_CHARACTERS[0].graphics))
-        [(action, family, fields)] = self.answer("SendPaperdoll4", outfits.FELT_CAP)
+        listed = dict(zip(LISTED_SLOTS, menu_replies.LOGIN_CHARACTERS[0].graphics))
+        [(action, family, fields)] = self.answer("SendPaperdoll4", outfits.GOLD_CIRCLET)
         self.assertEqual((action, family), (outfits.TAKEN_OFF, outfits.PAPERDOLL))
         self.assertEqual(self.drawn(fields), ((OWN_ID, 1), {**listed, outfits.HAT: 0}))
-        self.assertEqual((number(fields, 15, 2), number(fields, 17, 1)), (outfits.FELT_CAP, 0))
+        self.assertEqual((number(fields, 15, 2), number(fields, 17, 1)),
+                         (outfits.GOLD_CIRCLET, 0))
         self.assertEqual(fields[17:], outfits.statistics_block())
         self.assertNotIn(outfits.HAT, self.outfit)
-        self.assertEqual(self.carried.amount(outfits.FELT_CAP), 1)
+        self.assertEqual(self.carried.amount(outfits.GOLD_CIRCLET), 1)
 
-        [(action, _, fields)] = self.answer("SendPaperdoll7", outfits.FELT_CAP)
+        [(action, _, fields)] = self.answer("SendPaperdoll7", outfits.GOLD_CIRCLET)
         self.assertEqual(action, outfits.PUT_ON)
         self.assertEqual(self.drawn(fields), ((OWN_ID, 1), listed))
         self.assertEqual((number(fields, 15, 2), number(fields, 17, 3), number(fields, 20, 1)),
-                         (outfits.FELT_CAP, 0, 0))
+                         (outfits.GOLD_CIRCLET, 0, 0))
         self.assertEqual(self.outfit, outfits.WARDROBE[b"aria"])
-        self.assertEqual(self.carried.amount(outfits.FELT_CAP), 0)
+        self.assertEqual(self.carried.amount(outfits.GOLD_CIRCLET), 0)
 
     def test_what_is_not_worn_or_not_taken_off_is_refused(self):
         cases = [("SendPaperdoll4", outfits.SHORT_BLADE),
-                 ("SendPaperdoll4", outfits.REED_SANDALS, 1),
-                 ("SendPaperdoll7", outfits.FELT_CAP)]
+                 ("SendPaperdoll4", outfits.GREY_BOOTS, 1),
+                 ("SendPaperdoll7", outfits.GOLD_CIRCLET)]
         for request, item, *sub_slot in cases:
             with self.subTest(request=request, item=item, sub_slot=sub_slot):
                 self.assertEqual(self.answer(request, item, *sub_slot), [])

@@ -65,6 +65,27 @@ class Lists(unittest.TestCase):
         self.assertEqual(len(tokens), 1 + 3 * 3)
         self.assertEqual(sent[1][2].split(SEP), [num(2, 2), b"zelda", b"ilse"])
 
+    def test_a_player_looked_up_by_name_is_online_not_online_or_nobody(self):
+        sent, log = [], []
+        lists = players.PlayerLists(lambda a, f, fields: sent.append((f, a, fields)),
+                                    lambda *words: log.append(" ".join(map(str, words))),
+                                    lambda: b"aria", lambda: [b"aria", b"brom"])
+        cases = [
+            # The one beside the own character, the own one and a listed
+            # player, however typed; the account's other character; no one.
+            (b"Corin", players.FOUND_ONLINE, b"Corin", "online"),
+            (b"ARIA", players.FOUND_ONLINE, b"aria", "online"),
+            (b"Tamsin", players.FOUND_ONLINE, b"tamsin", "online"),
+            (b"Brom", players.FOUND_OFFLINE, b"brom", "offline"),
+            (b"Nobody", players.FOUND_NOBODY, b"Nobody", "unknown"),
+        ]
+        for typed, action, told, logged in cases:
+            with self.subTest(typed=typed):
+                del sent[:], log[:]
+                lists.observe("SendPlayerLookup2", {"text": typed})
+                self.assertEqual(sent, [(22, action, told)])
+                self.assertEqual(log, ["player lookup %s %s" % (typed.decode(), logged)])
+
 
 if __name__ == "__main__":
     unittest.main()

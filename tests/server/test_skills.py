@@ -54,9 +54,35 @@ class SkillsTest(unittest.TestCase):
         self.master.observe("SendStatSkill7_2", {"skill": 1})
         self.assertEqual(self.sent[-1][1], 2)
         self.assertEqual(num(self.sent[-1][2], 2, 2), 1)
-        self.master.observe("SendStatSkill25", {"window": 12})
-        self.assertEqual((self.sent[-1][1], len(self.sent[-1][2])), (25, 36))
 
+    def offered(self, fields):
+        """The skills of an opening's offers."""
+        offers = fields.split(b"\xff")[1]
+        return [num(offers, at, 2) for at in range(0, len(offers), 28)]
+
+    def test_what_is_forgotten_is_offered_again_at_once(self):
+        every = [offer[0] for offer in skills.OFFERS]
+        self.master.observe("SendStatSkill9", {"window": 12, "skill": 3})
+        self.master.observe("SendStatSkill9", {"window": 12, "skill": 7})
+        cases = [
+            # A lesson learnt here; a spell the character entered with, which
+            # the master offers all along; the reset, which forgets them all.
+            ("SendStatSkill4", {"window": 12, "skill": 3}, (4, 2),
+             [skill for skill in every if skill != 7]),
+            ("SendStatSkill4", {"window": 12, "skill": 1}, (4, 2),
+             [skill for skill in every if skill != 7]),
+            ("SendStatSkill25", {"window": 12}, (25, 36), every),
+        ]
+        for request, values, answer, offered in cases:
+            with self.subTest(request=request, values=values):
+                del self.sent[:]
+                self.master.observe(request, values)
+                [(_, action, fields), (family, opening, offers)] = self.sent
+                self.assertEqual((action, len(fields)), answer)
+                if "skill" in values:
+                    self.assertEqual(num(fields, 0, 2), values["skill"])
+                self.assertEqual((family, opening), (16, 13))
+                self.assertEqual(self.offered(offers), offered)
 
 if __name__ == "__main__":
     unittest.main()

@@ -15,6 +15,7 @@
 #include "support/chat_test_support.h"
 #include "support/recording_panel_canvas.h"
 #include "support/temp_folder.h"
+#include "support/words_left_clear.h"
 #include "themes/file_themes.h"
 #include "ui/chat_controller.h"
 #include "ui/chat_line_indicator.h"
@@ -342,18 +343,20 @@ class ChatGoldenTest : public MenuHarness {
 TEST_F(ChatGoldenTest, TheChatPageInEveryColour) {
   gfx_.CreateGameGraphics();
   gfx_.LoadGameGraphics();
+  gfx_.LoadPanel128();
   FontsChatMeasurer measurer(fonts_);
   ChatServices services;
   services.measurer = &measurer;
   ChatController chat(services);
-  const char* const kKinds[] = {"said", "whispered", "noted", "warned", "called out", "announced"};
-  for (std::int32_t code = 0; code < 6; ++code)
-    chat.AddLocalLine(code, code, "mira",
-                      std::string(kKinds[code]) + " in colour " + std::to_string(code), false);
+  // A long line first, across the page's top.
   chat.AddLocalLine(1, 0, "tobias",
                     "a longer message that runs past the width of the chat page and goes on "
                     "to a second piece below its speaker",
                     false);
+  const char* const kKinds[] = {"said", "whispered", "noted", "warned", "called out", "announced"};
+  for (std::int32_t code = 0; code < 6; ++code)
+    chat.AddLocalLine(code, code, "mira",
+                      std::string(kKinds[code]) + " in colour " + std::to_string(code), false);
   chat.OpenPrivateTab("bob");
   chat.AddPrivateLine(0, 1, "bob", "psst", false);
   chat.AddGroupLine(5, 0, "ann", "group news", false);
@@ -369,6 +372,9 @@ TEST_F(ChatGoldenTest, TheChatPageInEveryColour) {
   graphics.DrawChatTexts();
   graphics.DrawChatButtons();
   graphics.DrawEditLine(ChatLineIndicator::kChannel, false);
+  EXPECT_TRUE(test_support::WordsLeftClear(screen_, ui.Surface(graphics::InterfaceGraphics::kPanel),
+                                           graphics::InterfaceGraphics::kPanelRect, {102, 330}, 2,
+                                           graphics::GfxController::kChatPanel));
   EXPECT_TRUE(Goldens::Matches("chat_page", screen_));
 }
 

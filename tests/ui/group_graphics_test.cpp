@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "graphics/interface_graphics.h"
+#include "support/words_left_clear.h"
 #include "ui/group_controller.h"
 #include "ui/menu_harness.h"
 #include "ui/offscreen_panel_canvas.h"
@@ -49,9 +50,8 @@ TEST_F(GroupGraphicsTest, BarsTakeTheirColourByPercentAndStayInTheirOutline) {
     std::int32_t percent;
     platform::Colour colour;
     int width;
-  } cases[] = {{252, 0x00823C, 100}, {101, 0x00823C, 100}, {41, 0x00823C, 41},
-               {40, 0x00A4CA, 40},   {21, 0x00A4CA, 21},   {20, 0x3264FF, 20},
-               {0, 0x3264FF, 0},     {-1, 0x3264FF, 0}};
+  } cases[] = {{252, 0x00823C, 100}, {101, 0x00823C, 100}, {41, 0x00823C, 41}, {40, 0x00A4CA, 40},
+               {21, 0x00A4CA, 21},   {20, 0x3264FF, 20},   {0, 0x3264FF, 0},   {-1, 0x3264FF, 0}};
   for (const auto& c : cases) {
     EXPECT_EQ(GroupGraphics::BarColour(c.percent), c.colour) << c.percent;
     EXPECT_EQ(GroupGraphics::BarWidth(c.percent), c.width) << c.percent;
@@ -65,17 +65,23 @@ TEST_F(GroupGraphicsTest, ThePanelShowsTheThumbTheIconsAndTheRowButtons) {
   group_.MouseMove(490, 364);  // the second row shown: member 3
   group_.EnableAllMembers();
   group_.AddMember(10, "late", 1, 0, 100, false);
-  EXPECT_EQ(Drawn(&GroupGraphics::DrawGroupPanel),
-            (std::vector<std::string>{
-                "blit scroll @569,382 0,0,16,15",
-                "keyed icons @108,350 0,117,13,130", "blit rows @460,351 0,0,56,10",
-                "keyed icons @108,364 0,117,13,130", "blit rows @460,365 0,20,56,30",
-                "keyed icons @108,378 0,117,13,130", "blit rows @460,379 0,0,56,10",
-                "keyed icons @108,392 0,117,13,130", "blit rows @460,393 0,0,56,10",
-                "keyed icons @108,406 0,117,13,130", "blit rows @460,407 0,0,56,10",
-                "keyed icons @108,420 0,117,13,130", "blit rows @460,421 0,0,56,10",
-                "keyed icons @108,434 0,117,13,130", "blit rows @460,435 0,0,56,10",
-            }));
+  EXPECT_EQ(Drawn(&GroupGraphics::DrawGroupPanel), (std::vector<std::string>{
+                                                       "blit scroll @569,382 0,0,16,15",
+                                                       "keyed icons @108,350 0,117,13,130",
+                                                       "blit rows @460,351 0,0,56,10",
+                                                       "keyed icons @108,364 0,117,13,130",
+                                                       "blit rows @460,365 0,20,56,30",
+                                                       "keyed icons @108,378 0,117,13,130",
+                                                       "blit rows @460,379 0,0,56,10",
+                                                       "keyed icons @108,392 0,117,13,130",
+                                                       "blit rows @460,393 0,0,56,10",
+                                                       "keyed icons @108,406 0,117,13,130",
+                                                       "blit rows @460,407 0,0,56,10",
+                                                       "keyed icons @108,420 0,117,13,130",
+                                                       "blit rows @460,421 0,0,56,10",
+                                                       "keyed icons @108,434 0,117,13,130",
+                                                       "blit rows @460,435 0,0,56,10",
+                                                   }));
   group_.ScrollUp();
   const std::vector<std::string> top = Drawn(&GroupGraphics::DrawGroupPanel);
   EXPECT_EQ(top[1], "keyed icons @108,350 0,65,13,78") << "the leader's icon";
@@ -204,6 +210,9 @@ TEST_F(GroupGoldenTest, ThePartyTab) {
       filled += screen_.GetPixel(x, 356 + 14 * bar.row) == bar.colour ? 1 : 0;
     EXPECT_EQ(filled, bar.pixels) << "row " << bar.row;
   }
+  EXPECT_TRUE(test_support::WordsLeftClear(screen_, ui.Surface(InterfaceGraphics::kPanel),
+                                           InterfaceGraphics::kPanelRect, {102, 330}, 2,
+                                           graphics::GfxController::kPartyPanel));
   EXPECT_TRUE(Goldens::Matches("group_page", screen_));
 }
 

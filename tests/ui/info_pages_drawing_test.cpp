@@ -13,6 +13,7 @@
 #include "support/chat_test_support.h"
 #include "support/recording_panel_canvas.h"
 #include "support/temp_folder.h"
+#include "support/words_left_clear.h"
 #include "themes/file_themes.h"
 #include "ui/fonts_chat_measurer.h"
 #include "ui/help_controller.h"
@@ -291,6 +292,7 @@ class InfoPagesGoldenTest : public MenuHarness {
     gfx_.LoadGameGraphics();
   }
   void ShowPanel(int bitmap) {
+    panel_ = bitmap;
     gfx_.LoadPanel(bitmap);
     screen_.Clear(0x203040);
     const InterfaceGraphics& ui = *gfx_.Interface();
@@ -305,7 +307,14 @@ class InfoPagesGoldenTest : public MenuHarness {
   std::function<const InterfaceGraphics*()> Sheets() {
     return [this]() -> const InterfaceGraphics* { return gfx_.Interface(); };
   }
+  // The page's texts and buttons leave its picture's words to be read.
+  ::testing::AssertionResult WordsLeftClear() {
+    return test_support::WordsLeftClear(
+        screen_, gfx_.Interface()->Surface(InterfaceGraphics::kPanel),
+        InterfaceGraphics::kPanelRect, {102, 330}, 2, static_cast<std::uint32_t>(panel_));
+  }
 
+  int panel_ = 0;
   OffscreenPanelCanvas canvas_{screen_, fonts_};
   FontsChatMeasurer measurer_{fonts_};
 };
@@ -317,6 +326,7 @@ TEST_F(InfoPagesGoldenTest, TheStatusTab) {
   StatusPanelGraphics page(values, theme_, canvas_, Sheets());
   page.DrawPanel();
   page.DrawEveryPass();
+  EXPECT_TRUE(WordsLeftClear());
   EXPECT_TRUE(Matches("status_tab", screen_));
 }
 
@@ -333,6 +343,7 @@ TEST_F(InfoPagesGoldenTest, TheSettingsTabWithItsHelpButtonLit) {
                                             : "Text " + std::to_string(n); },
       theme_, canvas_, Sheets());
   page.DrawPanel();
+  EXPECT_TRUE(WordsLeftClear());
   EXPECT_TRUE(Matches("settings_tab", screen_));
 }
 
@@ -350,6 +361,7 @@ TEST_F(InfoPagesGoldenTest, TheNewsTabWithItsDownArrowLit) {
   PanelRowsGraphics page(news, theme_, canvas_, Sheets());
   page.DrawPanel();
   page.DrawButtons();
+  EXPECT_TRUE(WordsLeftClear());
   EXPECT_TRUE(Matches("news_tab", screen_));
 }
 
@@ -362,6 +374,7 @@ TEST_F(InfoPagesGoldenTest, TheHelpTabWithTheSampleIndex) {
   PanelRowsGraphics page(help, theme_, canvas_, Sheets());
   page.DrawPanel();
   page.DrawButtons();
+  EXPECT_TRUE(WordsLeftClear());
   EXPECT_TRUE(Matches("help_tab", screen_));
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "graphics/interface_graphics.h"
+#include "support/words_left_clear.h"
 #include "ui/menu_harness.h"
 #include "ui/offscreen_panel_canvas.h"
 #include "ui/panel_page_rig.h"
@@ -131,6 +132,9 @@ TEST_F(PlayerlistGoldenTest, ThePlayerListTab) {
                   platform::BltKey::None);
   graphics.DrawPanel();
   graphics.DrawButtons();
+  EXPECT_TRUE(test_support::WordsLeftClear(screen_, ui.Surface(InterfaceGraphics::kPanel),
+                                           InterfaceGraphics::kPanelRect, {102, 330}, 2,
+                                           graphics::GfxController::kPlayerListPanel));
   EXPECT_TRUE(Goldens::Matches("player_list_page", screen_));
 }
 

@@ -13,6 +13,7 @@
 #include "support/graphics_stack.h"
 #include "support/pinned_fonts.h"
 #include "support/sample_data_suite.h"
+#include "support/words_left_clear.h"
 #include "ui/fonts_chat_measurer.h"
 #include "ui/game_frame_canvas.h"
 #include "ui/icon_drag_image.h"
@@ -58,13 +59,20 @@ class SpellPanelDrawingTest : public test_support::SampleDataSuite {
     }
     return screen_;
   }
+  // The page leaves its picture's words to be read.
+  ::testing::AssertionResult WordsLeftClear() {
+    return test_support::WordsLeftClear(
+        screen_, gfx_.Interface()->Surface(graphics::InterfaceGraphics::kPanel),
+        graphics::InterfaceGraphics::kPanelRect, {102, 330}, 2,
+        graphics::GfxController::kSpellsPanel);
+  }
 
   test_support::GraphicsStack stack_{"."};
   graphics::GfxController& gfx_ = stack_.gfx;
   platform::Surface& screen_ = stack_.screen;
-  world::SkillValues skills_ = world::fixtures::LoadedFrom<world::SkillValues>(
-      {world::fixtures::OnePiece(sampledata::SampleSkills(),
-                                 static_cast<int>(sampledata::SampleSkills().size()))});
+  world::SkillValues skills_ =
+      world::fixtures::LoadedFrom<world::SkillValues>({world::fixtures::OnePiece(
+          sampledata::SampleSkills(), static_cast<int>(sampledata::SampleSkills().size()))});
   FontsChatMeasurer measurer_{stack_.fonts};
   TooltipSources tooltipSources_;
   SpellController spells_{[this] {
@@ -95,15 +103,17 @@ std::vector<platform::Pixel> Pixels(const platform::Surface& surface) {
 
 TEST_F(SpellPanelDrawingTest, ASelectionAndAHoveredSpellWithItsTooltip) {
   spells_.MouseDown(201 + 45 * 1 + 20, 339 + 20, false);  // selects Spark
-  spells_.MouseMove(201 + 45 * 5 + 20, 339 + 20);  // hovers Squall
+  spells_.MouseMove(201 + 45 * 5 + 20, 339 + 20);         // hovers Squall
   EXPECT_TRUE(test_support::Goldens::Matches("tests/ui/golden/spell_goldens.txt", "spell_goldens",
                                              "spell_tab_selection_and_tooltip", Draw()));
+  EXPECT_TRUE(WordsLeftClear());
 }
 
 TEST_F(SpellPanelDrawingTest, WithoutASelectionTheLevelReadsZero) {
   spells_.PageDown();
   EXPECT_TRUE(test_support::Goldens::Matches("tests/ui/golden/spell_goldens.txt", "spell_goldens",
                                              "spell_tab_page_one_no_selection", Draw()));
+  EXPECT_TRUE(WordsLeftClear());
 }
 
 TEST_F(SpellPanelDrawingTest, TheDragImageIsClippedToTheScreenAndUndone) {
@@ -132,7 +142,7 @@ TEST_F(SpellPanelDrawingTest, TheDragImageIsClippedToTheScreenAndUndone) {
 
 TEST_F(SpellPanelDrawingTest, TheSkillsTabDrawsAsTheSpellBookWithoutATooltip) {
   skillTab_.Grid().Entries() = spells_.Book();
-  spells_.MouseDown(201 + 45 * 1 + 20, 339 + 20, false);  // selects Spark
+  spells_.MouseDown(201 + 45 * 1 + 20, 339 + 20, false);    // selects Spark
   skillTab_.MouseDown(201 + 45 * 1 + 20, 339 + 20, false);  // takes Spark in hand, selected
   skillTab_.EndDrag();
   spells_.PageDown();

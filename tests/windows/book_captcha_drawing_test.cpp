@@ -17,6 +17,7 @@
 #include "support/graphics_stack.h"
 #include "support/pinned_fonts.h"
 #include "support/sample_data_suite.h"
+#include "support/words_left_clear.h"
 #include "themes/file_themes.h"
 #include "ui/edits.h"
 #include "ui/game_frame_canvas.h"
@@ -68,8 +69,9 @@ class BookCaptchaDrawingTest : public test_support::SampleDataSuite {
   graphics::ModuleCacheLoader loader_{stack_.modules, stack_.transfers};
   ui::GameFrameCanvas canvas_{gfx_, screen_, stack_.blender, stack_.fonts};
   ui::GameWindows windows_{canvas_};
-  WindowGraphicsServices sources_{canvas_, theme_, loader_, [this] { return gfx_.Interface(); },
-                                  [this] { return gfx_.Game(); }, {}};
+  WindowGraphicsServices sources_{
+      canvas_, theme_, loader_, [this] { return gfx_.Interface(); }, [this] { return gfx_.Game(); },
+      {}};
   platform::SeededRandom random_{7};
   core::FileController files_{random_};
   ui::Edits edits_{platform::Colour{0}};
@@ -78,8 +80,10 @@ class BookCaptchaDrawingTest : public test_support::SampleDataSuite {
   BookGraphics bookDrawing_{book_, sources_};
   VisualDocGraphics* docGraphics_ = &docDrawing_;
   VisualDocController doc_{VisualDocServices{
-      [this] { docGraphics_->Create(); }, [this] { docGraphics_->Free(); },
-      [this](std::int32_t document) { return docGraphics_->LoadPicture(document); }, {}}};
+      [this] { docGraphics_->Create(); },
+      [this] { docGraphics_->Free(); },
+      [this](std::int32_t document) { return docGraphics_->LoadPicture(document); },
+      {}}};
   VisualDocGraphics docDrawing_{doc_, sources_};
   CaptchaGraphics* captchaGraphics_ = &captchaDrawing_;
   CaptchaController captcha_{[this] {
@@ -154,6 +158,9 @@ TEST_F(BookCaptchaDrawingTest, TheCaptchaWithItsLettersAndWithoutGlyphs) {
   EXPECT_EQ(captchaDrawing_.Glyphs().Width(), 883);
   for (int i = 0; i < 12; ++i) captcha_.Tick();
   EXPECT_TRUE(Golden("captcha"));
+  EXPECT_TRUE(test_support::WordsLeftClear(
+      screen_, gfx_.Game()->Dialog(graphics::GameGraphics::kCaptchaBackground),
+      graphics::GameGraphics::kCaptchaRect, captcha_.Corner(), 2, 177));
   captcha_.Close();
 
   // No data file: the notice, and the box still there.

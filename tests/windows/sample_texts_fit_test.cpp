@@ -21,8 +21,12 @@
 #include "ui/fonts_chat_measurer.h"
 #include "ui/game_popups.h"
 #include "ui/menu_renderer.h"
+#include "windows/captcha_controller.h"
+#include "windows/captcha_graphics.h"
 #include "windows/labelled_list.h"
 #include "windows/popup_graphics.h"
+#include "windows/service_page_drawing.h"
+#include "windows/service_pages_graphics.h"
 #include "world/name_search.h"
 
 namespace windows {
@@ -180,6 +184,7 @@ enum class Room {
   kBusyHint,    // at most four lines of size 8, the busy box's own wrap
   kWindowLink,  // one line of a window's list: a wrapped link's rest is no link
   kJukeboxRow,  // one line of size 8 from 76 pixels into the jukebox
+  kOptionRow,   // one line of size 8 of an NPC window's option row
 };
 
 struct Placed {
@@ -188,8 +193,20 @@ struct Placed {
   std::vector<Part> text;
 };
 
-// The busy box that every entry shows, the report window's links and the
-// jukebox's song row for every song.
+// The two lines of each option row of the inn's and the law office's pages.
+void AddOptionRows(std::vector<Placed>& rows, const char* window,
+                   const ServicePagesCaptions& captions) {
+  for (const auto& page : {captions.first, captions.choices})
+    for (const ServicePagesCaptions::Row& row : page)
+      for (const std::int32_t n : {row.upper, row.lower})
+        if (n != 0)
+          rows.push_back(
+              {std::string(window) + " row " + std::to_string(n), Room::kOptionRow, {T(n)}});
+}
+
+// The busy box that every entry shows, the report window's links, the
+// jukebox's song row for every song, and the option rows of the inn, the law
+// office and the skill tutor (its counts as the sample world makes them).
 std::vector<Placed> PlacedTexts() {
   std::vector<Placed> rows;
   for (std::int32_t n = 361; n <= 368; ++n)
@@ -200,6 +217,12 @@ std::vector<Placed> PlacedTexts() {
     rows.push_back({"report link", Room::kWindowLink, {T(n)}});
   for (std::int32_t n = 1; n <= sampledata::kCommonTextCount; ++n)
     rows.push_back({"song " + std::to_string(n), Room::kJukeboxRow, {T(164), V(" : "), Common(n)}});
+  AddOptionRows(rows, "inn", ServicePagesGraphics::kInnCaptions);
+  AddOptionRows(rows, "law office", ServicePagesGraphics::kLawCaptions);
+  const std::vector<Part> tutorRows[] = {{T(335)}, {V("8"), T(336)}, {T(337)}, {V("8"), T(338)},
+                                         {T(348)}, {T(353)},         {kSkill}, {T(339)}};
+  for (const std::vector<Part>& row : tutorRows)
+    rows.push_back({"tutor row", Room::kOptionRow, row});
   return rows;
 }
 
@@ -363,6 +386,10 @@ TEST_F(SampleTextsFitTest, WindowAndBusyBoxLinesFitTheirRoom) {
   constexpr std::size_t kBusyHintLines = 4;
   constexpr int kLineSize = 8;
   constexpr int kJukeboxRowWidth = 271 - 76 - 5;
+  // From 78 pixels into the window to the end of the row's light, 16 + 232
+  // pixels in: four short of the list's scroll column.
+  constexpr int kOptionRowWidth = 16 + ServicePageDrawing::kRowHighlight.right - 78;
+  static_assert(16 + ServicePageDrawing::kRowHighlight.right < ScrollBar::kColumnLeft);
   ui::FontsChatMeasurer measurer(stack_.fonts);
   for (const Placed& row : PlacedTexts()) {
     const std::string text = Join(row.text);
@@ -390,7 +417,38 @@ TEST_F(SampleTextsFitTest, WindowAndBusyBoxLinesFitTheirRoom) {
       case Room::kJukeboxRow:
         EXPECT_LE(Width(text, kLineSize), kJukeboxRowWidth) << row.where << ": " << text;
         break;
+      case Room::kOptionRow:
+        EXPECT_LE(Width(text, kLineSize), kOptionRowWidth) << row.where << ": " << text;
+        break;
     }
+  }
+}
+
+// The captcha window's own lines inside its picture, each from where the
+// window draws it (the centred one half its width left of the middle): the
+// title, the reward the sample world gives, the answer's label before the
+// answer box, and the notice of missing letters over the letters' band.
+TEST_F(SampleTextsFitTest, CaptchaLinesStayInsideTheWindow) {
+  using CC = CaptchaController;
+  using CG = CaptchaGraphics;
+  constexpr int kCentred = -1;
+  struct Line {
+    const char* where;
+    std::string text;
+    int left;
+    int right;
+  };
+  const Line lines[] = {
+      {"title", CG::kCaption, 20, CC::kWidth},
+      {"reward", "Reward: 250 exp", kCentred, CC::kWidth},
+      {"answer label", CG::kAnswerLabel, 22, CC::kBoxOffset.x},
+      {"missing letters", CG::kMissingNotice, 32, CG::kBase.x + CG::kNoiseSlice.width},
+  };
+  for (const Line& line : lines) {
+    const int width = Width(line.text, CG::kSize);
+    const int left = line.left == kCentred ? CG::kCentre - width / 2 : line.left;
+    EXPECT_GE(left, 0) << line.where << ": " << line.text;
+    EXPECT_LE(left + width, line.right) << line.where << ": " << line.text;
   }
 }
 

@@ -3,16 +3,19 @@
 // graphics with the pinned fonts.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "graphics/gfx_controller.h"
 #include "graphics/module_cache_loader.h"
+#include "graphics/player_resources.h"
 #include "graphics/sprite_global_graphics.h"
 #include "protocol/number_code.h"
 #include "support/goldens.h"
 #include "support/graphics_stack.h"
 #include "support/pinned_fonts.h"
 #include "support/sample_data_suite.h"
+#include "support/words_left_clear.h"
 #include "themes/file_themes.h"
 #include "ui/game_frame_canvas.h"
 #include "ui/game_windows.h"
@@ -88,8 +91,12 @@ class ServiceNpcDrawingTest : public test_support::SampleDataSuite {
     ASSERT_TRUE(test_support::PinFonts().Available()) << "the pinned font files are missing";
   }
   WindowGraphicsServices Drawing() {
-    return {canvas_, theme_, loader_, [this] { return gfx_.Interface(); },
-            [this] { return gfx_.Game(); }, Text};
+    return {canvas_,
+            theme_,
+            loader_,
+            [this] { return gfx_.Interface(); },
+            [this] { return gfx_.Game(); },
+            Text};
   }
   BarberServices BarberSide() {
     BarberServices s;
@@ -123,11 +130,13 @@ class ServiceNpcDrawingTest : public test_support::SampleDataSuite {
     s.loadGraphics = [this] { boardPicture_.Load(); };
     return s;
   }()};
-  BarberGraphics barberGraphics_{barber_, Drawing(),
-                                 [this]() -> const graphics::CharacterSheets* {
-                                   return &gfx_.Sprites();
-                                 },
-                                 {}};
+  // What stands in for the preview character, when a test draws one.
+  std::function<void(int x, int y)> preview_;
+  BarberGraphics barberGraphics_{
+      barber_, Drawing(), [this]() -> const graphics::CharacterSheets* { return &gfx_.Sprites(); },
+      [this](int x, int y) {
+        if (preview_) preview_(x, y);
+      }};
   JukeboxGraphics jukeboxGraphics_{jukebox_, Drawing(),
                                    [](std::int32_t n) { return "Song " + std::to_string(n); }};
   MusicianGraphics musicianGraphics_{musician_, Drawing()};
@@ -141,6 +150,24 @@ TEST_F(ServiceNpcDrawingTest, TheBarbersGridHoverAndPrice) {
   barber_.MouseMove(c.x + 31 * 2 + 45, c.y + 48);  // over style 3
   EXPECT_EQ(barber_.HoverColumn(), 2);
   EXPECT_TRUE(Matches("barber"));
+}
+
+// The picture's words stay clear of the grid, the swatches, the price and
+// the preview, for which the whole frame of a character stands here.
+TEST_F(ServiceNpcDrawingTest, TheBarbersPictureLeavesItsWordsClearOfWhatTheWindowDraws) {
+  preview_ = [this](int x, int y) {
+    screen_.Fill(platform::Rect::FromSize(x - 34, y - 18, graphics::PlayerResources::kFrameWidth,
+                                          graphics::PlayerResources::kFrameHeight),
+                 0x808080);
+  };
+  barber_.Open(70000, 20, 10, 0);
+  screen_.Clear(0x304050);
+  windows_.Draw();
+  platform::Surface picture;
+  loader_.Load(loader_.GetModule(BarberGraphics::kFile).get(), BarberGraphics::kBitmap, picture);
+  EXPECT_TRUE(test_support::WordsLeftClear(screen_, picture, BarberGraphics::kBody,
+                                           barber_.Corner(), BarberGraphics::kFile,
+                                           BarberGraphics::kBitmap));
 }
 
 TEST_F(ServiceNpcDrawingTest, AGridKeyDrawnOnceIsNotDrawnAgain) {
@@ -168,11 +195,10 @@ TEST_F(ServiceNpcDrawingTest, TheMusiciansLitKey) {
 
 TEST_F(ServiceNpcDrawingTest, TheBoardsList) {
   const char end = static_cast<char>(255);
-  board_.SetPosts(protocol::NumberCode::EncodeNumber(2, 1) +
-                  protocol::NumberCode::EncodeNumber(2, 1) +
-                  protocol::NumberCode::EncodeNumber(9, 2) + end + "ansel" + end +
-                  "Fresh bread" + end + protocol::NumberCode::EncodeNumber(7, 2) + end + "mira" +
-                  end + "Lost ring" + end);
+  board_.SetPosts(
+      protocol::NumberCode::EncodeNumber(2, 1) + protocol::NumberCode::EncodeNumber(2, 1) +
+      protocol::NumberCode::EncodeNumber(9, 2) + end + "ansel" + end + "Fresh bread" + end +
+      protocol::NumberCode::EncodeNumber(7, 2) + end + "mira" + end + "Lost ring" + end);
   board_.Open(-1);
   const platform::Point c = board_.Corner();
   board_.MouseMove(c.x + 100, c.y + 66);

@@ -15,6 +15,7 @@
 #include "support/graphics_stack.h"
 #include "support/pinned_fonts.h"
 #include "support/sample_data_suite.h"
+#include "support/words_left_clear.h"
 #include "themes/file_themes.h"
 #include "ui/fonts_chat_measurer.h"
 #include "ui/game_frame_canvas.h"
@@ -37,9 +38,12 @@ constexpr const char* kPictures = "shop_goldens";
 // The window's words, as a language file might give them.
 std::string Words(std::int32_t n) {
   static const std::map<std::int32_t, std::string> words = {
-      {123, "Buy"},         {124, "Sell"},        {125, "Craft"},     {128, "Price"},
-      {129, "male"},        {130, "female"},      {135, "offers"},    {136, "items"},
-      {158, "Ingredients"}, {159, "Missing ingredients"},             {160, "Ready to craft"}};
+      {123, "Buy"},           {124, "Sell"},
+      {125, "Craft"},         {128, "Price"},
+      {129, "male"},          {130, "female"},
+      {135, "offers"},        {136, "items"},
+      {158, "Ingredients"},   {159, "Missing ingredients"},
+      {160, "Ready to craft"}};
   const auto found = words.find(n);
   return found == words.end() ? std::to_string(n) : found->second;
 }
@@ -74,6 +78,20 @@ class ShopDrawingTest : public test_support::SampleDataSuite {
     shop_.SetTradeList(2, 4, 2, 5);
     shop_.SetCraftList({26, {23, 4}, {1, 2}});
   }
+  // The crafter's texts, boxes and buttons leave the words of its body's
+  // picture (the tall one, or the short one with its bottom strip) to be read.
+  ::testing::AssertionResult CrafterWordsLeftClear() {
+    using graphics::CrafterGraphics;
+    const platform::Surface& sheet = gfx_.Crafter()->Sheet();
+    const platform::Point at = crafter_.Corner();
+    const auto clear = [&](CrafterGraphics::Part part, platform::Point partAt) {
+      return test_support::WordsLeftClear(screen_, sheet, CrafterGraphics::kParts[part], partAt, 2,
+                                          graphics::GfxController::kCrafterSheet);
+    };
+    if (crafter_.Tall()) return clear(CrafterGraphics::kTallBody, at);
+    const ::testing::AssertionResult body = clear(CrafterGraphics::kShortBody, at);
+    return body ? clear(CrafterGraphics::kShortBottom, {at.x, at.y + 161}) : body;
+  }
   void Craft(const std::vector<std::pair<std::int32_t, std::int32_t>>& ingredients) {
     crafter_.Open("Herbal salve", 26, 77);
     for (const auto& [id, needed] : ingredients)
@@ -84,9 +102,9 @@ class ShopDrawingTest : public test_support::SampleDataSuite {
   test_support::GraphicsStack stack_{"."};
   graphics::GfxController& gfx_ = stack_.gfx;
   platform::Surface& screen_ = stack_.screen;
-  world::ItemValues items_ = world::fixtures::LoadedFrom<world::ItemValues>(
-      {world::fixtures::OnePiece(sampledata::SampleItems(),
-                                 static_cast<int>(sampledata::SampleItems().size()))});
+  world::ItemValues items_ =
+      world::fixtures::LoadedFrom<world::ItemValues>({world::fixtures::OnePiece(
+          sampledata::SampleItems(), static_cast<int>(sampledata::SampleItems().size()))});
   themes::FileThemes theme_{"./gfx/themes/", 0, 3};
   ui::FontsChatMeasurer measurer_{stack_.fonts};
   ui::TooltipSources sources_{&items_, nullptr, nullptr, nullptr, &measurer_, {}};
@@ -146,12 +164,15 @@ TEST_F(ShopDrawingTest, TheCrafterOfOneThreeAndFourIngredients) {
   inventory_.held = {{23, 4}, {4, 9}, {20, 1}, {21, 500}};
   Craft({{23, 2}});
   EXPECT_TRUE(test_support::Goldens::Matches(kSums, kPictures, "crafter_one", Draw()));
+  EXPECT_TRUE(CrafterWordsLeftClear());
   // One short: no craft button, the mark blinks.
   Craft({{23, 1}, {4, 2}, {22, 1}});
   EXPECT_FALSE(crafter_.CanCraft());
   EXPECT_TRUE(test_support::Goldens::Matches(kSums, kPictures, "crafter_three_short", Draw()));
+  EXPECT_TRUE(CrafterWordsLeftClear());
   Craft({{23, 1}, {4, 2}, {20, 1}, {21, 3}});
   EXPECT_TRUE(test_support::Goldens::Matches(kSums, kPictures, "crafter_four", Draw()));
+  EXPECT_TRUE(CrafterWordsLeftClear());
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ constexpr int kHairHeight = 34;
 // A filled box with a one-pixel outline.
 void Box(Surface& s, int left, int top, int right, int bottom, std::uint32_t fill) {
   s.Fill({left, top, right, bottom}, kOutline);
-  if (right - left > 2 && bottom - top > 2) s.Fill({left + 1, top + 1, right - 1, bottom - 1}, fill);
+  if (right - left > 2 && bottom - top > 2)
+    s.Fill({left + 1, top + 1, right - 1, bottom - 1}, fill);
 }
 
 enum class Arms { Down, Out, Up };
@@ -84,14 +85,16 @@ Surface BodySheet(int sheet) {
   const platform::Size size = SpriteGlobalGraphics::kSheetSizes[sheet];
   Surface s(size.width, size.height);
   const SheetLayout layout = kSheets[sheet];
-  const Arms arms = sheet == SpriteGlobalGraphics::kMeleeSheet || sheet == SpriteGlobalGraphics::kRangedSheet
-                        ? Arms::Out
-                        : (sheet == SpriteGlobalGraphics::kCastingSheet ? Arms::Up : Arms::Down);
+  const Arms arms =
+      sheet == SpriteGlobalGraphics::kMeleeSheet || sheet == SpriteGlobalGraphics::kRangedSheet
+          ? Arms::Out
+          : (sheet == SpriteGlobalGraphics::kCastingSheet ? Arms::Up : Arms::Down);
   for (int skin = 0; skin * layout.cellHeight + layout.cellHeight <= size.height; ++skin)
     for (int column = 0; column < 4; ++column)
       for (int f = 0; f < layout.frames; ++f) {
         const int left = (column * layout.frames + f) * layout.cellWidth;
-        Figure(s, Rect::FromSize(left, skin * layout.cellHeight, layout.cellWidth, layout.cellHeight),
+        Figure(s,
+               Rect::FromSize(left, skin * layout.cellHeight, layout.cellWidth, layout.cellHeight),
                kSkins[static_cast<std::size_t>(skin % 12)], column % 2 == 0, column / 2,
                sheet == SpriteGlobalGraphics::kWalkingSheet ? f : 0, arms);
       }
@@ -119,7 +122,8 @@ Surface FaceSheet() {
 // Wings behind the body of skins 8, 9 and 11, one colour per row; the attack
 // columns spread them wider.
 Surface SkinExtraSheet() {
-  const platform::Size size = SpriteGlobalGraphics::kSheetSizes[SpriteGlobalGraphics::kSkinExtraSheet];
+  const platform::Size size =
+      SpriteGlobalGraphics::kSheetSizes[SpriteGlobalGraphics::kSkinExtraSheet];
   Surface s(size.width, size.height);
   constexpr std::uint32_t kWings[] = {0xFFA040, 0xC0A0FF, 0x60FFE0};
   for (int row = 0; row < 3; ++row)
@@ -138,7 +142,7 @@ Surface SkinExtraSheet() {
 // covers the whole back of the head. One spike per style step on top.
 Surface Hair(int style, int colour, int offset) {
   Surface s(kHairWidth, kHairHeight);
-  const std::uint32_t c = kHairColours[static_cast<std::size_t>(colour)];
+  const std::uint32_t c = SampleHairColour(colour);
   const bool back = offset % 2 == 0;
   const bool backView = offset >= 2;
   if (back) {
@@ -256,17 +260,22 @@ std::vector<Part> Parts() {
   std::vector<Part> parts;
   for (int style = 1; style <= kSampleHairStyles; ++style)
     for (int colour = 0; colour < kSampleHairColours; ++colour)
-      parts.push_back({Composer::kHairFile, style * 100 + colour, kHairOffsets, HairId(style, colour)});
+      parts.push_back(
+          {Composer::kHairFile, style * 100 + colour, kHairOffsets, HairId(style, colour)});
   for (int b : kSampleBoots)
-    parts.push_back({Composer::kBootsFile, b, kBootsOffsets, static_cast<std::uint32_t>(40 * b + 61)});
+    parts.push_back(
+        {Composer::kBootsFile, b, kBootsOffsets, static_cast<std::uint32_t>(40 * b + 61)});
   for (int a : kSampleArmours)
-    parts.push_back({Composer::kArmourFile, a, kArmourOffsets, static_cast<std::uint32_t>(50 * a + 51)});
+    parts.push_back(
+        {Composer::kArmourFile, a, kArmourOffsets, static_cast<std::uint32_t>(50 * a + 51)});
   for (int t : kSampleHats)
     parts.push_back({Composer::kHatFile, t, kHatOffsets, static_cast<std::uint32_t>(10 * t + 91)});
   for (int w : kSampleWeapons)
-    parts.push_back({Composer::kWeaponFile, w, kWeaponOffsets, static_cast<std::uint32_t>(100 * w + 1)});
+    parts.push_back(
+        {Composer::kWeaponFile, w, kWeaponOffsets, static_cast<std::uint32_t>(100 * w + 1)});
   for (int s : kSampleShields)
-    parts.push_back({Composer::kShieldFile, s, kShieldOffsets, static_cast<std::uint32_t>(50 * s + 51)});
+    parts.push_back(
+        {Composer::kShieldFile, s, kShieldOffsets, static_cast<std::uint32_t>(50 * s + 51)});
   return parts;
 }
 
@@ -305,6 +314,10 @@ const Part* FindPart(int file, std::uint32_t resource, int& offset) {
 }
 
 }  // namespace
+
+platform::Pixel SampleHairColour(int colour) {
+  return kHairColours[static_cast<std::size_t>(std::clamp(colour, 0, kSampleHairColours - 1))];
+}
 
 std::vector<SampleBitmap> CharacterBitmaps() {
   std::vector<SampleBitmap> bitmaps;

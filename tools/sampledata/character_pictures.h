@@ -21,10 +21,13 @@ std::optional<platform::Surface> CharacterPicture(int file, std::uint32_t resour
 // The equipment the sample set draws.
 inline constexpr int kSampleHairStyles = 20;
 inline constexpr int kSampleHairColours = 10;
+// The colour of the sample hair in hair colour 0 to 9, which the barber's
+// swatches show too.
+platform::Pixel SampleHairColour(int colour);
 inline constexpr int kSampleBoots[] = {1, 2};
 inline constexpr int kSampleArmours[] = {1, 3};
-inline constexpr int kSampleHats[] = {1, 10, 18};          // plain, hair over it, hiding the hair
-inline constexpr int kSampleWeapons[] = {5, 74, 49};       // a sword, the bow, the harp (listed)
-inline constexpr int kSampleShields[] = {2, 14};           // in front, on the back
+inline constexpr int kSampleHats[] = {1, 10, 18};     // plain, hair over it, hiding the hair
+inline constexpr int kSampleWeapons[] = {5, 74, 49};  // a sword, the bow, the harp (listed)
+inline constexpr int kSampleShields[] = {2, 14};      // in front, on the back
 
 }  // namespace sampledata

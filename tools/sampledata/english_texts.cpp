@@ -36,10 +36,11 @@ constexpr NumberedText kTexts[] = {
     // The hints the chat and status pages give as they open.
     {17, "Type a line and press Enter to chat."},
     {18, "Your character's values; stat points train them."},
-    // The status line's labels, by the kind of message.
+    // The status line's labels, by the kind of message. Kind 3 carries the
+    // game's own news (the welcome, a reward, a refusal), no warning.
     {38, "Help"},
     {39, "Note"},
-    {40, "Warning"},
+    {40, "System"},
     {41, "Info"},
     {55, "Item"},
     {298, "Spell"},
@@ -248,7 +249,7 @@ constexpr NumberedText kTexts[] = {
     {321, "The notary's book"},
     {322, "Complaints about others"},
     {323, "Lodge a complaint"},
-    {324, "Against one who wronged you"},
+    {324, "Against a wrongdoer"},
     {325, "Withdraw a complaint"},
     {326, "Once the matter is settled"},
     {327, "The notary writes your complaint in the book; the guards read it every morning."},
@@ -280,9 +281,9 @@ constexpr NumberedText kTexts[] = {
     {353, "Forget every skill and spell"},
     // The inn.
     {385, "Citizenship"},
-    {386, "Settle in the harbour, or leave"},
+    {386, "Settle here, or leave again"},
     {387, "Become a citizen"},
-    {388, "Answer the innkeeper's questions"},
+    {388, "Answer three questions"},
     {389, "Give up citizenship"},
     {390, "Leave the harbour's roll"},
     {391,
@@ -297,7 +298,7 @@ constexpr NumberedText kTexts[] = {
     {398, "You are no citizen here, so there is nothing to give up."},
     {399, "Your name is struck from the roll: you are no citizen here any more."},
     {400, "Rest"},
-    {401, "Sleep to win back HP, TP and SP"},
+    {401, "Win back HP, TP and SP"},
     {402, "A night's rest costs "},
     {404, "You answered the questions already."},
     // The quest book.

@@ -21,6 +21,12 @@
 #include "sampledata/npc_pictures.h"
 #include "sampledata/pixel_font.h"
 #include "sampledata/table_writer.h"
+#include "ui/group_graphics.h"
+#include "ui/icon_grid_graphics.h"
+#include "ui/playerlist_graphics.h"
+#include "ui/settings_panel_graphics.h"
+#include "ui/status_panel_graphics.h"
+#include "windows/barber_controller.h"
 #include "windows/barber_graphics.h"
 #include "windows/dialog_graphics.h"
 #include "windows/jukebox_graphics.h"
@@ -222,31 +228,6 @@ constexpr const char* kPanelButtonWords[] = {"Map",   "Items", "Magic", "Skill",
                                              "Stats", "Doll",  "Keys",  "Who",   "Group",
                                              "Setup", "F",     "I"};
 
-// The tab a bottom-panel picture belongs to.
-const char* PanelName(int resource) {
-  using graphics::GfxController;
-  switch (resource) {
-    case GfxController::kChatPanel:
-      return "Chat";
-    case GfxController::kStatusPanel:
-      return "Status";
-    case GfxController::kPlayerListPanel:
-      return "Player list";
-    case GfxController::kPartyPanel:
-      return "Party";
-    case GfxController::kInventoryPanel:
-      return "Inventory";
-    case GfxController::kSettingsPanel:
-      return "Settings";
-    case GfxController::kNewsPanel:
-      return "News";
-    case GfxController::kSpellsPanel:
-      return "Spells and skills";
-    default:
-      return "Help";
-  }
-}
-
 // The word of every cell of a sheet, a row's word in each of its looks; a
 // row without a word shows its number.
 std::vector<Word> RowWords(graphics::MenuGraphics::MenuSurface sheet,
@@ -281,6 +262,101 @@ std::vector<Word> ChatLabelWords() {
 // A word naming the whole picture, on its top line.
 Word Name(std::string text, int largestScale = 2) {
   return {{}, std::move(text), Word::kOnPicture, largestScale};
+}
+
+// The bottom panel's pictures lie at (102, 330) on the screen.
+constexpr platform::Point kPanelAt{102, 330};
+
+// A small label in a panel picture, level with the letters of a text the
+// client writes at a point of the screen: ending three pixels left of it
+// (the status page's "Evade" then clears the training buttons), or starting
+// there for a column's head.
+Word PanelLabel(platform::Point text, const std::string& label, bool leftOfIt) {
+  const int width = PixelFont::TextWidth(label, 1);
+  const int left = (leftOfIt ? text.x - 3 - width : text.x) - kPanelAt.x;
+  return {Rect::FromSize(left, text.y + 3 - kPanelAt.y, width, PixelFont::TextHeight(1)), label,
+          Word::kOnPicture, 1};
+}
+
+// The words of the bottom panel's pictures, where the client writes
+// nothing: the names of the status and settings values and of the spells'
+// level and points, which the client writes bare, the heads of the player
+// list's and the party's columns, and the names of the pages whose top row
+// stays free. The chat and the inventory fill their pictures.
+std::vector<Word> PanelWords(int resource) {
+  using graphics::GfxController;
+  // Labels down a column of values, a row apart.
+  const auto column = [](platform::Point first, int row,
+                         std::initializer_list<const char*> labels) {
+    std::vector<Word> words;
+    for (const char* label : labels) {
+      words.push_back(PanelLabel(first, label, true));
+      first.y += row;
+    }
+    return words;
+  };
+  // Heads over the columns, on the top row.
+  const auto heads = [](std::initializer_list<std::pair<int, const char*>> columns) {
+    constexpr int kTopRowY = 332;
+    std::vector<Word> words;
+    for (const auto& [x, label] : columns) words.push_back(PanelLabel({x, kTopRowY}, label, false));
+    return words;
+  };
+  std::vector<Word> words;
+  const auto add = [&words](const std::vector<Word>& more) {
+    words.insert(words.end(), more.begin(), more.end());
+  };
+  switch (resource) {
+    case GfxController::kStatusPanel: {
+      using Status = ui::StatusPanelGraphics;
+      const int top = Status::kFirstRowY;
+      const int row = Status::kRowStep;
+      add(column({Status::kStatsX, top}, row, {"STR", "INT", "WIS", "AGI", "CON", "CHA"}));
+      add(column({Status::kCombatX, top}, row, {"HP", "TP", "Dmg", "Hit", "Def", "Evade"}));
+      add(column({Status::kNamesX, top}, row,
+                 {"Name", "Guild", "Weight", "Stat pts", "Skill pts"}));
+      add(column({Status::kGoldX, top + 2 * row}, row, {"Gold", "Exp", "Next lvl", "Alignment"}));
+      add(column({Status::kLevelX, top}, row, {"Level"}));
+      break;
+    }
+    case GfxController::kSettingsPanel: {
+      using Settings = ui::SettingsPanelGraphics;
+      add(heads({{ui::PlayerlistGraphics::kNameX, "Settings"}}));
+      add(column({Settings::kLeftTextX, Settings::kFirstTextY}, Settings::kRowStep,
+                 {"Sound", "Music", "Keyboard", "Language", "Whispers"}));
+      add(column({Settings::kRightTextX, Settings::kFirstTextY}, Settings::kRowStep,
+                 {"Balloons", "Shadows", "Word filter", "Chat log", "Interaction"}));
+      break;
+    }
+    case GfxController::kPlayerListPanel: {
+      using List = ui::PlayerlistGraphics;
+      add(heads({{List::kNameX, "Name"},
+                 {List::kTitleX, "Title"},
+                 {List::kGuildX, "Guild"},
+                 {List::kClassX, "Class"}}));
+      break;
+    }
+    case GfxController::kPartyPanel: {
+      using Party = ui::GroupGraphics;
+      add(heads(
+          {{Party::kNameX, "Name"}, {Party::kLevelX, "Level"}, {Party::kBarLeft - 1, "Health"}}));
+      break;
+    }
+    case GfxController::kSpellsPanel: {
+      using Grid = ui::IconGridGraphics;
+      add(column(Grid::kLevelAt, Grid::kSkillPointsAt.y - Grid::kLevelAt.y, {"Lvl", "Pts"}));
+      break;
+    }
+    case GfxController::kNewsPanel:
+      add(heads({{ui::PlayerlistGraphics::kNameX, "News"}}));
+      break;
+    case GfxController::kHelpPanel:
+      add(heads({{ui::PlayerlistGraphics::kNameX, "Help"}}));
+      break;
+    default:
+      words.push_back({{}, ""});
+  }
+  return words;
 }
 
 // The keypad screen draws the panel 320×259 here and its key (0, 0) there,
@@ -322,7 +398,7 @@ std::vector<Word> KeypadWords(bool onPanel) {
 std::vector<Word> MusicianKeyWords(bool onPanel) {
   using Musician = windows::MusicianController;
   std::vector<Word> words;
-  if (onPanel) words.push_back({{4, 2, 266, 12}, "Musician", Word::kBlock});
+  if (onPanel) words.push_back({{4, 2, 266, 14}, "Musician", Word::kBlock});
   const platform::Point shift = onPanel ? windows::MusicianGraphics::kLitKeyAt : platform::Point{};
   for (int note = 0; note < Musician::kNotes; ++note) {
     const Rect key =
@@ -330,6 +406,33 @@ std::vector<Word> MusicianKeyWords(bool onPanel) {
     words.push_back(
         {Rect::FromSize(key.left + shift.x, key.top + shift.y, key.Width(), key.Height()),
          std::to_string(note + 1), onPanel ? Word::kBlock : Word::kLitBlock, 1});
+  }
+  return words;
+}
+
+// The barber: its title; the styles' grid and the preview's place on a
+// light ground, on which hair of every colour shows; the ten colour
+// swatches below the grid, each in the colour of its hair pictures; and in
+// the margin the arrow bar, the marks and the two no-hair icons.
+std::vector<Word> BarberWords() {
+  using Barber = windows::BarberController;
+  constexpr platform::Pixel kLightGround = 0xB8C8D8;
+  std::vector<Word> words = {{{4, 2, 420, 14}, "Barber", Word::kBlock},
+                             {{26, 32, 274, 104}, "", Word::kBlock, 1, kLightGround},
+                             {Barber::kPreview, "", Word::kBlock, 1, kLightGround},
+                             {{6, 122, 45, 144}, "Colour", Word::kOnPicture, 1},
+                             {{426, 0, 441, 91}, "", Word::kLitBlock},
+                             {{426, 96, 436, 101}, "", Word::kLitBlock},
+                             {{426, 103, 436, 119}, "X", Word::kBlock},
+                             {{426, 120, 436, 136}, "X", Word::kLitBlock}};
+  for (int i = 0; i < Barber::kColours; ++i) {
+    // Inside the swatch's edges, where a press picks the colour.
+    const Rect swatch = Barber::SwatchRect(i);
+    words.push_back({{swatch.left + 1, swatch.top + 1, swatch.right, swatch.bottom},
+                     "",
+                     Word::kBlock,
+                     1,
+                     SampleHairColour(i)});
   }
   return words;
 }
@@ -356,11 +459,9 @@ std::vector<Word> ButtonSheetWords() {
 std::vector<Word> PartsSheetWords() {
   using G = graphics::GameGraphics;
   const Rect panel = G::kWindowPartRect;
-  std::vector<Word> words = {
-      {{panel.left + 4, 154, panel.right - 4, 168}, "Amount", Word::kOnPicture, 1},
-      // The knob's track and the place of the typed amount.
-      {{panel.left + 25, 100, panel.left + 148, 108}, "", Word::kBlock},
-      {{panel.left + 156, 92, panel.left + 232, 116}, "", Word::kBlock}};
+  std::vector<Word> words = {// The knob's track and the place of the typed amount.
+                             {{panel.left + 25, 100, panel.left + 148, 108}, "", Word::kBlock},
+                             {{panel.left + 156, 92, panel.left + 232, 116}, "", Word::kBlock}};
   constexpr const char* kPurposes[] = {"Junk", "Give", "Trade", "Shop", "Bank"};
   for (std::size_t i = 0; i < G::kButtonRowRects.size(); ++i)
     words.push_back({G::kButtonRowRects[i], kPurposes[i], Word::kBlock, 1});
@@ -386,14 +487,25 @@ std::vector<Word> PlayerMenuWords() {
 
 // The game bar strip's sheet: its two buttons, the four frames, each bar's
 // full fill (the fills are cut from its left) and the numbers' backdrop.
+// The bars' names stand in the frames between the fills, which the client
+// draws over the frames, and on their top rows, clear of the numbers'
+// backdrops that the client draws from the frames' eleventh row down.
 std::vector<Word> BarSheetWords() {
   using I = graphics::InterfaceGraphics;
-  std::vector<Word> words = {
-      {I::kFirstBarButtonRect, "S", Word::kBlock, 1},
-      {I::kSecondBarButtonRect, "Q", Word::kBlock, 1},
-      {I::kBarFramesRect, "HP        TP        SP        EXP", Word::kBlock, 1},
-      {I::kBarNumberBackdropRect, "", Word::kBlock}};
-  for (int bar = 0; bar < 4; ++bar) words.push_back({I::GameBarRect(bar, 20), "", Word::kLitBlock});
+  std::vector<Word> words = {{I::kFirstBarButtonRect, "S", Word::kBlock, 1},
+                             {I::kSecondBarButtonRect, "Q", Word::kBlock, 1},
+                             {I::kBarFramesRect, "", Word::kBlock},
+                             {I::kBarNumberBackdropRect, "", Word::kBlock}};
+  constexpr const char* kBars[] = {"HP", "TP", "SP", "EXP"};
+  int left = I::kBarFramesRect.left + 2;
+  for (int bar = 0; bar < 4; ++bar) {
+    const Rect fill = I::GameBarRect(bar, 20);
+    const int top = I::kBarFramesRect.top + 2;
+    words.push_back(
+        {{left, top, fill.left, top + PixelFont::TextHeight(1)}, kBars[bar], Word::kOnPicture, 1});
+    words.push_back({fill, "", Word::kLitBlock});
+    left = fill.right;
+  }
   return words;
 }
 
@@ -469,19 +581,16 @@ std::vector<Word> MinimapSheetWords() {
   return words;
 }
 
-// The words of the pictures, by graphics file and resource; what each shows
-// follows from where the menu draws it and what a press there does.
 // The crafter's sheet: its body (the short one ends at 190, the tall one at
 // 260 above the short one's bottom strip), the box frame, the two box
 // lights and the signs that join the boxes, each where the window takes it.
+// The boxes, the buttons and the texts fill the bodies below the title.
 std::vector<Word> CrafterSheetWords() {
   using graphics::CrafterGraphics;
   const auto part = [](CrafterGraphics::Part p) { return CrafterGraphics::kParts[p]; };
   return {
       {{4, 2, 286, 14}, "Crafter", Word::kOnPicture, 1},
-      {{10, 176, 280, 188}, "short body", Word::kOnPicture, 1},
-      {{10, 246, 280, 258}, "tall body", Word::kOnPicture, 1},
-      {part(CrafterGraphics::kShortBottom), "bottom", Word::kBlock, 1},
+      {part(CrafterGraphics::kShortBottom), "", Word::kBlock, 1},
       {part(CrafterGraphics::kBoxFrame), "Box", Word::kBlock, 1},
       {CrafterGraphics::kHighlight, "", Word::kBlock, 1},
       {CrafterGraphics::kHighlightHovered, "", Word::kLitBlock, 1},
@@ -509,6 +618,8 @@ std::vector<Word> DocumentFrameWords() {
   return words;
 }
 
+// The words of the pictures, by graphics file and resource; what each shows
+// follows from where the menu draws it and what a press there does.
 std::vector<SampleBitmapWords> ListSampleWords() {
   using graphics::MenuGraphics;
   std::vector<SampleBitmapWords> table = {
@@ -590,7 +701,8 @@ std::vector<SampleBitmapWords> ListSampleWords() {
       {2, 154, {Name("Input box", 1)}},
       {2, 157, {Name("Form", 1)}},
       {2, 141, PlayerMenuWords()},
-      {2, 177, {Name("Captcha", 1)}},
+      // The captcha's window, which writes its own caption.
+      {2, 177, {{{}, ""}}},
       {2, 176, DocumentFrameWords()},
       {kDocumentFile, 1, {Name("Harbour chart"), {{100, 90, 200, 110}, "Document 1"}}},
       {kDocumentFile,
@@ -630,17 +742,7 @@ std::vector<SampleBitmapWords> ListSampleWords() {
         {{449, 44, 464, 243}, "", Word::kBlock},
         {{4, 292, 480, 304}, "Message board, page 2", Word::kBlock}}},
       {3, 100, {Name("Slot", 1)}},
-      // The barber: its title, the styles' grid, the preview's place, and in
-      // the margin the arrow bar, the marks and the two no-hair icons.
-      {windows::BarberGraphics::kFile,
-       windows::BarberGraphics::kBitmap,
-       {{{4, 2, 420, 14}, "Barber", Word::kBlock},
-        {{26, 32, 274, 140}, "", Word::kBlock},
-        {{308, 14, 412, 137}, "Preview", Word::kBlock},
-        {{426, 0, 441, 91}, "", Word::kLitBlock},
-        {{426, 96, 436, 101}, "", Word::kLitBlock},
-        {{426, 103, 436, 119}, "X", Word::kBlock},
-        {{426, 120, 436, 136}, "X", Word::kLitBlock}}},
+      {windows::BarberGraphics::kFile, windows::BarberGraphics::kBitmap, BarberWords()},
       {windows::JukeboxGraphics::kFile,
        windows::JukeboxGraphics::kBitmap,
        {{{4, 2, 266, 14}, "Jukebox", Word::kBlock}}},
@@ -683,9 +785,11 @@ std::vector<SampleBitmapWords> ListSampleWords() {
       // the texts drawn on them read.
       {2, 120, {{{}, ""}}},
       {2, 126, {{{}, ""}}},
-      {2, 130, {Name("Chat line", 1)}},
+      // The chat line's box and the chat tabs' strip, which the typed line
+      // and the tabs fill.
+      {2, 130, {{{}, ""}}},
       {2, 137, {{{2, 2, 38, 38}, "Load"}}},
-      {2, 135, {Name("Chat tabs", 1)}},
+      {2, 135, {{{}, ""}}},
       {2, 131, ChatLabelWords()},
       {2, 127, PartsSheetWords()},
       {2, 145, MinimapSheetWords()},
@@ -737,15 +841,13 @@ std::vector<SampleBitmapWords> ListSampleWords() {
     if (words.empty()) words.push_back(Name("File " + std::to_string(file)));
   }
   // The status icons in their up look, as the view shows them, and pressed.
-  constexpr const char* kViewButtons[] = {"Wpn", "Shd", "Spl", "PK", "Boss", "Fx"};
+  constexpr const char* kViewButtons[] = {"Wp", "Sh", "Sp", "PK", "Bs", "Fx"};
   for (int n = 0; n < 6; ++n)
     for (const bool pressed : {false, true})
       wordsOf(2, 146).push_back({graphics::InterfaceGraphics::ButtonStateRect(n, pressed),
                                  kViewButtons[n], pressed ? Word::kLitBlock : Word::kBlock, 1});
-  // The bottom panel's pictures, each with its number and tab.
   for (const int resource : graphics::GfxController::kPanelPictures)
-    wordsOf(2, static_cast<std::uint32_t>(resource))
-        .push_back(Name(std::to_string(resource) + " " + PanelName(resource)));
+    wordsOf(2, static_cast<std::uint32_t>(resource)) = PanelWords(resource);
   // The button sheets in their plain and lit looks: the panel buttons, the
   // social-list buttons on the parts sheet, the leave button, the settings
   // tab's help button and its entries' buttons, and the party rows (plain,
@@ -834,25 +936,59 @@ WordLayout FitWord(const std::string& text, const Rect& place, int largest) {
   return {{text}, 1};
 }
 
-void DrawWord(platform::Surface& picture, const Word& word, std::uint32_t colour) {
-  Rect place = word.place;
-  if (place.IsEmpty())
-    place = {4, 3, picture.Width() - 4, 3 + PixelFont::TextHeight(word.largestScale) + 2};
-  if (word.look != Word::kOnPicture) {
-    DrawBlock(picture, place, word.look == Word::kLitBlock ? Lighter(colour) : colour);
-    place = {place.left + 2, place.top + 2, place.right - 2, place.bottom - 2};
-  }
-  if (word.text.empty() || place.IsEmpty()) return;
+// Where a word stands: its place, or a name's on the picture's top line.
+Rect WordPlace(const Word& word, platform::Size picture) {
+  if (!word.place.IsEmpty()) return word.place;
+  return {4, 3, picture.width - 4, 3 + PixelFont::TextHeight(word.largestScale) + 2};
+}
+
+// Whether a text fits a place on one line of the smallest scale.
+bool Fits(const std::string& text, const Rect& place) {
+  return PixelFont::TextWidth(text, 1) <= place.Width() &&
+         PixelFont::TextHeight(1) <= place.Height();
+}
+
+// Where a word's letters go: inside its place, inside the frame of a block;
+// over the frame of a block too small to hold them inside it.
+Rect TextPlace(const Word& word, platform::Size picture) {
+  const Rect place = WordPlace(word, picture);
+  if (word.look == Word::kOnPicture) return place;
+  const Rect inside{place.left + 2, place.top + 2, place.right - 2, place.bottom - 2};
+  return Fits(word.text, inside) || !Fits(word.text, place) ? inside : place;
+}
+
+// The word's lines, centred in its place.
+std::vector<WrittenLine> LayOut(const Word& word, platform::Size picture) {
+  const Rect place = TextPlace(word, picture);
+  if (word.text.empty() || place.IsEmpty()) return {};
   const WordLayout layout = FitWord(word.text, place, word.largestScale);
+  std::vector<WrittenLine> lines;
+  int y = place.top + (place.Height() - LinesHeight(layout.lines.size(), layout.scale)) / 2;
+  for (const std::string& line : layout.lines) {
+    const int width = PixelFont::TextWidth(line, layout.scale);
+    lines.push_back({line,
+                     Rect::FromSize(place.left + (place.Width() - width) / 2, y, width,
+                                    PixelFont::TextHeight(layout.scale)),
+                     place, layout.scale});
+    y += PixelFont::TextHeight(layout.scale) + layout.scale;
+  }
+  return lines;
+}
+
+void DrawWord(platform::Surface& picture, const Word& word, std::uint32_t colour) {
+  const platform::Size size{picture.Width(), picture.Height()};
+  if (word.look != Word::kOnPicture)
+    DrawBlock(picture, WordPlace(word, size),
+              word.fill != 0                 ? word.fill
+              : word.look == Word::kLitBlock ? Lighter(colour)
+                                             : colour);
+  const Rect place = TextPlace(word, size);
   const platform::Pixel under =
       picture.GetPixel(std::clamp(place.left + place.Width() / 2, 0, picture.Width() - 1),
                        std::clamp(place.top + place.Height() / 2, 0, picture.Height() - 1));
-  int y = place.top + (place.Height() - LinesHeight(layout.lines.size(), layout.scale)) / 2;
-  for (const std::string& line : layout.lines) {
-    const int x = place.left + (place.Width() - PixelFont::TextWidth(line, layout.scale)) / 2;
-    PixelFont::DrawText(picture, x, y, line, layout.scale, SampleInk(under), place);
-    y += PixelFont::TextHeight(layout.scale) + layout.scale;
-  }
+  for (const WrittenLine& line : LayOut(word, size))
+    PixelFont::DrawText(picture, line.letters.left, line.letters.top, line.text, line.scale,
+                        SampleInk(under), place);
 }
 
 // The file's colour for its placeholder bitmap; another hue of it for every
@@ -886,6 +1022,40 @@ std::uint32_t FillColour(const SampleBitmap& b, std::uint32_t fileColour) {
 
 // The tile cursors are drawn keyed over the ground: each a diamond's
 // outline on black, with its word.
+// The cells of a sheet, left to right and top to bottom.
+std::vector<Rect> Cells(const SampleBitmap& b) {
+  std::vector<Rect> cells;
+  for (int top = 0; top + b.cellHeight <= b.height; top += b.cellHeight)
+    for (int left = 0; left + b.cellWidth <= b.width; left += b.cellWidth)
+      cells.push_back(Rect::FromSize(left, top, b.cellWidth, b.cellHeight));
+  return cells;
+}
+
+bool IsSheet(const SampleBitmap& b) {
+  return b.cellWidth > 0 && b.cellHeight > 0;
+}
+
+// The words a placeholder shows: its own, or else its file and resource
+// numbers, a sheet's its cells' numbers.
+std::vector<Word> PictureWords(const SampleBitmap& b) {
+  for (const SampleBitmapWords& entry : SampleWords())
+    if (entry.file == b.file && entry.resource == b.resource) return entry.words;
+  if (!IsSheet(b)) return {Name(std::to_string(b.file) + ":" + std::to_string(b.resource))};
+  std::vector<Word> numbers;
+  for (const Rect& cell : Cells(b)) {
+    const Rect inside{cell.left + 2, cell.top + 2, cell.right - 2, cell.bottom - 2};
+    // Past 9, a cell too narrow for two digits counts on in letters.
+    constexpr std::string_view kDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const std::size_t n = numbers.size();
+    std::string number = std::to_string(n);
+    if (!Fits(number, inside) && n < kDigits.size()) number = std::string(1, kDigits[n]);
+    numbers.push_back({inside, number});
+  }
+  return numbers;
+}
+
+// The tile cursors are drawn keyed over the ground: each a diamond's
+// outline on black, with its word.
 platform::Surface TileCursorPicture(const SampleBitmap& b, std::uint32_t colour) {
   platform::Surface picture(b.width, b.height);
   for (int left = 0; left + 64 <= b.width; left += 64) {
@@ -895,9 +1065,7 @@ platform::Surface TileCursorPicture(const SampleBitmap& b, std::uint32_t colour)
         picture.SetPixel(left + x, std::clamp(y, 0, 31), colour);
     }
   }
-  for (const SampleBitmapWords& entry : SampleWords())
-    if (entry.file == b.file && entry.resource == b.resource)
-      for (const Word& word : entry.words) DrawWord(picture, word, colour);
+  for (const Word& word : PictureWords(b)) DrawWord(picture, word, colour);
   return picture;
 }
 
@@ -906,31 +1074,28 @@ platform::Surface PlaceholderPicture(const SampleBitmap& b, std::uint32_t fileCo
     return TileCursorPicture(b, BitmapColour(fileColour, b.resource));
   const std::uint32_t colour = FillColour(b, fileColour);
   platform::Surface picture(b.width, b.height);
-  const std::vector<Word>* words = nullptr;
-  for (const SampleBitmapWords& entry : SampleWords())
-    if (entry.file == b.file && entry.resource == b.resource) words = &entry.words;
-  if (b.cellWidth <= 0 || b.cellHeight <= 0) {
+  if (!IsSheet(b)) {
     DrawBlock(picture, picture.Bounds(), colour);
-    if (!words)
-      DrawWord(picture, Name(std::to_string(b.file) + ":" + std::to_string(b.resource)), colour);
   } else {
     // The hovered looks, one lighter.
+    const int columns = b.width / b.cellWidth;
     int cell = 0;
-    for (int top = 0; top + b.cellHeight <= b.height; top += b.cellHeight)
-      for (int left = 0, column = 0; left + b.cellWidth <= b.width;
-           left += b.cellWidth, ++column, ++cell) {
-        const Rect block = Rect::FromSize(left, top, b.cellWidth, b.cellHeight);
-        DrawBlock(picture, block, column % 2 == 1 && b.hoverColumn ? Lighter(colour) : colour);
-        if (!words)
-          DrawWord(picture,
-                   {{block.left + 2, block.top + 2, block.right - 2, block.bottom - 2},
-                    std::to_string(cell)},
-                   colour);
-      }
+    for (const Rect& block : Cells(b))
+      DrawBlock(picture, block,
+                cell++ % columns % 2 == 1 && b.hoverColumn ? Lighter(colour) : colour);
   }
-  if (words)
-    for (const Word& word : *words) DrawWord(picture, word, colour);
+  for (const Word& word : PictureWords(b)) DrawWord(picture, word, colour);
   return picture;
+}
+
+// A picture the sample set draws as what it shows rather than as a
+// placeholder: a character's, an NPC's, a ground tile's or an effect's.
+std::optional<platform::Surface> DrawnPicture(int file, std::uint32_t resource) {
+  std::optional<platform::Surface> drawn = CharacterPicture(file, resource);
+  if (!drawn) drawn = NpcPicture(file, resource);
+  if (!drawn) drawn = MapPicture(file, resource);
+  if (!drawn) drawn = EffectPicture(file, resource);
+  return drawn;
 }
 
 }  // namespace
@@ -947,6 +1112,14 @@ const std::vector<SampleBitmapWords>& SampleWords() {
 
 bool DrawnOnKey(int file, std::uint32_t resource) {
   return file == 2 && resource == 124;
+}
+
+std::vector<WrittenLine> WrittenLines(const SampleBitmap& b) {
+  if (DrawnPicture(b.file, b.resource)) return {};
+  std::vector<WrittenLine> lines;
+  for (const Word& word : PictureWords(b))
+    for (const WrittenLine& line : LayOut(word, {b.width, b.height})) lines.push_back(line);
+  return lines;
 }
 
 platform::Pixel SampleInk(platform::Pixel under) {
@@ -977,10 +1150,7 @@ std::string PlaceholderModule(int fileNumber, std::uint32_t colour) {
   modulekit::ResourceModuleWriter module;
   for (const SampleBitmap& b : SampleBitmaps()) {
     if (b.file != fileNumber) continue;
-    std::optional<platform::Surface> drawn = CharacterPicture(b.file, b.resource);
-    if (!drawn) drawn = NpcPicture(b.file, b.resource);
-    if (!drawn) drawn = MapPicture(b.file, b.resource);
-    if (!drawn) drawn = EffectPicture(b.file, b.resource);
+    const std::optional<platform::Surface> drawn = DrawnPicture(b.file, b.resource);
     module.AddBitmap(b.resource,
                      modulekit::EncodeDib(drawn ? *drawn : PlaceholderPicture(b, colour), format));
   }

@@ -51,6 +51,8 @@ struct SampleWord {
   Look look = kOnPicture;
   // The largest scale of the font; a word that does not fit is drawn smaller.
   int largestScale = 2;
+  // A block's colour of its own (a swatch, a backdrop); 0 for the picture's.
+  platform::Pixel fill = 0;
 };
 
 struct SampleBitmapWords {
@@ -62,6 +64,20 @@ struct SampleBitmapWords {
 // The words of the pictures (a bitmap listed in SampleBitmaps but not here
 // shows its cell numbers, or its file and resource numbers).
 const std::vector<SampleBitmapWords>& SampleWords();
+
+// A line of a word as a placeholder picture shows it: the rectangle of its
+// letters, at their scale, and the place inside which the word has to stay
+// whole.
+struct WrittenLine {
+  std::string text;
+  platform::Rect letters;
+  platform::Rect place;
+  int scale = 1;
+};
+
+// The lines of words a bitmap's placeholder shows; none where the sample set
+// draws the bitmap as what it shows (characters, NPCs, ground tiles, effects).
+std::vector<WrittenLine> WrittenLines(const SampleBitmap& b);
 
 // The pictures drawn on black, the colour key, instead of as framed blocks:
 // the tile cursors, which lie over the ground.

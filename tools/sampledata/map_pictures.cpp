@@ -1,5 +1,7 @@
 #include "sampledata/map_pictures.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "graphics/blend_graphics.h"
@@ -47,19 +49,21 @@ constexpr Sprite kSprites[] = {
     {graphics::WallGraphics::kKind, kDoorGraphic + 1, "Open door", 32, 80},
     {graphics::WallGraphics::kKind, kFlag, "Flag", kFlagWidth, 80, kFlagWidth / 4},
     {graphics::ObjectGraphics::kKind, kChestGraphic, "Chest", 48, 40},
-    {graphics::ObjectGraphics::kKind, kChairGraphic, "Chair", 32, 48},
+    {graphics::ObjectGraphics::kKind, kChairGraphic, "Seat", 32, 48},
     {graphics::ObjectGraphics::kKind, kWarpGraphic, "Warp", 48, 32},
     {graphics::ObjectGraphics::kKind, kSignGraphic, "Sign", 40, 56},
     {graphics::ObjectGraphics::kKind, kLockerGraphic, "Locker", 40, 64},
     {graphics::ObjectGraphics::kKind, kBoardGraphic, "Board", 56, 56},
-    {graphics::ObjectGraphics::kKind, kJukeboxGraphic, "Jukebox", 40, 56},
-    {graphics::MaskGraphics::kKind, kGlint, "Glint", 32, 32},
+    {graphics::ObjectGraphics::kKind, kJukeboxGraphic, "Juke box", 40, 56},
+    {graphics::MaskGraphics::kKind, kGlint, "Glow", 32, 32},
     {graphics::TopGraphics::kKind, kRoof, "Roof", 64, 64},
     {graphics::BlendGraphics::kKind, kShadow, "Shadow", 64, 32},
 };
 
-// A gold pile's words: the amounts it stands for.
-constexpr const char* kGoldAmounts[] = {"1", "2-99", "100+", "10000+", "100000+"};
+// The gold piles, smallest first: one piece, up to 99, 100 or more, 10,000
+// or more and 100,000 or more.
+constexpr const char* kGoldPiles[] = {"One coin", "Some coins", "Coin pile", "Coin heap",
+                                      "Big hoard"};
 
 constexpr platform::Size kGroundImage{48, 36};
 
@@ -86,26 +90,48 @@ std::vector<ItemImage> ItemImages() {
   for (const world::ItemValue& item : SampleItems())
     images.push_back({item.graphic - 1, item.name, InventorySize(item.size)});
   for (int k = kFirstGoldImage; k <= kLastGoldImage; ++k)
-    images.push_back(
-        {k, std::string("Gold ") + kGoldAmounts[k - kFirstGoldImage], InventorySize(0)});
+    images.push_back({k, kGoldPiles[k - kFirstGoldImage], InventorySize(0)});
   return images;
 }
 
-// One word a line, small, from the top of the place down.
-std::vector<SampleWord> Lines(const std::string& text, const Rect& place) {
-  std::vector<SampleWord> words;
-  int top = place.top;
+// The words of a text separated by blanks.
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
   std::size_t from = 0;
   while (from <= text.size()) {
-    const std::size_t blank = text.find(' ', from);
-    const std::size_t to = blank == std::string::npos ? text.size() : blank;
-    const int height = PixelFont::TextHeight(1) + 1;
-    words.push_back({{place.left, top, place.right, top + height},
-                     text.substr(from, to - from),
-                     SampleWord::kOnPicture,
-                     1});
+    const std::size_t blank = std::min(text.find(' ', from), text.size());
+    words.push_back(text.substr(from, blank - from));
+    from = blank + 1;
+  }
+  return words;
+}
+
+// One word a line, small, from the top of the place down. Where a word is
+// too wide for the place or the lines too many, the initials instead (a
+// number whole): "WT" for a wooden token, whose name the tooltip spells out.
+std::vector<SampleWord> Lines(const std::string& text, const Rect& place) {
+  std::vector<std::string> lines = Words(text);
+  const int height = PixelFont::TextHeight(1) + 1;
+  bool fits = static_cast<int>(lines.size()) * height - 1 <= place.Height();
+  for (const std::string& line : lines)
+    fits = fits && PixelFont::TextWidth(line, 1) <= place.Width();
+  if (!fits) {
+    std::string initials;
+    for (const std::string& word : lines)
+      if (!word.empty())
+        initials +=
+            std::isdigit(static_cast<unsigned char>(word[0]))
+                ? word
+                : std::string(1,
+                              static_cast<char>(std::toupper(static_cast<unsigned char>(word[0]))));
+    lines = {initials};
+  }
+  std::vector<SampleWord> words;
+  int top = place.top;
+  for (const std::string& line : lines) {
+    words.push_back(
+        {{place.left, top, place.right, top + height}, line, SampleWord::kOnPicture, 1});
     top += height;
-    from = to + 1;
   }
   return words;
 }
@@ -166,7 +192,7 @@ std::vector<SampleBitmapWords> MapWords() {
     const std::string name = std::string(sprite.name) + " " + std::to_string(sprite.graphic);
     std::vector<SampleWord> words;
     if (sprite.frameWidth == 0) {
-      words = Lines(name, {4, 4, sprite.width - 4, sprite.height - 4});
+      words = Lines(name, {2, 4, sprite.width - 2, sprite.height - 4});
     } else {
       // Each frame of a strip says which it is, so the animation shows.
       for (int frame = 0; frame < 4; ++frame) {
@@ -182,7 +208,7 @@ std::vector<SampleBitmapWords> MapWords() {
   for (const ItemImage& image : ItemImages()) {
     table.push_back({graphics::ItemGraphics::kGroundKind.file,
                      BitmapOf(graphics::ItemGraphics::kGroundKind, image.k),
-                     Lines(image.name, {4, 4, kGroundImage.width - 4, kGroundImage.height - 4})});
+                     Lines(image.name, {2, 4, kGroundImage.width - 2, kGroundImage.height - 4})});
     table.push_back(
         {graphics::ItemGraphics::kInventoryKind.file,
          BitmapOf(graphics::ItemGraphics::kInventoryKind, image.k),

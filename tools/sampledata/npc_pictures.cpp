@@ -25,17 +25,19 @@ constexpr Frame kFrames[kBitmapsPerGraphic] = {
     {'F', 0}, {'F', 1}, {'B', 0}, {'B', 1}, {'F', 2}, {'F', 3}, {'F', 4}, {'F', 5}, {'B', 2},
     {'B', 3}, {'B', 4}, {'B', 5}, {'F', 6}, {'F', 7}, {'B', 6}, {'B', 7}, {'F', 8}, {'B', 8}};
 
-// Sizes that put each head where the metrics table hangs the balloon.
+// Sizes that put each head where the metrics table hangs the balloon, and
+// colours dark enough for the white name that the client writes over an
+// NPC's picture.
 struct Figure {
   int graphic;
   platform::Size frame;
   platform::Pixel colour;
 };
 constexpr Figure kFigures[] = {
-    {1, {40, 50}, 0x4A9A3A},  {2, {44, 44}, 0xC05030},  {3, {40, 64}, 0xC8B060},
+    {1, {40, 50}, 0x3D7F30},  {2, {44, 44}, 0xC05030},  {3, {40, 64}, 0x7F703D},
     {4, {80, 94}, 0x3060C0},  {5, {48, 80}, 0x8A6A3A},  {6, {48, 80}, 0xA04070},
-    {7, {48, 80}, 0x607080},  {8, {64, 137}, 0xB070C0}, {9, {56, 88}, 0x506A30},
-    {10, {48, 80}, 0xD0D0E0}, {11, {60, 93}, 0x404040}, {12, {48, 80}, 0x3A8A8A},
+    {7, {48, 80}, 0x607080},  {8, {64, 137}, 0x935EA1}, {9, {56, 88}, 0x506A30},
+    {10, {48, 80}, 0x707078}, {11, {60, 93}, 0x404040}, {12, {48, 80}, 0x347C7C},
     {13, {44, 78}, 0x7A5A2A}, {85, {48, 80}, 0x9060A0},
 };
 
@@ -45,8 +47,11 @@ const Figure* FigureOf(int graphic) {
   return nullptr;
 }
 
-platform::Pixel Lighter(platform::Pixel colour) {
-  return (colour >> 1 & 0x7F7F7F) + 0x808080;
+// The back strips' colour: seven tenths of the front's, darker still.
+platform::Pixel Darker(platform::Pixel colour) {
+  platform::Pixel darker = 0;
+  for (int shift = 0; shift < 24; shift += 8) darker |= (colour >> shift & 0xFF) * 7 / 10 << shift;
+  return darker;
 }
 
 void Write(platform::Surface& picture, int x, int y, const std::string& text, const Rect& clip,
@@ -88,7 +93,7 @@ std::optional<platform::Surface> NpcPicture(int file, std::uint32_t resource) {
   const int w = figure->frame.width;
   const int h = figure->frame.height;
   platform::Surface picture(w, h);
-  const platform::Pixel colour = frame.side == 'F' ? figure->colour : Lighter(figure->colour);
+  const platform::Pixel colour = frame.side == 'F' ? figure->colour : Darker(figure->colour);
   // The body: a framed block narrower than the frame, leaning the way the
   // figure looks (to the left on the front strips), so that a mirrored
   // frame shows.

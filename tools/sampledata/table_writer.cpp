@@ -140,6 +140,25 @@ std::vector<world::ItemValue> SampleItems() {
   items.push_back(MakeItem({"Harp", ItemType::Weapon, 39, 0, 2}));
   // A skill book of a spell the sample character does not know yet.
   items.push_back(MakeItem({"Tide primer", ItemType::SkillBook, 40, kTideSense}));
+  // The clothes of the two sample characters, named after what their
+  // figures show: a gold circlet, grey mail with a red cross, a bow, a round
+  // shield on the back and grey boots; an iron helm, leather armour with the
+  // cross, a red buckler in front (with the short blade) and leather boots.
+  // Each armour fits its wearer's gender.
+  items.push_back(MakeItem({"Gold circlet", ItemType::Hat, 41, 0, 4}));
+  world::ItemValue mail = MakeItem({"Grey mail", ItemType::Clothing, 42, 0, 6});
+  mail.gender = 1;
+  items.push_back(mail);
+  const ItemSketch worn[] = {
+      {"Bow", ItemType::Weapon, 43, 0, 3},
+      {"Round shield", ItemType::Shield, 44, 0, 5},
+      {"Grey boots", ItemType::Boots, 45, 0, 4},
+      {"Iron helm", ItemType::Hat, 46, 0, 4},
+      {"Leather armour", ItemType::Clothing, 47, 0, 6},
+      {"Red buckler", ItemType::Shield, 48, 0, 5},
+      {"Leather boots", ItemType::Boots, 49, 0, 4},
+  };
+  for (const ItemSketch& sketch : worn) items.push_back(MakeItem(sketch));
   // Requirements of level and strength.
   items[static_cast<std::size_t>(ItemType::Hat)].levelRequirement = 2;
   items[static_cast<std::size_t>(ItemType::Gloves)].statRequirements[0] = 3;

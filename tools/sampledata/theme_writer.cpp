@@ -12,7 +12,8 @@ constexpr const char* kFolder = "gfx/themes/";
 
 std::string ThemeIniText() {
   // Header lines first: colour lines count only after six of them. Every
-  // text colour is light, for the dark pictures of the interface.
+  // text colour is light, for the dark pictures of the interface: light
+  // enough that the faintest letter of the smallest text reads on them.
   return "# Harbour: the theme of the sample data set\r\n"
          "[THEME]\r\n"
          "ThemeName=Harbour\r\n"
@@ -35,23 +36,23 @@ std::string ThemeIniText() {
          "FontColorPanel=#D0DCE8\r\n"
          "FontColorPanelList=232,224,200\r\n"
          "FontColorDialog=#DCE4EC\r\n"
-         "FontColorDialogSoft=200,208,216\r\n"
+         "FontColorDialogSoft=210,218,226\r\n"
          "FontColorDialogCaption=#F0E0B0\r\n"
          "FontColorDialogLinkOver=#FFFFFF\r\n"
-         "FontColorDialogLink=160,200,232\r\n"
+         "FontColorDialogLink=180,214,242\r\n"
          "FontColorPopupCaption=#F0E0B0\r\n"
          "FontColorPopup=220,228,236\r\n"
-         "FontColorLockerItem=#B8C8D8\r\n"
-         "FontColorLockerItemHighlight=200,216,232\r\n"
+         "FontColorLockerItem=#C8D4E0\r\n"
+         "FontColorLockerItemHighlight=240,244,255\r\n"
          "FontColorChatDefault=#E8E8E8\r\n"
          "FontColorChatPrivate=232,208,152\r\n"
          "FontColorChatSystem=#C8E8E0\r\n"
-         "FontColorChatWarning=255,168,152\r\n"
-         "FontColorChatGlobal=#C0D0D8\r\n"
+         "FontColorChatWarning=255,194,184\r\n"
+         "FontColorChatGlobal=#C8D8E0\r\n"
          "FontColorChatAdmin=224,208,150\r\n"
-         "FontColorChatTab=#B8C0C8\r\n"
+         "FontColorChatTab=#D0D6DE\r\n"
          "FontColorChatTabActive=255,255,255\r\n"
-         "FontColorChatTabHighlight=#A8D0E8\r\n";
+         "FontColorChatTabHighlight=#B4DAF0\r\n";
 }
 
 void WriteTheme(const SampleFolder& folder) {

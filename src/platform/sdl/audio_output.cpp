@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/sdl/alsa_message_mute.h"
 #include "platform/sdl/mixer_library.h"
 
 namespace platform {
@@ -21,8 +22,12 @@ bool AudioOutput::DeviceOpens(const std::string& deviceName) {
   wanted.format = AUDIO_S16SYS;
   wanted.channels = 2;
   wanted.samples = 128;
-  const SDL_AudioDeviceID id =
-      SDL_OpenAudioDevice(deviceName.empty() ? nullptr : deviceName.c_str(), 0, &wanted, nullptr, 0);
+  // A device that does not open leaves the client silent without a word.
+  const SDL_AudioDeviceID id = [&] {
+    const AlsaMessageMute mute;
+    return SDL_OpenAudioDevice(deviceName.empty() ? nullptr : deviceName.c_str(), 0, &wanted,
+                               nullptr, 0);
+  }();
   if (id == 0) return false;
   SDL_CloseAudioDevice(id);
   return true;
@@ -114,9 +119,8 @@ void AudioOutput::OpenMixer() {
   Uint16 format = 0;
   int channelCount = 0;
   const char* device = deviceName_.empty() ? nullptr : deviceName_.c_str();
-  const bool opened =
-      mixer != nullptr &&
-      mixer->openAudioDevice(kFrequency, AUDIO_S16SYS, 2, kSampleFrames, device, 0) == 0;
+  const bool opened = mixer != nullptr && mixer->openAudioDevice(kFrequency, AUDIO_S16SYS, 2,
+                                                                 kSampleFrames, device, 0) == 0;
   if (opened) {
     mixer->allocateChannels(kChannels);
     mixer->querySpec(&frequency, &format, &channelCount);

@@ -227,10 +227,15 @@ void FontCache::DrawText(Surface& surface, int x, int y, const std::string& face
       for (int column = firstColumn; column < lastColumn; ++column)
         if (line[column] != 0) to[column] = ink;
     } else {
-      // ARGB words whose alpha is the glyph coverage.
+      // ARGB words whose alpha is the glyph coverage. A stem one pixel wide
+      // that falls across two columns covers each in part, one of them by
+      // half at least: counted twice, the stem reaches the full colour (as
+      // GDI's small text does) and a thin letter reads as well as a thick
+      // one, where coverage alone left the stems of small text at 40 to 70 %
+      // of the colour. The edges stay smooth.
       const auto* words = reinterpret_cast<const Uint32*>(line);
       for (int column = firstColumn; column < lastColumn; ++column) {
-        const std::uint32_t a = words[column] >> 24;
+        const std::uint32_t a = std::min<std::uint32_t>(2 * (words[column] >> 24), 255);
         if (a == 255)
           to[column] = ink;
         else if (a != 0)

@@ -17,7 +17,8 @@ typedef struct _TTF_Font TTF_Font;
 namespace platform {
 
 // Solid text has no anti-aliasing, so no half-dark pixel ends up on a
-// colour-keyed surface; blended text is anti-aliased.
+// colour-keyed surface; blended text is anti-aliased, its coverage counted
+// twice so that every stem a pixel wide reaches the full colour.
 enum class TextRendering { Solid, Blended };
 
 // Text output in place of GDI fonts: faces chosen by name through fontconfig

@@ -9,14 +9,15 @@ character who arrives beside the own one (loopback.entering) shows its
 clothes too, and the own character takes its clothes off (Paperdoll 4,
 answered with Paperdoll 4) into its pack (loopback.pack) and puts them on
 again (Paperdoll 7, answered with Paperdoll 5) in the slot they came from;
-the figure then wears its sample graphics (loopback.menu_replies) in the
-drawn slots that hold an item. An item the pack does not hold, or one that
+the figure then wears the graphics of the items in its drawn slots (LOOKS),
+which for each sample character are those of the character list
+(loopback.menu_replies). An item the pack does not hold, or one that
 was not taken off, is refused ("paperdoll refused ITEM").
 
 Every layout here is the server's own reading of the protocol.
 """
 
-from . import codec, entering, menu_replies
+from . import codec, entering
 
 PAPERDOLL = 30
 ACTION_VIEW = 3
@@ -30,21 +31,27 @@ RECORD_ITEMS_AT = 53
 
 # Slots and sample items (tools/sampledata/table_writer.cpp) of the outfits.
 HAT, NECKLACE, ARMOUR, WEAPON, SHIELD, BOOTS, RING = 1, 2, 3, 4, 5, 8, 9
-SHORT_BLADE, PLANK_SHIELD, LINEN_TUNIC, FELT_CAP, REED_SANDALS = 11, 12, 13, 14, 15
-SHELL_NECKLACE, TIN_RING, SLING, PEBBLE_POUCH, LINEN_DRESS = 19, 20, 31, 32, 33
+SHORT_BLADE, PLANK_SHIELD, FELT_CAP, SHELL_NECKLACE, TIN_RING = 11, 12, 14, 19, 20
+GOLD_CIRCLET, GREY_MAIL, BOW, ROUND_SHIELD, GREY_BOOTS = 41, 42, 43, 44, 45
+IRON_HELM, LEATHER_ARMOUR, RED_BUCKLER, LEATHER_BOOTS = 46, 47, 48, 49
 OUTFITS = ({WEAPON: SHORT_BLADE}, {SHIELD: PLANK_SHIELD}, {HAT: FELT_CAP})
-# The sample characters' own clothes, by name (loopback.menu_replies); each
-# armour fits its wearer's gender, and the sling goes with its pouch.
+# The sample characters' own clothes, by name (loopback.menu_replies): what
+# their figures show, and a necklace or a ring besides. Each armour fits its
+# wearer's gender.
 WARDROBE = {
-    b"aria": {HAT: FELT_CAP, NECKLACE: SHELL_NECKLACE, ARMOUR: LINEN_TUNIC, WEAPON: SLING,
-              SHIELD: PEBBLE_POUCH, BOOTS: REED_SANDALS},
-    b"brom": {HAT: FELT_CAP, ARMOUR: LINEN_DRESS, WEAPON: SHORT_BLADE, SHIELD: PLANK_SHIELD,
-              BOOTS: REED_SANDALS, RING: TIN_RING},
+    b"aria": {HAT: GOLD_CIRCLET, NECKLACE: SHELL_NECKLACE, ARMOUR: GREY_MAIL, WEAPON: BOW,
+              SHIELD: ROUND_SHIELD, BOOTS: GREY_BOOTS},
+    b"brom": {HAT: IRON_HELM, ARMOUR: LEATHER_ARMOUR, WEAPON: SHORT_BLADE, SHIELD: RED_BUCKLER,
+              BOOTS: LEATHER_BOOTS, RING: TIN_RING},
 }
+# The graphic each of those items draws on the figure in its slot
+# (tools/sampledata/character_pictures.cpp).
+LOOKS = {GOLD_CIRCLET: 10, GREY_MAIL: 3, BOW: 74, ROUND_SHIELD: 14, GREY_BOOTS: 2,
+         IRON_HELM: 18, LEATHER_ARMOUR: 1, RED_BUCKLER: 2, SHORT_BLADE: 5, LEATHER_BOOTS: 1}
 # The character arriving beside the own one (loopback.entering) is no
-# sample character of the account: its clothes are its own.
-ARRIVING_OUTFIT = {HAT: FELT_CAP, NECKLACE: SHELL_NECKLACE, ARMOUR: LINEN_DRESS,
-                   WEAPON: SHORT_BLADE, BOOTS: REED_SANDALS}
+# sample character of the account: it stands there without clothes drawn,
+# and wears only what its figure does not show.
+ARRIVING_OUTFIT = {NECKLACE: SHELL_NECKLACE, RING: TIN_RING}
 
 # The view's numbers past the character's id: class, gender, a further
 # number, and after the items the icon.
@@ -56,9 +63,8 @@ MAX_HP, MAX_TP = 30, 10
 
 TAKEN_OFF, PUT_ON = 4, 5
 # The slots drawn on the figure, in the order of the appearance record's
-# graphics and of the character list's (boots, armour, hat, shield, weapon).
+# graphics.
 DRAWN_SLOTS = (BOOTS, ARMOUR, HAT, WEAPON, SHIELD)
-LISTED_SLOTS = (BOOTS, ARMOUR, HAT, SHIELD, WEAPON)
 EQUIPMENT_CHANGE = 1
 # The second slot of each pair, taken by sub-slot 1.
 SECOND_OF_PAIR = (10, 12, 14)
@@ -137,13 +143,9 @@ def appearance(character_id, graphics):
             + b"".join(_num(graphics.get(slot, 0), 2) for slot in DRAWN_SLOTS))
 
 
-def listed_graphics(name):
-    """Slot: graphic of the sample character of that name as the character
-    list draws it."""
-    for character in menu_replies.LOGIN_CHARACTERS:
-        if character.name.encode("latin-1") == name.lower():
-            return dict(zip(LISTED_SLOTS, character.graphics))
-    return {}
+def drawn_graphics(outfit):
+    """Slot: graphic of what an outfit shows on the figure."""
+    return {slot: LOOKS.get(outfit.get(slot), 0) for slot in DRAWN_SLOTS}
 
 
 class Dressing:
@@ -168,10 +170,7 @@ class Dressing:
             self._put_on(values["item"], values["slot"])
 
     def _appearance(self):
-        worn = self.outfit()
-        graphics = listed_graphics(self.own_name())
-        return appearance(self.own_id, {slot: graphics.get(slot, 0) for slot in DRAWN_SLOTS
-                                        if worn.get(slot)})
+        return appearance(self.own_id, drawn_graphics(self.outfit()))
 
     def _take_off(self, item, sub_slot):
         worn = self.outfit()

@@ -71,8 +71,9 @@ test can follow it. Lines that report a broken rule begin with "bad".
             (loopback.npc_services)
 --request-log with --menu, a line with the fields of every request
             (loopback.request_log)
---players   with --menu, the players online answer PlayerLookup 1 and the
-            names online PlayerLookup 18 (loopback.players)
+--players   with --menu, the players online answer PlayerLookup 1, the
+            names online PlayerLookup 18, and a player looked up by name
+            PlayerLookup 2 (loopback.players)
 --party     with --menu and --data, the own party's messages: answers to the
             party requests, and with --cues the cued ones (loopback.party)
 --trade     with --menu and --data, a trade with the other character:
@@ -380,7 +381,11 @@ def serve(peer, args, connection):
             observers.append(long_texts.LongTexts(send, log, counter, PING_VALUES,
                                                   args.long_texts).observe)
         if args.players:
-            observers.append(players.PlayerLists(send, log).observe)
+            # The session, made below before any request comes, holds the
+            # account's characters.
+            observers.append(players.PlayerLists(
+                send, log, lambda: script.name if script is not None else b"",
+                lambda: [c.name.encode("latin-1") for c in session.characters]).observe)
         if args.items:
             observers.append(items.ItemScript.load(args.items, send, log).observe)
         if args.spells:

@@ -8,7 +8,9 @@ client's requests, once it is in the game:
   StatSkill 3 kind 1 (the notice) for a skill the master does not offer or
   the pack cannot pay;
 - forgetting (SendStatSkill4) answers StatSkill 4, resetting
-  (SendStatSkill25) StatSkill 25 with fresh values;
+  (SendStatSkill25) StatSkill 25 with fresh values; a lesson forgotten (or
+  every lesson, by the reset) is offered again, and the master's opening
+  follows, so that the open window counts it at once;
 - training a statistic (SendStatSkill7 value 1) answers StatSkill 8, a
   skill (value 2) StatSkill 2.
 
@@ -28,13 +30,17 @@ MASTER = 12
 TITLE = b"Tutor Mabe's lessons"
 
 # Offers of the sample skills (tools/sampledata SampleSkills): skill id,
-# level, class, price, four required skills, six statistic minima.
+# level, class, price, four required skills, six statistic minima. The last
+# two are the spells the character enters with (loopback.entering), which the
+# client lists only once they are forgotten.
 OFFERS = (
     (3, 1, 0, 40, (0, 0, 0, 0), (0, 0, 0, 0, 0, 0)),
     (4, 2, 2, 60, (1, 0, 0, 0), (0, 0, 3, 0, 0, 0)),
     (5, 3, 0, 90, (1, 0, 0, 0), (0, 4, 0, 0, 2, 0)),
     (6, 5, 3, 150, (2, 0, 0, 0), (5, 0, 5, 0, 0, 0)),
     (7, 1, 1, 25, (0, 0, 0, 0), (0, 0, 0, 0, 0, 1)),
+    (1, 1, 0, 20, (0, 0, 0, 0), (0, 0, 0, 0, 0, 0)),
+    (2, 1, 0, 30, (0, 0, 0, 0), (0, 0, 0, 0, 0, 0)),
 )
 
 
@@ -84,8 +90,10 @@ class SkillMaster:
             self._learn(values["skill"])
         elif name == "SendStatSkill4":
             self._send(4, _num(values["skill"], 2))
+            self._offer_again([values["skill"]])
         elif name == "SendStatSkill25":
             self._send(25, self._reset())
+            self._offer_again([offer[0] for offer in OFFERS])
         elif name == "SendStatSkill7":
             self._train_stat(values["stat"])
         elif name == "SendStatSkill7_2" and self.skill_points > 0:
@@ -100,6 +108,13 @@ class SkillMaster:
         self.offers.remove(offer)
         # The gold field is five bytes wide; the number code fills four.
         self._send(9, _num(skill, 2) + _num(self.carried.gold, 4) + _num(0, 1))
+
+    def _offer_again(self, forgotten):
+        """The offers of the forgotten skills back in their places, and the
+        master's opening sent again."""
+        self.offers = [offer for offer in OFFERS
+                       if offer in self.offers or offer[0] in forgotten]
+        self._send(13, opening(self.offers))
 
     def _values(self):
         return b"".join(_num(v, 2) for v in self.stats) + b"".join(_num(v, 2) for v in
