@@ -133,14 +133,11 @@ TEST(SampleColoursTest, ContrastRatiosAreTheReadabilityMeasure) {
   EXPECT_DOUBLE_EQ(ContrastRatio(0x123456, 0xFEDCBA), ContrastRatio(0xFEDCBA, 0x123456));
 }
 
-// The client writes its texts on the pictures of graphics files 1 and 2,
-// the theme's modules in their place, in the theme's text colours: each
-// colour reads on each of them (whichever window or panel it is drawn in).
-// The credits' names scroll over the menu's backgrounds in the client's own
-// grey.
-TEST(SampleColoursTest, EveryThemeColourReadsOnEveryInterfacePicture) {
-  themes::FileThemes theme(Root().string() + "/gfx/themes/", 0, 3);
-  ASSERT_TRUE(theme.Load("harbour000.ini")) << theme.GetErrorText();
+// Calls visit(module path, bitmap, fill) for each fill of each interface
+// picture the client writes its texts on: those of graphics files 1 and 2
+// and the theme's modules in their place.
+template <class Visit>
+void ForEachInterfaceFill(Visit visit) {
   const std::pair<int, const char*> modules[] = {{1, "gfx/gfx001.qgf"},
                                                  {2, "gfx/gfx002.qgf"},
                                                  {1, "gfx/themes/harbour001.qgf"},
@@ -152,20 +149,31 @@ TEST(SampleColoursTest, EveryThemeColourReadsOnEveryInterfacePicture) {
       if (b.file != file || DrawnOnKey(b.file, b.resource) || LitSheet(b)) continue;
       const std::optional<platform::Surface> picture = module->LoadBitmap(b.resource);
       ASSERT_TRUE(picture.has_value()) << path << " " << b.resource;
-      for (const platform::Pixel fill : Fills(b, *picture)) {
-        for (std::size_t slot = 0; slot < themes::FileThemes::kColorCount; ++slot) {
-          const platform::Pixel text =
-              platform::ColourToPixel(theme.GetColor(static_cast<themes::ThemeColorSlot>(slot)));
-          EXPECT_GE(ContrastRatio(text, fill), kReadable)
-              << path << " bitmap " << b.resource << ", colour " << slot;
-        }
-        if (MenuBackground(b)) {
-          EXPECT_GE(ContrastRatio(ui::MenuRenderer::kCreditLightName, fill), kReadable)
-              << path << " bitmap " << b.resource;
-        }
-      }
+      for (const platform::Pixel fill : Fills(b, *picture)) visit(path, b, fill);
     }
   }
+}
+
+// The client writes its texts on the pictures of graphics files 1 and 2,
+// the theme's modules in their place, in the theme's text colours: each
+// colour reads on each of them (whichever window or panel it is drawn in).
+// The credits' names scroll over the menu's backgrounds in the client's own
+// grey.
+TEST(SampleColoursTest, EveryThemeColourReadsOnEveryInterfacePicture) {
+  themes::FileThemes theme(Root().string() + "/gfx/themes/", 0, 3);
+  ASSERT_TRUE(theme.Load("harbour000.ini")) << theme.GetErrorText();
+  ForEachInterfaceFill([&](const char* path, const SampleBitmap& b, platform::Pixel fill) {
+    for (std::size_t slot = 0; slot < themes::FileThemes::kColorCount; ++slot) {
+      const platform::Pixel text =
+          platform::ColourToPixel(theme.GetColor(static_cast<themes::ThemeColorSlot>(slot)));
+      EXPECT_GE(ContrastRatio(text, fill), kReadable)
+          << path << " bitmap " << b.resource << ", colour " << slot;
+    }
+    if (MenuBackground(b)) {
+      EXPECT_GE(ContrastRatio(ui::MenuRenderer::kCreditLightName, fill), kReadable)
+          << path << " bitmap " << b.resource;
+    }
+  });
 }
 
 // The same as the client draws it: the faintest letter of each face the
@@ -181,36 +189,21 @@ TEST(SampleColoursTest, EveryThemeColourReadsOnEveryInterfacePictureAsDrawn) {
   for (const Face& face : kInterfaceFaces) faintest.push_back(drawn.Faintest(face));
   constexpr Face kCredits{0, 10};
   const char faintestCredit = drawn.Faintest(kCredits);
-  const std::pair<int, const char*> modules[] = {{1, "gfx/gfx001.qgf"},
-                                                 {2, "gfx/gfx002.qgf"},
-                                                 {1, "gfx/themes/harbour001.qgf"},
-                                                 {2, "gfx/themes/harbour002.qgf"}};
-  for (const auto& [file, path] : modules) {
-    const auto module = platform::ResourceModule::Load(Root() / path);
-    ASSERT_NE(module, nullptr) << path;
-    for (const SampleBitmap& b : SampleBitmaps()) {
-      if (b.file != file || DrawnOnKey(b.file, b.resource) || LitSheet(b)) continue;
-      const std::optional<platform::Surface> picture = module->LoadBitmap(b.resource);
-      ASSERT_TRUE(picture.has_value()) << path << " " << b.resource;
-      for (const platform::Pixel fill : Fills(b, *picture)) {
-        for (std::size_t slot = 0; slot < themes::FileThemes::kColorCount; ++slot)
-          for (std::size_t f = 0; f < std::size(kInterfaceFaces); ++f) {
-            const platform::Colour colour =
-                theme.GetColor(static_cast<themes::ThemeColorSlot>(slot));
-            EXPECT_GE(drawn.Contrast(faintest[f], kInterfaceFaces[f], colour, fill), kReadable)
-                << path << " bitmap " << b.resource << ", colour " << slot << ", face "
-                << int{kInterfaceFaces[f].face} << " " << kInterfaceFaces[f].points << " '"
-                << faintest[f] << "'";
-          }
-        if (MenuBackground(b)) {
-          EXPECT_GE(
-              drawn.Contrast(faintestCredit, kCredits, ui::MenuRenderer::kCreditLightName, fill),
-              kReadable)
-              << path << " bitmap " << b.resource;
-        }
+  ForEachInterfaceFill([&](const char* path, const SampleBitmap& b, platform::Pixel fill) {
+    for (std::size_t slot = 0; slot < themes::FileThemes::kColorCount; ++slot)
+      for (std::size_t f = 0; f < std::size(kInterfaceFaces); ++f) {
+        const platform::Colour colour = theme.GetColor(static_cast<themes::ThemeColorSlot>(slot));
+        EXPECT_GE(drawn.Contrast(faintest[f], kInterfaceFaces[f], colour, fill), kReadable)
+            << path << " bitmap " << b.resource << ", colour " << slot << ", face "
+            << int{kInterfaceFaces[f].face} << " " << kInterfaceFaces[f].points << " '"
+            << faintest[f] << "'";
       }
+    if (MenuBackground(b)) {
+      EXPECT_GE(drawn.Contrast(faintestCredit, kCredits, ui::MenuRenderer::kCreditLightName, fill),
+                kReadable)
+          << path << " bitmap " << b.resource;
     }
-  }
+  });
 }
 
 // The names over the characters are white, but a friend's or an ignored
