@@ -81,10 +81,18 @@ void ClientSocket::Open(const std::string& host, bool numericAddress, int port) 
     Fail(*session);
     return;
   }
+  // An empty name would be resolved as this machine's loopback address: it
+  // names no server, and fails as a name that does not resolve.
+  if (!numericAddress && host.empty()) {
+    Fail(*session);
+    return;
+  }
   if (numericAddress) {
     std::error_code error;
     const asio::ip::address_v4 address = asio::ip::make_address_v4(host, error);
-    if (error) {
+    // 0.0.0.0 names no host either, yet the kernel connects it to this
+    // machine.
+    if (error || address.is_unspecified()) {
       Fail(*session);
       return;
     }
@@ -103,7 +111,12 @@ void ClientSocket::Open(const std::string& host, bool numericAddress, int port) 
           Fail(*session);
           return;
         }
-        for (const auto& result : results) session->endpoints.push_back(result.endpoint());
+        // A name resolved to the unspecified address (a blocked name in a
+        // hosts file) would reach this machine too.
+        for (const auto& result : results) {
+          if (!result.endpoint().address().is_unspecified())
+            session->endpoints.push_back(result.endpoint());
+        }
         ConnectNext(session);
       });
 }

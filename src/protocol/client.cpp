@@ -81,7 +81,7 @@ Client::Client(ClientServices services)
 }
 
 void Client::Connect() {
-  if (services_.socket == nullptr || !HasServer()) return;
+  if (services_.socket == nullptr || services_.config == nullptr) return;
   const std::string host = services_.config->GetHost();
   services_.socket->Open(host, IsDottedAddress(host), services_.config->GetPort());
 }

@@ -84,9 +84,11 @@ class Client final : public platform::SocketEvents, public RequestSink {
   explicit Client(ClientServices services);
 
   // Opens the socket to the HOST and PORT settings: HOST as a numeric
-  // address when it is a dotted one, else as a host name. Nothing happens
-  // without a HOST.
+  // address when it is a dotted one, else as a host name. Without a HOST the
+  // socket fails as on a name that does not resolve, so Play tells the
+  // player that no server answered.
   void Connect();
+  // Whether the settings name a server; creating an account asks first.
   bool HasServer() const;
 
   // The socket's events.

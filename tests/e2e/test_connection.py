@@ -10,24 +10,30 @@ from menu_flow import SCREEN_LOGIN, SCREEN_MAIN
 class ConnectionTest(ClientTestCase):
     def test_a_connection_that_fails_shows_why_on_the_main_screen(self):
         cases = [
-            # name, server options (None: nothing listens), paired text of the box
-            ("refused", ["--reply", "refuse"], 109),
-            ("banned", ["--reply", "ban"], 17),
-            ("no server", None, 18),
+            # name, server options (None: nothing listens), HOST (None: the
+            # server's), paired text of the box
+            ("refused", ["--reply", "refuse"], None, 109),
+            ("banned", ["--reply", "ban"], None, 17),
+            ("no server", None, None, 18),
+            # An empty HOST names no server, not this machine, though a
+            # server listens on the port of the settings.
+            ("no host", [], "", 18),
         ]
-        for name, server_options, text in cases:
+        for name, server_options, host, text in cases:
             with self.subTest(name):
                 port = (self.unused_port() if server_options is None
                         else self.start_server(*server_options))
-                self.write_data_folder(port)
+                self.write_data_folder(port, **({} if host is None else {"host": host}))
                 client = self.start_client()
                 client.expect(r"trace: state 2\b")
                 self.display.tap("Return")
-                if server_options is not None:
+                if server_options is not None and host is None:
                     self.server.expect(r"init challenge")
                 client.expect(r"trace: menubox 1 %s\n" % re.escape(self.paired_caption(text)))
                 self.step(name.replace(" ", "-"))
                 self.assertNotIn("trace: screen %d" % SCREEN_LOGIN, client.text())
+                if host is not None:
+                    self.assertNotIn("client connected", self.server.text())
                 self.display.request_close(self.window)
                 self.assert_clean_exit(client)
 

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/refusing_port.h"
 #include "support/wait_until.h"
 
 namespace platform {
@@ -237,24 +238,25 @@ TEST(ClientSocketTest, WritesGoOutWholeAndInTheirOrder) {
 }
 
 TEST(ClientSocketTest, AFailureIsAnErrorFollowedByOneDisconnect) {
-  // A port where nothing listens any more.
-  int closedPort = 0;
-  {
-    Listener gone;
-    closedPort = gone.Port();
-  }
+  const test_support::RefusingPort refusing;
+  // A server listens on this machine at the port that the other cases ask
+  // for, so a name or an address read as this machine would reach it.
+  Listener listener;
+  const int listening = listener.Port();
   const struct {
     const char* name;
     const char* host;
     bool numeric;
     int port;
   } cases[] = {
-      {"connection refused", "127.0.0.1", true, closedPort},
-      {"not an address", "1..2.3", true, 8078},
-      {"address out of range", "300.1.1.1", true, 8078},
+      {"connection refused", "127.0.0.1", true, refusing.Port()},
+      {"not an address", "1..2.3", true, listening},
+      {"address out of range", "300.1.1.1", true, listening},
       {"port 0", "127.0.0.1", true, 0},
       {"port above 65535", "127.0.0.1", true, 70000},
-      {"no name", "", false, 8078},
+      {"no name", "", false, listening},
+      {"the unspecified address", "0.0.0.0", true, listening},
+      {"a name of the unspecified address", "0", false, listening},
   };
   for (const auto& c : cases) {
     for (const bool closeOnError : {false, true}) {
@@ -268,6 +270,9 @@ TEST(ClientSocketTest, AFailureIsAnErrorFollowedByOneDisconnect) {
       client.socket.Poll();
       EXPECT_EQ(client.log, (std::vector<std::string>{"error", "disconnect"}));
       EXPECT_FALSE(client.socket.IsActive());
+      const int reached = listener.Accept(0ms);
+      EXPECT_EQ(reached, -1);
+      if (reached >= 0) ::close(reached);
     }
   }
 }

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace platform {
 namespace {
 
@@ -184,11 +186,11 @@ TEST(SurfaceTest, EveryWriteAndNoReadChangesTheWriteGeneration) {
 
 TEST(SurfaceTest, SavesABottomUpBmp) {
   const Surface source = MakeSource();
-  const auto path = std::filesystem::temp_directory_path() / "quarvel_surface_test.bmp";
+  const test_support::TempFolder folder;
+  const auto path = folder.Path() / "surface.bmp";
   ASSERT_TRUE(source.SaveBmp(path));
   std::ifstream in(path, std::ios::binary);
   std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
-  std::filesystem::remove(path);
   ASSERT_EQ(bytes.size(), 54u + 4 * 2 * 4);
   EXPECT_EQ(bytes[0], 'B');
   EXPECT_EQ(bytes[1], 'M');

@@ -712,7 +712,7 @@ TEST_F(ClientTest, SendsFromTwoThreadsUnderOneLockStayWholeAndInSequence) {
 TEST_F(ClientTest, ConnectOpensTheSocketToTheServerOfTheSettings) {
   const struct {
     const char* settings;
-    bool opens;
+    bool hasServer;
     std::string host;
     bool numeric;
     int port;
@@ -720,14 +720,15 @@ TEST_F(ClientTest, ConnectOpensTheSocketToTheServerOfTheSettings) {
       {"HOST=10.0.0.1\n", true, "10.0.0.1", true, 8078},
       {"HOST=game.example.org\nPORT=9000\n", true, "game.example.org", false, 9000},
       {"HOST=1.2.3\n", true, "1.2.3", false, 8078},
-      {"", false, "", false, 0},
+      // The socket itself refuses the empty name, so Play hears of it.
+      {"PORT=9000\n", false, "", false, 9000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.settings);
     Make(c.settings);
-    EXPECT_EQ(client().HasServer(), c.opens);
+    EXPECT_EQ(client().HasServer(), c.hasServer);
     client().Connect();
-    EXPECT_EQ(socket_.opens, c.opens ? 1 : 0);
+    EXPECT_EQ(socket_.opens, 1);
     EXPECT_EQ(socket_.host, c.host);
     EXPECT_EQ(socket_.numeric, c.numeric);
     EXPECT_EQ(socket_.port, c.port);

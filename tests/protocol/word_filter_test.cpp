@@ -1,11 +1,11 @@
 #include "protocol/word_filter.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <fstream>
+#include <filesystem>
 
 #include "protocol/packet_scrambler.h"
+#include "support/temp_folder.h"
 
 namespace protocol {
 namespace {
@@ -70,12 +70,9 @@ TEST(WordFilterTest, StoredListLoadsUntilTheFirstEmptyWord) {
 }
 
 TEST(WordFilterTest, LoadsTheListFileAndToleratesItsAbsence) {
-  const auto file = std::filesystem::temp_directory_path() /
-                    ("quarvel_word_filter_" + std::to_string(getpid()) + ".dat");
-  {
-    std::ofstream out(file, std::ios::binary);
-    out << WordFilter::StoreWords({"bad", "worse"});
-  }
+  const test_support::TempFolder folder;
+  const auto file = folder.Path() / "words.dat";
+  folder.Write("words.dat", WordFilter::StoreWords({"bad", "worse"}));
   WordFilter filter;
   filter.LoadWordFilter(file);
   EXPECT_EQ(filter.Words(), (std::vector<std::string>{"bad", "worse"}));

@@ -55,9 +55,11 @@ def settings_of(text):
 
 
 class Settings(unittest.TestCase):
-    def test_the_sample_server_plays_for_no_host_or_its_own_address(self):
+    def test_the_sample_server_plays_for_its_own_address_only(self):
         cases = [
-            ("", True),
+            # No HOST names no server, not this machine.
+            ("", False),
+            ("Port=8078\r\n", False),
             ("Host=127.0.0.1\r\nPort=8078\r\n", True),
             ("Host=127.0.0.1\r\n", True),
             (" h O s T = 127.0.0.1 \r\n po rt=  8078  \r\n", True),

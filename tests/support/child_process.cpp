@@ -17,11 +17,6 @@ namespace test_support {
 ChildProcess::ChildProcess(const std::filesystem::path& program, std::vector<std::string> arguments,
                            const std::map<std::string, std::string>& environment,
                            const std::filesystem::path& workingFolder) {
-  static int counter = 0;
-  stderrPath_ = std::filesystem::temp_directory_path() /
-                ("quarvel_child_" + std::to_string(getpid()) + "_" + std::to_string(++counter) +
-                 ".stderr");
-
   std::map<std::string, std::string> merged;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry = *e;
@@ -57,8 +52,6 @@ ChildProcess::~ChildProcess() {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
-  std::error_code ignored;
-  std::filesystem::remove(stderrPath_, ignored);
 }
 
 void ChildProcess::Signal(int signal) const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
 #include "support/wait_until.h"
 
 namespace test_support {
@@ -37,7 +38,10 @@ class ChildProcess {
  private:
   pid_t pid_ = -1;
   std::optional<int> exitCode_;
-  std::filesystem::path stderrPath_;
+  // A private folder: a fixed name in the shared temporary folder could be
+  // another run's file.
+  TempFolder stderrFolder_;
+  std::filesystem::path stderrPath_ = stderrFolder_.Path() / "stderr";
 };
 
 // The environment for a headless client: dummy video and audio, its own

@@ -18,9 +18,9 @@ service keeps the one gold figure the character entered with and tells it
 as it changes. The server waits for the client as long as it takes and
 serves it again after every disconnection, until it is stopped.
 
-Whether a data folder's settings play here: with no HOST, or with this
-world's own host and port (SAMPLE_HOST, PORT absent or SAMPLE_PORT), read as
-the client reads its settings file.
+Whether a data folder's settings play here: with this world's own host and
+port (SAMPLE_HOST, PORT absent or SAMPLE_PORT), read as the client reads its
+settings file. Settings with no HOST name no server: the client reaches none.
 """
 
 import os
@@ -68,12 +68,9 @@ def read_settings(path):
 
 
 def plays_here(settings, port=SAMPLE_PORT):
-    """Whether settings (read_settings) name no server, or this world's
-    server on port. A PORT that is no number leaves the client's default."""
-    host = settings.get("HOST")
-    if host is None:
-        return True
-    return host == SAMPLE_HOST and _port(settings.get("PORT", "")) == port
+    """Whether settings (read_settings) name this world's server on port. A
+    PORT that is no number leaves the client's default."""
+    return settings.get("HOST") == SAMPLE_HOST and _port(settings.get("PORT", "")) == port
 
 
 def _port(value):
