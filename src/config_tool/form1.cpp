@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFont>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -36,6 +37,7 @@
 #include "config_tool/server_list.h"
 #include "config_tool/tolvane_defaults.h"
 #include "core/config.h"
+#include "platform/face_stand_ins.h"
 #include "platform/file_lookup.h"
 #include "platform/resource_module.h"
 #include "themes/file_themes.h"
@@ -231,6 +233,10 @@ TForm1::TForm1(std::filesystem::path workingFolder, std::filesystem::path progra
   setFixedSize(kClientWidth, kClientHeight);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  // The faces are the client's, and missing ones take the client's stand-ins,
+  // of the widths the window was laid out for.
+  for (const platform::FaceStandIns::Row& row : platform::FaceStandIns::kRows)
+    QFont::insertSubstitution(FromLatin1(row.face), FromLatin1(row.standIn));
   QFont windowFont(QStringLiteral("MS Sans Serif"));
   windowFont.setPixelSize(16);
   setFont(windowFont);
@@ -265,8 +271,7 @@ TForm1::TForm1(std::filesystem::path workingFolder, std::filesystem::path progra
 
   FormCreate();
   form4_ = new TForm4(*themes_, workingFolder_, this);
-  serverListUrl_ = QUrl(
-      QString::fromLatin1(kServerListUrl.data(), static_cast<qsizetype>(kServerListUrl.size())));
+  serverListUrl_ = QUrl(FromLatin1(kServerListUrl));
   network_ = new QNetworkAccessManager(this);
   connect(PageControl1_, &QTabWidget::currentChanged, this,
           [this](int index) { PageControl1Change(index); });
@@ -330,7 +335,7 @@ QWidget* TForm1::BuildConnectionTab() {
   QWidget* page = MakePage();
   QStringList hosts;
   for (const std::string_view host : kBuiltInHosts) {
-    hosts << QString::fromLatin1(host.data(), static_cast<qsizetype>(host.size()));
+    hosts << FromLatin1(host);
   }
   comboHost_ = MakeList(page, "comboHost", hosts, true, "hostname or ip4 address");
   comboHost_->setMinimumWidth(300);
@@ -668,7 +673,7 @@ void TForm1::FormCreate() {
     }
   }
 
-  const QString version = QString::fromLatin1(kVersionText.data(), kVersionText.size());
+  const QString version = FromLatin1(kVersionText);
   setWindowTitle(titleText_ + version + QStringLiteral(" ") +
                  QStringLiteral("  ( %1 values ) %2 / %3 needed")
                      .arg(config_->GetTotalFound())
@@ -919,15 +924,14 @@ void TForm1::SpeedButton1Click() {
     if (!std::filesystem::exists(workingFolder_ / kClientExecutable)) {
       ShowNotice(QStringLiteral("No Client Found"),
                  QStringLiteral("To fix: copy this tool in the same folder as %1")
-                     .arg(QString::fromLatin1(kClientExecutable.data(),
-                                              static_cast<qsizetype>(kClientExecutable.size()))),
+                     .arg(FromLatin1(kClientExecutable)),
                  TForm2::kError);
     }
   }
 
   WriteSettings();
 
-  const QString version = QString::fromLatin1(kVersionText.data(), kVersionText.size());
+  const QString version = FromLatin1(kVersionText);
   if (!outputFileTxt_.SaveTo(SettingsFilePath())) {
     setWindowTitle(QStringLiteral(" Quarvel Configuration ") + version +
                    QStringLiteral("  ( NOT saved )"));
@@ -1088,8 +1092,7 @@ void TForm1::ParseServerList(const std::string& body) {
     serverHosts_.clear();
     serverPorts_.clear();
     for (const ServerEntry& entry : entries) {
-      comboHost_->addItem(
-          QString::fromLatin1(entry.host.data(), static_cast<qsizetype>(entry.host.size())));
+      comboHost_->addItem(FromLatin1(entry.host));
       serverHosts_.push_back(entry.host);
       serverPorts_.push_back(entry.port);
     }
