@@ -7,7 +7,10 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "platform/face_stand_ins.h"
+#include "support/private_font_config.h"
 #include "support/test_pictures.h"
 
 namespace platform {
@@ -42,15 +45,94 @@ class FontCacheTest : public ::testing::Test {
   FontCache cache_;
 };
 
-TEST_F(FontCacheTest, WindowsFacesResolveThroughFontconfig) {
-  const auto liberation = FontCache::FindFaceFile("Liberation Sans");
-  ASSERT_FALSE(liberation.empty());
-  // fontconfig's metric aliases stand Liberation Sans in for Arial.
-  if (!HasFamily("Arial")) {
-    EXPECT_EQ(FontCache::FindFaceFile("Arial"), liberation);
+// A private fontconfig configuration made the current one for the object's
+// lifetime, the one before it current again after.
+class CurrentFontConfig {
+ public:
+  explicit CurrentFontConfig(const test_support::PrivateFontConfig& files)
+      : before_(FcConfigReference(nullptr)), config_(FcConfigCreate()) {
+    const std::string file = files.File().string();
+    EXPECT_TRUE(
+        FcConfigParseAndLoad(config_, reinterpret_cast<const FcChar8*>(file.c_str()), FcTrue));
+    EXPECT_TRUE(FcConfigBuildFonts(config_));
+    EXPECT_TRUE(FcConfigSetCurrent(config_));
   }
-  for (const char* face : {"Arial", "MS Sans Serif", "Forte"})
-    EXPECT_TRUE(std::filesystem::exists(FontCache::FindFaceFile(face))) << face;
+  ~CurrentFontConfig() {
+    FcConfigSetCurrent(before_);
+    FcConfigDestroy(before_);
+    FcConfigDestroy(config_);
+  }
+  CurrentFontConfig(const CurrentFontConfig&) = delete;
+  CurrentFontConfig& operator=(const CurrentFontConfig&) = delete;
+
+ private:
+  FcConfig* before_;
+  FcConfig* config_;
+};
+
+TEST_F(FontCacheTest, WindowsFacesResolveToThemselvesElseTheirStandInElseFontconfigsChoice) {
+  using test_support::PrivateFontConfig;
+  const std::filesystem::path liberation = PrivateFontConfig::kLiberationSans;
+  const std::filesystem::path dejaVu = PrivateFontConfig::kDejaVuSans;
+  const std::filesystem::path serif = PrivateFontConfig::kDejaVuSerif;
+  // DejaVu Sans's file read as if it were the game's own face.
+  const std::string dejaVuNamedMsSansSerif =
+      "<match target=\"scan\"><test name=\"family\"><string>DejaVu Sans</string></test>"
+      "<edit name=\"family\" mode=\"assign\" binding=\"same\"><string>MS Sans "
+      "Serif</string></edit></match>\n";
+  struct Desktop {
+    const char* what;
+    std::vector<std::filesystem::path> files;
+    const char* defaultFamily;
+    std::string rules;
+    // What "Arial", "MS Sans Serif", "Forte" and a face of no row resolve to.
+    std::filesystem::path arial, msSansSerif, forte, other;
+  };
+  const Desktop desktops[] = {
+      {"stand-ins, the default a wider face",
+       {liberation, dejaVu},
+       "DejaVu Sans",
+       "",
+       liberation,
+       liberation,
+       liberation,
+       dejaVu},
+      {"stand-ins, the default a serif face",
+       {liberation, dejaVu, serif},
+       "DejaVu Serif",
+       "",
+       liberation,
+       liberation,
+       liberation,
+       serif},
+      {"MS Sans Serif installed",
+       {liberation, dejaVu},
+       "DejaVu Sans",
+       dejaVuNamedMsSansSerif,
+       liberation,
+       dejaVu,
+       liberation,
+       dejaVu},
+      {"no stand-in installed", {dejaVu, serif}, "DejaVu Serif", "", serif, serif, serif, serif},
+  };
+  for (const Desktop& desktop : desktops) {
+    const PrivateFontConfig files(desktop.files, desktop.defaultFamily, desktop.rules);
+    ASSERT_TRUE(files.Available()) << "fonts-liberation2 and fonts-dejavu-core are needed";
+    const CurrentFontConfig current(files);
+    const auto resolved = [](const char* face) { return FontCache::FindFaceFile(face).filename(); };
+    EXPECT_EQ(resolved("Arial"), desktop.arial.filename()) << desktop.what;
+    EXPECT_EQ(resolved("MS Sans Serif"), desktop.msSansSerif.filename()) << desktop.what;
+    EXPECT_EQ(resolved("ms sansserif"), desktop.msSansSerif.filename()) << desktop.what;
+    EXPECT_EQ(resolved("Forte"), desktop.forte.filename()) << desktop.what;
+    EXPECT_EQ(resolved("Tahoma"), desktop.other.filename()) << desktop.what;
+  }
+}
+
+TEST(FaceStandInsTest, EveryNamedFaceHasAStandInMatchedAsFontconfigMatchesNames) {
+  for (const char* face : {"Arial", "MS Sans Serif", "Forte", "ms sans serif", "MSSansSerif"})
+    EXPECT_EQ(FaceStandIns::For(face), "Liberation Sans") << face;
+  for (const char* face : {"", "Tahoma", "MS Sans", "Arial Black"})
+    EXPECT_EQ(FaceStandIns::For(face), "") << face;
 }
 
 TEST_F(FontCacheTest, SizesArePointsAt96Dpi) {
