@@ -16,9 +16,9 @@ using platform::Rect;
 using platform::RgbColour;
 using platform::Surface;
 
-// The face numbers resolve through fontconfig; these checks compare faces with
-// each other and with their measured cells, so they hold for whichever
-// installed files fontconfig picks (Liberation and DejaVu on our machines).
+// The face numbers resolve through fontconfig and the faces' stand-ins; these
+// checks compare faces with each other and with their measured cells, so they
+// hold for whichever installed files a machine gives.
 class FontsTest : public ::testing::Test {
  protected:
   FontsTest() {
