@@ -1,14 +1,19 @@
 #include "platform/face_stand_ins.h"
 
 namespace platform {
-namespace {
 
-// The name without its blanks, in lower case.
-bool SameName(std::string_view a, std::string_view b) {
-  const auto next = [](std::string_view text, std::size_t& i) -> int {
-    while (i < text.size() && text[i] == ' ') ++i;
-    if (i == text.size()) return -1;
-    const char c = text[i++];
+std::string_view FaceStandIns::For(std::string_view face) {
+  for (const Row& row : kRows)
+    if (SameFace(row.face, face)) return row.standIn;
+  return {};
+}
+
+bool FaceStandIns::SameFace(std::string_view a, std::string_view b) {
+  // The next letter from i on, in lower case; -1 at the end.
+  const auto next = [](std::string_view name, std::size_t& i) -> int {
+    while (i < name.size() && name[i] == ' ') ++i;
+    if (i == name.size()) return -1;
+    const char c = name[i++];
     return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : static_cast<unsigned char>(c);
   };
   std::size_t i = 0;
@@ -19,14 +24,6 @@ bool SameName(std::string_view a, std::string_view b) {
     if (ca != cb) return false;
     if (ca < 0) return true;
   }
-}
-
-}  // namespace
-
-std::string_view FaceStandIns::For(std::string_view face) {
-  for (const Row& row : kRows)
-    if (SameName(row.face, face)) return row.standIn;
-  return {};
 }
 
 }  // namespace platform

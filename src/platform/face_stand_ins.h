@@ -29,9 +29,11 @@ class FaceStandIns {
       {"Forte", "Liberation Sans"},
   }};
 
-  // The stand-in of a face named as fontconfig compares names (case and
-  // blanks aside); empty for a face the table does not hold.
+  // The stand-in of a face; empty for a face the table does not hold.
   static std::string_view For(std::string_view face);
+  // Whether two names are of one face, as fontconfig compares them: case and
+  // blanks aside.
+  static bool SameFace(std::string_view a, std::string_view b);
 };
 
 }  // namespace platform

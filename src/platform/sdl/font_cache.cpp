@@ -79,8 +79,7 @@ MatchedFile MatchFamily(const std::string& family, FaceMatch kind) {
   MatchedFile found;
   PatternPtr pattern(FcPatternCreate());
   if (!pattern) return found;
-  const auto* name = reinterpret_cast<const FcChar8*>(family.c_str());
-  FcPatternAddString(pattern.get(), FC_FAMILY, name);
+  FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
   if (kind == FaceMatch::Chosen && !FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern))
     return found;
@@ -93,7 +92,7 @@ MatchedFile MatchFamily(const std::string& family, FaceMatch kind) {
     FcChar8* matched = nullptr;
     for (int i = 0;
          !same && FcPatternGetString(match.get(), FC_FAMILY, i, &matched) == FcResultMatch; ++i)
-      same = FcStrCmpIgnoreBlanksAndCase(matched, name) == 0;
+      same = FaceStandIns::SameFace(reinterpret_cast<const char*>(matched), family);
     if (!same) return found;
   }
   FcChar8* file = nullptr;
