@@ -305,7 +305,7 @@ TEST_F(TForm1Test, TheWindowFontIsTheClientsStandInAndEveryTextFitsItsPlace) {
   WriteSettings(kCompleteFile);
   TForm1 form(Working(), Program());
   form.show();
-  EXPECT_EQ(QFontInfo(form.font()).family(), "Liberation Sans");
+  EXPECT_EQ(QFontInfo(form.font()).family().toStdString(), "Liberation Sans");
   auto* pages = Find<QTabWidget>(form, "PageControl1");
   const QTabBar* tabs = pages->tabBar();
   // Each tab is as wide as its text; together they fit the bar, with no
