@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -180,8 +181,10 @@ ClickLabel* MakeClickLabel(QWidget* parent, const char* name, const QString& tex
   return label;
 }
 
-QWidget* MakePage() {
-  auto* page = new QWidget;
+// Made inside the window, so that what is measured while the page is built
+// is measured in the window's font.
+QWidget* MakePage(QWidget* window) {
+  auto* page = new QWidget(window);
   auto* form = new QFormLayout(page);
   form->setContentsMargins(24, 12, 24, 8);
   form->setVerticalSpacing(3);
@@ -247,7 +250,9 @@ TForm1::TForm1(std::filesystem::path workingFolder, std::filesystem::path progra
   PageControl1_ = new QTabWidget(this);
   PageControl1_->setObjectName(QStringLiteral("PageControl1"));
   PageControl1_->setDocumentMode(true);
-  PageControl1_->setStyleSheet(
+  // On the bar alone: a widget under a style sheet takes the application's
+  // font in place of the window's.
+  PageControl1_->tabBar()->setStyleSheet(
       QStringLiteral("QTabBar::tab { height: 40px; padding: 0px; font-size: 15px; }"));
   PageControl1_->setGeometry(0, kHeaderHeight, kClientWidth,
                              kClientHeight - kHeaderHeight - kFooterHeight);
@@ -332,7 +337,7 @@ QCheckBox* TForm1::AddSwitchRow(QWidget* page, const char* checkName, QWidget* e
 }
 
 QWidget* TForm1::BuildConnectionTab() {
-  QWidget* page = MakePage();
+  QWidget* page = MakePage(this);
   QStringList hosts;
   for (const std::string_view host : kBuiltInHosts) {
     hosts << FromLatin1(host);
@@ -361,7 +366,7 @@ QWidget* TForm1::BuildConnectionTab() {
 }
 
 QWidget* TForm1::BuildSoundTab() {
-  QWidget* page = MakePage();
+  QWidget* page = MakePage(this);
   auto volumeRow = [&](const char* checkName, const char* labName, const char* spinName,
                        const QString& caption, const QString& setText, const char* checkHint,
                        const char* spinHint, int initial, QCheckBox*& check, QSpinBox*& spin) {
@@ -390,7 +395,7 @@ QWidget* TForm1::BuildSoundTab() {
 }
 
 QWidget* TForm1::BuildVideoTab() {
-  QWidget* page = MakePage();
+  QWidget* page = MakePage(this);
   auto* mode =
       MakeClickLabel(page, "labDdrawHardware2", QStringLiteral("-hardware acceleration"), {});
   labDdrawHardware2_ = mode;
@@ -450,7 +455,7 @@ QWidget* TForm1::BuildVideoTab() {
 }
 
 QWidget* TForm1::BuildWindowTab() {
-  QWidget* page = MakePage();
+  QWidget* page = MakePage(this);
   comboPosition_ =
       MakeList(page, "comboPosition",
                {QStringLiteral("screen center"), QStringLiteral("desktop center"),
@@ -480,7 +485,7 @@ QWidget* TForm1::BuildWindowTab() {
 }
 
 QWidget* TForm1::BuildKeyboardTab() {
-  QWidget* page = MakePage();
+  QWidget* page = MakePage(this);
   AddSwitchRow(page, "checkWasd");
   AddSwitchRow(page, "checkAlwaysGhost");
   comboLanguage_ = MakeList(page, "comboLanguage",
@@ -497,7 +502,7 @@ QWidget* TForm1::BuildKeyboardTab() {
 }
 
 QWidget* TForm1::BuildGameplayTab() {
-  QWidget* page = MakePage();
+  QWidget* page = MakePage(this);
   AddSwitchRow(page, "checkElementalIcons");
   AddSwitchRow(page, "checkExtendedTT");
   AddSwitchRow(page, "checkAutoOpenInventory");
@@ -515,7 +520,7 @@ QWidget* TForm1::BuildGameplayTab() {
 }
 
 QWidget* TForm1::BuildMinimapTab() {
-  QWidget* page = MakePage();
+  QWidget* page = MakePage(this);
   comboMiniMapMode_ =
       MakeList(page, "comboMiniMapMode",
                {QStringLiteral("toggled"), QStringLiteral("overlayer v2"), QStringLiteral("radar")},
@@ -533,7 +538,7 @@ QWidget* TForm1::BuildMinimapTab() {
 }
 
 QWidget* TForm1::BuildSocialTab() {
-  QWidget* page = MakePage();
+  QWidget* page = MakePage(this);
   AddSwitchRow(page, "checkBalloons");
   AddSwitchRow(page, "checkBalloonName");
   const QStringList colours = {QStringLiteral("Dark"),   QStringLiteral("Red"),
@@ -566,7 +571,7 @@ QWidget* TForm1::BuildSocialTab() {
 }
 
 QWidget* TForm1::BuildThemesTab() {
-  QWidget* page = MakePage();
+  QWidget* page = MakePage(this);
   auto* form = static_cast<QFormLayout*>(page->layout());
   auto named = [](QLabel* label, const char* name) {
     label->setObjectName(QString::fromLatin1(name));
@@ -628,7 +633,7 @@ QWidget* TForm1::BuildThemesTab() {
 }
 
 QWidget* TForm1::BuildAdvancedTab() {
-  QWidget* page = MakePage();
+  QWidget* page = MakePage(this);
   AddSwitchRow(page, "checkFlip");
   AddSwitchRow(page, "checkShadows");
   AddSwitchRow(page, "checkStaticSprites");

@@ -325,6 +325,8 @@ TEST_F(TForm1Test, TheWindowFontIsTheClientsStandInAndEveryTextFitsItsPlace) {
       EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry()))
           << text.toStdString();
       EXPECT_GE(widget->width(), widget->sizeHint().width()) << text.toStdString();
+      EXPECT_EQ(QFontInfo(widget->font()).family().toStdString(), "Liberation Sans")
+          << text.toStdString();
     }
   }
 }
