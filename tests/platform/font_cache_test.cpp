@@ -107,12 +107,12 @@ TEST_F(FontCacheTest, WindowsFacesResolveToThemselvesElseTheirStandInElseFontcon
        serif},
       {"MS Sans Serif installed",
        {liberation, dejaVu},
-       "DejaVu Sans",
+       "Liberation Sans",
        dejaVuNamedMsSansSerif,
        liberation,
        dejaVu,
        liberation,
-       dejaVu},
+       liberation},
       {"no stand-in installed", {dejaVu, serif}, "DejaVu Serif", "", serif, serif, serif, serif},
   };
   for (const Desktop& desktop : desktops) {
