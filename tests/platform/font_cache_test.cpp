@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/face_stand_ins.h"
+#include "support/current_font_config.h"
 #include "support/private_font_config.h"
 #include "support/test_pictures.h"
 
@@ -45,31 +46,6 @@ class FontCacheTest : public ::testing::Test {
   FontCache cache_;
 };
 
-// A private fontconfig configuration made the current one for the object's
-// lifetime, the one before it current again after.
-class CurrentFontConfig {
- public:
-  explicit CurrentFontConfig(const test_support::PrivateFontConfig& files)
-      : before_(FcConfigReference(nullptr)), config_(FcConfigCreate()) {
-    const std::string file = files.File().string();
-    EXPECT_TRUE(
-        FcConfigParseAndLoad(config_, reinterpret_cast<const FcChar8*>(file.c_str()), FcTrue));
-    EXPECT_TRUE(FcConfigBuildFonts(config_));
-    EXPECT_TRUE(FcConfigSetCurrent(config_));
-  }
-  ~CurrentFontConfig() {
-    FcConfigSetCurrent(before_);
-    FcConfigDestroy(before_);
-    FcConfigDestroy(config_);
-  }
-  CurrentFontConfig(const CurrentFontConfig&) = delete;
-  CurrentFontConfig& operator=(const CurrentFontConfig&) = delete;
-
- private:
-  FcConfig* before_;
-  FcConfig* config_;
-};
-
 TEST_F(FontCacheTest, WindowsFacesResolveToThemselvesElseTheirStandInElseFontconfigsChoice) {
   using test_support::PrivateFontConfig;
   const std::filesystem::path liberation = PrivateFontConfig::kLiberationSans;
@@ -77,9 +53,7 @@ TEST_F(FontCacheTest, WindowsFacesResolveToThemselvesElseTheirStandInElseFontcon
   const std::filesystem::path serif = PrivateFontConfig::kDejaVuSerif;
   // DejaVu Sans's file read as if it were the game's own face.
   const std::string dejaVuNamedMsSansSerif =
-      "<match target=\"scan\"><test name=\"family\"><string>DejaVu Sans</string></test>"
-      "<edit name=\"family\" mode=\"assign\" binding=\"same\"><string>MS Sans "
-      "Serif</string></edit></match>\n";
+      PrivateFontConfig::Renamed("DejaVu Sans", "MS Sans Serif");
   struct Desktop {
     const char* what;
     std::vector<std::filesystem::path> files;
@@ -118,7 +92,7 @@ TEST_F(FontCacheTest, WindowsFacesResolveToThemselvesElseTheirStandInElseFontcon
   for (const Desktop& desktop : desktops) {
     const PrivateFontConfig files(desktop.files, desktop.defaultFamily, desktop.rules);
     ASSERT_TRUE(files.Available()) << "fonts-liberation2 and fonts-dejavu-core are needed";
-    const CurrentFontConfig current(files);
+    const test_support::CurrentFontConfig current(files);
     const auto resolved = [](const char* face) { return FontCache::FindFaceFile(face).filename(); };
     EXPECT_EQ(resolved("Arial"), desktop.arial.filename()) << desktop.what;
     EXPECT_EQ(resolved("MS Sans Serif"), desktop.msSansSerif.filename()) << desktop.what;

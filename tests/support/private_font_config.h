@@ -42,6 +42,14 @@ class PrivateFontConfig {
   PrivateFontConfig(const PrivateFontConfig&) = delete;
   PrivateFontConfig& operator=(const PrivateFontConfig&) = delete;
 
+  // A rule that has the fonts of one family read as of another: a desktop
+  // that has that face installed.
+  static std::string Renamed(const std::string& family, const std::string& as) {
+    return "<match target=\"scan\"><test name=\"family\"><string>" + family +
+           "</string></test><edit name=\"family\" mode=\"assign\" binding=\"same\"><string>" + as +
+           "</string></edit></match>\n";
+  }
+
   // The configuration file, for FONTCONFIG_FILE or fontconfig's parser.
   std::filesystem::path File() const { return folder_.Path() / "fonts.conf"; }
   // Whether every font file asked for is installed.
