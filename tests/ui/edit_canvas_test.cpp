@@ -268,7 +268,10 @@ TEST_F(EditCanvasTest, APassWhoseTextsCannotBeDrawnShowsNoCaretOfAnEarlierPass) 
 }
 
 TEST_F(EditCanvasTest, ATextWiderThanItsBoxShowsItsEndFromTheCharacterThatReachesTheExcess) {
-  const std::string text(60, 'w');
+  // A letter whose cell alone is its advance in a run, in either face here
+  // (a "w" of Liberation Sans overhangs its advance by a pixel, and each
+  // letter of the cut is measured alone).
+  const std::string text(60, 'm');
   const int width = 141;
   const int limit = width - 18;
   AddBox(1, kGroupMenu, 10, 20, width);
@@ -277,7 +280,7 @@ TEST_F(EditCanvasTest, ATextWiderThanItsBoxShowsItsEndFromTheCharacterThatReache
   canvas_->DrawGroup(kGroupMenu);
   // The same letter over and over: the cut falls after ceil(excess / letter) letters,
   // and the letter that reaches the excess is still drawn.
-  const int letter = Width("w");
+  const int letter = Width("m");
   const int excess = Width(text) - limit;
   const int cut = (excess + letter - 1) / letter - 1;
   const std::string shown = text.substr(static_cast<std::size_t>(cut));
