@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <set>
 #include <utility>
@@ -59,6 +60,17 @@ class TableReader {
   std::uint16_t U16(std::uint64_t at) { return Spend() ? view_.U16BigEndian(at) : 0; }
   std::uint32_t U32(std::uint64_t at) { return Spend() ? view_.U32BigEndian(at) : 0; }
 
+  // Takes one read from the share for a step over what was read before,
+  // which the table's data may also ask for without end.
+  bool Spend() {
+    if (readsLeft_ == 0) {
+      failed_ = true;
+      return false;
+    }
+    --readsLeft_;
+    return true;
+  }
+
   // Fails unless all count items of size bytes from at are there, so that a
   // count larger than its data ends the reading before any loop over it.
   bool HasArray(std::uint64_t at, std::uint64_t count, std::uint64_t size) {
@@ -80,15 +92,6 @@ class TableReader {
   }
 
  private:
-  bool Spend() {
-    if (readsLeft_ == 0) {
-      failed_ = true;
-      return false;
-    }
-    --readsLeft_;
-    return true;
-  }
-
   ByteView view_;
   std::uint64_t readsLeft_;
   bool failed_ = false;
@@ -222,7 +225,7 @@ class LookupScan {
     lookups_ = table_.OptionalSubtable(0, 8);
     const std::uint16_t lookupCount = lookups_ == 0 ? 0 : table_.U16(lookups_);
     if (!table_.HasArray(lookups_ + 2, lookupCount, 2)) return false;
-    facts_.resize(lookupCount);
+    lookupCount_ = lookupCount;
     for (const std::vector<std::uint16_t>& applied : AppliedLookups())
       if (!table_.Ok() || !SystemStaysWithinPairs(applied)) return false;
     return table_.Ok();
@@ -293,14 +296,14 @@ class LookupScan {
 
     std::set<std::vector<std::uint16_t>> applied;
     for (const std::vector<std::uint16_t>& featureSet : featureSets) {
-      std::vector<bool> lookupCounted(facts_.size());
+      std::vector<bool> lookupCounted(lookupCount_);
       for (const std::uint16_t f : featureSet) {
         const std::uint64_t feature = table_.Subtable(features, features + 2 + 6 * f + 4);
         const std::uint16_t indexCount = table_.U16(feature + 2);
         if (!table_.HasArray(feature + 4, indexCount, 2)) return {};
         for (std::uint32_t i = 0; i < indexCount; ++i) {
           const std::uint16_t index = table_.U16(feature + 4 + 2 * i);
-          if (index >= facts_.size()) {
+          if (index >= lookupCount_) {
             table_.Fail();
             return {};
           }
@@ -354,13 +357,13 @@ class LookupScan {
       pairLigatures.insert(facts.pairLigatures.begin(), facts.pairLigatures.end());
     }
     // Each lookup once, so that rules calling each other in a cycle end.
-    std::vector<bool> reached(facts_.size());
+    std::vector<bool> reached(lookupCount_);
     for (const std::uint16_t index : applied) reached[index] = true;
     std::vector<std::uint16_t> waiting = applied;
     while (!waiting.empty()) {
       const LookupFacts& facts = FactsOf(waiting.back());
       waiting.pop_back();
-      if (!table_.Ok() || !facts.stays) return false;
+      if (!table_.Spend() || !table_.Ok() || !facts.stays) return false;
       for (const Pair& firstTwo : facts.longLigatures)
         if (!pairLigatures.contains(firstTwo)) return false;
       for (const std::uint16_t called : facts.called) {
@@ -373,9 +376,8 @@ class LookupScan {
   }
 
   const LookupFacts& FactsOf(std::uint16_t index) {
-    std::optional<LookupFacts>& facts = facts_[index];
-    if (!facts) facts = ReadFacts(index);
-    return *facts;
+    if (const auto known = facts_.find(index); known != facts_.end()) return known->second;
+    return facts_.emplace(index, ReadFacts(index)).first->second;
   }
 
   LookupFacts ReadFacts(std::uint16_t index) {
@@ -387,7 +389,7 @@ class LookupScan {
       }
     }
     for (const std::uint16_t called : facts.called)
-      if (called >= facts_.size()) table_.Fail();
+      if (called >= lookupCount_) table_.Fail();
     if (!table_.Ok()) facts.stays = false;
     return facts;
   }
@@ -713,10 +715,11 @@ class LookupScan {
   Layout layout_;
   std::span<const std::uint32_t> glyphs_;
   std::span<const std::uint16_t> classes_;
-  // The lookup list.
+  // The lookup list and its length.
   std::uint64_t lookups_ = 0;
-  // By lookup index: what the lookup asks, once read.
-  std::vector<std::optional<LookupFacts>> facts_;
+  std::uint16_t lookupCount_ = 0;
+  // What each lookup read so far asks, by its index.
+  std::map<std::uint16_t, LookupFacts> facts_;
 };
 
 // A legacy kern table's subtables of kerning pairs (formats 0, 2 and 3) stay
