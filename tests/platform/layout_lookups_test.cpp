@@ -26,7 +26,6 @@
 
 #include "platform/sdl/font_cache.h"
 #include "platform/text_encoding.h"
-#include "support/size_printing.h"
 #include "support/temp_folder.h"
 
 namespace platform {
@@ -1011,8 +1010,9 @@ TEST(LayoutLookupsTest, MadeFacesMeasureThroughTheFontCacheWhatTheFontLibraryGiv
        true},
   };
   constexpr int kPoints = 10;
-  const std::vector<std::string> texts = {"ffi", "ffi..", "office", "a ffi b", "fifi if"};
+  // The letters, never three in a row.
   const std::string apart = "fifi if";
+  const std::vector<std::string> texts = {"ffi", "ffi..", "office", "a ffi b", apart};
 
   test_support::TempFolder folder;
   AddedFonts added;
@@ -1029,18 +1029,23 @@ TEST(LayoutLookupsTest, MadeFacesMeasureThroughTheFontCacheWhatTheFontLibraryGiv
     const std::unique_ptr<TTF_Font, TtfFontCloser> own(
         TTF_OpenFontDPI(file.c_str(), kPoints, 96, 96));
     ASSERT_NE(own, nullptr) << made.what;
-    const auto libraryMeasure = [&own](const std::string& text) {
-      Size size;
-      TTF_SizeUTF8(own.get(), text.c_str(), &size.width, &size.height);
-      return size;
+    // Cells as width and height.
+    const auto libraryCell = [&own](const std::string& text) {
+      int width = 0;
+      int height = 0;
+      TTF_SizeUTF8(own.get(), text.c_str(), &width, &height);
+      return std::pair(width, height);
     };
-    // The library joins the three letters wherever they stand.
-    ASSERT_EQ(libraryMeasure("ffi"), libraryMeasure("W")) << made.what;
-    ASSERT_NE(libraryMeasure("ffi"), libraryMeasure("fif")) << made.what;
+    // The library joins the three letters wherever they stand, into a cell
+    // other than the letters take apart.
+    ASSERT_EQ(libraryCell("ffi"), libraryCell("W")) << made.what;
+    ASSERT_NE(libraryCell("ffi"), libraryCell("fif")) << made.what;
 
-    for (const std::string& text : texts)
-      EXPECT_EQ(cache.MeasureText(family, kPoints, text), libraryMeasure(text))
+    for (const std::string& text : texts) {
+      const Size measured = cache.MeasureText(family, kPoints, text);
+      EXPECT_EQ(std::pair(measured.width, measured.height), libraryCell(text))
           << made.what << ": " << text;
+    }
     // Measured once already: from the table, it hands the library nothing more.
     const std::size_t handedOver = cache.CharactersHandedOver();
     cache.MeasureText(family, kPoints, apart);

@@ -10,15 +10,20 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/sdl/font_cache.h"
 #include "platform/text_encoding.h"
-#include "support/size_printing.h"
 
 namespace platform {
+
+void PrintTo(const Size& size, std::ostream* os) {
+  *os << size.width << "x" << size.height;
+}
+
 namespace {
 
 // Bytes of the kind in a fixed pseudo-random order: any byte but 0, letters
