@@ -223,9 +223,8 @@ class LookupScan {
     if (empty_) return true;
     if (table_.U16(0) != 1 || table_.U16(2) > 1) return false;
     lookups_ = table_.OptionalSubtable(0, 8);
-    const std::uint16_t lookupCount = lookups_ == 0 ? 0 : table_.U16(lookups_);
-    if (!table_.HasArray(lookups_ + 2, lookupCount, 2)) return false;
-    lookupCount_ = lookupCount;
+    lookupCount_ = lookups_ == 0 ? 0 : table_.U16(lookups_);
+    if (!table_.HasArray(lookups_ + 2, lookupCount_, 2)) return false;
     for (const std::vector<std::uint16_t>& applied : AppliedLookups())
       if (!table_.Ok() || !SystemStaysWithinPairs(applied)) return false;
     return table_.Ok();
@@ -463,6 +462,7 @@ class LookupScan {
   // two glyphs of the longer ones.
   void NoteLigatures(std::uint64_t at, LookupFacts& facts) {
     ForEachLigature(at, [&](std::uint32_t first, std::uint64_t rest, std::uint16_t count) {
+      if (count < 2) return;
       for (std::uint32_t i = 0; i + 1 < count; ++i)
         if (!InSet(table_.U16(rest + 2 * i))) return;
       const Pair firstTwo{first, table_.U16(rest)};

@@ -415,6 +415,9 @@ TEST(LayoutLookupsTest, LigaturesOfThreeGlyphsOfTheSetLookBeyondAPairUnlessTwoOf
        {OneLookup("liga", kLigature, Ligatures({{kOut, 10, 11}}))},
        true},
       {"two glyphs", {OneLookup("liga", kLigature, Ligatures({{10, 11}, {11, 12}}))}, true},
+      {"one glyph, the last bytes of the table",
+       {OneLookup("liga", kLigature, Ligatures({{10}}))},
+       true},
       {"first glyphs listed by a coverage of ranges",
        {OneLookup(
            "liga", kLigature,
