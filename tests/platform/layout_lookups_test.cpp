@@ -464,6 +464,19 @@ TEST(LayoutLookupsTest, LookupsThatContextRulesOfTheSetCallCountAsApplied) {
   const auto calling = [&ffi](std::uint16_t type, const Node& context) {
     return Tables{LayoutTable({{"calt", {0}}}, {LookupTable(type, {context}), ffi})};
   };
+  // A context of one glyph of the set calling these lookups.
+  const auto callingAt10 = [](const Calls& calls) {
+    return LookupTable(kContext, {Coverages({{10}}, calls)});
+  };
+  // Positioning: a chained context of one glyph of the set calling the
+  // cursive attachment of this glyph.
+  const auto cursiveCalled = [](std::uint16_t glyph) {
+    return Tables{
+        {},
+        LayoutTable({{"kern", {0}}}, {LookupTable(kPositioningChainedContext,
+                                                  {ChainedCoverages({}, {{10}}, {}, {1})}),
+                                      LookupTable(kCursive, {Cursive({glyph})})})};
+  };
   const Node classRanges = Ranges({{10, 11, 1}, {kOut, kOtherOut, 2}});
   ExpectCases({
       {"coverages of one glyph", calling(kContext, Coverages({{10}}, {1})), false},
@@ -486,43 +499,27 @@ TEST(LayoutLookupsTest, LookupsThatContextRulesOfTheSetCallCountAsApplied) {
        calling(kChainedContext, ChainedClassRule({10}, classRanges, 1, {}, {}, {2}, {1})), true},
       {"a context wrapped in an extension",
        calling(kSubstitutionExtension, Extension(kContext, Coverages({{10}}, {1}))), false},
-      {"a pair ligature called",
-       {LayoutTable({{"calt", {0}}}, {LookupTable(kContext, {Coverages({{10}}, {1})}), ff})},
-       true},
+      {"a pair ligature called", {LayoutTable({{"calt", {0}}}, {callingAt10({1}), ff})}, true},
       {"called in a feature not applied by default",
-       {LayoutTable({{"ss01", {0}}}, {LookupTable(kContext, {Coverages({{10}}, {1})}), ffi})},
+       {LayoutTable({{"ss01", {0}}}, {callingAt10({1}), ffi})},
        true},
       {"called through a context another context calls",
-       {LayoutTable({{"calt", {0}}}, {LookupTable(kContext, {Coverages({{10}}, {1})}),
-                                      LookupTable(kContext, {Coverages({{10}}, {2})}), ffi})},
+       {LayoutTable({{"calt", {0}}}, {callingAt10({1}), callingAt10({2}), ffi})},
        false},
       {"contexts calling each other, then the long ligature",
-       {LayoutTable({{"calt", {0}}}, {LookupTable(kContext, {Coverages({{10}}, {1})}),
-                                      LookupTable(kContext, {Coverages({{10}}, {0, 2})}), ffi})},
+       {LayoutTable({{"calt", {0}}}, {callingAt10({1}), callingAt10({0, 2}), ffi})},
        false},
       {"contexts calling each other and nothing else",
-       {LayoutTable({{"calt", {0}}}, {LookupTable(kContext, {Coverages({{10}}, {1})}),
-                                      LookupTable(kContext, {Coverages({{10}}, {0})}), ffi})},
+       {LayoutTable({{"calt", {0}}}, {callingAt10({1}), callingAt10({0}), ffi})},
        true},
       {"its first two a ligature the same language system applies",
-       {LayoutTable({{"calt", {0}}, {"liga", {2}}},
-                    {LookupTable(kContext, {Coverages({{10}}, {1})}), ffi, ff})},
+       {LayoutTable({{"calt", {0}}, {"liga", {2}}}, {callingAt10({1}), ffi, ff})},
        true},
       {"its first two a ligature only called from a rule",
-       {LayoutTable({{"calt", {0}}},
-                    {LookupTable(kContext, {Coverages({{10}}, {1, 2})}), ffi, ff})},
+       {LayoutTable({{"calt", {0}}}, {callingAt10({1, 2}), ffi, ff})},
        false},
-      {"cursive attachment called in positioning",
-       {{},
-        LayoutTable({{"kern", {0}}}, {LookupTable(kPositioningChainedContext,
-                                                  {ChainedCoverages({}, {{10}}, {}, {1})}),
-                                      LookupTable(kCursive, {Cursive({12})})})},
-       false},
-      {"cursive attachment of glyphs outside the set called in positioning",
-       {{},
-        LayoutTable({{"kern", {0}}}, {LookupTable(kPositioningChainedContext,
-                                                  {ChainedCoverages({}, {{10}}, {}, {1})}),
-                                      LookupTable(kCursive, {Cursive({kOut})})})},
+      {"cursive attachment called in positioning", cursiveCalled(12), false},
+      {"cursive attachment of glyphs outside the set called in positioning", cursiveCalled(kOut),
        true},
   });
 }
