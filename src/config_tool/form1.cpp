@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFont>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -36,6 +38,7 @@
 #include "config_tool/server_list.h"
 #include "config_tool/tolvane_defaults.h"
 #include "core/config.h"
+#include "platform/face_stand_ins.h"
 #include "platform/file_lookup.h"
 #include "platform/resource_module.h"
 #include "themes/file_themes.h"
@@ -178,8 +181,10 @@ ClickLabel* MakeClickLabel(QWidget* parent, const char* name, const QString& tex
   return label;
 }
 
-QWidget* MakePage() {
-  auto* page = new QWidget;
+// Made inside the window, so that what is measured while the page is built
+// is measured in the window's font.
+QWidget* MakePage(QWidget* window) {
+  auto* page = new QWidget(window);
   auto* form = new QFormLayout(page);
   form->setContentsMargins(24, 12, 24, 8);
   form->setVerticalSpacing(3);
@@ -231,6 +236,10 @@ TForm1::TForm1(std::filesystem::path workingFolder, std::filesystem::path progra
   setFixedSize(kClientWidth, kClientHeight);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  // The faces are the client's, and missing ones take the client's stand-ins,
+  // of the widths the window was laid out for.
+  for (const platform::FaceStandIns::Row& row : platform::FaceStandIns::kRows)
+    QFont::insertSubstitution(FromLatin1(row.face), FromLatin1(row.standIn));
   QFont windowFont(QStringLiteral("MS Sans Serif"));
   windowFont.setPixelSize(16);
   setFont(windowFont);
@@ -241,7 +250,9 @@ TForm1::TForm1(std::filesystem::path workingFolder, std::filesystem::path progra
   PageControl1_ = new QTabWidget(this);
   PageControl1_->setObjectName(QStringLiteral("PageControl1"));
   PageControl1_->setDocumentMode(true);
-  PageControl1_->setStyleSheet(
+  // On the bar alone: a widget under a style sheet takes the application's
+  // font in place of the window's.
+  PageControl1_->tabBar()->setStyleSheet(
       QStringLiteral("QTabBar::tab { height: 40px; padding: 0px; font-size: 15px; }"));
   PageControl1_->setGeometry(0, kHeaderHeight, kClientWidth,
                              kClientHeight - kHeaderHeight - kFooterHeight);
@@ -265,8 +276,7 @@ TForm1::TForm1(std::filesystem::path workingFolder, std::filesystem::path progra
 
   FormCreate();
   form4_ = new TForm4(*themes_, workingFolder_, this);
-  serverListUrl_ = QUrl(
-      QString::fromLatin1(kServerListUrl.data(), static_cast<qsizetype>(kServerListUrl.size())));
+  serverListUrl_ = QUrl(FromLatin1(kServerListUrl));
   network_ = new QNetworkAccessManager(this);
   connect(PageControl1_, &QTabWidget::currentChanged, this,
           [this](int index) { PageControl1Change(index); });
@@ -327,10 +337,10 @@ QCheckBox* TForm1::AddSwitchRow(QWidget* page, const char* checkName, QWidget* e
 }
 
 QWidget* TForm1::BuildConnectionTab() {
-  QWidget* page = MakePage();
+  QWidget* page = MakePage(this);
   QStringList hosts;
   for (const std::string_view host : kBuiltInHosts) {
-    hosts << QString::fromLatin1(host.data(), static_cast<qsizetype>(host.size()));
+    hosts << FromLatin1(host);
   }
   comboHost_ = MakeList(page, "comboHost", hosts, true, "hostname or ip4 address");
   comboHost_->setMinimumWidth(300);
@@ -356,7 +366,7 @@ QWidget* TForm1::BuildConnectionTab() {
 }
 
 QWidget* TForm1::BuildSoundTab() {
-  QWidget* page = MakePage();
+  QWidget* page = MakePage(this);
   auto volumeRow = [&](const char* checkName, const char* labName, const char* spinName,
                        const QString& caption, const QString& setText, const char* checkHint,
                        const char* spinHint, int initial, QCheckBox*& check, QSpinBox*& spin) {
@@ -385,7 +395,7 @@ QWidget* TForm1::BuildSoundTab() {
 }
 
 QWidget* TForm1::BuildVideoTab() {
-  QWidget* page = MakePage();
+  QWidget* page = MakePage(this);
   auto* mode =
       MakeClickLabel(page, "labDdrawHardware2", QStringLiteral("-hardware acceleration"), {});
   labDdrawHardware2_ = mode;
@@ -445,7 +455,7 @@ QWidget* TForm1::BuildVideoTab() {
 }
 
 QWidget* TForm1::BuildWindowTab() {
-  QWidget* page = MakePage();
+  QWidget* page = MakePage(this);
   comboPosition_ =
       MakeList(page, "comboPosition",
                {QStringLiteral("screen center"), QStringLiteral("desktop center"),
@@ -475,7 +485,7 @@ QWidget* TForm1::BuildWindowTab() {
 }
 
 QWidget* TForm1::BuildKeyboardTab() {
-  QWidget* page = MakePage();
+  QWidget* page = MakePage(this);
   AddSwitchRow(page, "checkWasd");
   AddSwitchRow(page, "checkAlwaysGhost");
   comboLanguage_ = MakeList(page, "comboLanguage",
@@ -492,7 +502,7 @@ QWidget* TForm1::BuildKeyboardTab() {
 }
 
 QWidget* TForm1::BuildGameplayTab() {
-  QWidget* page = MakePage();
+  QWidget* page = MakePage(this);
   AddSwitchRow(page, "checkElementalIcons");
   AddSwitchRow(page, "checkExtendedTT");
   AddSwitchRow(page, "checkAutoOpenInventory");
@@ -510,7 +520,7 @@ QWidget* TForm1::BuildGameplayTab() {
 }
 
 QWidget* TForm1::BuildMinimapTab() {
-  QWidget* page = MakePage();
+  QWidget* page = MakePage(this);
   comboMiniMapMode_ =
       MakeList(page, "comboMiniMapMode",
                {QStringLiteral("toggled"), QStringLiteral("overlayer v2"), QStringLiteral("radar")},
@@ -528,7 +538,7 @@ QWidget* TForm1::BuildMinimapTab() {
 }
 
 QWidget* TForm1::BuildSocialTab() {
-  QWidget* page = MakePage();
+  QWidget* page = MakePage(this);
   AddSwitchRow(page, "checkBalloons");
   AddSwitchRow(page, "checkBalloonName");
   const QStringList colours = {QStringLiteral("Dark"),   QStringLiteral("Red"),
@@ -561,7 +571,7 @@ QWidget* TForm1::BuildSocialTab() {
 }
 
 QWidget* TForm1::BuildThemesTab() {
-  QWidget* page = MakePage();
+  QWidget* page = MakePage(this);
   auto* form = static_cast<QFormLayout*>(page->layout());
   auto named = [](QLabel* label, const char* name) {
     label->setObjectName(QString::fromLatin1(name));
@@ -623,7 +633,7 @@ QWidget* TForm1::BuildThemesTab() {
 }
 
 QWidget* TForm1::BuildAdvancedTab() {
-  QWidget* page = MakePage();
+  QWidget* page = MakePage(this);
   AddSwitchRow(page, "checkFlip");
   AddSwitchRow(page, "checkShadows");
   AddSwitchRow(page, "checkStaticSprites");
@@ -668,7 +678,7 @@ void TForm1::FormCreate() {
     }
   }
 
-  const QString version = QString::fromLatin1(kVersionText.data(), kVersionText.size());
+  const QString version = FromLatin1(kVersionText);
   setWindowTitle(titleText_ + version + QStringLiteral(" ") +
                  QStringLiteral("  ( %1 values ) %2 / %3 needed")
                      .arg(config_->GetTotalFound())
@@ -919,15 +929,14 @@ void TForm1::SpeedButton1Click() {
     if (!std::filesystem::exists(workingFolder_ / kClientExecutable)) {
       ShowNotice(QStringLiteral("No Client Found"),
                  QStringLiteral("To fix: copy this tool in the same folder as %1")
-                     .arg(QString::fromLatin1(kClientExecutable.data(),
-                                              static_cast<qsizetype>(kClientExecutable.size()))),
+                     .arg(FromLatin1(kClientExecutable)),
                  TForm2::kError);
     }
   }
 
   WriteSettings();
 
-  const QString version = QString::fromLatin1(kVersionText.data(), kVersionText.size());
+  const QString version = FromLatin1(kVersionText);
   if (!outputFileTxt_.SaveTo(SettingsFilePath())) {
     setWindowTitle(QStringLiteral(" Quarvel Configuration ") + version +
                    QStringLiteral("  ( NOT saved )"));
@@ -1088,8 +1097,7 @@ void TForm1::ParseServerList(const std::string& body) {
     serverHosts_.clear();
     serverPorts_.clear();
     for (const ServerEntry& entry : entries) {
-      comboHost_->addItem(
-          QString::fromLatin1(entry.host.data(), static_cast<qsizetype>(entry.host.size())));
+      comboHost_->addItem(FromLatin1(entry.host));
       serverHosts_.push_back(entry.host);
       serverPorts_.push_back(entry.port);
     }

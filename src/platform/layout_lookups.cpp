@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <set>
 #include <utility>
@@ -59,6 +60,17 @@ class TableReader {
   std::uint16_t U16(std::uint64_t at) { return Spend() ? view_.U16BigEndian(at) : 0; }
   std::uint32_t U32(std::uint64_t at) { return Spend() ? view_.U32BigEndian(at) : 0; }
 
+  // Takes one read from the share for a step over what was read before,
+  // which the table's data may also ask for without end.
+  bool Spend() {
+    if (readsLeft_ == 0) {
+      failed_ = true;
+      return false;
+    }
+    --readsLeft_;
+    return true;
+  }
+
   // Fails unless all count items of size bytes from at are there, so that a
   // count larger than its data ends the reading before any loop over it.
   bool HasArray(std::uint64_t at, std::uint64_t count, std::uint64_t size) {
@@ -80,15 +92,6 @@ class TableReader {
   }
 
  private:
-  bool Spend() {
-    if (readsLeft_ == 0) {
-      failed_ = true;
-      return false;
-    }
-    --readsLeft_;
-    return true;
-  }
-
   ByteView view_;
   std::uint64_t readsLeft_;
   bool failed_ = false;
@@ -207,7 +210,8 @@ Kind KindOf(Layout layout, std::uint16_t type) {
 }
 
 // The lookups of one GSUB or GPOS table that shaping applies by default,
-// over a set of glyphs.
+// over a set of glyphs: in each language system, those of its features and
+// those that their context rules call.
 class LookupScan {
  public:
   // classes: the glyph class of each glyph of the set.
@@ -218,22 +222,11 @@ class LookupScan {
   bool StaysWithinPairs() {
     if (empty_) return true;
     if (table_.U16(0) != 1 || table_.U16(2) > 1) return false;
-    const std::vector<Subtable> subtables = SubtablesOf(CountedLookups());
-    // A long ligature is reached only through its first two glyphs; when they
-    // form a ligature of their own, every text holding them is left to the
-    // font library already.
-    for (const Subtable& subtable : subtables) {
-      if (subtable.kind != Kind::Ligature) continue;
-      ForEachLigature(subtable.at,
-                      [&](std::uint32_t first, std::uint64_t rest, std::uint16_t count) {
-                        if (count != 2) return true;
-                        const std::uint16_t second = table_.U16(rest);
-                        if (InSet(second)) ligaturePairs_.emplace(first, second);
-                        return true;
-                      });
-    }
-    for (const Subtable& subtable : subtables)
-      if (!table_.Ok() || !SubtableStaysWithinPairs(subtable)) return false;
+    lookups_ = table_.OptionalSubtable(0, 8);
+    lookupCount_ = lookups_ == 0 ? 0 : table_.U16(lookups_);
+    if (!table_.HasArray(lookups_ + 2, lookupCount_, 2)) return false;
+    for (const std::vector<std::uint16_t>& applied : AppliedLookups())
+      if (!table_.Ok() || !SystemStaysWithinPairs(applied)) return false;
     return table_.Ok();
   }
 
@@ -243,123 +236,191 @@ class LookupScan {
     std::uint64_t at;
     std::uint16_t flags;
   };
+  // Two glyphs of the set, the first before the second.
+  using Pair = std::pair<std::uint32_t, std::uint32_t>;
+  // What a lookup asks of the check, read once however many language
+  // systems and rules reach it.
+  struct LookupFacts {
+    // Its subtables stay within pairs, its long ligatures apart.
+    bool stays = true;
+    // The first two glyphs of each ligature of three or more glyphs of the set.
+    std::vector<Pair> longLigatures;
+    // The ligatures of two glyphs of the set.
+    std::vector<Pair> pairLigatures;
+    // The lookups called by those of its context rules that the set can match.
+    std::vector<std::uint16_t> called;
+  };
   // A glyph of the set (its index there) that a coverage lists at index.
   struct Covered {
     std::size_t glyph;
     std::uint32_t index;
   };
-  // A stored run of 16-bit glyph ids, classes or coverage offsets.
+  // A stored run of 16-bit glyph ids, classes or coverage offsets, or of
+  // lookup records.
   struct Run {
     std::uint64_t at = 0;
     std::uint32_t count = 0;
   };
-  // A context rule's backtrack, input and lookahead runs, and the glyphs it
+  // A context rule's backtrack, input and lookahead runs, the glyphs it
   // spans (the input's first glyph is not in its run where the coverage or
-  // the rule set stands for it).
+  // the rule set stands for it), and the lookups it calls.
   struct Rule {
     std::array<Run, 3> runs;
     std::uint32_t length = 0;
+    Run calls;
   };
 
-  // The indices of the lookups of every feature shaping applies by default,
-  // and of every required feature, in any script and language.
-  std::vector<std::uint16_t> CountedLookups() {
+  // The lookups each language system applies, each distinct set once: those
+  // of its required feature and of its features applied by default.
+  std::set<std::vector<std::uint16_t>> AppliedLookups() {
     const std::uint64_t scripts = table_.OptionalSubtable(0, 4);
     const std::uint64_t features = table_.OptionalSubtable(0, 6);
-    const std::uint64_t lookups = table_.OptionalSubtable(0, 8);
     if (scripts == 0) return {};
     const std::uint16_t featureCount = features == 0 ? 0 : table_.U16(features);
     const std::uint16_t scriptCount = table_.U16(scripts);
-    const std::uint16_t lookupCount = lookups == 0 ? 0 : table_.U16(lookups);
     if (!table_.HasArray(features + 2, featureCount, 6) ||
-        !table_.HasArray(scripts + 2, scriptCount, 6) ||
-        !table_.HasArray(lookups + 2, lookupCount, 2))
+        !table_.HasArray(scripts + 2, scriptCount, 6))
       return {};
-    std::vector<bool> featureCounted(featureCount);
+    std::set<std::vector<std::uint16_t>> featureSets;
     for (std::uint32_t s = 0; s < scriptCount && table_.Ok(); ++s) {
       const std::uint64_t script = table_.Subtable(scripts, scripts + 2 + 6 * s + 4);
       if (const std::uint64_t language = table_.OptionalSubtable(script, script))
-        CountFeatures(language, features, featureCounted);
+        featureSets.insert(CountedFeatures(language, features, featureCount));
       const std::uint16_t languageCount = table_.U16(script + 2);
       if (!table_.HasArray(script + 4, languageCount, 6)) return {};
       for (std::uint32_t l = 0; l < languageCount && table_.Ok(); ++l)
-        CountFeatures(table_.Subtable(script, script + 4 + 6 * l + 4), features, featureCounted);
+        featureSets.insert(CountedFeatures(table_.Subtable(script, script + 4 + 6 * l + 4),
+                                           features, featureCount));
     }
 
-    std::vector<bool> lookupCounted(lookupCount);
-    for (std::uint32_t f = 0; f < featureCount && table_.Ok(); ++f) {
-      if (!featureCounted[f]) continue;
-      const std::uint64_t feature = table_.Subtable(features, features + 2 + 6 * f + 4);
-      const std::uint16_t indexCount = table_.U16(feature + 2);
-      if (!table_.HasArray(feature + 4, indexCount, 2)) return {};
-      for (std::uint32_t i = 0; i < indexCount; ++i) {
-        const std::uint16_t index = table_.U16(feature + 4 + 2 * i);
-        if (index >= lookupCount) {
-          table_.Fail();
-          return {};
+    std::set<std::vector<std::uint16_t>> applied;
+    for (const std::vector<std::uint16_t>& featureSet : featureSets) {
+      std::vector<bool> lookupCounted(lookupCount_);
+      for (const std::uint16_t f : featureSet) {
+        const std::uint64_t feature = table_.Subtable(features, features + 2 + 6 * f + 4);
+        const std::uint16_t indexCount = table_.U16(feature + 2);
+        if (!table_.HasArray(feature + 4, indexCount, 2)) return {};
+        for (std::uint32_t i = 0; i < indexCount; ++i) {
+          const std::uint16_t index = table_.U16(feature + 4 + 2 * i);
+          if (index >= lookupCount_) {
+            table_.Fail();
+            return {};
+          }
+          lookupCounted[index] = true;
         }
-        lookupCounted[index] = true;
       }
+      std::vector<std::uint16_t> lookups;
+      for (std::uint32_t i = 0; i < lookupCounted.size(); ++i)
+        if (lookupCounted[i]) lookups.push_back(static_cast<std::uint16_t>(i));
+      applied.insert(std::move(lookups));
     }
-    std::vector<std::uint16_t> counted;
-    for (std::uint32_t i = 0; i < lookupCount; ++i)
-      if (lookupCounted[i]) counted.push_back(static_cast<std::uint16_t>(i));
-    return counted;
+    return applied;
   }
 
-  // Marks a language system's required feature and its default features.
-  void CountFeatures(std::uint64_t language, std::uint64_t features, std::vector<bool>& counted) {
+  // A language system's required feature and its features applied by
+  // default, by their indices.
+  std::vector<std::uint16_t> CountedFeatures(std::uint64_t language, std::uint64_t features,
+                                             std::uint16_t featureCount) {
     const std::uint16_t required = table_.U16(language + 2);
     const std::uint16_t count = table_.U16(language + 4);
-    if (!table_.HasArray(language + 6, count, 2)) return;
-    if (required != kNoRequiredFeature) {
-      if (required >= counted.size()) {
-        table_.Fail();
-        return;
-      }
-      counted[required] = true;
-    }
+    if (!table_.HasArray(language + 6, count, 2)) return {};
+    std::vector<std::uint16_t> counted;
+    if (required != kNoRequiredFeature) counted.push_back(required);
     for (std::uint32_t i = 0; i < count; ++i) {
       const std::uint16_t index = table_.U16(language + 6 + 2 * i);
-      if (index >= counted.size()) {
+      if (index >= featureCount) {
         table_.Fail();
-        return;
+        return {};
       }
       if (std::ranges::find(kDefaultFeatures, table_.U32(features + 2 + 6 * index)) !=
           kDefaultFeatures.end())
-        counted[index] = true;
+        counted.push_back(index);
     }
+    if (required != kNoRequiredFeature && required >= featureCount) {
+      table_.Fail();
+      return {};
+    }
+    return Distinct(std::move(counted));
   }
 
-  // The subtables of the lookups, each extension replaced by the subtable it
-  // holds.
-  std::vector<Subtable> SubtablesOf(const std::vector<std::uint16_t>& lookupIndices) {
-    const std::uint64_t lookups = table_.OptionalSubtable(0, 8);
-    std::vector<Subtable> subtables;
-    for (const std::uint16_t index : lookupIndices) {
-      const std::uint64_t lookup = table_.Subtable(lookups, lookups + 2 + 2 * index);
-      const Kind kind = KindOf(layout_, table_.U16(lookup));
-      const std::uint16_t flags = table_.U16(lookup + 2);
-      const std::uint16_t count = table_.U16(lookup + 4);
-      if (!table_.HasArray(lookup + 6, count, 2)) return {};
-      for (std::uint32_t i = 0; i < count; ++i) {
-        const std::uint64_t at = table_.Subtable(lookup, lookup + 6 + 2 * i);
-        if (kind != Kind::Extension) {
-          subtables.push_back({kind, at, flags});
-          continue;
-        }
-        const std::uint16_t format = table_.U16(at);
-        const Kind held = KindOf(layout_, table_.U16(at + 2));
-        const std::uint32_t offset = table_.U32(at + 4);
-        if (format != 1 || offset == 0) table_.Fail();
-        subtables.push_back({held == Kind::Extension ? Kind::Unknown : held, at + offset, flags});
-      }
-      if (!table_.Ok()) return {};
+  // Whether the lookups a language system applies, and every lookup their
+  // rules call, stay within pairs. A long ligature is reached only through
+  // its first two glyphs; when the same system joins them into a ligature of
+  // their own wherever they stand, every text holding them is left to the
+  // font library already. A ligature only called from a rule joins them
+  // only where the rule matches, and one of another system not at all.
+  bool SystemStaysWithinPairs(const std::vector<std::uint16_t>& applied) {
+    std::set<Pair> pairLigatures;
+    for (const std::uint16_t index : applied) {
+      const LookupFacts& facts = FactsOf(index);
+      pairLigatures.insert(facts.pairLigatures.begin(), facts.pairLigatures.end());
     }
+    // Each lookup once, so that rules calling each other in a cycle end.
+    std::vector<bool> reached(lookupCount_);
+    for (const std::uint16_t index : applied) reached[index] = true;
+    std::vector<std::uint16_t> waiting = applied;
+    while (!waiting.empty()) {
+      const LookupFacts& facts = FactsOf(waiting.back());
+      waiting.pop_back();
+      if (!table_.Spend() || !table_.Ok() || !facts.stays) return false;
+      for (const Pair& firstTwo : facts.longLigatures)
+        if (!pairLigatures.contains(firstTwo)) return false;
+      for (const std::uint16_t called : facts.called) {
+        if (reached[called]) continue;
+        reached[called] = true;
+        waiting.push_back(called);
+      }
+    }
+    return true;
+  }
+
+  const LookupFacts& FactsOf(std::uint16_t index) {
+    if (const auto known = facts_.find(index); known != facts_.end()) return known->second;
+    return facts_.emplace(index, ReadFacts(index)).first->second;
+  }
+
+  LookupFacts ReadFacts(std::uint16_t index) {
+    LookupFacts facts;
+    for (const Subtable& subtable : SubtablesOf(index)) {
+      if (!table_.Ok() || !SubtableStaysWithinPairs(subtable, facts)) {
+        facts.stays = false;
+        break;
+      }
+    }
+    for (const std::uint16_t called : facts.called)
+      if (called >= lookupCount_) table_.Fail();
+    if (!table_.Ok()) facts.stays = false;
+    return facts;
+  }
+
+  // The subtables of a lookup, each extension replaced by the subtable it
+  // holds.
+  std::vector<Subtable> SubtablesOf(std::uint16_t index) {
+    const std::uint64_t lookup = table_.Subtable(lookups_, lookups_ + 2 + 2 * index);
+    const Kind kind = KindOf(layout_, table_.U16(lookup));
+    const std::uint16_t flags = table_.U16(lookup + 2);
+    const std::uint16_t count = table_.U16(lookup + 4);
+    if (!table_.HasArray(lookup + 6, count, 2)) return {};
+    std::vector<Subtable> subtables;
+    for (std::uint32_t i = 0; i < count; ++i) {
+      const std::uint64_t at = table_.Subtable(lookup, lookup + 6 + 2 * i);
+      if (kind != Kind::Extension) {
+        subtables.push_back({kind, at, flags});
+        continue;
+      }
+      const std::uint16_t format = table_.U16(at);
+      const Kind held = KindOf(layout_, table_.U16(at + 2));
+      const std::uint32_t offset = table_.U32(at + 4);
+      if (format != 1 || offset == 0) table_.Fail();
+      subtables.push_back({held == Kind::Extension ? Kind::Unknown : held, at + offset, flags});
+    }
+    if (!table_.Ok()) return {};
     return subtables;
   }
 
-  bool SubtableStaysWithinPairs(const Subtable& subtable) {
+  // Notes in facts what the subtable joins and calls; false when it looks
+  // beyond a pair by itself.
+  bool SubtableStaysWithinPairs(const Subtable& subtable, LookupFacts& facts) {
     const std::uint64_t at = subtable.at;
     // A lookup over two or more glyphs that passes over some glyphs of the
     // set joins glyphs standing apart.
@@ -369,17 +430,20 @@ class LookupScan {
       case Kind::Pair:
         return true;
       case Kind::Ligature:
-        return LigaturesStayWithinPairs(at);
+        NoteLigatures(at, facts);
+        return table_.Ok();
       case Kind::Context:
       case Kind::ChainedContext:
-        return ContextStaysWithinPairs(at, subtable.kind == Kind::ChainedContext);
+        return ContextStaysWithinPairs(at, subtable.kind == Kind::ChainedContext, facts.called);
       case Kind::ReverseChainedContext: {
         if (table_.U16(at) != 1) return false;
         const Run input{at + 2, 1};
         const Run backtrack = RunAt(at + 4);
         const Run lookahead = RunAt(backtrack.at + 2 * backtrack.count);
+        // It substitutes the one glyph it covers and calls no lookup.
         return CoverageRuleStays(
-            at, {{{backtrack, input, lookahead}}, backtrack.count + 1 + lookahead.count});
+            at, {{{backtrack, input, lookahead}}, backtrack.count + 1 + lookahead.count, {}},
+            facts.called);
       }
       case Kind::Cursive:
       case Kind::MarkAttachment:
@@ -394,21 +458,23 @@ class LookupScan {
     return false;
   }
 
-  bool LigaturesStayWithinPairs(std::uint64_t at) {
-    bool within = true;
+  // The ligatures of glyphs of the set: those of two glyphs, and the first
+  // two glyphs of the longer ones.
+  void NoteLigatures(std::uint64_t at, LookupFacts& facts) {
     ForEachLigature(at, [&](std::uint32_t first, std::uint64_t rest, std::uint16_t count) {
-      if (count < kBeyondPair || ligaturePairs_.contains({first, table_.U16(rest)})) return true;
+      if (count < 2) return;
       for (std::uint32_t i = 0; i + 1 < count; ++i)
-        if (!InSet(table_.U16(rest + 2 * i))) return true;
-      within = false;
-      return false;
+        if (!InSet(table_.U16(rest + 2 * i))) return;
+      const Pair firstTwo{first, table_.U16(rest)};
+      if (count == 2)
+        facts.pairLigatures.push_back(firstTwo);
+      else if (count >= kBeyondPair)
+        facts.longLigatures.push_back(firstTwo);
     });
-    return within && table_.Ok();
   }
 
   // Calls visit(first glyph, where the other components are stored, number
-  // of components) for each ligature that starts with a glyph of the set,
-  // while it answers true.
+  // of components) for each ligature that starts with a glyph of the set.
   template <class Visit>
   void ForEachLigature(std::uint64_t at, Visit visit) {
     if (table_.U16(at) != 1) {
@@ -431,35 +497,37 @@ class LookupScan {
           table_.Fail();
           return;
         }
-        if (!table_.HasArray(ligature + 4, components - 1, 2) ||
-            !visit(glyphs_[covered.glyph], ligature + 4, components))
-          return;
+        if (!table_.HasArray(ligature + 4, components - 1, 2)) return;
+        visit(glyphs_[covered.glyph], ligature + 4, components);
       }
     }
   }
 
-  bool ContextStaysWithinPairs(std::uint64_t at, bool chained) {
+  // Notes in called the lookups that the rules the set can match call;
+  // false when such a rule spans more than a pair.
+  bool ContextStaysWithinPairs(std::uint64_t at, bool chained, std::vector<std::uint16_t>& called) {
     switch (table_.U16(at)) {
       case 1:
-        return GlyphRulesStay(at, chained);
+        return GlyphRulesStay(at, chained, called);
       case 2:
-        return ClassRulesStay(at, chained);
+        return ClassRulesStay(at, chained, called);
       case 3:
-        return CoverageRulesStay(at, chained);
+        return CoverageRulesStay(at, chained, called);
       default:
         return false;
     }
   }
 
   // Rules by glyph ids, in a rule set for each glyph of the coverage.
-  bool GlyphRulesStay(std::uint64_t at, bool chained) {
+  bool GlyphRulesStay(std::uint64_t at, bool chained, std::vector<std::uint16_t>& called) {
     const std::uint64_t coverage = table_.Subtable(at, at + 2);
     const std::uint16_t setCount = table_.U16(at + 4);
     if (!table_.HasArray(at + 6, setCount, 2)) return false;
     for (const Covered& covered : CoveredGlyphs(coverage)) {
       if (covered.index >= setCount) continue;
-      const bool stay = RulesStay(table_.OptionalSubtable(at, at + 6 + 2 * covered.index), chained,
-                                  [&](std::size_t, std::uint16_t glyph) { return InSet(glyph); });
+      const bool stay =
+          RulesStay(table_.OptionalSubtable(at, at + 6 + 2 * covered.index), chained, called,
+                    [&](std::size_t, std::uint16_t glyph) { return InSet(glyph); });
       if (!stay) return false;
     }
     return table_.Ok();
@@ -467,7 +535,7 @@ class LookupScan {
 
   // Rules by classes, in a rule set for each class of the input's first
   // glyph, which the coverage lists.
-  bool ClassRulesStay(std::uint64_t at, bool chained) {
+  bool ClassRulesStay(std::uint64_t at, bool chained, std::vector<std::uint16_t>& called) {
     const std::uint64_t coverage = table_.Subtable(at, at + 2);
     // Backtrack, input and lookahead; a missing class definition puts every
     // glyph in class 0.
@@ -490,7 +558,7 @@ class LookupScan {
       firstClasses.push_back(inputClasses[covered.glyph]);
     for (const std::uint16_t first : Distinct(std::move(firstClasses))) {
       if (first >= setCount) continue;
-      const bool stay = RulesStay(table_.OptionalSubtable(at, sets + 2 * first), chained,
+      const bool stay = RulesStay(table_.OptionalSubtable(at, sets + 2 * first), chained, called,
                                   [&](std::size_t run, std::uint16_t value) {
                                     return std::ranges::binary_search(classesOfSet[run], value);
                                   });
@@ -499,22 +567,24 @@ class LookupScan {
     return table_.Ok();
   }
 
-  // The rules of a rule set (none when it is missing): false when one spans
-  // more than a pair and match(run, value) holds for each of its values.
+  // The rules of a rule set (none when it is missing) whose every value
+  // match(run, value) holds: false when one spans more than a pair, else
+  // the lookups they call noted in called.
   template <class Match>
-  bool RulesStay(std::uint64_t set, bool chained, Match match) {
+  bool RulesStay(std::uint64_t set, bool chained, std::vector<std::uint16_t>& called, Match match) {
     if (set == 0) return true;
     const std::uint16_t count = table_.U16(set);
     if (!table_.HasArray(set + 2, count, 2)) return false;
     for (std::uint32_t i = 0; i < count; ++i) {
       const Rule rule = ReadRule(table_.Subtable(set, set + 2 + 2 * i), chained);
       if (!table_.Ok()) return false;
-      if (rule.length < kBeyondPair) continue;
       bool matches = true;
       for (std::size_t run = 0; run < 3 && matches; ++run)
         for (std::uint32_t v = 0; v < rule.runs[run].count && matches; ++v)
           matches = match(run, table_.U16(rule.runs[run].at + 2 * v));
-      if (matches) return false;
+      if (!matches) continue;
+      if (rule.length >= kBeyondPair) return false;
+      NoteCalls(rule.calls, called);
     }
     return table_.Ok();
   }
@@ -531,40 +601,60 @@ class LookupScan {
       table_.Fail();
       return rule;
     }
-    // A plain rule stores the count of its lookups before its input.
+    // A plain rule stores the count of its lookups before its input, a
+    // chained one after its lookahead.
     input = {inputCountAt + (chained ? 2 : 4), inputCount - 1u};
     table_.HasArray(input.at, input.count, 2);
-    if (chained) lookahead = RunAt(input.at + 2 * input.count);
+    const std::uint64_t inputEnd = input.at + 2 * input.count;
+    if (chained) lookahead = RunAt(inputEnd);
     rule.length = backtrack.count + inputCount + lookahead.count;
+    rule.calls = chained ? CallsAt(lookahead.at + 2 * lookahead.count)
+                         : Run{inputEnd, table_.U16(inputCountAt + 2)};
     return rule;
   }
 
   // Rules by coverages, one for each glyph: a single rule in the subtable.
-  bool CoverageRulesStay(std::uint64_t at, bool chained) {
+  bool CoverageRulesStay(std::uint64_t at, bool chained, std::vector<std::uint16_t>& called) {
     if (!chained) {
       // The count of lookups stands between the count of glyphs and their
-      // coverages.
+      // coverages, the lookups after them.
       const Run input{at + 6, table_.U16(at + 2)};
       if (input.count == 0 || !table_.HasArray(input.at, input.count, 2)) return false;
-      return CoverageRuleStays(at, {{{{}, input, {}}}, input.count});
+      const Run calls{input.at + 2 * input.count, table_.U16(at + 4)};
+      return CoverageRuleStays(at, {{{{}, input, {}}}, input.count, calls}, called);
     }
     const Run backtrack = RunAt(at + 2);
     const Run input = RunAt(backtrack.at + 2 * backtrack.count);
     const Run lookahead = RunAt(input.at + 2 * input.count);
     if (input.count == 0) return false;
-    return CoverageRuleStays(
-        at, {{{backtrack, input, lookahead}}, backtrack.count + input.count + lookahead.count});
+    return CoverageRuleStays(at,
+                             {{{backtrack, input, lookahead}},
+                              backtrack.count + input.count + lookahead.count,
+                              CallsAt(lookahead.at + 2 * lookahead.count)},
+                             called);
   }
 
-  // False when the rule spans more than a pair and each of its coverages
-  // (offsets from the subtable at) lists a glyph of the set.
-  bool CoverageRuleStays(std::uint64_t at, const Rule& rule) {
+  // A rule whose coverages (offsets from the subtable at) each list a glyph
+  // of the set: false when it spans more than a pair, else the lookups it
+  // calls noted in called.
+  bool CoverageRuleStays(std::uint64_t at, const Rule& rule, std::vector<std::uint16_t>& called) {
     if (!table_.Ok()) return false;
-    if (rule.length < kBeyondPair) return true;
     for (const Run& run : rule.runs)
       for (std::uint32_t i = 0; i < run.count; ++i)
         if (!Meets(table_.Subtable(at, run.at + 2 * i))) return table_.Ok();
-    return false;
+    if (rule.length >= kBeyondPair) return false;
+    NoteCalls(rule.calls, called);
+    return table_.Ok();
+  }
+
+  // The lookup records whose count is stored at `at`, the records following.
+  Run CallsAt(std::uint64_t at) { return {at + 2, table_.U16(at)}; }
+
+  // The lookup each record (its glyph's index in the input, then the lookup's) calls.
+  void NoteCalls(const Run& calls, std::vector<std::uint16_t>& called) {
+    if (!table_.HasArray(calls.at, calls.count, 4)) return;
+    for (std::uint32_t i = 0; i < calls.count; ++i)
+      called.push_back(table_.U16(calls.at + 4 * i + 2));
   }
 
   // The run whose 16-bit count is stored at `at`, its items following, all
@@ -625,8 +715,11 @@ class LookupScan {
   Layout layout_;
   std::span<const std::uint32_t> glyphs_;
   std::span<const std::uint16_t> classes_;
-  // Two-glyph ligatures of glyphs of the set, by first and second glyph.
-  std::set<std::pair<std::uint32_t, std::uint32_t>> ligaturePairs_;
+  // The lookup list and its length.
+  std::uint64_t lookups_ = 0;
+  std::uint16_t lookupCount_ = 0;
+  // What each lookup read so far asks, by its index.
+  std::map<std::uint16_t, LookupFacts> facts_;
 };
 
 // A legacy kern table's subtables of kerning pairs (formats 0, 2 and 3) stay

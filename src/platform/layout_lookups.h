@@ -21,8 +21,9 @@ struct LayoutTables {
 // pair of neighbours is measured as the font draws it only while shaping never
 // looks further than two neighbouring glyphs. This reads a face's layout
 // tables to prove that of the lookups shaping applies by default to
-// horizontal left-to-right text, in any script and language the face names;
-// data it cannot read or does not know counts as looking further.
+// horizontal left-to-right text, in each script and language the face names,
+// and of the lookups their context rules call; data it cannot read or does
+// not know counts as looking further.
 class LayoutLookups {
  public:
   // True when no such lookup can look beyond a pair in a text made only of

@@ -129,19 +129,27 @@ std::string EditCanvas::DrawSingleLine(const Edit& box, const std::string& shown
   if (width < limit) {
     drawn = shown;
   } else {
-    // The end of the text: from the character at which the widths of the
-    // characters before it reach the excess, that character included.
+    // The end of the text: from the character at which the characters
+    // before it, and it, reach the excess. They are measured as one run, as
+    // they are drawn: a letter measured alone counts the ink that overhangs
+    // its advance, and such widths added up cut too few letters, so the end
+    // ran past the box. The widths of the beginnings grow with their
+    // length, so the first that reaches the excess is found by halving.
     const int excess = width - limit;
-    int sum = 0;
-    std::size_t first = shown.size();
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-      sum += fonts_.TextWidth(std::string_view(shown).substr(i, 1));
-      if (sum >= excess) {
-        first = i;
-        break;
+    const std::string_view text(shown);
+    // upper begins past the last length, where none reaches the excess (a
+    // box narrower than its margins).
+    std::size_t reaching = 1;
+    std::size_t upper = text.size() + 1;
+    while (reaching < upper) {
+      const std::size_t middle = reaching + (upper - reaching) / 2;
+      if (fonts_.TextWidth(text.substr(0, middle)) >= excess) {
+        upper = middle;
+      } else {
+        reaching = middle + 1;
       }
     }
-    drawn = shown.substr(first);
+    drawn = shown.substr(reaching - 1);
   }
   fonts_.DrawText(box.x + 5, box.y + 3, drawn);
   return drawn;

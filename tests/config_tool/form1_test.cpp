@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <filesystem>
 #include <string>
@@ -291,6 +295,40 @@ TEST_F(TForm1Test, RefreshTickKeepsVolumesStatusLabelsAndPanelsInStep) {
   EXPECT_FALSE(Find<QWidget>(form, "panelTearHint")->isHidden());
   form.timerUpdateTimer();
   EXPECT_TRUE(Find<QWidget>(form, "panelTearHint")->isHidden());
+}
+
+// The window's face is the game's "MS Sans Serif", which the pinned desktop
+// lacks and whose default face is the wider DejaVu Sans: it takes the
+// client's stand-in, and every text of every tab, of the tab bar, the header
+// and the footer shows whole inside the window.
+TEST_F(TForm1Test, TheWindowFontIsTheClientsStandInAndEveryTextFitsItsPlace) {
+  WriteSettings(kCompleteFile);
+  TForm1 form(Working(), Program());
+  form.show();
+  EXPECT_EQ(QFontInfo(form.font()).family().toStdString(), "Liberation Sans");
+  auto* pages = Find<QTabWidget>(form, "PageControl1");
+  const QTabBar* tabs = pages->tabBar();
+  // Each tab is as wide as its text; together they fit the bar, with no
+  // scroll buttons.
+  for (int i = 0; i < pages->count(); ++i)
+    EXPECT_LE(tabs->tabRect(i).right(), tabs->width()) << pages->tabText(i).toStdString();
+  for (int i = 0; i < pages->count(); ++i) {
+    pages->setCurrentIndex(i);
+    QCoreApplication::processEvents();
+    for (const QWidget* widget : form.findChildren<QWidget*>()) {
+      QString text;
+      if (const auto* label = qobject_cast<const QLabel*>(widget)) text = label->text();
+      if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) text = button->text();
+      if (text.isEmpty() || !widget->isVisible()) continue;
+      const QRect place(widget->mapTo(&form, QPoint(0, 0)), widget->size());
+      EXPECT_TRUE(form.rect().contains(place)) << text.toStdString();
+      EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry()))
+          << text.toStdString();
+      EXPECT_GE(widget->width(), widget->sizeHint().width()) << text.toStdString();
+      EXPECT_EQ(QFontInfo(widget->font()).family().toStdString(), "Liberation Sans")
+          << text.toStdString();
+    }
+  }
 }
 
 TEST_F(TForm1Test, HostShorterThanThreeCharactersSelectsTheFirstBuiltInHost) {

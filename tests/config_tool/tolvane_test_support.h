@@ -16,15 +16,18 @@
 #include "config_tool/form3.h"
 #include "config_tool/form4.h"
 #include "support/build_paths.h"
+#include "support/pinned_fonts.h"
 
 namespace config_tool::testing {
 
-// One application for the whole test program, on the offscreen platform.
+// One application for the whole test program, on the offscreen platform,
+// with the pinned fonts.
 inline void EnsureApplication() {
   static int argc = 1;
   static char name[] = "test_config_tool";
   static char* argv[] = {name, nullptr};
   static QApplication* application = [] {
+    test_support::PinFonts();
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     return new QApplication(argc, argv);
   }();

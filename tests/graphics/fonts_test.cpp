@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/current_font_config.h"
+#include "support/private_font_config.h"
 #include "support/test_pictures.h"
 
 namespace graphics {
@@ -16,9 +18,9 @@ using platform::Rect;
 using platform::RgbColour;
 using platform::Surface;
 
-// The face numbers resolve through fontconfig; these checks compare faces with
-// each other and with their measured cells, so they hold for whichever
-// installed files fontconfig picks (Liberation and DejaVu on our machines).
+// The face numbers resolve through fontconfig and the faces' stand-ins; these
+// checks compare faces with each other and with their measured cells, so they
+// hold for whichever installed files a machine gives.
 class FontsTest : public ::testing::Test {
  protected:
   FontsTest() {
@@ -112,25 +114,34 @@ TEST_F(FontsTest, UnderlineAppliesToOneTextOnly) {
 }
 
 TEST_F(FontsTest, FaceOutsideTheThreeKeepsThePreviousFace) {
+  // A desktop that has MS Sans Serif, here DejaVu Sans's file, so that it
+  // and Arial's stand-in are faces of different widths.
+  using test_support::PrivateFontConfig;
+  const PrivateFontConfig files(
+      {PrivateFontConfig::kLiberationSans, PrivateFontConfig::kDejaVuSans}, "Liberation Sans",
+      PrivateFontConfig::Renamed("DejaVu Sans", "MS Sans Serif"));
+  ASSERT_TRUE(files.Available()) << "fonts-liberation2 and fonts-dejavu-core are needed";
+  const test_support::CurrentFontConfig current(files);
+  Fonts fonts(true, screen_);
+  fonts.SetSize(10);
   Surface s(10, 10);
-  ASSERT_TRUE(fonts_.BeginTextOn(s));
+  ASSERT_TRUE(fonts.BeginTextOn(s));
   const char* text = "Measure the face of this text";
   int widths[3];
   for (std::uint8_t face = 0; face < 3; ++face) {
-    fonts_.SetFace(face);
-    widths[face] = fonts_.TextWidth(text);
+    fonts.SetFace(face);
+    widths[face] = fonts.TextWidth(text);
   }
-  // Arial and MS Sans Serif come from different files of different widths.
   ASSERT_NE(widths[0], widths[1]);
   for (std::uint8_t face = 0; face < 3; ++face) {
-    fonts_.SetFace(face);
-    fonts_.TextWidth(text);
-    fonts_.SetFace(3);
-    EXPECT_EQ(fonts_.TextWidth(text), widths[face]) << int{face};
-    fonts_.SetFace(200);
-    EXPECT_EQ(fonts_.TextWidth(text), widths[face]) << int{face};
+    fonts.SetFace(face);
+    fonts.TextWidth(text);
+    fonts.SetFace(3);
+    EXPECT_EQ(fonts.TextWidth(text), widths[face]) << int{face};
+    fonts.SetFace(200);
+    EXPECT_EQ(fonts.TextWidth(text), widths[face]) << int{face};
   }
-  fonts_.EndText();
+  fonts.EndText();
 }
 
 TEST_F(FontsTest, MeasuringNeedsATextPass) {

@@ -7,7 +7,11 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "platform/face_stand_ins.h"
+#include "support/current_font_config.h"
+#include "support/private_font_config.h"
 #include "support/test_pictures.h"
 
 namespace platform {
@@ -42,15 +46,67 @@ class FontCacheTest : public ::testing::Test {
   FontCache cache_;
 };
 
-TEST_F(FontCacheTest, WindowsFacesResolveThroughFontconfig) {
-  const auto liberation = FontCache::FindFaceFile("Liberation Sans");
-  ASSERT_FALSE(liberation.empty());
-  // fontconfig's metric aliases stand Liberation Sans in for Arial.
-  if (!HasFamily("Arial")) {
-    EXPECT_EQ(FontCache::FindFaceFile("Arial"), liberation);
+TEST_F(FontCacheTest, WindowsFacesResolveToThemselvesElseTheirStandInElseFontconfigsChoice) {
+  using test_support::PrivateFontConfig;
+  const std::filesystem::path liberation = PrivateFontConfig::kLiberationSans;
+  const std::filesystem::path dejaVu = PrivateFontConfig::kDejaVuSans;
+  const std::filesystem::path serif = PrivateFontConfig::kDejaVuSerif;
+  // DejaVu Sans's file read as if it were the game's own face.
+  const std::string dejaVuNamedMsSansSerif =
+      PrivateFontConfig::Renamed("DejaVu Sans", "MS Sans Serif");
+  struct Desktop {
+    const char* what;
+    std::vector<std::filesystem::path> files;
+    const char* defaultFamily;
+    std::string rules;
+    // What "Arial", "MS Sans Serif", "Forte" and a face of no row resolve to.
+    std::filesystem::path arial, msSansSerif, forte, other;
+  };
+  const Desktop desktops[] = {
+      {"stand-ins, the default a wider face",
+       {liberation, dejaVu},
+       "DejaVu Sans",
+       "",
+       liberation,
+       liberation,
+       liberation,
+       dejaVu},
+      {"stand-ins, the default a serif face",
+       {liberation, dejaVu, serif},
+       "DejaVu Serif",
+       "",
+       liberation,
+       liberation,
+       liberation,
+       serif},
+      {"MS Sans Serif installed",
+       {liberation, dejaVu},
+       "Liberation Sans",
+       dejaVuNamedMsSansSerif,
+       liberation,
+       dejaVu,
+       liberation,
+       liberation},
+      {"no stand-in installed", {dejaVu, serif}, "DejaVu Serif", "", serif, serif, serif, serif},
+  };
+  for (const Desktop& desktop : desktops) {
+    const PrivateFontConfig files(desktop.files, desktop.defaultFamily, desktop.rules);
+    ASSERT_TRUE(files.Available()) << "fonts-liberation2 and fonts-dejavu-core are needed";
+    const test_support::CurrentFontConfig current(files);
+    const auto resolved = [](const char* face) { return FontCache::FindFaceFile(face).filename(); };
+    EXPECT_EQ(resolved("Arial"), desktop.arial.filename()) << desktop.what;
+    EXPECT_EQ(resolved("MS Sans Serif"), desktop.msSansSerif.filename()) << desktop.what;
+    EXPECT_EQ(resolved("ms sansserif"), desktop.msSansSerif.filename()) << desktop.what;
+    EXPECT_EQ(resolved("Forte"), desktop.forte.filename()) << desktop.what;
+    EXPECT_EQ(resolved("Tahoma"), desktop.other.filename()) << desktop.what;
   }
-  for (const char* face : {"Arial", "MS Sans Serif", "Forte"})
-    EXPECT_TRUE(std::filesystem::exists(FontCache::FindFaceFile(face))) << face;
+}
+
+TEST(FaceStandInsTest, EveryNamedFaceHasAStandInMatchedAsFontconfigMatchesNames) {
+  for (const char* face : {"Arial", "MS Sans Serif", "Forte", "ms sans serif", "MSSansSerif"})
+    EXPECT_EQ(FaceStandIns::For(face), "Liberation Sans") << face;
+  for (const char* face : {"", "Tahoma", "MS Sans", "Arial Black"})
+    EXPECT_EQ(FaceStandIns::For(face), "") << face;
 }
 
 TEST_F(FontCacheTest, SizesArePointsAt96Dpi) {

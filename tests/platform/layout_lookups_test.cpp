@@ -1,8 +1,11 @@
 // Which layout tables let a text be measured from its glyphs alone and in
 // pairs: small GSUB, GPOS and kern tables built here, cut and broken ones,
-// and the two faces the client's tests draw with.
+// the two faces the client's tests draw with, and faces made from one of
+// them, measured through the font cache.
 #include "platform/layout_lookups.h"
 
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
@@ -13,6 +16,9 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +26,7 @@
 
 #include "platform/sdl/font_cache.h"
 #include "platform/text_encoding.h"
+#include "support/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -118,10 +125,10 @@ Node ClassArray(std::uint16_t first, const std::vector<std::uint16_t>& classes) 
   return Node().U16(1).U16(first).Array(classes);
 }
 
-// A ligature substitution; each ligature lists all its components, and
-// ligatures of the same first glyph come together, in the order of their
-// first glyphs.
-Node Ligatures(const std::vector<Glyphs>& ligatures) {
+// A ligature substitution into the glyph given; each ligature lists all its
+// components, and ligatures of the same first glyph come together, in the
+// order of their first glyphs.
+Node Ligatures(const std::vector<Glyphs>& ligatures, std::uint16_t glyph = kLigatureGlyph) {
   Glyphs firsts;
   std::vector<std::vector<Node>> sets;
   for (const Glyphs& components : ligatures) {
@@ -130,7 +137,7 @@ Node Ligatures(const std::vector<Glyphs>& ligatures) {
       sets.emplace_back();
     }
     Node ligature;
-    ligature.U16(kLigatureGlyph).U16(static_cast<std::uint32_t>(components.size()));
+    ligature.U16(glyph).U16(static_cast<std::uint32_t>(components.size()));
     for (std::size_t i = 1; i < components.size(); ++i) ligature.U16(components[i]);
     sets.back().push_back(ligature);
   }
@@ -140,27 +147,36 @@ Node Ligatures(const std::vector<Glyphs>& ligatures) {
   return node;
 }
 
-// The context rules built here apply no lookups: only what they match counts.
-constexpr std::uint16_t kNoLookups = 0;
+// The lookups a context rule calls, by their indices, each at the input's
+// first glyph; the rules built here call none unless given.
+using Calls = Indices;
+
+Node& AddCalls(Node& rule, const Calls& calls) {
+  for (const std::uint16_t lookup : calls) rule.U16(0).U16(lookup);
+  return rule;
+}
 
 // A chained context of format 3: the coverages of the backtrack, input and
 // lookahead glyphs.
 Node ChainedCoverages(const std::vector<Glyphs>& backtrack, const std::vector<Glyphs>& input,
-                      const std::vector<Glyphs>& lookahead) {
+                      const std::vector<Glyphs>& lookahead, const Calls& calls = {}) {
   Node node;
   node.U16(3);
   for (const std::vector<Glyphs>* run : {&backtrack, &input, &lookahead}) {
     node.U16(static_cast<std::uint32_t>(run->size()));
     for (const Glyphs& glyphs : *run) node.Offset(Coverage(glyphs));
   }
-  return node.U16(kNoLookups);
+  node.U16(static_cast<std::uint32_t>(calls.size()));
+  return AddCalls(node, calls);
 }
 // A context of format 3.
-Node Coverages(const std::vector<Glyphs>& input) {
+Node Coverages(const std::vector<Glyphs>& input, const Calls& calls = {}) {
   Node node;
-  node.U16(3).U16(static_cast<std::uint32_t>(input.size())).U16(kNoLookups);
+  node.U16(3)
+      .U16(static_cast<std::uint32_t>(input.size()))
+      .U16(static_cast<std::uint32_t>(calls.size()));
   for (const Glyphs& glyphs : input) node.Offset(Coverage(glyphs));
-  return node;
+  return AddCalls(node, calls);
 }
 // A reverse chaining single substitution of the covered glyphs into
 // themselves.
@@ -177,37 +193,57 @@ Node ReverseChain(const std::vector<Glyphs>& backtrack, const Glyphs& input,
 
 // One chained rule by glyph ids or classes: its backtrack, its input after
 // the first glyph, its lookahead.
-Node ChainedRule(const Glyphs& backtrack, const Glyphs& input, const Glyphs& lookahead) {
+Node ChainedRule(const Glyphs& backtrack, const Glyphs& input, const Glyphs& lookahead,
+                 const Calls& calls = {}) {
   Node rule;
   rule.Array(backtrack).U16(static_cast<std::uint32_t>(input.size() + 1));
   for (const std::uint16_t value : input) rule.U16(value);
-  return rule.Array(lookahead).U16(kNoLookups);
+  rule.Array(lookahead).U16(static_cast<std::uint32_t>(calls.size()));
+  return AddCalls(rule, calls);
 }
 // A chained context of format 1 with one rule for its first glyph.
 Node ChainedGlyphRule(std::uint16_t first, const Glyphs& backtrack, const Glyphs& input,
-                      const Glyphs& lookahead) {
+                      const Glyphs& lookahead, const Calls& calls = {}) {
   return Node()
       .U16(1)
       .Offset(Coverage({first}))
-      .Offsets({Node().Offsets({ChainedRule(backtrack, input, lookahead)})});
+      .Offsets({Node().Offsets({ChainedRule(backtrack, input, lookahead, calls)})});
+}
+// One plain rule by glyph ids or classes: its input after the first glyph.
+Node PlainRule(const Glyphs& input, const Calls& calls) {
+  Node rule;
+  rule.U16(static_cast<std::uint32_t>(input.size() + 1))
+      .U16(static_cast<std::uint32_t>(calls.size()));
+  for (const std::uint16_t value : input) rule.U16(value);
+  return AddCalls(rule, calls);
 }
 // A context of format 1 with one rule for its first glyph.
-Node GlyphRule(std::uint16_t first, const Glyphs& input) {
-  Node rule;
-  rule.U16(static_cast<std::uint32_t>(input.size() + 1)).U16(kNoLookups);
-  for (const std::uint16_t glyph : input) rule.U16(glyph);
-  return Node().U16(1).Offset(Coverage({first})).Offsets({Node().Offsets({rule})});
+Node GlyphRule(std::uint16_t first, const Glyphs& input, const Calls& calls = {}) {
+  return Node()
+      .U16(1)
+      .Offset(Coverage({first}))
+      .Offsets({Node().Offsets({PlainRule(input, calls)})});
+}
+// A context of format 2 with one rule in the set of the first glyph's class
+// (given as firstClass, sets before it empty).
+Node ClassRule(const Glyphs& covered, const Node& classes, std::uint16_t firstClass,
+               const Glyphs& input, const Calls& calls) {
+  Node node;
+  node.U16(2).Offset(Coverage(covered)).Offset(classes).U16(firstClass + 1u);
+  for (std::uint16_t c = 0; c < firstClass; ++c) node.U16(0);
+  return node.Offset(Node().Offsets({PlainRule(input, calls)}));
 }
 // A chained context of format 2 whose one class definition serves all three
 // runs, with one rule in the set of the first glyph's class (given as
 // firstClass, sets before it empty).
 Node ChainedClassRule(const Glyphs& covered, const Node& classes, std::uint16_t firstClass,
-                      const Glyphs& backtrack, const Glyphs& input, const Glyphs& lookahead) {
+                      const Glyphs& backtrack, const Glyphs& input, const Glyphs& lookahead,
+                      const Calls& calls = {}) {
   Node node;
   node.U16(2).Offset(Coverage(covered)).Offset(classes).Offset(classes).Offset(classes);
   node.U16(firstClass + 1u);
   for (std::uint16_t c = 0; c < firstClass; ++c) node.U16(0);
-  return node.Offset(Node().Offsets({ChainedRule(backtrack, input, lookahead)}));
+  return node.Offset(Node().Offsets({ChainedRule(backtrack, input, lookahead, calls)}));
 }
 
 Node Cursive(const Glyphs& covered) {
@@ -349,6 +385,26 @@ TEST(LayoutLookupsTest, LigaturesOfThreeGlyphsOfTheSetLookBeyondAPairUnlessTwoOf
        {LayoutTable({{"liga", {0}}, {"dlig", {1}}},
                     {LookupTable(kLigature, {ffi}), LookupTable(kLigature, {ff})})},
        false},
+      {"its first two a ligature of the same language system's required feature",
+       {LayoutTable({{"liga", {0}}, {"dlig", {1}}},
+                    {LookupTable(kLigature, {ffi}), LookupTable(kLigature, {ff})},
+                    {{"DFLT", "", 1, {0}}})},
+       true},
+      {"its first two a ligature only in another script",
+       {LayoutTable({{"liga", {0}}, {"liga", {1}}},
+                    {LookupTable(kLigature, {ffi}), LookupTable(kLigature, {ff})},
+                    {{"DFLT", "", kNoRequired, {0}}, {"latn", "", kNoRequired, {0, 1}}})},
+       false},
+      {"its first two a ligature in each script that has it",
+       {LayoutTable({{"liga", {0}}, {"liga", {1}}},
+                    {LookupTable(kLigature, {ffi}), LookupTable(kLigature, {ff})},
+                    {{"DFLT", "", kNoRequired, {0, 1}}, {"latn", "", kNoRequired, {1}}})},
+       true},
+      {"its first two a ligature only in the script's default language",
+       {LayoutTable({{"liga", {0}}, {"liga", {1}}},
+                    {LookupTable(kLigature, {ffi}), LookupTable(kLigature, {ff})},
+                    {{"latn", "", kNoRequired, {0, 1}}, {"latn", "TRK ", kNoRequired, {0}}})},
+       false},
       {"a pair ligature of other glyphs beside it",
        {OneLookup("liga", kLigature, Ligatures({{10, 10, 11}, {10, 11}}))},
        false},
@@ -359,6 +415,9 @@ TEST(LayoutLookupsTest, LigaturesOfThreeGlyphsOfTheSetLookBeyondAPairUnlessTwoOf
        {OneLookup("liga", kLigature, Ligatures({{kOut, 10, 11}}))},
        true},
       {"two glyphs", {OneLookup("liga", kLigature, Ligatures({{10, 11}, {11, 12}}))}, true},
+      {"one glyph, the last bytes of the table",
+       {OneLookup("liga", kLigature, Ligatures({{10}}))},
+       true},
       {"first glyphs listed by a coverage of ranges",
        {OneLookup(
            "liga", kLigature,
@@ -389,8 +448,78 @@ TEST(LayoutLookupsTest, OnlyTheFeaturesAppliedByDefaultAndRequiredOnesCount) {
        {LayoutTable({{"liga", {0}}}, {longLigature},
                     {{"latn", "", kNoRequired, {}}, {"cyrl", "SRB ", kNoRequired, {0}}})},
        false},
-      {"a lookup nested in a context rule only",
+      {"a lookup of the list that no feature applies and no rule calls",
        {LayoutTable({{"calt", {0}}}, {LookupTable(kContext, {Coverages({{10}})}), longLigature})},
+       true},
+  });
+}
+
+// A context rule calls lookups at glyphs it matches, each acting from there
+// as it would in a feature of its own: a rule of one glyph can start a
+// ligature of three.
+TEST(LayoutLookupsTest, LookupsThatContextRulesOfTheSetCallCountAsApplied) {
+  const Node ffi = LookupTable(kLigature, {Ligatures({{10, 10, 11}})});
+  const Node ff = LookupTable(kLigature, {Ligatures({{10, 10}})});
+  // A context of this type as lookup 0 in calt, the long ligature lookup 1.
+  const auto calling = [&ffi](std::uint16_t type, const Node& context) {
+    return Tables{LayoutTable({{"calt", {0}}}, {LookupTable(type, {context}), ffi})};
+  };
+  // A context of one glyph of the set calling these lookups.
+  const auto callingAt10 = [](const Calls& calls) {
+    return LookupTable(kContext, {Coverages({{10}}, calls)});
+  };
+  // Positioning: a chained context of one glyph of the set calling the
+  // cursive attachment of this glyph.
+  const auto cursiveCalled = [](std::uint16_t glyph) {
+    return Tables{
+        {},
+        LayoutTable({{"kern", {0}}}, {LookupTable(kPositioningChainedContext,
+                                                  {ChainedCoverages({}, {{10}}, {}, {1})}),
+                                      LookupTable(kCursive, {Cursive({glyph})})})};
+  };
+  const Node classRanges = Ranges({{10, 11, 1}, {kOut, kOtherOut, 2}});
+  ExpectCases({
+      {"coverages of one glyph", calling(kContext, Coverages({{10}}, {1})), false},
+      {"coverages of one glyph outside the set", calling(kContext, Coverages({{kOut}}, {1})), true},
+      {"glyph ids", calling(kContext, GlyphRule(10, {11}, {1})), false},
+      {"glyph ids, one outside the set", calling(kContext, GlyphRule(10, {kOut}, {1})), true},
+      {"classes", calling(kContext, ClassRule({10}, classRanges, 1, {}, {1})), false},
+      {"classes only glyphs outside the set have",
+       calling(kContext, ClassRule({10}, classRanges, 1, {2}, {1})), true},
+      {"chained coverages", calling(kChainedContext, ChainedCoverages({}, {{10}}, {}, {1})), false},
+      {"chained coverages, the lookahead outside the set",
+       calling(kChainedContext, ChainedCoverages({}, {{10}}, {{kOut}}, {1})), true},
+      {"chained glyph ids", calling(kChainedContext, ChainedGlyphRule(10, {11}, {}, {}, {1})),
+       false},
+      {"chained glyph ids, the backtrack outside the set",
+       calling(kChainedContext, ChainedGlyphRule(10, {kOut}, {}, {}, {1})), true},
+      {"chained classes",
+       calling(kChainedContext, ChainedClassRule({10}, classRanges, 1, {}, {}, {1}, {1})), false},
+      {"chained classes, the lookahead's only outside the set",
+       calling(kChainedContext, ChainedClassRule({10}, classRanges, 1, {}, {}, {2}, {1})), true},
+      {"a context wrapped in an extension",
+       calling(kSubstitutionExtension, Extension(kContext, Coverages({{10}}, {1}))), false},
+      {"a pair ligature called", {LayoutTable({{"calt", {0}}}, {callingAt10({1}), ff})}, true},
+      {"called in a feature not applied by default",
+       {LayoutTable({{"ss01", {0}}}, {callingAt10({1}), ffi})},
+       true},
+      {"called through a context another context calls",
+       {LayoutTable({{"calt", {0}}}, {callingAt10({1}), callingAt10({2}), ffi})},
+       false},
+      {"contexts calling each other, then the long ligature",
+       {LayoutTable({{"calt", {0}}}, {callingAt10({1}), callingAt10({0, 2}), ffi})},
+       false},
+      {"contexts calling each other and nothing else",
+       {LayoutTable({{"calt", {0}}}, {callingAt10({1}), callingAt10({0}), ffi})},
+       true},
+      {"its first two a ligature the same language system applies",
+       {LayoutTable({{"calt", {0}}, {"liga", {2}}}, {callingAt10({1}), ffi, ff})},
+       true},
+      {"its first two a ligature only called from a rule",
+       {LayoutTable({{"calt", {0}}}, {callingAt10({1, 2}), ffi, ff})},
+       false},
+      {"cursive attachment called in positioning", cursiveCalled(12), false},
+      {"cursive attachment of glyphs outside the set called in positioning", cursiveCalled(kOut),
        true},
   });
 }
@@ -606,8 +735,9 @@ TEST(LayoutLookupsTest, EveryCutOfAReadTableAnswersFalse) {
           {{"ccmp", {0, 1}}, {"liga", {2}}},
           {LookupTable(kChainedContext, {ChainedClassRule({10, 11}, classRanges, 1, {2}, {3}, {}),
                                          ChainedCoverages({{10}}, {{11}}, {{kOut}})}),
-           LookupTable(kContext, {GlyphRule(10, {kOut, 11})}),
-           LookupTable(kLigature, {Ligatures({{10, 10, 11}, {10, 10}, {11, 12}})})})},
+           LookupTable(kContext, {GlyphRule(10, {kOut, 11}), Coverages({{10}}, {3})}),
+           LookupTable(kLigature, {Ligatures({{10, 10, 11}, {10, 10}, {11, 12}})}),
+           LookupTable(kLigature, {Ligatures({{11, 12}})})})},
       &LayoutTables::gsub);
   ExpectEveryCutFails(
       {{},
@@ -657,6 +787,9 @@ TEST(LayoutLookupsTest, BrokenTablesAnswerFalse) {
                       .U16(1)
                       .Offset(Coverage({10}))
                       .Offsets({Node().Offsets({Node().U16(kLigatureGlyph).U16(0)})}))},
+       false},
+      {"a rule calling a lookup past the lookup list",
+       {LayoutTable({{"calt", {0}}}, {LookupTable(kContext, {Coverages({{10}}, {7})})})},
        false},
       {"an extension's offset to itself",
        {OneLookup("liga", kSubstitutionExtension, Node().U16(1).U16(kLigature).U32(0))},
@@ -747,6 +880,176 @@ TEST(LayoutLookupsTest, TheInstalledFacesStayWithinPairsForTheCodePage) {
 
     EXPECT_FALSE(gsub.empty() || gpos.empty() || kern.empty() || gdef.empty()) << family;
     EXPECT_TRUE(LayoutLookups::StayWithinPairs({gsub, gpos, kern, aat, gdef}, glyphs)) << family;
+  }
+}
+
+// A font file's bytes with some of its tables put in place of its own or
+// added, the rest kept, each at a four-byte boundary.
+std::string WithTables(std::string_view font, std::map<FT_ULong, std::string> tables) {
+  const auto number = [font](std::size_t at, int bytes) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i) value = value << 8 | static_cast<unsigned char>(font[at + i]);
+    return value;
+  };
+  const std::uint32_t kept = number(4, 2);
+  for (std::uint32_t i = 0; i < kept; ++i) {
+    const std::size_t record = 12 + 16 * i;
+    tables.try_emplace(number(record, 4),
+                       font.substr(number(record + 8, 4), number(record + 12, 4)));
+  }
+  std::string file;
+  const auto put = [&file](std::uint32_t value, int bytes) {
+    for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8)
+      file += static_cast<char>(value >> shift & 0xFF);
+  };
+  const auto count = static_cast<std::uint32_t>(tables.size());
+  std::uint32_t powerOfTwo = 1;
+  std::uint32_t log2 = 0;
+  while (powerOfTwo * 2 <= count) {
+    powerOfTwo *= 2;
+    ++log2;
+  }
+  put(number(0, 4), 4);
+  put(count, 2);
+  put(16 * powerOfTwo, 2);
+  put(log2, 2);
+  put(16 * (count - powerOfTwo), 2);
+  std::size_t at = 12 + 16 * tables.size();
+  std::string bodies;
+  for (auto& [tag, bytes] : tables) {
+    const std::size_t length = bytes.size();
+    bytes.resize((length + 3) / 4 * 4, '\0');
+    std::uint32_t checksum = 0;
+    for (std::size_t i = 0; i < bytes.size(); i += 4)
+      checksum += static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << 24 |
+                  static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 16 |
+                  static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 2])) << 8 |
+                  static_cast<unsigned char>(bytes[i + 3]);
+    put(static_cast<std::uint32_t>(tag), 4);
+    put(checksum, 4);
+    put(static_cast<std::uint32_t>(at), 4);
+    put(static_cast<std::uint32_t>(length), 4);
+    at += bytes.size();
+    bodies += bytes;
+  }
+  return file + bodies;
+}
+
+// A name table that names the family and its one style, in the Windows
+// platform's UTF-16.
+std::string NameTable(std::string_view family) {
+  const std::vector<std::pair<std::uint16_t, std::string_view>> names = {{1, family},
+                                                                         {2, "Regular"}};
+  Node table;
+  table.U16(0).U16(static_cast<std::uint32_t>(names.size())).U16(6 + 12 * names.size());
+  std::string strings;
+  for (const auto& [id, name] : names) {
+    table.U16(3).U16(1).U16(0x0409).U16(id).U16(2 * name.size()).U16(strings.size());
+    for (const char c : name) strings += {'\0', c};
+  }
+  return table.Bytes() + strings;
+}
+
+struct TtfFontCloser {
+  void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+};
+
+// Fonts added to fontconfig for the test alone, forgotten with it.
+class AddedFonts {
+ public:
+  AddedFonts() = default;
+  ~AddedFonts() { FcConfigAppFontClear(nullptr); }
+  AddedFonts(const AddedFonts&) = delete;
+  AddedFonts& operator=(const AddedFonts&) = delete;
+
+  bool Add(const std::filesystem::path& file) {
+    return FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(file.c_str())) ==
+           FcTrue;
+  }
+};
+
+// Liberation Sans with a layout table of three-letter ligatures in place of
+// its own, found by a family name of its own through the client's font
+// cache: a face the check leaves to the font library measures what the
+// library gives it, and one it proves is measured from the table.
+TEST(LayoutLookupsTest, MadeFacesMeasureThroughTheFontCacheWhatTheFontLibraryGivesThem) {
+  const std::filesystem::path installed = FontCache::FindFaceFile("Liberation Sans");
+  if (installed.filename() != "LiberationSans-Regular.ttf")
+    GTEST_SKIP() << "Liberation Sans is needed (LiberationSans-Regular.ttf)";
+  std::ifstream in(installed, std::ios::binary);
+  const std::string font{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  FreeTypeLibrary library;
+  FT_Face face = nullptr;
+  ASSERT_EQ(FT_New_Memory_Face(library.Get(), reinterpret_cast<const FT_Byte*>(font.data()),
+                               static_cast<FT_Long>(font.size()), 0, &face),
+            0);
+  const auto glyph = [face](char c) {
+    return static_cast<std::uint16_t>(FT_Get_Char_Index(face, c));
+  };
+  const std::uint16_t f = glyph('f');
+  const std::uint16_t i = glyph('i');
+  // The ligatures draw a W, far wider than the letters they join.
+  const std::uint16_t w = glyph('W');
+  FT_Done_Face(face);
+  const Node ffi = LookupTable(kLigature, {Ligatures({{f, f, i}}, w)});
+  const Node ff = LookupTable(kLigature, {Ligatures({{f, f}}, w)});
+
+  struct MadeFace {
+    const char* what;
+    std::string gsub;
+    bool measuredFromTheTable;
+  };
+  const std::vector<MadeFace> faces = {
+      {"ffi called only from a context rule of one letter",
+       LayoutTable({{"calt", {0}}}, {LookupTable(kContext, {Coverages({{f}}, {1})}), ffi}), false},
+      {"ffi, ff a ligature only in another script",
+       LayoutTable({{"liga", {0}}, {"liga", {1}}}, {ffi, ff},
+                   {{"DFLT", "", kNoRequired, {0}}, {"latn", "", kNoRequired, {0, 1}}}),
+       false},
+      {"ffi, ff a ligature in the same language system", LayoutTable({{"liga", {0, 1}}}, {ffi, ff}),
+       true},
+  };
+  constexpr int kPoints = 10;
+  // The letters, never three in a row.
+  const std::string apart = "fifi if";
+  const std::vector<std::string> texts = {"ffi", "ffi..", "office", "a ffi b", apart};
+
+  test_support::TempFolder folder;
+  AddedFonts added;
+  FontCache cache;
+  ASSERT_TRUE(cache.Ready());
+  for (std::size_t n = 0; n < faces.size(); ++n) {
+    const MadeFace& made = faces[n];
+    const std::string family = "Made Ligatures " + std::string(1, static_cast<char>('A' + n));
+    const std::filesystem::path file = folder.Path() / (family + ".ttf");
+    folder.Write(file.filename(),
+                 WithTables(font, {{TTAG_GSUB, made.gsub}, {TTAG_name, NameTable(family)}}));
+    ASSERT_TRUE(added.Add(file)) << made.what;
+    ASSERT_EQ(FontCache::FindFaceFile(family), file) << made.what;
+    const std::unique_ptr<TTF_Font, TtfFontCloser> own(
+        TTF_OpenFontDPI(file.c_str(), kPoints, 96, 96));
+    ASSERT_NE(own, nullptr) << made.what;
+    // Cells as width and height.
+    const auto libraryCell = [&own](const std::string& text) {
+      int width = 0;
+      int height = 0;
+      TTF_SizeUTF8(own.get(), text.c_str(), &width, &height);
+      return std::pair(width, height);
+    };
+    // The library joins the three letters wherever they stand, into a cell
+    // other than the letters take apart.
+    ASSERT_EQ(libraryCell("ffi"), libraryCell("W")) << made.what;
+    ASSERT_NE(libraryCell("ffi"), libraryCell("fif")) << made.what;
+
+    for (const std::string& text : texts) {
+      const Size measured = cache.MeasureText(family, kPoints, text);
+      EXPECT_EQ(std::pair(measured.width, measured.height), libraryCell(text))
+          << made.what << ": " << text;
+    }
+    // Measured once already: from the table, it hands the library nothing more.
+    const std::size_t handedOver = cache.CharactersHandedOver();
+    cache.MeasureText(family, kPoints, apart);
+    EXPECT_EQ(cache.CharactersHandedOver() == handedOver, made.measuredFromTheTable) << made.what;
   }
 }
 

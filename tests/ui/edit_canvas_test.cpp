@@ -268,22 +268,32 @@ TEST_F(EditCanvasTest, APassWhoseTextsCannotBeDrawnShowsNoCaretOfAnEarlierPass) 
 }
 
 TEST_F(EditCanvasTest, ATextWiderThanItsBoxShowsItsEndFromTheCharacterThatReachesTheExcess) {
-  const std::string text(60, 'w');
   const int width = 141;
   const int limit = width - 18;
-  AddBox(1, kGroupMenu, 10, 20, width);
-  edits_.SetText(1, text);
-  ShowCaret();
-  canvas_->DrawGroup(kGroupMenu);
-  // The same letter over and over: the cut falls after ceil(excess / letter) letters,
-  // and the letter that reaches the excess is still drawn.
-  const int letter = Width("w");
-  const int excess = Width(text) - limit;
-  const int cut = (excess + letter - 1) / letter - 1;
-  const std::string shown = text.substr(static_cast<std::size_t>(cut));
-  EXPECT_EQ(canvas_->CaretPosition().x, 10 + 7 + Width(shown));
-  EXPECT_GE(Width(shown), limit);
-  EXPECT_LT(Width(shown.substr(1)), limit + letter);
+  // Letters whose ink overhangs their advance ("w", "f", "y" in Liberation
+  // Sans), one that does not, and kerned pairs.
+  for (const std::string unit : {"w", "m", "f", "y", "AVAWTo"}) {
+    SCOPED_TRACE(unit);
+    std::string text;
+    while (text.size() < 60) text += unit;
+    edits_.RemoveAll();
+    AddBox(1, kGroupMenu, 10, 20, width);
+    edits_.SetText(1, text);
+    ShowCaret();
+    canvas_->DrawGroup(kGroupMenu);
+    // The characters up to the one that reaches the excess, measured as they
+    // are drawn; that character is still drawn.
+    const int excess = Width(text) - limit;
+    std::size_t reaching = 1;
+    while (Width(text.substr(0, reaching)) < excess) ++reaching;
+    const std::string shown = text.substr(reaching - 1);
+    EXPECT_EQ(canvas_->CaretPosition().x, 10 + 7 + Width(shown));
+    // So the end fills the box, and beyond its first character stays in it,
+    // but for the ink of the letter where the cut falls ("f" overhangs by a
+    // pixel).
+    EXPECT_GE(Width(shown), limit);
+    EXPECT_LE(Width(shown.substr(1)), limit + 1);
+  }
 }
 
 TEST_F(EditCanvasTest, TheLengthCounterShowsForTwoSlowTicksAfterTyping) {

@@ -1,6 +1,8 @@
-// The sample data set's language texts in the boxes that show them, measured
-// with the client's fonts (pinned) and wrapped by the boxes' own drawing: a
-// box shows what its size holds, so the sample texts must fit it whole.
+// The sample data set's language texts and the client's own fixed texts in
+// the boxes and places that show them, measured with the client's fonts (the
+// game's faces resolved on a desktop whose default face is a wider one) and
+// wrapped by the boxes' own drawing: a box shows what its size holds, so the
+// texts must fit it whole.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,10 +25,12 @@
 #include "ui/menu_renderer.h"
 #include "windows/captcha_controller.h"
 #include "windows/captcha_graphics.h"
+#include "windows/crafter_controller.h"
 #include "windows/labelled_list.h"
 #include "windows/popup_graphics.h"
 #include "windows/service_page_drawing.h"
 #include "windows/service_pages_graphics.h"
+#include "windows/window_lines.h"
 #include "world/name_search.h"
 
 namespace windows {
@@ -38,8 +42,10 @@ constexpr int kPopupSize = 10;
 // A caption is one line, from 20 pixels into a box 290 wide.
 constexpr int kCaptionWidth = PopupGraphics::kMessageWrap;
 // The menu's message box wraps at 250 pixels, at 170 beside the keypad's
-// help icon.
+// help icon; its title runs from 60 pixels into the box, 290 wide, to 20
+// short of its right edge, where the lines end.
 constexpr int kMenuWrap = 250;
+constexpr int kMenuTitleWidth = 290 - 20 - 60;
 // A name as long as a new character's may be (the sample server allows 14
 // letters), and the values the sample world puts into its boxes.
 constexpr const char* kName = "Konstantinopel";
@@ -90,6 +96,10 @@ const Part kSkill{Part::kSkill};
 const Part kClass{Part::kClass};
 
 enum class Box { kMessage, kQuestion, kInput, kMenuMessage, kKeypadHelp };
+
+int CaptionRoom(Box box) {
+  return box == Box::kMenuMessage || box == Box::kKeypadHelp ? kMenuTitleWidth : kCaptionWidth;
+}
 
 struct Shown {
   const char* where;
@@ -177,12 +187,143 @@ const std::vector<Shown>& JoinedTexts() {
   return rows;
 }
 
+// A text of the menu's message box that stands as it is, under a title.
+Shown InMenuBox(const char* where, Part title, const char* text) {
+  return {where, Box::kMenuMessage, {std::move(title)}, {V(text)}};
+}
+
+// The client's own fixed texts in the boxes that show them, with what they
+// join: a protocol number as wide as a byte's, the widest sample item.
+const std::vector<Shown>& FixedTexts() {
+  static const std::vector<Shown> rows = {
+      // The menu's message box: the connection's, the account's and the
+      // recovery's replies, and the checks of the menu's own boxes.
+      InMenuBox(
+          "protocol mismatch", C(11),
+          "Incompatible server protocol ( 255 ) Use the latest client to connect this server."),
+      InMenuBox("login refused", V("Login Refused"),
+                "Too many account lookups from this connection. Try again in a few minutes."),
+      InMenuBox("server busy", V("Server Busy"),
+                "The server is very busy at this moment. Please try again shortly."),
+      InMenuBox("too many sign-ups", V("Too many Signups"),
+                "Too many signup attempts on this email, Please try again tomorrow"),
+      InMenuBox("sign-up too busy", V("Too Busy"),
+                "Sorry, the server currently too busy. Please try again in a minute."),
+      InMenuBox("too many lookups", V("Too many attempts"),
+                "Too many account lookups from this connection. Please wait a few minutes."),
+      InMenuBox("recovery too busy", V("Too Busy"),
+                "Sorry, the recover system is currently too busy. Please try again later."),
+      InMenuBox("too many recovery mails", V("Too many attempts"),
+                "Too many requests have been sent to this email, Please try again tomorrow."),
+      InMenuBox("recovery disabled", V("Recover Disabled"),
+                "Sorry, the recover system is currently disabled. Please try again later."),
+      InMenuBox("recovery failed", V("Recovery Failed"),
+                "An unexpected error occured during recovery. Please try again later."),
+      InMenuBox("recovery complete", V("Recovery Complete"),
+                "Congratulations, use the new password to login your account."),
+      InMenuBox("recovery unsupported", V("Account Recover"),
+                "The account recover feature is not supported on this server."),
+      InMenuBox("skin lock", V("Skin Lock"),
+                "The selected skin is not supported on this server, please pick another one."),
+      InMenuBox("wrong PIN", V("Wrong PIN"),
+                "Please enter the 7-digit code you received in your email."),
+      InMenuBox("trailing blank", C(6),
+                "Please remove the last spacebar token from your accountname and try again."),
+      InMenuBox("leading blank", C(6),
+                "Please remove the first spacebar token from your accountname and try again."),
+      InMenuBox("no upper case", C(5),
+                "At least 1 uppercase character ( A,B etc..) is required in your new password"),
+      InMenuBox("no lower case", C(5),
+                "At least 1 1owercase character ( a,b etc..) is required in your new password"),
+      InMenuBox("no digit", C(5),
+                "At least 1 number or token ( 1,2,#,$ etc..) is required in your new password"),
+      // The game's message boxes and input boxes.
+      {"character training",
+       Box::kMessage,
+       {V("Character training")},
+       {V("Do you want to train?")}},
+      {"skill training", Box::kMessage, {V("Skill training")}, {V("Do you want to train?")}},
+      {"destroy item", Box::kMessage, {V("Destroy Item")}, {V("Destroy the "), kItem, V(" ?")}},
+      {"craft",
+       Box::kMessage,
+       {V(CrafterController::kCraftCaption)},
+       {V(CrafterController::kCraftQuestion), kItem, V("?")}},
+      {"sign", Box::kMessage, {V("Sign")}, {}},
+      {"title", Box::kInput, {}, {V("Congratulations, by which title do you want to be known?")}},
+      {"question",
+       Box::kInput,
+       {},
+       {V("Please enter your question, and we will try to get back to you.")}},
+  };
+  return rows;
+}
+
+// A fixed line of the client in its place: from a left edge (or centred on
+// a middle) to a right edge, in the windows' face at a size.
+struct FixedLine {
+  const char* where;
+  std::string text;
+  int size;
+  int left;
+  int right;
+  int middle = 0;
+};
+constexpr int kCentred = -1;
+
+const std::vector<FixedLine>& FixedLines() {
+  using CC = CaptchaController;
+  using CG = CaptchaGraphics;
+  // The recovery screen's panel: 241 pixels from x 358. The sign-up screen's
+  // lines end where its e-mail address, from x 416, stands still: 176
+  // pixels. The change-password prompt's labels end where its boxes begin.
+  constexpr int kRecoveryPanelRight = 358 + 241;
+  constexpr int kSignupRight = 416 + 176;
+  constexpr int kPromptBoxes = 200;
+  // The form's caption and text run inside its 330 pixels, 20 from each
+  // edge; its labels end where the texts of its boxes begin.
+  constexpr int kFormRight = 330 - 20;
+  constexpr int kFormBoxes = 131;
+  static const std::vector<FixedLine> rows = {
+      // The captcha window's lines inside its picture: the title, the
+      // invitation and the reward the sample world gives centred, the answer's label before the
+      // answer box, the notice of missing letters over the letters' band.
+      {"captcha title", CG::kCaption, CG::kSize, 20, CC::kWidth},
+      {"captcha invitation", CG::kInvitation, CG::kSize, kCentred, CC::kWidth, CG::kCentre},
+      {"captcha reward", "Reward: 250 exp", CG::kSize, kCentred, CC::kWidth, CG::kCentre},
+      {"captcha answer label", CG::kAnswerLabel, CG::kSize, 22, CC::kBoxOffset.x},
+      {"captcha missing letters", CG::kMissingNotice, CG::kSize, 32,
+       CG::kBase.x + CG::kNoiseSlice.width},
+      // The recovery and sign-up-code screens.
+      {"recovery heading", "Password reset instructions:", 8, 370, kRecoveryPanelRight},
+      {"recovery step 1", "1. Enter your accountname.", 8, 378, kRecoveryPanelRight},
+      {"recovery step 2", "2. Receive an email with 7-digit code.", 8, 378, kRecoveryPanelRight},
+      {"recovery step 3", "3. Enter the code in the next step.", 8, 378, kRecoveryPanelRight},
+      {"recovery step 4", "4. Setup and confirm a new password.", 8, 378, kRecoveryPanelRight},
+      {"sign-up heading", "A signup code has been send to your email.", 8, 370, kSignupRight},
+      {"sign-up e-mail label", "email:", 8, 370, 416},
+      {"sign-up step 1", "1. Receive an email with 7-digit code.", 8, 378, kSignupRight},
+      {"sign-up step 2", "2. Enter the code in the next step.", 8, 378, kSignupRight},
+      // The change-password prompt's labels.
+      {"prompt account", "Account name", 8, 40, kPromptBoxes},
+      {"prompt password", "Current password", 8, 40, kPromptBoxes},
+      {"prompt new password", "New password", 8, 40, kPromptBoxes},
+      {"prompt retyped password", "Retype password", 8, 40, kPromptBoxes},
+      // The report form.
+      {"report caption", "Report Player", 10, 20, kFormRight},
+      {"report text", "Who do you want to report, and why?", 10, 20, kFormRight},
+      {"report name", "Name", 10, 26, kFormBoxes},
+      {"report reason", "Reason", 10, 26, kFormBoxes},
+  };
+  return rows;
+}
+
 // Lines the client draws in a window or the menu's busy box, by how it lays
 // them out there.
 enum class Room {
   kBusyTitle,   // one line of size 10 beside the busy picture
   kBusyHint,    // at most four lines of size 8, the busy box's own wrap
   kWindowLink,  // one line of a window's list: a wrapped link's rest is no link
+  kWindowLine,  // one line of a window's wrapped lines (the tutor's link)
   kJukeboxRow,  // one line of size 8 from 76 pixels into the jukebox
   kOptionRow,   // one line of size 8 of an NPC window's option row
 };
@@ -205,8 +346,8 @@ void AddOptionRows(std::vector<Placed>& rows, const char* window,
 }
 
 // The busy box that every entry shows, the report window's links, the
-// jukebox's song row for every song, and the option rows of the inn, the law
-// office and the skill tutor (its counts as the sample world makes them).
+// tutor's link on its information page, the jukebox's song row for every song, and the option rows
+// of the inn, the law office and the skill tutor (its counts as the sample world makes them).
 std::vector<Placed> PlacedTexts() {
   std::vector<Placed> rows;
   for (std::int32_t n = 361; n <= 368; ++n)
@@ -215,6 +356,7 @@ std::vector<Placed> PlacedTexts() {
     rows.push_back({"busy hint", Room::kBusyHint, {T(n)}});
   for (std::int32_t n = 379; n <= 381; ++n)
     rows.push_back({"report link", Room::kWindowLink, {T(n)}});
+  rows.push_back({"tutor's link to start afresh", Room::kWindowLine, {T(352)}});
   for (std::int32_t n = 1; n <= sampledata::kCommonTextCount; ++n)
     rows.push_back({"song " + std::to_string(n), Room::kJukeboxRow, {T(164), V(" : "), Common(n)}});
   AddOptionRows(rows, "inn", ServicePagesGraphics::kInnCaptions);
@@ -304,6 +446,16 @@ class SampleTextsFitTest : public test_support::SampleDataSuite {
     return joined;
   }
 
+  // Each row's caption fits its line and its text shows whole in its box.
+  void ExpectShownWhole(const std::vector<Shown>& rows) {
+    for (const Shown& row : rows) {
+      const std::string caption = Join(row.caption);
+      const std::string text = Join(row.text);
+      EXPECT_LE(Width(caption), CaptionRoom(row.box)) << row.where << ": " << caption;
+      EXPECT_EQ(ShownOf(row.box, text), text) << row.where;
+    }
+  }
+
   // What the box shows of the text, its wrapped lines joined: the text
   // itself when it fits.
   std::string ShownOf(Box box, const std::string& text) {
@@ -373,12 +525,7 @@ TEST_F(SampleTextsFitTest, EveryPairFitsTheMessageBox) {
 }
 
 TEST_F(SampleTextsFitTest, JoinedTextsFitTheirBoxes) {
-  for (const Shown& row : JoinedTexts()) {
-    const std::string caption = Join(row.caption);
-    const std::string text = Join(row.text);
-    EXPECT_LE(Width(caption), kCaptionWidth) << row.where << ": " << caption;
-    EXPECT_EQ(ShownOf(row.box, text), text) << row.where;
-  }
+  ExpectShownWhole(JoinedTexts());
 }
 
 TEST_F(SampleTextsFitTest, WindowAndBusyBoxLinesFitTheirRoom) {
@@ -414,6 +561,12 @@ TEST_F(SampleTextsFitTest, WindowAndBusyBoxLinesFitTheirRoom) {
         EXPECT_EQ(list.Count(), 1) << row.where << ": " << text;
         break;
       }
+      case Room::kWindowLine: {
+        WindowLines lines;
+        lines.AddLine(text, measurer);
+        EXPECT_EQ(lines.Count(), 1) << row.where << ": " << text;
+        break;
+      }
       case Room::kJukeboxRow:
         EXPECT_LE(Width(text, kLineSize), kJukeboxRowWidth) << row.where << ": " << text;
         break;
@@ -424,31 +577,16 @@ TEST_F(SampleTextsFitTest, WindowAndBusyBoxLinesFitTheirRoom) {
   }
 }
 
-// The captcha window's own lines inside its picture, each from where the
-// window draws it (the centred one half its width left of the middle): the
-// title, the reward the sample world gives, the answer's label before the
-// answer box, and the notice of missing letters over the letters' band.
-TEST_F(SampleTextsFitTest, CaptchaLinesStayInsideTheWindow) {
-  using CC = CaptchaController;
-  using CG = CaptchaGraphics;
-  constexpr int kCentred = -1;
-  struct Line {
-    const char* where;
-    std::string text;
-    int left;
-    int right;
-  };
-  const Line lines[] = {
-      {"title", CG::kCaption, 20, CC::kWidth},
-      {"reward", "Reward: 250 exp", kCentred, CC::kWidth},
-      {"answer label", CG::kAnswerLabel, 22, CC::kBoxOffset.x},
-      {"missing letters", CG::kMissingNotice, 32, CG::kBase.x + CG::kNoiseSlice.width},
-  };
-  for (const Line& line : lines) {
-    const int width = Width(line.text, CG::kSize);
-    const int left = line.left == kCentred ? CG::kCentre - width / 2 : line.left;
+// The client's own fixed texts, in the game's faces as they resolve on a
+// desktop whose default face is a wider one.
+TEST_F(SampleTextsFitTest, FixedTextsFitTheirPlaces) {
+  ExpectShownWhole(FixedTexts());
+  for (const FixedLine& line : FixedLines()) {
+    const int width = Width(line.text, line.size);
+    const int left = line.left == kCentred ? line.middle - width / 2 : line.left;
     EXPECT_GE(left, 0) << line.where << ": " << line.text;
-    EXPECT_LE(left + width, line.right) << line.where << ": " << line.text;
+    EXPECT_LE(left + width, line.right)
+        << line.where << ": " << line.text << " (" << width << " px)";
   }
 }
 

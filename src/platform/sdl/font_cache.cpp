@@ -11,6 +11,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/face_stand_ins.h"
 #include "platform/file_lookup.h"
 #include "platform/text_encoding.h"
 
@@ -63,6 +64,46 @@ FontconfigPreparation& Fontconfig() {
   return preparation;
 }
 
+// A face file found for a family name: with Installed, a face of that
+// family itself, found without the desktop's rules (which may put another
+// family first), or nothing; with Chosen, whatever fontconfig's rules and
+// defaults choose for the name.
+enum class FaceMatch { Installed, Chosen };
+
+struct MatchedFile {
+  std::filesystem::path path;
+  int index = 0;
+};
+
+MatchedFile MatchFamily(const std::string& family, FaceMatch kind) {
+  MatchedFile found;
+  PatternPtr pattern(FcPatternCreate());
+  if (!pattern) return found;
+  FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
+  if (kind == FaceMatch::Chosen && !FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern))
+    return found;
+  FcDefaultSubstitute(pattern.get());
+  FcResult result = FcResultNoMatch;
+  PatternPtr match(FcFontMatch(nullptr, pattern.get(), &result));
+  if (!match || result != FcResultMatch) return found;
+  if (kind == FaceMatch::Installed) {
+    bool same = false;
+    FcChar8* matched = nullptr;
+    for (int i = 0;
+         !same && FcPatternGetString(match.get(), FC_FAMILY, i, &matched) == FcResultMatch; ++i)
+      same = FaceStandIns::SameFace(reinterpret_cast<const char*>(matched), family);
+    if (!same) return found;
+  }
+  FcChar8* file = nullptr;
+  if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || file == nullptr)
+    return found;
+  found.path = reinterpret_cast<const char*>(file);
+  int index = 0;
+  if (FcPatternGetInteger(match.get(), FC_INDEX, 0, &index) == FcResultMatch) found.index = index;
+  return found;
+}
+
 // The measure's table and the soft hyphens left out follow what HarfBuzz
 // makes of a text. A font library built without HarfBuzz (its version then
 // reads 0.0.0) draws by rules of its own, and measures every text itself.
@@ -110,22 +151,14 @@ FontCache::~FontCache() {
 
 FontCache::FaceFile FontCache::FindFace(const std::string& face) {
   Fontconfig().Wait();
+  MatchedFile matched = MatchFamily(face, FaceMatch::Installed);
+  if (matched.path.empty())
+    if (const std::string_view standIn = FaceStandIns::For(face); !standIn.empty())
+      matched = MatchFamily(std::string(standIn), FaceMatch::Installed);
+  if (matched.path.empty()) matched = MatchFamily(face, FaceMatch::Chosen);
   FaceFile found;
-  PatternPtr pattern(FcPatternCreate());
-  if (!pattern) return found;
-  FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
-  FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
-  if (!FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern)) return found;
-  FcDefaultSubstitute(pattern.get());
-  FcResult result = FcResultNoMatch;
-  PatternPtr match(FcFontMatch(nullptr, pattern.get(), &result));
-  if (!match || result != FcResultMatch) return found;
-  FcChar8* file = nullptr;
-  if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || file == nullptr)
-    return found;
-  found.path = reinterpret_cast<const char*>(file);
-  int index = 0;
-  if (FcPatternGetInteger(match.get(), FC_INDEX, 0, &index) == FcResultMatch) found.index = index;
+  found.path = std::move(matched.path);
+  found.index = matched.index;
   return found;
 }
 

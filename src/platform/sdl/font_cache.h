@@ -22,7 +22,7 @@ namespace platform {
 enum class TextRendering { Solid, Blended };
 
 // Text output in place of GDI fonts: faces chosen by name through fontconfig
-// (which maps "Arial" and the other Windows faces to installed ones), sizes in
+// (a Windows face that is not installed by its stand-in, FaceStandIns), sizes in
 // points at 96 dpi, opened once per face and size and kept. Texts come in as
 // Windows-1252 bytes and are converted to UTF-8 only here. Soft hyphens that
 // shaping hides never reach the font library. Texts are measured from each
@@ -39,7 +39,8 @@ class FontCache {
   // False when the font library could not start: nothing is then measured or drawn.
   bool Ready() const { return ready_; }
 
-  // The font file fontconfig chooses for a face name; empty when none.
+  // The font file of a face name: the face itself where it is installed, else
+  // its stand-in where that is, else fontconfig's choice; empty when none.
   static std::filesystem::path FindFaceFile(const std::string& face);
 
   // Width and height of the text's cell; 0, 0 when the face cannot be opened
