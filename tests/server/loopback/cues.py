@@ -37,9 +37,9 @@ def arrival():
     fields) each."""
     leave = (4, walking.PLAYER_EVENT, codec.encode_number(entering.ARRIVING_ID, 2))
     again = (3, walking.RANGE_REQUEST,
-             walking.nearby_record(entering.ARRIVING_ID, *entering.ARRIVING_CELL,
-                                   entering.ARRIVING_NAME, skin=entering.ARRIVING_SKIN,
-                                   entry_kind=entering.ENTRY_WITH_EFFECT))
+             entering.nearby_record(entering.ARRIVING_ID, *entering.ARRIVING_CELL,
+                                    entering.ARRIVING_NAME, looks=entering.ARRIVING_LOOKS,
+                                    entry_kind=entering.ENTRY_WITH_EFFECT))
     return [leave, again]
 
 

@@ -310,13 +310,13 @@ def serve(peer, args, connection):
         cue_actors = []
         if args.warps and script is not None:
             warp_script = warps.Warps(
-                send, peer.send, log, args.data, OWN_ID, lambda: script.name,
-                hold_map=args.cues, own_worn=lambda: script.worn,
+                send, peer.send, log, args.data, OWN_ID, lambda: script.chosen,
+                hold_map=args.cues,
                 other_echoes=(item_uses.WARP_ECHO,) if args.item_uses else ())
             observers.append(warp_script.observe)
             cue_actors.append(warp_script.act)
         if args.item_uses and script is not None:
-            uses = item_uses.ItemUses(send, log, OWN_ID, lambda: script.name,
+            uses = item_uses.ItemUses(send, log, OWN_ID, lambda: script.chosen,
                                       tuple(args.own_cell), carried)
             observers.append(uses.observe)
             cue_actors.append(uses.act)
@@ -325,7 +325,7 @@ def serve(peer, args, connection):
             observers.append(quest_script.observe)
             cue_actors.append(quest_script.act)
         if args.party and script is not None:
-            party_script = party.Party(send, log, OWN_ID, lambda: script.name)
+            party_script = party.Party(send, log, OWN_ID, lambda: script.chosen)
             observers.append(party_script.observe)
             cue_actors.append(party_script.act)
         if args.trade and script is not None:
@@ -338,14 +338,14 @@ def serve(peer, args, connection):
             observers.append(guild_script.observe)
             cue_actors.append(guild_script.act)
         if outfit is not None and script is not None:
-            observers.append(outfits.Outfits(send, log, OWN_ID, lambda: script.name,
+            observers.append(outfits.Outfits(send, log, OWN_ID, lambda: script.chosen,
                                              lambda: outfit).observe)
         if args.wardrobe and script is not None:
-            observers.append(outfits.Outfits(send, log, OWN_ID, lambda: script.name,
+            observers.append(outfits.Outfits(send, log, OWN_ID, lambda: script.chosen,
                                              lambda: script.outfit,
                                              outfits.others_in_wardrobe()).observe)
-            observers.append(outfits.Dressing(send, log, OWN_ID, lambda: script.name,
-                                              lambda: script.outfit, carried).observe)
+            observers.append(outfits.Dressing(send, log, OWN_ID, lambda: script.outfit,
+                                              carried).observe)
         if args.poses:
             observers.append(poses.Poses(send, log).observe)
         if args.pickups and script is not None:
