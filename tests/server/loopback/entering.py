@@ -150,6 +150,9 @@ ARRIVING_LOOKS = Looks(skin=0)
 ARRIVING_CELL = (9, 7)
 GOLD = ((601, 6, 9, 1), (602, 9, 5, 250))
 ITEM = (603, 2, 5, 9, 1)
+# The marsh toad, the one NPC of the record: its map index and NPC record,
+# the cell it sits on and its direction.
+TOAD = (1, 1, (7, 12), 0)
 
 
 # Which of the entry's thirteen 2-byte values (from its byte 19) hold the
@@ -214,6 +217,11 @@ def first_character(record):
             tuple(values[k] for k in WORN_VALUES))
 
 
+def npc_entry(index, record, cell, direction):
+    """A 6-byte NPC entry of the nearby record."""
+    return _num(index, 1) + _num(record, 2) + _num(cell[0], 1) + _num(cell[1], 1) + _num(direction, 1)
+
+
 def item_entry(uid, item_id, x, y, amount):
     """A 7-byte item entry of the nearby record."""
     return _num(uid, 2) + _num(item_id, 2) + _num(x, 1) + _num(y, 1) + _num(amount, 3)
@@ -263,7 +271,7 @@ def enter_reply(character, own_id, own_cell=OWN_CELL, gold=START_GOLD, kit=False
               + character_entry(ARRIVING_ID, *ARRIVING_CELL, looks=ARRIVING_LOOKS,
                                 entry_kind=ENTRY_WITH_EFFECT)
               + _sep()
-              + _num(1, 1) + _num(1, 2) + _num(7, 1) + _num(12, 1) + _num(0, 1) + _sep()
+              + npc_entry(*TOAD) + _sep()
               + items + item_entry(*ITEM))
     fields = _num(REPLY_ENTER, 2) + _sep() + b"Welcome to the sample world" + _sep()
     for text in news:
