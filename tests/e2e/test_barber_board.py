@@ -8,9 +8,10 @@ shows, and a new post written in its two boxes is sent; a board closed with
 its close button and listed again shows that button unlit. The
 jukebox's song row pressed three times, then its play row and the confirm,
 pays for song 3; opened again while it plays, the jukebox says so and who
-chose it, and its play row tells it is busy. The harp the character carries in, used from the inventory,
-is held once the server says so; the song cast from the spell book then
-opens the musician's keyboard, and a key sends its note."""
+chose it, and its play row tells it is busy. The harp the character
+carries in, used from the inventory, is held once the server says so; the
+song cast from the spell book then opens the musician's keyboard, and a key
+sends its note."""
 
 import json
 import os

@@ -12,8 +12,8 @@ import unittest
 from harness import SERVER_FOLDER
 from test_interface import THEME_FILE_2
 from test_panel import PLAYER_LIST_BUTTON, PLAYER_LIST_PANEL
-from test_world import ARRIVAL_EFFECT, ARRIVING_SKIN, CENTRE, DIALOG_LINK, GROUND, VIEW, WorldCase, \
-    bitmap_colour, cell_point
+from test_world import (ARRIVAL_EFFECT, ARRIVING_SKIN, CENTRE, DIALOG_LINK, GROUND, VIEW,
+                        WorldCase, bitmap_colour, cell_point)
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import entering, players  # noqa: E402
@@ -137,7 +137,8 @@ class PlayersTest(WorldCase):
         self.display.tap("alt+w")
         self.server.expect(r"script sit %d\b" % CORIN)
         sitting = self.wait_for_change("corin-sits", standing, around_corin)
-        self.assertTrue(self.shows(sitting, ARRIVING_SKIN, around_corin), "Corin still shows, seated")
+        self.assertTrue(self.shows(sitting, ARRIVING_SKIN, around_corin),
+                        "Corin still shows, seated")
 
         self.server.write_line("emotes %d 3" % CORIN)
         self.server.expect(r"emote %d 3\n" % CORIN)

@@ -219,11 +219,12 @@ def first_character(record):
 
 def npc_entry(index, record, cell, direction):
     """A 6-byte NPC entry of the nearby record."""
-    return _num(index, 1) + _num(record, 2) + _num(cell[0], 1) + _num(cell[1], 1) + _num(direction, 1)
+    return (_num(index, 1) + _num(record, 2) + _num(cell[0], 1) + _num(cell[1], 1)
+            + _num(direction, 1))
 
 
 def item_entry(uid, item_id, x, y, amount):
-    """A 7-byte item entry of the nearby record."""
+    """A 9-byte item entry of the nearby record."""
     return _num(uid, 2) + _num(item_id, 2) + _num(x, 1) + _num(y, 1) + _num(amount, 3)
 
 
