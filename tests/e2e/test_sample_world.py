@@ -2,17 +2,17 @@
 script runs (loopback.play) starts the loopback server with the sample
 world's options and then the client; the README's account and password log
 in, a character enters the harbour among the world's NPCs and the grocer
-opens his shop, and when the client closes the server ends with it. In the
-harbour the character sits down and stands up and its emote is answered,
-the salve and the tea are used, the paperdoll shows what the character
-wears and takes its hat off, the priest weds it to the one beside it for
-her fee, and the bank then takes as much gold as the priest and the shop
-left. The status tab's gold figure follows the wedding's fee at once, and
-the token and the gold on the ground are picked up; the welcome on entering
-and the answers to #where and #find read in English. Brom enters with the
-gender and the level the character list shows: his armour, made for his
-gender, goes back on once taken off, and gold dropped asks first from his
-level's threshold on."""
+opens his shop, the marsh toad hops, and when the client closes the server
+ends with it. In the harbour the character sits down and stands up and its
+emote is answered, the salve and the tea are used, the paperdoll shows what
+the character wears and takes its hat off, the priest weds it to the one
+beside it for her fee, and the bank then takes as much gold as the priest
+and the shop left. The status tab's gold figure follows the wedding's fee
+at once, and the token and the gold on the ground are picked up; the
+welcome on entering and the answers to #where and #find read in English.
+Brom enters with the gender and the level the character list shows: his
+armour, made for his gender, goes back on once taken off, and gold dropped
+asks first from his level's threshold on."""
 
 import os
 import re
@@ -37,7 +37,7 @@ from waiting import wait_until
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import (entering, guilds, item_uses, menu_replies, npc_services,  # noqa: E402
-                      outfits, pack, play, poses, shops, stores)
+                      outfits, pack, play, poses, shops, stores, toad)
 
 BROM = menu_replies.LOGIN_CHARACTERS[1]
 README = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
@@ -272,6 +272,8 @@ class SampleWorldTest(ItemMoves, WorldCase):
 
     def test_a_newcomer_logs_in_and_enters_and_the_server_ends_with_the_client(self):
         account, server, port, harbour = self.enter_harbour()
+        # The marsh toad hops of itself, while the client says nothing.
+        self.expect_logged("toad hopped %d %d" % toad.ROUND[1])
         # A click on the grocer's body: the server answers with his shop.
         self.click_npc(GROCER)
         self.expect_request(13, 13)
