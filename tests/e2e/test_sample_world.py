@@ -436,7 +436,8 @@ class SampleWorldTest(ItemMoves, WorldCase):
         self.park()
         self.tap_until_shown("alt+p", "paperdoll-open",
                              lambda p: self.shows(p, PAPERDOLL_COLOUR, PAPERDOLL))
-        self.expect_logged("paperdoll shown")
+        self.expect_logged("paperdoll shown " + " ".join(
+            map(str, sorted(outfits.WARDROBE[b"brom"].values()))))
         self.click(*SLOT_POINTS["Armour"], button=3)
         self.expect_request(30, 4)
         self.expect_logged("paperdoll took off %d" % outfits.LEATHER_ARMOUR)
@@ -454,18 +455,21 @@ class SampleWorldTest(ItemMoves, WorldCase):
         self.double_click_until(*self.grid_cell_of(packed, outfits.LEATHER_ARMOUR),
                                 lambda: "paperdoll put on %d\n" % outfits.LEATHER_ARMOUR
                                 in self.server_log() or other_gender in self.client.text())
-        self.assertNotIn(other_gender, self.client.text())
+        self.assertFalse(other_gender in self.client.text(),
+                         "the client took Brom for the other gender")
         self.expect_logged("paperdoll put on %d" % outfits.LEATHER_ARMOUR)
 
         # His level: gold dropped beside him asks first from his level x
         # 1000 + 1000 on, and not one piece below.
         threshold = BROM.level * 1000 + 1000
+        answers = r"trace: (request 14 24|popup message 0)\n"
         self.drop_gold(threshold - 1)
-        self.expect_request(14, 24)
+        self.assertEqual(self.client.expect(answers).group(1), "request 14 24",
+                         "the client took Brom for a lower level")
         self.drop_gold(threshold)
-        self.client.expect(r"trace: popup message 0\n")
+        self.assertEqual(self.client.expect(answers).group(1), "popup message 0",
+                         "the client took Brom for a higher level")
         self.step("level-warned")
-        self.assertEqual(self.client.text().count("trace: request 14 24\n"), 1)
 
         self.display.request_close(self.window)
         self.assert_clean_exit(self.client)
