@@ -244,7 +244,8 @@ class BarberBoardTest(WorldCase):
         # song, and the play row tells it is busy without asking.
         self.wait_for_picture("jukebox-paid", lambda p: not self.shows(p, JUKEBOX_COLOUR, JUKEBOX))
         playing = self.open_jukebox("jukebox-playing")
-        self.assertGreaterEqual(changed_pixels(opened, playing, JUKEBOX_STATE), TEXT_CHANGE)
+        self.assertGreaterEqual(changed_pixels(opened, playing, JUKEBOX_STATE), TEXT_CHANGE,
+                                "the jukebox opened quiet while its song played")
         self.click(*PLAY_ROW)
         client.expect(r"trace: popup message 0\n")
         self.step("jukebox-busy")
