@@ -7,9 +7,11 @@ harbour lists its two posts; opening one asks for its text, which then
 shows, and a new post written in its two boxes is sent; a board closed with
 its close button and listed again shows that button unlit. The
 jukebox's song row pressed three times, then its play row and the confirm,
-pays for song 3. The harp the character carries in, used from the inventory,
-is held once the server says so; the song cast from the spell book then
-opens the musician's keyboard, and a key sends its note."""
+pays for song 3; opened again while it plays, the jukebox says so and who
+chose it, and its play row tells it is busy. The harp the character
+carries in, used from the inventory, is held once the server says so; the
+song cast from the spell book then opens the musician's keyboard, and a key
+sends its note."""
 
 import json
 import os
@@ -20,6 +22,7 @@ from test_world import (DOCK_CRAB, GROUND, PANEL, TEXT_CHANGE, VIEW, WorldCase, 
                         cell_point)
 
 from harness import SERVER_FOLDER
+from picture import changed_pixels
 from test_interface import THEME_FILE_2
 from test_items import INVENTORY_BUTTON, INVENTORY_PANEL, cell, number, statistics
 from test_spells import SPELLS_PANEL
@@ -66,6 +69,8 @@ JUKEBOX_COLOUR = bitmap_colour(2, 160, THEME_FILE_2)
 SONG_ROW = (JUKEBOX[0] + 100, JUKEBOX[1] + 60)
 PLAY_ROW = (JUKEBOX[0] + 100, JUKEBOX[1] + 100)
 JUKEBOX_CELL = (9, 10)
+# The line at its top that says whether a song plays, and who chose it.
+JUKEBOX_STATE = (JUKEBOX[0] + 20, JUKEBOX[1] + 18, JUKEBOX[0] + 260, JUKEBOX[1] + 38)
 # The kit's harp lies after the gold and the tokens on the inventory grid; the
 # spell book holds the song in its third cell.
 HARP_CELL = (2, 0)
@@ -211,14 +216,19 @@ class BarberBoardTest(WorldCase):
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 
-    def test_the_jukebox_plays_the_fourth_song(self):
-        client = self.enter()
-        self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
+    def open_jukebox(self, name):
+        """A click on the jukebox, answered by the server; the window's
+        picture."""
         x, y = cell_point(*JUKEBOX_CELL)
         self.click(x, y - 10)
         self.expect_request(21, 13)
         self.server.expect(r"service sent 21 13\n")
-        opened = self.wait_for_window("jukebox-open", JUKEBOX_COLOUR, JUKEBOX)
+        return self.wait_for_window(name, JUKEBOX_COLOUR, JUKEBOX)
+
+    def test_the_jukebox_plays_the_fourth_song_and_says_who_chose_it(self):
+        client = self.enter()
+        self.wait_for_picture("harbour", lambda p: self.shows(p, GROUND, VIEW))
+        opened = self.open_jukebox("jukebox-open")
         for _ in range(3):
             self.click(*SONG_ROW)
         self.wait_for_page("jukebox-song", opened, JUKEBOX, least=TEXT_CHANGE)
@@ -229,8 +239,19 @@ class BarberBoardTest(WorldCase):
         self.server.expect(r"service sent 21 10\n")
         self.assertEqual([(f["first"], f["second"], f["song"])
                           for f in self.sent_fields("SendJukebox15")], [("0", "0", "3")])
+        # The paid song closed the window. Opened again while the song
+        # plays, its top line no longer says it is quiet but who chose the
+        # song, and the play row tells it is busy without asking.
+        self.wait_for_picture("jukebox-paid", lambda p: not self.shows(p, JUKEBOX_COLOUR, JUKEBOX))
+        playing = self.open_jukebox("jukebox-playing")
+        self.assertGreaterEqual(changed_pixels(opened, playing, JUKEBOX_STATE), TEXT_CHANGE,
+                                "the jukebox opened quiet while its song played")
+        self.click(*PLAY_ROW)
+        client.expect(r"trace: popup message 0\n")
+        self.step("jukebox-busy")
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
+        self.assertEqual(len(self.sent_fields("SendJukebox15")), 1)
 
     def test_the_held_harp_and_the_song_open_the_keyboard_and_a_key_sends_its_note(self):
         script = os.path.join(self.temp, "harp.json")

@@ -6,16 +6,12 @@ from menu_flow import (MESSAGE_LEFT, MESSAGE_RIGHT, NEW_CHARACTER, PROMPT, PROMP
                        SLOT_DELETE, SLOT_SELECT, MenuTestCase)
 from picture import close_to, pixels_of
 from test_interface import THEME_FILE_1
-from test_world import bitmap_colour
+from test_world import SKIN_COLOURS, bitmap_colour
 
 CHARACTER_CREATED, CHARACTER_REFUSED = 5, 2
 
-# The sample body sheets paint each skin in its own colour
-# (tools/sampledata/character_pictures.cpp); a standing character's left leg
-# shows 6 px right of and 40 px below the point it stands on, below its armour
-# and above its boots.
-SKIN_COLOURS = {0: (0xF1, 0xC2, 0x7D), 2: (0xC6, 0x86, 0x42), 3: (0x8D, 0x55, 0x24),
-                5: (0x7F, 0xB2, 0xE6)}
+# A standing character's left leg shows 6 px right of and 40 px below the
+# point it stands on, below its armour and above its boots.
 LEG = (6, 40)
 # The create prompt's picture (1:120), and the fewest of its pixels that
 # show it open over the box PROMPT.

@@ -29,8 +29,8 @@ from test_items import (INVENTORY_BUTTON, PAPERDOLL, PAPERDOLL_BUTTON, WEAPON_SL
                         item_colour)
 from test_panel import PLAYER_LIST_BUTTON
 from test_spells import SPELLS_PANEL, icon_colour
-from test_world import (ARRIVAL_EFFECT, CRAB_INDEX, DOCK_CRAB, GROUND, LEVEL_UP_EFFECT, PANEL,
-                        SKIN_5, VIEW, WorldCase, bitmap_colour, cell_point)
+from test_world import (ARRIVAL_EFFECT, ARRIVING_SKIN, CRAB_INDEX, DOCK_CRAB, GROUND,
+                        LEVEL_UP_EFFECT, PANEL, VIEW, WorldCase, bitmap_colour, cell_point)
 from waiting import wait_until
 
 sys.path.insert(0, SERVER_FOLDER)
@@ -249,7 +249,7 @@ class ItemEffectsTest(WorldCase):
         corin = self.around(cell_point(*entering.ARRIVING_CELL), 60, 60)
         arrived = self.wait_for_picture(
             "corin-arrived", lambda p: not self.shows(p, ARRIVAL_EFFECT, corin)
-            and self.shows(p, SKIN_5, corin), timeout=60)
+            and self.shows(p, ARRIVING_SKIN, corin), timeout=60)
         self.assertFalse(self.shows(arrived, LEVEL_UP_EFFECT, corin))
         self.until_shown([lambda: self.cue("level rose", r"item level rose\n")] * LEVEL_RISES,
                          "corin-level-rose", lambda p: self.shows(p, LEVEL_UP_EFFECT, corin))

@@ -18,7 +18,7 @@ from harness import SERVER_FOLDER
 from test_clicks import pointer_on_cell
 from picture import close_to
 from test_interface import PAPERDOLL_COLOUR, THEME_FILE_2
-from test_world import GROUND, HP_FILL_END, VIEW, WorldCase, bitmap_colour
+from test_world import ENTERING_CHARACTER, GROUND, HP_FILL_END, VIEW, WorldCase, bitmap_colour
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import entering, request_log, server as loopback_server  # noqa: E402
@@ -68,11 +68,11 @@ AMOUNT_CONFIRM = (AMOUNT_BOX[0] + 104, AMOUNT_BOX[1] + 138)
 MESSAGE_BOX = (190, 100)
 MESSAGE_CONFIRM = (MESSAGE_BOX[0] + 134, MESSAGE_BOX[1] + 96)
 
-# The gold lies first on the grid. The own record's level, 7, puts the gold
-# drop's warning at 7 x 1000 + 1000.
+# The gold lies first on the grid. The level of the character the tests
+# enter with puts the gold drop's warning at its level x 1000 + 1000.
 GOLD_CELL = (0, 0)
 HELD_GOLD = 9000
-WARNED_DROP = 8000
+WARNED_DROP = ENTERING_CHARACTER.level * 1000 + 1000
 # The warning's box has one button, at 183 to 272 and 83 to 109 of it.
 MESSAGE_CLOSE = (MESSAGE_BOX[0] + 228, MESSAGE_BOX[1] + 96)
 
@@ -147,16 +147,9 @@ SCRIPT = [
 ]
 
 
-class ItemsTest(WorldCase):
-    def enter(self):
-        script = os.path.join(self.temp, "items.json")
-        with open(script, "w") as out:
-            json.dump(SCRIPT, out)
-        # The bottom bar's widget shows the carried weight.
-        client = self.enter_game("--items", script, statuswidget="2")
-        for _ in range(4):
-            self.server.expect(r"items sent 14 26\n")
-        return client
+class ItemMoves:
+    """Lifting an item off the inventory's grid and dropping gold beside the
+    own character, for a WorldCase."""
 
     def lift(self, name, item, at, to):
         """A click lifts the item at the logical point at (a cell's, as cell
@@ -177,6 +170,31 @@ class ItemsTest(WorldCase):
             self.move(*to)
 
         self.until_shown([click] * 3, name, lambda p: not self.shows(p, colour, box))
+
+    def drop_gold(self, amount):
+        """The gold lifted, let go beside the character, and the amount box
+        confirmed with amount."""
+        self.lift("gold-held", GOLD, cell(*GOLD_CELL), pointer_on_cell(*BESIDE))
+        self.click(*pointer_on_cell(*BESIDE))
+        self.client.expect(r"trace: popup amount 1\n")
+        self.click(*AMOUNT_EDIT)
+        for _ in range(6):
+            self.display.tap("BackSpace")
+        self.display.type_text(str(amount))
+        self.step("gold-amount")
+        self.click(*AMOUNT_CONFIRM)
+
+
+class ItemsTest(ItemMoves, WorldCase):
+    def enter(self):
+        script = os.path.join(self.temp, "items.json")
+        with open(script, "w") as out:
+            json.dump(SCRIPT, out)
+        # The bottom bar's widget shows the carried weight.
+        client = self.enter_game("--items", script, statuswidget="2")
+        for _ in range(4):
+            self.server.expect(r"items sent 14 26\n")
+        return client
 
     def test_a_lifted_item_s_picture_follows_the_pointer_over_the_view(self):
         client = self.enter()
@@ -271,19 +289,6 @@ class ItemsTest(WorldCase):
         self.display.request_close(self.window)
         client.expect(r"trace: state 2\b")
         self.assert_clean_exit(client)
-
-    def drop_gold(self, amount):
-        """The gold lifted, let go beside the character, and the amount box
-        confirmed with amount."""
-        self.lift("gold-held", GOLD, cell(*GOLD_CELL), pointer_on_cell(*BESIDE))
-        self.click(*pointer_on_cell(*BESIDE))
-        self.client.expect(r"trace: popup amount 1\n")
-        self.click(*AMOUNT_EDIT)
-        for _ in range(6):
-            self.display.tap("BackSpace")
-        self.display.type_text(str(amount))
-        self.step("gold-amount")
-        self.click(*AMOUNT_CONFIRM)
 
     def test_a_large_gold_drop_asks_first_once(self):
         client = self.enter_game("--gold", str(HELD_GOLD), "--request-log")

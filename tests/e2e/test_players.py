@@ -12,8 +12,8 @@ import unittest
 from harness import SERVER_FOLDER
 from test_interface import THEME_FILE_2
 from test_panel import PLAYER_LIST_BUTTON, PLAYER_LIST_PANEL
-from test_world import ARRIVAL_EFFECT, CENTRE, DIALOG_LINK, GROUND, SKIN_5, VIEW, WorldCase, \
-    bitmap_colour, cell_point
+from test_world import (ARRIVAL_EFFECT, ARRIVING_SKIN, CENTRE, DIALOG_LINK, GROUND, VIEW,
+                        WorldCase, bitmap_colour, cell_point)
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import entering, players  # noqa: E402
@@ -131,13 +131,14 @@ class PlayersTest(WorldCase):
         around_corin = self.around(corin, 60, 70)
         over_corin = (corin[0] - 18, corin[1] - 90, corin[0] + 18, corin[1] - 15)
         standing = self.wait_for_picture(
-            "corin-standing", lambda p: self.shows(p, SKIN_5, around_corin)
+            "corin-standing", lambda p: self.shows(p, ARRIVING_SKIN, around_corin)
             and not self.shows(p, ARRIVAL_EFFECT, around_corin))
 
         self.display.tap("alt+w")
         self.server.expect(r"script sit %d\b" % CORIN)
         sitting = self.wait_for_change("corin-sits", standing, around_corin)
-        self.assertTrue(self.shows(sitting, SKIN_5, around_corin), "Corin still shows, seated")
+        self.assertTrue(self.shows(sitting, ARRIVING_SKIN, around_corin),
+                        "Corin still shows, seated")
 
         self.server.write_line("emotes %d 3" % CORIN)
         self.server.expect(r"emote %d 3\n" % CORIN)

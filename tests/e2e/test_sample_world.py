@@ -2,14 +2,17 @@
 script runs (loopback.play) starts the loopback server with the sample
 world's options and then the client; the README's account and password log
 in, a character enters the harbour among the world's NPCs and the grocer
-opens his shop, and when the client closes the server ends with it. In the
-harbour the character sits down and stands up and its emote is answered,
-the salve and the tea are used, the paperdoll shows what the character
-wears and takes its hat off, the priest weds it to the one beside it for
-her fee, and the bank then takes as much gold as the priest and the shop
-left. The status tab's gold figure follows the wedding's fee at once, and
-the token and the gold on the ground are picked up; the welcome on entering
-and the answers to #where and #find read in English."""
+opens his shop, the marsh toad hops, and when the client closes the server
+ends with it. In the harbour the character sits down and stands up and its
+emote is answered, the salve and the tea are used, the paperdoll shows what
+the character wears and takes its hat off, the priest weds it to the one
+beside it for her fee, and the bank then takes as much gold as the priest
+and the shop left. The status tab's gold figure follows the wedding's fee
+at once, and the token and the gold on the ground are picked up; the
+welcome on entering and the answers to #where and #find read in English.
+Brom enters with the gender and the level the character list shows: his
+armour, made for his gender, goes back on once taken off, and gold dropped
+asks first from his level's threshold on."""
 
 import os
 import re
@@ -25,7 +28,7 @@ from picture import changed_pixels
 from test_chat import CHAT_LINES, open_chat_page
 from test_interface import PAPERDOLL_COLOUR, THEME_FILE_2
 from test_items import (AMOUNT_CONFIRM, INVENTORY_BUTTON, MESSAGE_CLOSE, MESSAGE_CONFIRM, PAPERDOLL,
-                        cell)
+                        ItemMoves, cell, item_colour)
 from test_priest_inn_law import INPUT_CONFIRM, QUESTION_CONFIRM
 from test_shop import SHOP, SHOP_COLOUR, shop_row
 from test_clicks import pointer_on_cell
@@ -33,9 +36,10 @@ from test_world import CENTRE, GOLD_OF_ONE, WorldCase, bitmap_colour, cell_point
 from waiting import wait_until
 
 sys.path.insert(0, SERVER_FOLDER)
-from loopback import (entering, guilds, item_uses, npc_services, outfits, pack,  # noqa: E402
-                      play, poses, shops, stores)
+from loopback import (entering, guilds, item_uses, menu_replies, npc_services,  # noqa: E402
+                      outfits, pack, play, poses, shops, stores, toad)
 
+BROM = menu_replies.LOGIN_CHARACTERS[1]
 README = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
 # Two of the world's NPCs (tests/server/world/npcs.json): the grocer
 # (record 5) and the old fisher (record 13), with their cells.
@@ -61,6 +65,10 @@ ARIA_WEARS = {"Hat": "Gold circlet", "Armour": "Grey mail", "Weapon": "Bow",
               "Shield": "Round shield", "Boots": "Grey boots"}
 # A slot's information on the status line: its name, the item's name, ...
 SLOT_INFORMATION = r"trace: status \[ [^]]* \] (\w+), ([^,]+), "
+# The language text that refuses armour made for the other gender.
+OTHER_GENDER_TEXT = 80
+# The inventory's grid: 17 columns of 4 rows.
+GRID = (17, 4)
 # The ticks an Alt shortcut holds typing back for.
 ALT_LOCK_STEPS = 48
 # More than anyone carries: the amount box holds it at the gold carried.
@@ -117,7 +125,7 @@ def children(pid):
     return found
 
 
-class SampleWorldTest(WorldCase):
+class SampleWorldTest(ItemMoves, WorldCase):
     def start_launcher(self, **settings):
         """The launcher on a sample data folder whose settings name a free
         port, as the sample set names 8078, and the settings given; the
@@ -188,10 +196,11 @@ class SampleWorldTest(WorldCase):
                       % (line, self.server_log()[-4000:]))
         return log
 
-    def enter_harbour(self, **settings):
+    def enter_harbour(self, slot=1, **settings):
         """Logs in with the README's account and password and enters the
-        harbour, the client started with the settings given; (account,
-        server pid, port, the harbour's picture)."""
+        harbour as the character of the list's slot, the client started with
+        the settings given; (account, server pid, port, the harbour's
+        picture)."""
         account, password = readme_login()
         self.client, server, port = self.start_launcher(**settings)
         self.client.expect(r"log in as %s with the password %s\n" % (account, password))
@@ -208,7 +217,7 @@ class SampleWorldTest(WorldCase):
         self.expect_request(4, 1)
         self.expect_screen(SCREEN_CHARACTERS)
         self.step("character-list")
-        self.click(*SLOT_SELECT[1])
+        self.click(*SLOT_SELECT[slot])
         self.expect_request(5, 1)
         self.client.expect(r"trace: state 3\b")
         harbour = self.wait_for_figures("harbour", (GROCER[0], cell_point(*GROCER[1])),
@@ -238,6 +247,16 @@ class SampleWorldTest(WorldCase):
             self.fail("the paperdoll's slot at %d, %d never told its item" % point)
         return found
 
+    def grid_cell_of(self, picture, item):
+        """The point of the first cell of the inventory's grid that shows the
+        item's picture, or None."""
+        for row in range(GRID[1]):
+            for column in range(GRID[0]):
+                x, y = cell(column, row)
+                if self.shows(picture, item_colour(item), (x - 4, y - 4, x + 4, y + 4)):
+                    return x, y
+        return None
+
     def wed_the_one_beside(self):
         """The priest asks whom to wed; the one beside is named and the fee
         confirmed, which the client sends."""
@@ -253,6 +272,8 @@ class SampleWorldTest(WorldCase):
 
     def test_a_newcomer_logs_in_and_enters_and_the_server_ends_with_the_client(self):
         account, server, port, harbour = self.enter_harbour()
+        # The marsh toad hops of itself, while the client says nothing.
+        self.expect_logged("toad hopped %d %d" % toad.ROUND[1])
         # A click on the grocer's body: the server answers with his shop.
         self.click_npc(GROCER)
         self.expect_request(13, 13)
@@ -399,6 +420,56 @@ class SampleWorldTest(WorldCase):
         self.expect_logged("pickup took %d %d %d" % (gold_uid, pack.GOLD, gold))
         self.wait_for_change("gold-taken", before, GOLD_FIGURE)
         self.wait_for_picture("gold-gone", lambda p: not self.shows(p, GOLD_OF_ONE, gold_box))
+
+        self.display.request_close(self.window)
+        self.assert_clean_exit(self.client)
+        self.assertNotIn("bad", self.server_log())
+
+    def test_brom_enters_with_the_gender_and_the_level_the_list_shows(self):
+        self.enter_harbour(slot=2)
+        self.expect_logged("character chosen %d" % BROM.number)
+        self.expect_logged("item stock given")
+
+        # His gender: the leather armour, made for it, taken off into the
+        # pack goes back on from the inventory, which the client lets only
+        # a wearer of that gender do.
+        self.park()
+        self.tap_until_shown("alt+p", "paperdoll-open",
+                             lambda p: self.shows(p, PAPERDOLL_COLOUR, PAPERDOLL))
+        self.expect_logged("paperdoll shown " + " ".join(
+            map(str, sorted(outfits.WARDROBE[b"brom"].values()))))
+        self.click(*SLOT_POINTS["Armour"], button=3)
+        self.expect_request(30, 4)
+        self.expect_logged("paperdoll took off %d" % outfits.LEATHER_ARMOUR)
+        self.display.tap("Escape")
+        self.wait_for_picture("paperdoll-closed",
+                              lambda p: not self.shows(p, PAPERDOLL_COLOUR, PAPERDOLL))
+        # Nothing is typed into the amount box below before Alt+P's lock ran
+        # down.
+        self.let_steps_pass(ALT_LOCK_STEPS)
+        self.click(*INVENTORY_BUTTON)
+        self.client.expect(r"trace: screen 6\b")
+        packed = self.wait_for_picture(
+            "armour-packed", lambda p: self.grid_cell_of(p, outfits.LEATHER_ARMOUR) is not None)
+        other_gender = self.language_text(OTHER_GENDER_TEXT)
+        self.double_click_until(*self.grid_cell_of(packed, outfits.LEATHER_ARMOUR),
+                                lambda: "paperdoll put on %d\n" % outfits.LEATHER_ARMOUR
+                                in self.server_log() or other_gender in self.client.text())
+        self.assertFalse(other_gender in self.client.text(),
+                         "the client took Brom for the other gender")
+        self.expect_logged("paperdoll put on %d" % outfits.LEATHER_ARMOUR)
+
+        # His level: gold dropped beside him asks first from his level x
+        # 1000 + 1000 on, and not one piece below.
+        threshold = BROM.level * 1000 + 1000
+        answers = r"trace: (request 14 24|popup message 0)\n"
+        self.drop_gold(threshold - 1)
+        self.assertEqual(self.client.expect(answers).group(1), "request 14 24",
+                         "the client took Brom for a lower level")
+        self.drop_gold(threshold)
+        self.assertEqual(self.client.expect(answers).group(1), "popup message 0",
+                         "the client took Brom for a higher level")
+        self.step("level-warned")
 
         self.display.request_close(self.window)
         self.assert_clean_exit(self.client)

@@ -3,7 +3,7 @@ banker beside the own character opens the bank; the deposit row asks the
 amount, and the 40 typed go into the bank, whose gold shows it; the withdraw
 row takes 1000 out, and the upgrade row, confirmed, buys a larger locker.
 Closed again, the chest beside the character opens on a click, and the
-other button takes its gold out; the server's locked chest, refused chest
+other button takes a piece of its gold out; the server's locked chest, refused chest
 and full locker show on the status line. The locker, on a click beside it, opens
 and gives back a tonic, and takes two wooden tokens dropped on it from the
 inventory through the amount box; the token left keeps its stored place."""
@@ -41,6 +41,8 @@ BANK_CLOSE = (BANK[0] + 130, BANK[1] + 205)
 CHEST = (35, 23, 305, 293)
 CHEST_COLOUR = bitmap_colour(2, 151, THEME_FILE_2)
 CHEST_FIRST_ROW = (CHEST[0] + 100, CHEST[1] + 35)
+# The first row's amount, "x 50", from 76 right and 45 below the corner.
+CHEST_FIRST_AMOUNT = (CHEST[0] + 70, CHEST[1] + 40, CHEST[0] + 160, CHEST[1] + 62)
 LOCKER = (49, 13, 333, 303)
 LOCKER_COLOUR = bitmap_colour(2, 152, THEME_FILE_2)
 LOCKER_FIRST_CELL = (LOCKER[0] + 35, LOCKER[1] + 65)
@@ -124,11 +126,11 @@ class StoresTest(WorldCase):
         self.server.expect(r"stores heard SendChest13 x=3 y=3\n")
         self.server.expect(r"stores sent 33 13\n")
         chest = self.wait_for_window("chest-open", CHEST_COLOUR, CHEST)
-        # The other button takes the pile of gold, the first row.
+        # The other button takes a piece of the gold, the first row.
         self.click(*CHEST_FIRST_ROW, button=3)
         self.server.expect(r"stores heard SendChest9 item=%d x=3 y=3\n" % stores.GOLD)
         self.server.expect(r"stores sent 33 27\n")
-        self.wait_for_page("gold-taken", chest, CHEST)
+        self.wait_for_page("gold-taken", chest, CHEST_FIRST_AMOUNT, least=TEXT_CHANGE)
 
         # The server's refusals: a locked chest names its key, a refused
         # chest says so, and a full locker tells its room at the level just

@@ -9,14 +9,14 @@ import sys
 import unittest
 
 from harness import SERVER_FOLDER
-from test_world import CENTRE, DAY_CS, SKIN_0, SKIN_5, VIEW, WorldCase
+from test_world import ARRIVING_SKIN, CENTRE, DAY_CS, OWN_SKIN, SKIN_COLOURS, VIEW, WorldCase
 from waiting import wait_until
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import entering  # noqa: E402
 
 # Skin 9 of the sample characters: the stranger, the only one of its colour.
-SKIN_9 = (0x93, 0x70, 0xDB)
+SKIN_9 = SKIN_COLOURS[9]
 STRANGER = 2302
 # Its cells: in view wherever along row 7 the own character stops. It steps
 # the way it faces (a nearby record's characters face north), so that its
@@ -132,10 +132,10 @@ class WalkingTest(WorldCase):
                 stranger_cell=" ".join(map(str, STRANGER_CELL))))
         client = self.enter_game("--walk-script", script)
         self.server.expect(r"script walk %d\b" % entering.ARRIVING_ID)
-        arrived_before = self.still("arrived-aside", SKIN_5)
+        arrived_before = self.still("arrived-aside", ARRIVING_SKIN)
 
         # The first press turns the character east; held, the arrow steps.
-        steps = self.hold_right(SKIN_5)
+        steps = self.hold_right(ARRIVING_SKIN)
         self.record_pace(steps)
         own_x, own_y = entering.OWN_CELL
         self.assertGreaterEqual(len(steps), STEPS_HELD)
@@ -149,8 +149,8 @@ class WalkingTest(WorldCase):
         walked = len(steps)
         shift = (-32 * walked, -16 * walked)
         picture = self.wait_for_picture("walked", lambda p: moved_by(
-            arrived_before, centre_of(p, SKIN_5), shift))
-        self.assertTrue(self.shows(picture, SKIN_0, self.around(CENTRE)), "the own body")
+            arrived_before, centre_of(p, ARRIVING_SKIN), shift))
+        self.assertTrue(self.shows(picture, OWN_SKIN, self.around(CENTRE)), "the own body")
 
         # A stranger walks: the client asks for it and shows nothing. Each
         # turn comes once the last one's lock has passed: a turn pressed

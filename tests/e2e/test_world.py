@@ -15,7 +15,7 @@ from menu_flow import MenuTestCase
 from picture import changed_pixels, close_to
 
 sys.path.insert(0, SERVER_FOLDER)
-from loopback import entering  # noqa: E402
+from loopback import entering, menu_replies  # noqa: E402
 
 
 def file_colour(n):
@@ -76,10 +76,19 @@ SPEAKING = range(1, 4)
 NPC_FRONT = {5: (0x8A, 0x6A, 0x3A), 6: (0xA0, 0x40, 0x70), 7: (0x60, 0x70, 0x80),
              8: (0x93, 0x5E, 0xA1), 9: (0x50, 0x6A, 0x30), 10: (0x70, 0x70, 0x78),
              11: (0x40, 0x40, 0x40), 12: (0x34, 0x7C, 0x7C), 13: (0x7A, 0x5A, 0x2A)}
-SKIN_0 = (0xF1, 0xC2, 0x7D)
-SKIN_5 = (0x7F, 0xB2, 0xE6)
+# The sample body sheets paint each skin in its own colour
+# (tools/sampledata/character_pictures.cpp).
+SKIN_COLOURS = {0: (0xF1, 0xC2, 0x7D), 1: (0xE0, 0xAC, 0x69), 2: (0xC6, 0x86, 0x42),
+                3: (0x8D, 0x55, 0x24), 4: (0xFF, 0xDB, 0xAC), 5: (0x7F, 0xB2, 0xE6),
+                6: (0x9A, 0xCD, 0x32), 7: (0xB0, 0xB0, 0xB0), 8: (0xD2, 0x69, 0x1E),
+                9: (0x93, 0x70, 0xDB), 10: (0xF0, 0x80, 0x80), 11: (0x40, 0xE0, 0xD0)}
+# The character the tests enter with (loopback.menu_replies) and the one who
+# arrives beside it, by their skins.
+ENTERING_CHARACTER = menu_replies.LOGIN_CHARACTERS[0]
+OWN_SKIN = SKIN_COLOURS[ENTERING_CHARACTER.looks.skin]
+ARRIVING_SKIN = SKIN_COLOURS[entering.ARRIVING_LOOKS.skin]
 # What the character the tests enter with wears as the character list shows
-# it (loopback.menu_replies): armour 3 and the circlet, hat 10
+# it: armour 3 and the circlet, hat 10
 # (tools/sampledata/character_pictures.cpp).
 OWN_ARMOUR = (0x9A, 0xA7, 0xB8)
 OWN_CIRCLET = (0xE0, 0xB0, 0x20)
@@ -247,10 +256,10 @@ class WorldTest(WorldCase):
     def test_entering_shows_the_harbour_around_the_own_character(self):
         client = self.enter_game()
         sights = {"the ground": (GROUND, VIEW), "a wall": (WALL, VIEW), "the chest": (CHEST, VIEW),
-                  "the own body": (SKIN_0, self.around(CENTRE)),
+                  "the own body": (OWN_SKIN, self.around(CENTRE)),
                   "the own armour": (OWN_ARMOUR, self.around(CENTRE)),
                   "the own circlet": (OWN_CIRCLET, self.around(CENTRE)),
-                  "the arriving character": (SKIN_5,
+                  "the arriving character": (ARRIVING_SKIN,
                                              self.around(cell_point(*entering.ARRIVING_CELL)))}
         for (_, x, y, _), colour in zip(entering.GOLD, (GOLD_OF_ONE, GOLD_OF_250)):
             sx, sy = cell_point(x, y)
@@ -287,7 +296,7 @@ class WorldTest(WorldCase):
         arrived = self.around(cell_point(*entering.ARRIVING_CELL))
         self.wait_for_picture(
             "arrived", lambda p: not self.shows(p, ARRIVAL_EFFECT, around_arriving)
-            and self.shows(p, SKIN_5, arrived))
+            and self.shows(p, ARRIVING_SKIN, arrived))
         self.display.request_close(self.window)
         self.assert_clean_exit(client)
 

@@ -82,6 +82,24 @@ class CuesTest(unittest.TestCase):
         self.assertEqual(self.sent, [])
         self.assertIn("emotes ended", self.logged)
 
+    def test_a_timer_acts_when_due_with_no_cues_read(self):
+        server_side, client_side = self.server_side, self.client_side
+
+        class Timer:
+            due = 0.0
+            fired = 0
+
+            def fire(self):
+                self.fired += 1
+                self.due = None
+                client_side.send(b"x")
+
+        timer = Timer()
+        waiting = cues.Cues(None, self.sent.append, self.logged.append, timers=[timer])
+        waiting.wait_for(server_side)
+        self.assertEqual((timer.fired, server_side.recv(1)), (1, b"x"))
+        self.assertEqual(self.logged, [])
+
     def test_other_cues_are_logged_in_their_order_and_end_of_input_is_no_cue(self):
         self.cue("walk")
         os.write(self.write_end, b"speak now\n\nstand")

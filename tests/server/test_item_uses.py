@@ -4,9 +4,10 @@ teleport item asks for and its end, and the cued level rise."""
 
 import unittest
 
-from loopback import codec, entering, item_uses, pack, shops, walking, warps
+from loopback import codec, entering, item_uses, menu_replies, pack, shops, warps
 
 OWN_ID = 1234
+ARIA = menu_replies.LOGIN_CHARACTERS[0]
 
 
 def num(value, width):
@@ -37,7 +38,7 @@ class Layouts(unittest.TestCase):
                 self.assertEqual(built, wanted)
 
     def test_the_experience_effect_holds_level_points_and_maxima(self):
-        numbers, rest = read(item_uses.experience_effect(15000), [4, 1, 2, 2, 2, 2, 2])
+        numbers, rest = read(item_uses.experience_effect(15000, 8), [4, 1, 2, 2, 2, 2, 2])
         self.assertEqual(numbers, [15000, 8, 3, 1, 30, 10, 12])
         self.assertEqual(rest, b"")
 
@@ -47,7 +48,7 @@ class Uses(unittest.TestCase):
         self.sent, self.logged = [], []
         self.uses = item_uses.ItemUses(lambda *m: self.sent.append(m),
                                        lambda *w: self.logged.append(" ".join(map(str, w))),
-                                       OWN_ID, lambda: b"aria")
+                                       OWN_ID, lambda: ARIA)
         self.uses.observe("Welcome15", {})
 
     def use(self, item):
@@ -85,8 +86,9 @@ class Uses(unittest.TestCase):
         self.uses.observe("Warp2", {"map": 1, "echo": item_uses.WARP_ECHO})
         (action, family, fields), = self.sent
         self.assertEqual((action, family, fields[:1]), (5, 19, num(1, 1)))
-        self.assertEqual(walking.first_character(fields[1:]),
-                         (b"aria", OWN_ID, entering.OWN_CELL))
+        # The own character, as the character list shows it.
+        self.assertEqual(entering.first_character(fields[1:]),
+                         (b"aria", OWN_ID, entering.OWN_CELL, ARIA.looks, ARIA.graphics))
         self.assertEqual(self.logged[-1], "item warp done")
 
     def test_skill_books_teach_their_spell_as_long_as_one_is_held(self):
@@ -96,10 +98,10 @@ class Uses(unittest.TestCase):
         self.assertIsNone(self.use(item_uses.TIDE_PRIMER))
         self.assertEqual(self.logged[-1], "bad item use 40")
 
-    def test_an_experience_reward_raises_the_level(self):
+    def test_an_experience_reward_raises_the_level_of_the_chosen_character(self):
         numbers, effect = self.use(item_uses.TUTORS_LEDGER)
         self.assertEqual(numbers, (6, 7, 0, 14, 50))
-        self.assertEqual(effect, item_uses.experience_effect(15000))
+        self.assertEqual(read(effect, [4, 1])[0], [15000, ARIA.level + 1])
 
     def test_each_salve_raises_the_maximum_hp_in_the_statistics_block(self):
         for uses, left in ((1, 1), (2, 0)):

@@ -7,7 +7,7 @@ from loopback import codec, entering, menu_replies as m, menu_session, players, 
 
 class CharacterListLayout(unittest.TestCase):
     def test_entry_holds_number_looks_and_graphics_at_their_places(self):
-        entry = m.Character("aria", 70001, list_value=3, gender=1, hair_style=4, hair_colour=2,
+        entry = m.Character("aria", 70001, level=3, gender=1, hair_style=4, hair_colour=2,
                             skin=5, marker=1, boots=101, armour=202, hat=303, shield=404,
                             weapon=505).entry()
         self.assertEqual(len(entry), 20)

@@ -1,15 +1,16 @@
 """The loopback outfits: the own character record and the own paperdoll of
-each entering carry that entering's outfit, and the own character on the map
-wears what the character list shows; read back with the server's codec."""
+each entering carry that entering's outfit; read back with the server's
+codec."""
 
-import os
 import tempfile
 import unittest
 
-from loopback import codec, entering, menu_replies, menu_session, outfits, pack
+from loopback import codec, entering, menu_replies, outfits, pack
+from test_entering import write_client_folder
 
 SEP = bytes([codec.SEP])
 OWN_ID = 1234
+ARIA, BROM = menu_replies.LOGIN_CHARACTERS
 # The drawn slots in the order of the character list's graphics.
 LISTED_SLOTS = (outfits.BOOTS, outfits.ARMOUR, outfits.HAT, outfits.SHIELD, outfits.WEAPON)
 
@@ -30,30 +31,6 @@ def worn(outfit):
     return {slot: outfit.get(slot, 0) for slot in range(1, 16)}
 
 
-def write_client_folder(folder):
-    """The client's map and four tables, as far as the data-file check reads
-    them."""
-    header = b"QXX" + codec.encode_number(1, 2) * 3 + codec.encode_number(0, 1)
-    for name in ("maps/00001.qmf", "pub/dat001.qif", "pub/dtn001.qnf", "pub/dsl001.qsf",
-                 "pub/dat001.qcf"):
-        os.makedirs(os.path.join(folder, os.path.dirname(name)), exist_ok=True)
-        with open(os.path.join(folder, name), "wb") as out:
-            out.write(header)
-
-
-def own_entry(enter_reply):
-    """The own character's entry: the nearby lists record after the reply's
-    twelve tokens holds the count, then the own name and entry first."""
-    nearby = enter_reply.split(SEP, 12)[12]
-    return nearby.split(SEP)[2]
-
-
-def graphics_of(entry):
-    """Boots, armour, hat, shield and weapon of a nearby entry, from its
-    bytes 27, 35, 39, 41 and 43."""
-    return tuple(number(entry, at, 2) for at in (27, 35, 39, 41, 43))
-
-
 class Outfits(unittest.TestCase):
     def test_each_entering_wears_another_outfit_until_they_come_round_again(self):
         first, second, third = (outfits.outfit_of(n) for n in range(3))
@@ -62,51 +39,36 @@ class Outfits(unittest.TestCase):
 
     def test_the_own_record_carries_the_outfit_and_nothing_else_changes(self):
         for outfit in outfits.OUTFITS:
-            dressed = entering.own_record(b"aria", outfit=outfit)
+            dressed = entering.own_record(ARIA, outfit=outfit)
             self.assertEqual(record_items(dressed), worn(outfit))
-            plain = entering.own_record(b"aria")
+            plain = entering.own_record(ARIA)
             numbers, plain_numbers = dressed.split(SEP, 4)[4], plain.split(SEP, 4)[4]
             self.assertEqual(len(numbers), len(plain_numbers))
             self.assertEqual(numbers[:52], plain_numbers[:52])
             self.assertEqual(numbers[82:], plain_numbers[82:])
 
     def test_the_chosen_reply_of_an_entering_carries_its_outfit(self):
-        cases = [({"outfit": outfits.OUTFITS[1]}, b"aria", outfits.OUTFITS[1]),
-                 ({"wardrobe": True}, b"Brom", outfits.WARDROBE[b"brom"])]
-        for dressing, name, outfit in cases:
+        # The wardrobe knows a character by its name in any case.
+        cases = [({"outfit": outfits.OUTFITS[1]}, ARIA, outfits.OUTFITS[1]),
+                 ({"wardrobe": True}, menu_replies.Character("Brom", BROM.number),
+                  outfits.WARDROBE[b"brom"])]
+        for dressing, character, outfit in cases:
             with self.subTest(dressing=dressing), tempfile.TemporaryDirectory() as folder:
                 write_client_folder(folder)
                 sent = []
                 script = entering.Entering(lambda *message: sent.append(message), None,
                                            lambda *words: None, folder, OWN_ID,
                                            keep_items=True, **dressing)
-                script.choose(name)
+                script.choose(character)
                 [(action, family, fields)] = sent
                 self.assertEqual((action, family), (entering.ACTION_REPLY, entering.WELCOME))
                 # The record follows the reply code, the two ids and the 33 check bytes.
                 self.assertEqual(record_items(fields[2 + 2 + 4 + 33:]), worn(outfit))
 
-    def test_the_chosen_character_enters_the_map_wearing_what_the_list_shows(self):
-        for character in menu_replies.LOGIN_CHARACTERS:
-            with self.subTest(character.name), tempfile.TemporaryDirectory() as folder:
-                write_client_folder(folder)
-                sent = []
-                script = entering.Entering(lambda *message: sent.append(message), None,
-                                           lambda *words: None, folder, OWN_ID, keep_items=True)
-                session = menu_session.MenuSession(lambda *message: sent.append(message),
-                                                   lambda *words: None, entering=script)
-                session.handle(1, entering.WELCOME, codec.encode_number(character.number, 4))
-                script.enter_asked({"session": entering.SESSION_ID, "enter": entering.ENTER_ID})
-                action, family, fields = sent[-1]
-                self.assertEqual((action, family), (entering.ACTION_REPLY, entering.WELCOME))
-                entry = own_entry(fields)
-                self.assertEqual(number(entry, 1, 2), OWN_ID)
-                self.assertEqual(graphics_of(entry), character.graphics)
-
     def test_the_own_paperdoll_shows_the_outfit_and_no_other_character_is_answered(self):
         sent, logged = [], []
         answers = outfits.Outfits(lambda *message: sent.append(message),
-                                  lambda *words: logged.append(words), OWN_ID, lambda: b"aria",
+                                  lambda *words: logged.append(words), OWN_ID, lambda: ARIA,
                                   lambda: outfits.OUTFITS[2])
         answers.observe("SendPaperdoll1", {"player": 99})
         answers.observe("SendItem24", {"item": 1})
@@ -123,21 +85,23 @@ class Outfits(unittest.TestCase):
         self.assertEqual(shown, worn(outfits.OUTFITS[2]))
         self.assertEqual(logged, [("paperdoll shown", outfits.FELT_CAP)])
 
-    def test_in_the_wardrobe_each_character_wears_its_own_clothes(self):
+    def test_in_the_wardrobe_each_character_wears_its_own_clothes_and_gender(self):
         sent = []
         answers = outfits.Outfits(lambda *message: sent.append(message), lambda *words: None,
-                                  OWN_ID, lambda: b"aria", lambda: outfits.WARDROBE[b"aria"],
+                                  OWN_ID, lambda: BROM, lambda: outfits.WARDROBE[b"brom"],
                                   outfits.others_in_wardrobe())
-        for player, name, outfit in ((OWN_ID, b"aria", outfits.WARDROBE[b"aria"]),
-                                     (entering.ARRIVING_ID, entering.ARRIVING_NAME,
-                                      outfits.ARRIVING_OUTFIT)):
+        for player, name, gender, outfit in (
+                (OWN_ID, b"brom", BROM.looks.gender, outfits.WARDROBE[b"brom"]),
+                (entering.ARRIVING_ID, entering.ARRIVING_NAME, entering.ARRIVING_LOOKS.gender,
+                 outfits.ARRIVING_OUTFIT)):
             with self.subTest(player=player):
                 del sent[:]
                 answers.observe("SendPaperdoll1", {"player": player})
                 [(_, _, fields)] = sent
                 tokens = fields.split(SEP)
                 self.assertEqual(tokens[0], name)
-                self.assertEqual(number(tokens[6], 1, 2), player)
+                self.assertEqual((number(tokens[6], 1, 2), number(tokens[6], 4, 1)),
+                                 (player, gender))
                 shown = {slot: number(tokens[6], 6 + 2 * i, 2)
                          for i, slot in enumerate(outfits.VIEW_SLOTS)}
                 self.assertEqual(shown, worn(outfit))
@@ -162,7 +126,7 @@ class Dressing(unittest.TestCase):
         self.carried = pack.Pack()
         self.dressing = outfits.Dressing(lambda *message: self.sent.append(message),
                                          lambda *words: self.logged.append(words), OWN_ID,
-                                         lambda: b"aria", lambda: self.outfit, self.carried)
+                                         lambda: self.outfit, self.carried)
 
     def answer(self, request, item, sub_slot=0):
         del self.sent[:]

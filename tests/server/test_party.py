@@ -3,7 +3,7 @@ Party messages."""
 
 import unittest
 
-from loopback import codec, entering, party
+from loopback import codec, entering, menu_replies, party
 
 
 def num(value, width):
@@ -12,6 +12,7 @@ def num(value, width):
 
 SEP = bytes([codec.SEP])
 OWN = 1234
+BROM = menu_replies.LOGIN_CHARACTERS[1]
 
 
 class Party(unittest.TestCase):
@@ -19,7 +20,7 @@ class Party(unittest.TestCase):
         self.sent, self.log = [], []
         self.party = party.Party(lambda a, f, fields: self.sent.append((f, a, fields)),
                                  lambda *words: self.log.append(" ".join(map(str, words))),
-                                 OWN, lambda: b"me")
+                                 OWN, lambda: BROM)
 
     def test_a_confirmed_request_lists_three_with_the_own_character_leading(self):
         self.party.observe("SendParty2", {"player": entering.ARRIVING_ID})
@@ -28,7 +29,7 @@ class Party(unittest.TestCase):
         records = fields.split(SEP)
         self.assertEqual(records[-1], b"", "every record ends with the separator")
         self.assertEqual(records[:3], [
-            party.member(OWN, 1, 20, 80, b"me"),
+            party.member(OWN, 1, BROM.level, 80, b"brom"),
             party.member(entering.ARRIVING_ID, 0, 12, 80, entering.ARRIVING_NAME),
             party.member(2402, 0, 8, 80, b"Ilse")])
         self.party.observe("Party9", {"number": 3})

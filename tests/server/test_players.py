@@ -2,7 +2,7 @@
 
 import unittest
 
-from loopback import codec, players, walking
+from loopback import codec, entering, menu_replies, players, walking
 
 
 def num(value, width):
@@ -45,7 +45,8 @@ class Script(unittest.TestCase):
     def test_appear_sends_a_nearby_record_through_the_lookup_family(self):
         [(family, action, fields)] = self.sent("appear 9 4 5 nia 3")
         self.assertEqual((family, action), (22, 5))
-        self.assertEqual(fields, walking.nearby_record(9, 4, 5, b"nia", skin=3))
+        self.assertEqual(fields, entering.nearby_record(9, 4, 5, b"nia",
+                                                        looks=menu_replies.Looks(skin=3)))
 
 
 class Lists(unittest.TestCase):

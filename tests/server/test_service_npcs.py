@@ -13,8 +13,10 @@ def number(data, at, width):
 class ServiceNpcs(unittest.TestCase):
     def setUp(self):
         self.sent, self.logged = [], []
+        self.now = 1000.0
         self.npcs = s.ServiceNpcs(lambda *message: self.sent.append(message),
-                                  lambda *words: self.logged.append(words), 1)
+                                  lambda *words: self.logged.append(words), 1,
+                                  own_name=lambda: b"brom", clock=lambda: self.now)
 
     def test_the_barber_opens_and_cuts_the_own_hair(self):
         self.npcs.observe("SendBarber13", {"npc": 4})
@@ -43,6 +45,32 @@ class ServiceNpcs(unittest.TestCase):
         self.npcs.observe("SendJukebox10", {"instrument": 49, "note": 12})
         action, _, note = self.sent[-1]
         self.assertEqual((action, number(note, 3, 1), number(note, 4, 1)), (15, 49, 12))
+
+    def test_while_a_song_plays_the_jukebox_names_who_chose_it_and_takes_no_other(self):
+        opened = (13, s.JUKEBOX, codec.encode_number(s.JUKEBOX_NUMBER, 2))
+        song = {"first": 0, "second": 0, "song": 3}
+        self.npcs.observe("SendJukebox13", {"x": 3, "y": 4})
+        self.assertEqual(self.sent, [opened])
+        self.npcs.observe("SendJukebox15", song)
+        # Opened until the song's last second: busy, with the chooser's
+        # name, and a second song is refused without taking its price.
+        for seconds in (0, s.SONG_SECONDS - 1):
+            with self.subTest(seconds=seconds):
+                self.now = 1000.0 + seconds
+                del self.sent[:]
+                self.npcs.observe("SendJukebox13", {"x": 3, "y": 4})
+                self.npcs.observe("SendJukebox15", song)
+                self.assertEqual(self.sent, [(opened[0], opened[1], opened[2] + b"brom"),
+                                             (s.BUSY, s.JUKEBOX, b"")])
+                self.assertEqual(self.npcs.carried.gold, s.START_GOLD - s.SONG_PRICE)
+        # The song is over: the jukebox opens idle and plays the next.
+        self.now = 1000.0 + s.SONG_SECONDS
+        del self.sent[:]
+        self.npcs.observe("SendJukebox13", {"x": 3, "y": 4})
+        self.npcs.observe("SendJukebox15", song)
+        self.assertEqual([message[:2] for message in self.sent],
+                         [opened[:2], (s.PAID, s.JUKEBOX), (10, s.JUKEBOX)])
+        self.assertEqual(self.sent[0], opened)
 
     def test_a_cut_or_song_the_pack_cannot_pay_gets_no_answer(self):
         poor = s.ServiceNpcs(lambda *message: self.sent.append(message),

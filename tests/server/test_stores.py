@@ -85,10 +85,12 @@ class Stores(unittest.TestCase):
                 self.stores.observe(request + "9", dict(where, item=shops.WOODEN_TOKEN))
                 self.assertEqual(listed(self.last()[2][7:]), start)
 
-        # The chest's gold comes out as a whole pile.
+        # The chest's gold comes out a piece at a time too.
         self.stores.observe("SendChest9", {"x": 3, "y": 3, "item": stores.GOLD})
-        self.assertEqual(number(self.last()[2], 2, 3), 50)
-        self.assertEqual(self.stores.carried.gold, shops.START_GOLD + 50)
+        fields = self.last()[2]
+        self.assertEqual((number(fields, 0, 2), number(fields, 2, 3)), (stores.GOLD, 1))
+        self.assertEqual(listed(fields[7:])[0], (stores.GOLD, 49))
+        self.assertEqual(self.stores.carried.gold, shops.START_GOLD + 1)
 
     def test_a_full_locker_refuses_a_new_kind(self):
         self.stores.locker.items = [(100 + k, 1) for k in range(stores.BASE_KINDS)]

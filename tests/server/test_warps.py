@@ -5,10 +5,11 @@ import os
 import tempfile
 import unittest
 
-from loopback import codec, walking, warps
+from loopback import codec, entering, menu_replies, warps
 
 SEP = bytes([codec.SEP])
 OWN_ID = 1234
+BROM = menu_replies.LOGIN_CHARACTERS[1]
 
 
 def num(value, width):
@@ -55,7 +56,7 @@ class Script(unittest.TestCase):
         self.sent, self.raw, self.logged = [], [], []
         self.script = warps.Warps(lambda *m: self.sent.append(m), self.raw.append,
                                   lambda *w: self.logged.append(" ".join(map(str, w))),
-                                  self.folder.name, OWN_ID, lambda: b"aria")
+                                  self.folder.name, OWN_ID, lambda: BROM)
 
     def tearDown(self):
         self.folder.cleanup()
@@ -72,8 +73,9 @@ class Script(unittest.TestCase):
         action, family, fields = self.sent[-1]
         self.assertEqual((action, family), (5, 19))
         self.assertEqual(fields[:4], num(2, 1) + num(2, 2) + num(2, 1))
-        self.assertEqual(walking.first_character(fields[4:]),
-                         (b"aria", OWN_ID, warps.TARGET_CELL))
+        # The own character, as the character list shows it.
+        self.assertEqual(entering.first_character(fields[4:]),
+                         (b"brom", OWN_ID, warps.TARGET_CELL, BROM.looks, BROM.graphics))
         self.assertNotIn(True, [line.startswith("bad") for line in self.logged])
         self.assertIn("step to 12 12", self.logged)
 
@@ -102,16 +104,6 @@ class Script(unittest.TestCase):
         self.script.act(["door", "open"])
         self.assertEqual(self.sent, [warps.door_opens(7, 1)] * 2)
         self.assertEqual(self.logged, ["door asked 7 1", "door opened", "door opened"])
-
-    def test_the_own_character_arrives_wearing_what_it_wore(self):
-        self.script.own_worn = lambda: (1, 2, 3, 4, 5)
-        self.script.observe("SendWalk8", {"direction": 0, "x": 12, "y": 12})
-        self.script.observe("Warp9", {"map": 2, "echo": warps.ECHO})
-        self.script.observe("Warp2", {"map": 2, "echo": warps.ECHO})
-        entry = self.sent[-1][2][4:].split(SEP)[2]
-        # Boots, armour, hat, shield and weapon stand at bytes 27, 35, 39, 41, 43.
-        self.assertEqual([codec.decode_number(entry[at - 1:at + 1]) for at in (27, 35, 39, 41, 43)],
-                         [1, 2, 3, 4, 5])
 
     def test_a_cave_accept_while_a_warp_within_is_asked_completes_the_cave(self):
         self.script.hold_map = True

@@ -17,6 +17,9 @@ the client's messages; each is logged as "cue WORDS".
 Any other cue is logged, for a script that waits for it
 (loopback.npc_updates: "on": "cue WORDS"), and handed to the actors that
 take cues (loopback.warps).
+
+The same wait runs the timed actors (loopback.toad), each when it is due,
+with cues or without them.
 """
 
 import os
@@ -37,20 +40,24 @@ def arrival():
     fields) each."""
     leave = (4, walking.PLAYER_EVENT, codec.encode_number(entering.ARRIVING_ID, 2))
     again = (3, walking.RANGE_REQUEST,
-             walking.nearby_record(entering.ARRIVING_ID, *entering.ARRIVING_CELL,
-                                   entering.ARRIVING_NAME, skin=entering.ARRIVING_SKIN,
-                                   entry_kind=entering.ENTRY_WITH_EFFECT))
+             entering.nearby_record(entering.ARRIVING_ID, *entering.ARRIVING_CELL,
+                                    entering.ARRIVING_NAME, looks=entering.ARRIVING_LOOKS,
+                                    entry_kind=entering.ENTRY_WITH_EFFECT))
     return [leave, again]
 
 
 class Cues:
-    """Reads cues from the file descriptor fd while the server waits for the
-    client (wait_for), sending through send(action, family, fields)."""
+    """Reads cues from the file descriptor fd (None: no cues) while the
+    server waits for the client (wait_for), sending through send(action,
+    family, fields)."""
 
-    def __init__(self, fd, send, log, actors=()):
+    def __init__(self, fd, send, log, actors=(), timers=()):
         self.fd = fd
         # Each told of every cue: actor(words).
         self.actors = list(actors)
+        # Each acts by itself: timer.fire() at timer.due, a second of
+        # time.monotonic (None while it waits for nothing).
+        self.timers = list(timers)
         self.send = send
         self.log = log
         self.pending = b""
@@ -68,7 +75,7 @@ class Cues:
             if deadline is not None and now >= deadline:
                 raise socket.timeout("the client sent nothing")
             waits = [deadline - now] if deadline is not None else []
-            for due in (self.next_arrival, self.next_emote):
+            for due in [self.next_arrival, self.next_emote] + [t.due for t in self.timers]:
                 if due is not None:
                     waits.append(max(due - now, 0.0))
             watched = [conn] + ([self.fd] if self.fd is not None else [])
@@ -79,6 +86,9 @@ class Cues:
                 self._arrive()
             if self.next_emote is not None and time.monotonic() >= self.next_emote:
                 self._emote()
+            for timer in self.timers:
+                if timer.due is not None and time.monotonic() >= timer.due:
+                    timer.fire()
             if conn in readable:
                 return
 

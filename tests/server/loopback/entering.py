@@ -12,6 +12,7 @@ protocol, written apart from the client.
 import os
 
 from . import codec, outfits
+from .menu_replies import Looks
 
 WELCOME = 5
 ACTION_REPLY = 3
@@ -120,15 +121,17 @@ class Files:
 GUILD_TAG = b"QV "
 
 
-def own_record(name, guild_tag=GUILD_TAG, outfit=None):
-    """The own character record: four texts and the numbers token, with the
-    outfit (slot: item, loopback.outfits) worn."""
+def own_record(character, guild_tag=GUILD_TAG, outfit=None):
+    """The own character record of a character (loopback.menu_replies): four
+    texts and the numbers token with its level, the outfit (slot: item,
+    loopback.outfits) worn."""
     numbers = bytearray(_num(0, 1) * 98)
-    for position, value, width in ((1, 2, 1), (5, 1, 1), (6, 7, 1), (15, 30, 2), (17, 30, 2),
-                                   (19, 10, 2), (21, 10, 2), (23, 12, 2), (90, 4, 2)):
+    for position, value, width in ((1, 2, 1), (5, 1, 1), (6, character.level, 1), (15, 30, 2),
+                                   (17, 30, 2), (19, 10, 2), (21, 10, 2), (23, 12, 2),
+                                   (90, 4, 2)):
         numbers[position - 1:position - 1 + width] = _num(value, width)
     numbers[1:4] = guild_tag
-    return (name + _sep() + b"Wanderer" + _sep() + b"" + _sep() + b"" + _sep()
+    return (name_of(character) + _sep() + b"Wanderer" + _sep() + b"" + _sep() + b"" + _sep()
             + (outfits.dress(bytes(numbers), outfit) if outfit else bytes(numbers)))
 
 
@@ -141,10 +144,15 @@ ENTRY_WITH_EFFECT = 2
 OWN_CELL = (7, 7)
 ARRIVING_ID = 2301
 ARRIVING_NAME = b"Corin"
-ARRIVING_SKIN = 5
+# A skin that none of the account's characters has, so that the map tells
+# him from the own character.
+ARRIVING_LOOKS = Looks(skin=0)
 ARRIVING_CELL = (9, 7)
 GOLD = ((601, 6, 9, 1), (602, 9, 5, 250))
 ITEM = (603, 2, 5, 9, 1)
+# The marsh toad, the one NPC of the record: its map index and NPC record,
+# the cell it sits on and its direction.
+TOAD = (1, 1, (7, 12), 0)
 
 
 # Which of the entry's thirteen 2-byte values (from its byte 19) hold the
@@ -154,12 +162,12 @@ WORN_VALUES = (4, 8, 10, 11, 12)
 BARE = (0, 0, 0, 0, 0)
 
 
-def character_entry(character_id, x, y, skin=0, entry_kind=0, worn=BARE):
+def character_entry(character_id, x, y, looks=Looks(), entry_kind=0, worn=BARE):
     """A 47-byte entry of the nearby record; worn: the five graphics as the
     character list gives them."""
     entry = (_num(character_id, 2) + _num(1, 2) + _num(x, 2) + _num(y, 2) + _num(2, 1)
-             + _num(0, 1) + b"QV " + _num(0, 1) + _num(1, 1) + _num(3, 1) + _num(2, 1)
-             + _num(skin, 1))
+             + _num(0, 1) + b"QV " + _num(0, 1)
+             + b"".join(_num(value, 1) for value in looks))
     values = [0] * 13
     for at, graphic in zip(WORN_VALUES, worn):
         values[at] = graphic
@@ -167,8 +175,56 @@ def character_entry(character_id, x, y, skin=0, entry_kind=0, worn=BARE):
     return entry + _num(0, 1) + _num(0, 1) + _num(entry_kind, 1)
 
 
+def name_of(character):
+    """A character's name as the server keeps it."""
+    return character.name.encode("latin-1")
+
+
+def own_tokens(own_id, cell, character):
+    """The name and entry tokens of the own character on cell, a character of
+    the account (loopback.menu_replies) as the character list shows it."""
+    return (name_of(character) + _sep()
+            + character_entry(own_id, *cell, looks=character.looks, worn=character.graphics))
+
+
+def nearby_record(character_id, x, y, name, **entry):
+    """One character (entry: character_entry's looks, entry kind and worn
+    graphics), no NPCs, no items."""
+    return _one_character(name + _sep() + character_entry(character_id, x, y, **entry))
+
+
+def own_nearby_record(own_id, cell, character):
+    """The own character alone on cell, as the character list shows it."""
+    return _one_character(own_tokens(own_id, cell, character))
+
+
+def _one_character(tokens):
+    return _num(1, 1) + _sep() + tokens + _sep() + _sep()
+
+
+def first_character(record):
+    """A nearby record's first character read back: its name, id, cell,
+    looks and the five graphics worn (in the character list's order)."""
+    tokens = record.split(_sep())
+    entry = tokens[2]
+
+    def number(at, width):
+        return codec.decode_number(entry[at - 1:at - 1 + width])
+
+    values = [number(19 + 2 * k, 2) for k in range(13)]
+    return (tokens[1], number(1, 2), (number(5, 2), number(7, 2)),
+            Looks(*(number(at, 1) for at in range(15, 19))),
+            tuple(values[k] for k in WORN_VALUES))
+
+
+def npc_entry(index, record, cell, direction):
+    """A 6-byte NPC entry of the nearby record."""
+    return (_num(index, 1) + _num(record, 2) + _num(cell[0], 1) + _num(cell[1], 1)
+            + _num(direction, 1))
+
+
 def item_entry(uid, item_id, x, y, amount):
-    """A 7-byte item entry of the nearby record."""
+    """A 9-byte item entry of the nearby record."""
     return _num(uid, 2) + _num(item_id, 2) + _num(x, 1) + _num(y, 1) + _num(amount, 3)
 
 
@@ -199,9 +255,9 @@ SEA_SHANTY = 3
 HARP_GRAPHIC = 49
 
 
-def enter_reply(name, own_id, own_cell=OWN_CELL, gold=START_GOLD, kit=False, worn=BARE):
+def enter_reply(character, own_id, own_cell=OWN_CELL, gold=START_GOLD, kit=False):
     """Reply 2: welcome, eight news texts, inventory, spells, nearby lists;
-    the own character wears the graphics worn."""
+    the own character is the chosen character (loopback.menu_replies)."""
     news = [b"Harbour market opens at dawn", LONG_NEWS] + [b""] * 6
     carried = KIT_ITEMS if kit else ()
     inventory = (_num(4 + len(carried), 1) + _num(50, 1) + _num(1, 2) + _num(gold, 4)
@@ -211,12 +267,12 @@ def enter_reply(name, own_id, own_cell=OWN_CELL, gold=START_GOLD, kit=False, wor
     if kit:
         spells += _num(SEA_SHANTY, 2) + _num(1, 2)
     items = b"".join(item_entry(uid, 1, x, y, amount) for uid, x, y, amount in GOLD)
-    nearby = (_num(2, 1) + _sep() + name + _sep() + character_entry(own_id, *own_cell, worn=worn) + _sep()
+    nearby = (_num(2, 1) + _sep() + own_tokens(own_id, own_cell, character) + _sep()
               + ARRIVING_NAME + _sep()
-              + character_entry(ARRIVING_ID, *ARRIVING_CELL, skin=ARRIVING_SKIN,
+              + character_entry(ARRIVING_ID, *ARRIVING_CELL, looks=ARRIVING_LOOKS,
                                 entry_kind=ENTRY_WITH_EFFECT)
               + _sep()
-              + _num(1, 1) + _num(1, 2) + _num(7, 1) + _num(12, 1) + _num(0, 1) + _sep()
+              + npc_entry(*TOAD) + _sep()
               + items + item_entry(*ITEM))
     fields = _num(REPLY_ENTER, 2) + _sep() + b"Welcome to the sample world" + _sep()
     for text in news:
@@ -237,9 +293,9 @@ class Entering:
         self.data_folder = data_folder
         self.fault = fault
         self.files = None
+        # The chosen character (loopback.menu_replies) and its name.
+        self.chosen = None
         self.name = b""
-        # What the chosen character wears, as the character list shows it.
-        self.worn = BARE
         self.dropped = False
         self.keep_items = keep_items
         self.kit = kit
@@ -249,14 +305,15 @@ class Entering:
         # Each sample character in its own clothes (loopback.outfits).
         self.wardrobe = wardrobe
 
-    def choose(self, name, worn=BARE):
+    def choose(self, character):
         self.files = Files(self.data_folder, self.keep_items)
-        self.name = name
-        self.worn = worn
+        self.chosen = character
+        self.name = name_of(character)
         if self.wardrobe:
-            self.outfit = dict(outfits.WARDROBE.get(name.lower(), {}))
+            self.outfit = dict(outfits.WARDROBE.get(self.name.lower(), {}))
         fields = (_num(REPLY_CHOSEN, 2) + _num(SESSION_ID, 2) + _num(ENTER_ID, 4)
-                  + self.files.check_values() + own_record(name, self.guild_tag, self.outfit))
+                  + self.files.check_values()
+                  + own_record(character, self.guild_tag, self.outfit))
         self.send(ACTION_REPLY, WELCOME, fields)
         self.log("data files checked: map", MAP_ID, "items", self.files.items[2])
 
@@ -299,6 +356,5 @@ class Entering:
             self.log("entering refused")
             return
         self.send(ACTION_REPLY, WELCOME,
-                  enter_reply(self.name, self.own_id, self.own_cell, self.gold, self.kit,
-                              self.worn))
+                  enter_reply(self.chosen, self.own_id, self.own_cell, self.gold, self.kit))
         self.log("entered")

@@ -11,7 +11,7 @@ its type:
                    WARP_ECHO); the client's accept of it (Warp 2) is
                    answered with Warp 5, the own character on its cell
   exp reward (6)   the experience grown by the reward, a level above the
-                   own record's 7, stat and skill points and the maxima
+                   chosen character's, stat and skill points and the maxima
   skill book (7)   the spell it teaches
   beverage (22)    nothing more: the client takes the strength from its own
                    item table
@@ -28,7 +28,6 @@ from the client.
 """
 
 from . import codec, entering, outfits, pack, warps
-from .walking import nearby_record
 
 ITEM = 14
 USED, LEVEL_ROSE, GIVEN = 3, 2, 26
@@ -55,9 +54,9 @@ USES = {
 STOCK = {MINT_TEA: 5, HOMING_STONE: 1, TIDE_PRIMER: 2, TUTORS_LEDGER: 1, HERBAL_SALVE: 2}
 MAX_WEIGHT = pack.MAX_WEIGHT
 WARP_ECHO = 518
-# What the experience reward leaves: the next level after the own record's
-# 7 and the points to spend; the maxima stay those of the own record.
-LEVEL, STAT_POINTS, SKILL_POINTS = 8, 3, 1
+# What the experience reward leaves besides the next level: the points to
+# spend; the maxima stay those of the own record.
+STAT_POINTS, SKILL_POINTS = 3, 1
 MAX_HP, MAX_TP, MAX_SP = outfits.MAX_HP, outfits.MAX_TP, 12
 # What each herbal salve adds to the maximum HP; the six base statistics and
 # the five derived values stay the own record's (all 0).
@@ -80,9 +79,9 @@ def used(item_type, item, left, weight, effect=b""):
                         + _num(MAX_WEIGHT, 1) + effect)
 
 
-def experience_effect(experience):
-    """Item 3's values of an experience reward."""
-    return (_num(experience, 4) + _num(LEVEL, 1) + _num(STAT_POINTS, 2) + _num(SKILL_POINTS, 2)
+def experience_effect(experience, level):
+    """Item 3's values of an experience reward that brings the level."""
+    return (_num(experience, 4) + _num(level, 1) + _num(STAT_POINTS, 2) + _num(SKILL_POINTS, 2)
             + _num(MAX_HP, 2) + _num(MAX_TP, 2) + _num(MAX_SP, 2))
 
 
@@ -96,12 +95,12 @@ class ItemUses:
     every cue; messages go out through send(action, family, fields), and what
     is carried is kept in carried, the character's pack."""
 
-    def __init__(self, send, log, own_id, own_name, own_cell=entering.OWN_CELL, carried=None):
+    def __init__(self, send, log, own_id, own, own_cell=entering.OWN_CELL, carried=None):
         self.send = send
         self.log = log
         self.own_id = own_id
-        # The entering script knows the own name once a character is chosen.
-        self.own_name = own_name
+        # The entering script knows the own character once it is chosen.
+        self.own = own
         self.own_cell = own_cell
         self.carried = carried or pack.Pack()
         self.experience = 0
@@ -117,8 +116,8 @@ class ItemUses:
         elif name == "SendItem10":
             self._use(values["item"])
         elif name == "Warp2" and values["echo"] == WARP_ECHO:
-            self.send(*warps.done_within(nearby_record(self.own_id, *self.own_cell,
-                                                       self.own_name())))
+            self.send(*warps.done_within(entering.own_nearby_record(self.own_id, self.own_cell,
+                                                                    self.own())))
             self.log("item warp done")
 
     def _use(self, item):
@@ -138,7 +137,7 @@ class ItemUses:
             effect = _num(value, 2)
         elif item_type == EXP_REWARD:
             self.experience += value
-            effect = experience_effect(self.experience)
+            effect = experience_effect(self.experience, self.own().level + 1)
         elif item_type == MEDICINE:
             self.max_hp += SALVE_HP
             effect = outfits.statistics_block(self.max_hp)

@@ -6,6 +6,8 @@ Field layouts are the server's own reading of the protocol, written apart
 from the client's dispatcher so that each checks the other.
 """
 
+from collections import namedtuple
+
 from . import codec
 
 ACCOUNT = 2
@@ -38,20 +40,31 @@ def _num(value, width):
     return codec.encode_number(value, width)
 
 
-class Character:
-    """One character of an account as the selection screen shows it."""
+# How a character looks, on the selection screen and on the map. A character
+# the server says nothing more of looks as the defaults.
+Looks = namedtuple("Looks", "gender hair_style hair_colour skin", defaults=(1, 3, 2, 0))
 
-    def __init__(self, name, number, list_value=1, gender=0, hair_style=1, hair_colour=0,
+
+class Character:
+    """One character of an account as the selection screen shows it, and as
+    it enters the game: the one record of its level and looks."""
+
+    def __init__(self, name, number, level=1, gender=0, hair_style=1, hair_colour=0,
                  skin=0, marker=0, boots=0, armour=0, hat=0, shield=0, weapon=0):
         self.name = name
         self.number = number
-        self.looks = (list_value, gender, hair_style, hair_colour, skin, marker)
+        # The selection screen draws it as the number beside the character.
+        self.level = level
+        self.looks = Looks(gender, hair_style, hair_colour, skin)
+        self.marker = marker
         self.graphics = (boots, armour, hat, shield, weapon)
 
     def entry(self):
-        """20 bytes: number (4), six looks (1 each), five graphics (2 each)."""
-        data = _num(self.number, 4)
+        """20 bytes: number (4), level, the four looks and the marker (1
+        each), five graphics (2 each)."""
+        data = _num(self.number, 4) + _num(self.level, 1)
         data += b"".join(_num(value, 1) for value in self.looks)
+        data += _num(self.marker, 1)
         data += b"".join(_num(value, 2) for value in self.graphics)
         return data
 
@@ -147,9 +160,9 @@ LOGIN_CHARACTERS = [
     # They wear what the sample graphics draw: aria a circlet under her hair,
     # a shield on her back and the bow; brom a helm over his hair, a shield in
     # front and a sword.
-    Character("aria", 70001, list_value=3, gender=1, hair_style=4, hair_colour=2, skin=5,
+    Character("aria", 70001, level=3, gender=1, hair_style=4, hair_colour=2, skin=5,
               marker=1, boots=2, armour=3, hat=10, shield=14, weapon=74),
-    Character("brom", 70002, list_value=9, hair_style=7, hair_colour=9, skin=3, marker=2,
+    Character("brom", 70002, level=9, hair_style=7, hair_colour=9, skin=3, marker=2,
               boots=1, armour=1, hat=18, shield=2, weapon=5),
 ]
 

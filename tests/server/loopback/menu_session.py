@@ -144,4 +144,4 @@ class MenuSession:
         self.log("character chosen", values["character"])
         chosen = [c for c in self.characters if c.number == values["character"]]
         if self.entering is not None and chosen:
-            self.entering.choose(chosen[0].name.encode("latin-1"), chosen[0].graphics)
+            self.entering.choose(chosen[0])

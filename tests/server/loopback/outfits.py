@@ -53,9 +53,9 @@ LOOKS = {GOLD_CIRCLET: 10, GREY_MAIL: 3, BOW: 74, ROUND_SHIELD: 14, GREY_BOOTS: 
 # and wears only what its figure does not show.
 ARRIVING_OUTFIT = {NECKLACE: SHELL_NECKLACE, RING: TIN_RING}
 
-# The view's numbers past the character's id: class, gender, a further
+# The view's numbers past the character's id and gender: class, a further
 # number, and after the items the icon.
-CLASS, GENDER, FURTHER, ICON = 2, 0, 0, 6
+CLASS, FURTHER, ICON = 2, 0, 6
 
 # The own record's maximum HP and TP (loopback.entering); its base
 # statistics and derived values are 0.
@@ -92,27 +92,28 @@ def dress(record_numbers, outfit):
     return record_numbers[:at] + worn + record_numbers[at + len(worn):]
 
 
-def view(name, character_id, outfit):
+def view(name, character_id, gender, outfit):
     """Paperdoll 3 for a character: six texts, then the numbers."""
     sep = bytes([codec.SEP])
     texts = [name, b"Wanderer", b"", b"", b"", b""]
-    numbers = (_num(character_id, 2) + _num(CLASS, 1) + _num(GENDER, 1) + _num(FURTHER, 1)
+    numbers = (_num(character_id, 2) + _num(CLASS, 1) + _num(gender, 1) + _num(FURTHER, 1)
                + items(outfit, VIEW_SLOTS) + _num(ICON, 1))
     return ACTION_VIEW, PAPERDOLL, sep.join(texts) + sep + numbers
 
 
 class Outfits:
     """Answers the own paperdoll's request with the outfit worn, and with
-    others (id: (name, outfit)) those of other characters: observe(name,
-    values) for every request of the client."""
+    others (id: (name, gender, outfit)) those of other characters:
+    observe(name, values) for every request of the client."""
 
-    def __init__(self, send, log, own_id, own_name, outfit, others=None):
+    def __init__(self, send, log, own_id, own, outfit, others=None):
         self.send = send
         self.log = log
         self.own_id = own_id
-        # The entering script knows the own name and outfit once a character
-        # is chosen: both are asked for when the paperdoll is.
-        self.own_name = own_name
+        # The entering script knows the own character (loopback.menu_replies)
+        # and its outfit once a character is chosen: both are asked for when
+        # the paperdoll is.
+        self.own = own
         self.outfit = outfit
         self.others = others or {}
 
@@ -121,12 +122,13 @@ class Outfits:
             return
         player = values["player"]
         if player == self.own_id:
-            worn_name, outfit = self.own_name(), self.outfit()
+            own = self.own()
+            worn_name, gender, outfit = entering.name_of(own), own.looks.gender, self.outfit()
         elif player in self.others:
-            worn_name, outfit = self.others[player]
+            worn_name, gender, outfit = self.others[player]
         else:
             return
-        self.send(*view(worn_name, player, outfit))
+        self.send(*view(worn_name, player, gender, outfit))
         self.log("paperdoll shown", *sorted(outfit.values()))
 
 
@@ -153,11 +155,10 @@ class Dressing:
     puts them on again: observe(name, values) for every request of the
     client. outfit() is the own outfit (slot: item), changed in place."""
 
-    def __init__(self, send, log, own_id, own_name, outfit, carried):
+    def __init__(self, send, log, own_id, outfit, carried):
         self.send = send
         self.log = log
         self.own_id = own_id
-        self.own_name = own_name
         self.outfit = outfit
         self.carried = carried
         # Item: the slot it was taken off.
@@ -203,4 +204,5 @@ class Dressing:
 
 def others_in_wardrobe():
     """The character who arrives beside the own one, in its own clothes."""
-    return {entering.ARRIVING_ID: (entering.ARRIVING_NAME, ARRIVING_OUTFIT)}
+    return {entering.ARRIVING_ID: (entering.ARRIVING_NAME, entering.ARRIVING_LOOKS.gender,
+                                   ARRIVING_OUTFIT)}

@@ -29,8 +29,10 @@ REQUEST, LEFT, HEALTH, LISTED, JOINED, GONE, LIST, NOTICE, EXPERIENCE = (
 # The client's requests: the two answers to a request, the list, a removal.
 CONFIRMED = ("SendParty2", "SendParty2_2")
 ASK_LIST, REMOVE = "Party9", "Party4"
-THIRD = (2402, b"Ilse")
-LEVELS = {entering.ARRIVING_ID: 12, THIRD[0]: 8}
+# The levels of the one whose request was confirmed and of a member who
+# joins; the third member's id, name and level.
+REQUESTER_LEVEL, JOINED_LEVEL = 12, 1
+THIRD = (2402, b"Ilse", 8)
 HEALTH_AT_START = 80
 
 
@@ -46,22 +48,24 @@ def party_list(members):
 
 
 class Party:
-    def __init__(self, send, log, own_id, own_name):
+    def __init__(self, send, log, own_id, own):
         self.send = send
         self.log = log
         self.own_id = own_id
-        # The own character's name once it is chosen.
-        self.own_name = own_name
+        # The own character (loopback.menu_replies) once it is chosen.
+        self.own = own
+        # Id, name and level of each member.
         self.members = []
 
     def _records(self):
-        return [member(character, 1 if character == self.own_id else 0, LEVELS.get(character, 20),
-                       HEALTH_AT_START, name) for character, name in self.members]
+        return [member(character, 1 if character == self.own_id else 0, level, HEALTH_AT_START,
+                       name) for character, name, level in self.members]
 
     def observe(self, name, values):
         if name in CONFIRMED:
-            self.members = [(self.own_id, self.own_name()),
-                            (values["player"], entering.ARRIVING_NAME), THIRD]
+            own = self.own()
+            self.members = [(self.own_id, entering.name_of(own), own.level),
+                            (values["player"], entering.ARRIVING_NAME, REQUESTER_LEVEL), THIRD]
             self.send(LISTED, PARTY, party_list(self._records()))
             self.log("party listed", len(self.members))
         elif name == ASK_LIST:
@@ -84,9 +88,9 @@ class Party:
             self.send(HEALTH, PARTY, codec.encode_number(int(rest[1]), 2)
                       + codec.encode_number(int(rest[2]), 1))
         elif rest[:1] == ["join"] and len(rest) == 3:
-            self.members.append((int(rest[1]), rest[2].encode("latin-1")))
-            self.send(JOINED, PARTY, member(int(rest[1]), 0, 1, HEALTH_AT_START,
-                                            rest[2].encode("latin-1")))
+            joined = (int(rest[1]), rest[2].encode("latin-1"), JOINED_LEVEL)
+            self.members.append(joined)
+            self.send(JOINED, PARTY, member(joined[0], 0, joined[2], HEALTH_AT_START, joined[1]))
         elif rest[:1] == ["experience"] and len(rest) == 4:
             self.send(EXPERIENCE, PARTY, codec.encode_number(int(rest[1]), 2)
                       + codec.encode_number(int(rest[2]), 4) + codec.encode_number(int(rest[3]), 1))

@@ -2,21 +2,22 @@
 sample data set's harbour, for a player rather than a test.
 
 The account "aria" with the password "Quill7" (loopback.menu_session) holds
-two characters. A chosen character enters the harbour square, where the
-grocer, the banker, the innkeeper, the barber, the guild's warden, the
-priest, the notary, the skill tutor and the old fisher stand, and the marsh
-toad of the entering's nearby record (map index 1) hops about
-(world/npcs.json, whose NPCs take indices from 21 so as not to take over
-the toad's); the fisher offers a quest and the quest book shows two
-(world/quests.json). The warp at 12, 12 leads into the tide cave,
-doors open, the locker, the chest, the board and the jukebox answer, and the
-player list, the party page, the books and the information window are
-served. The character carries a stock of consumables to use, picks up the
-gold and the item on the ground, wears its own clothes in its paperdoll,
-sits down and stands up, and the one beside it answers its emotes; every
-service keeps the one gold figure the character entered with and tells it
-as it changes. The server waits for the client as long as it takes and
-serves it again after every disconnection, until it is stopped.
+two characters. A chosen character enters the harbour square with the level
+and looks the character list shows, where the grocer, the banker, the
+innkeeper, the barber, the guild's warden, the priest, the notary, the skill
+tutor and the old fisher stand (world/npcs.json, whose NPCs take indices
+from 21 so as not to take over the toad's), and the marsh toad of the
+entering's nearby record hops about now and then (loopback.toad); the fisher
+offers a quest and the quest book shows two (world/quests.json). The warp at
+12, 12 leads into the tide cave, doors open, the locker, the chest, the
+board and the jukebox answer, and the player list, the party page, the books
+and the information window are served. The character carries a stock of
+consumables to use, picks up the gold and the item on the ground, wears its
+own clothes in its paperdoll, sits down and stands up, and the one beside it
+answers its emotes; every service keeps the one gold figure the character
+entered with and tells it as it changes. The server waits for the client as
+long as it takes and serves it again after every disconnection, until it is
+stopped.
 
 Whether a data folder's settings play here: with this world's own host and
 port (SAMPLE_HOST, PORT absent or SAMPLE_PORT), read as the client reads its
@@ -42,7 +43,7 @@ def server_options(data_folder):
             "--quests", os.path.join(WORLD_FOLDER, "quests.json"),
             "--warps", "--shop", "--stores", "--guild", "--party", "--service-npcs",
             "--npc-services", "--skills", "--info", "--players", "--book", "--item-uses",
-            "--wardrobe", "--poses", "--pickups",
+            "--wardrobe", "--poses", "--pickups", "--toad",
             "--timeout", "0", "--connections", "0"]
 
 

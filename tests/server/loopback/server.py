@@ -104,6 +104,8 @@ test can follow it. Lines that report a broken rule begin with "bad".
             them off and puts them on again (loopback.outfits)
 --poses     with --menu, sitting down and standing up are answered and an
             emote by the character beside the own one (loopback.poses)
+--toad      with --menu, once in the game, the marsh toad hops now and then
+            (loopback.toad)
 --wield ID  with --menu and --data, the character wears item ID in the
             weapon slot and nothing else, every time it enters, as --outfits
 --cues      with --menu, cues read from standard input, one per line, acted
@@ -127,7 +129,8 @@ import sys
 from loopback import (book_captcha, codec, crowd, cues, entering, guilds, info, item_uses,
                       items, long_texts, menu_replies, menu_session, npc_services, npc_updates,
                       outfits, pack, party, pickups, players, poses, quests, request_log,
-                      service_npcs, shops, skills, spells, stores, talk, trades, walking, warps)
+                      service_npcs, shops, skills, spells, stores, talk, toad, trades, walking,
+                      warps)
 
 # What an accepted connection gets: the two inputs of the sequence start,
 # the two keys and the client's id.
@@ -307,16 +310,22 @@ def serve(peer, args, connection):
             script.gold = gold
         kit_items = {item: 1 for item in entering.KIT_ITEMS} if args.kit else {}
         carried = pack.Pack(gold, {**pack.START_ITEMS, **kit_items})
+
+        def own_name():
+            """The chosen character's name; empty until one is chosen, and
+            without the client's data folder."""
+            return script.name if script is not None else b""
+
         cue_actors = []
         if args.warps and script is not None:
             warp_script = warps.Warps(
-                send, peer.send, log, args.data, OWN_ID, lambda: script.name,
-                hold_map=args.cues, own_worn=lambda: script.worn,
+                send, peer.send, log, args.data, OWN_ID, lambda: script.chosen,
+                hold_map=args.cues,
                 other_echoes=(item_uses.WARP_ECHO,) if args.item_uses else ())
             observers.append(warp_script.observe)
             cue_actors.append(warp_script.act)
         if args.item_uses and script is not None:
-            uses = item_uses.ItemUses(send, log, OWN_ID, lambda: script.name,
+            uses = item_uses.ItemUses(send, log, OWN_ID, lambda: script.chosen,
                                       tuple(args.own_cell), carried)
             observers.append(uses.observe)
             cue_actors.append(uses.act)
@@ -325,7 +334,7 @@ def serve(peer, args, connection):
             observers.append(quest_script.observe)
             cue_actors.append(quest_script.act)
         if args.party and script is not None:
-            party_script = party.Party(send, log, OWN_ID, lambda: script.name)
+            party_script = party.Party(send, log, OWN_ID, lambda: script.chosen)
             observers.append(party_script.observe)
             cue_actors.append(party_script.act)
         if args.trade and script is not None:
@@ -338,14 +347,14 @@ def serve(peer, args, connection):
             observers.append(guild_script.observe)
             cue_actors.append(guild_script.act)
         if outfit is not None and script is not None:
-            observers.append(outfits.Outfits(send, log, OWN_ID, lambda: script.name,
+            observers.append(outfits.Outfits(send, log, OWN_ID, lambda: script.chosen,
                                              lambda: outfit).observe)
         if args.wardrobe and script is not None:
-            observers.append(outfits.Outfits(send, log, OWN_ID, lambda: script.name,
+            observers.append(outfits.Outfits(send, log, OWN_ID, lambda: script.chosen,
                                              lambda: script.outfit,
                                              outfits.others_in_wardrobe()).observe)
-            observers.append(outfits.Dressing(send, log, OWN_ID, lambda: script.name,
-                                              lambda: script.outfit, carried).observe)
+            observers.append(outfits.Dressing(send, log, OWN_ID, lambda: script.outfit,
+                                              carried).observe)
         if args.poses:
             observers.append(poses.Poses(send, log).observe)
         if args.pickups and script is not None:
@@ -355,8 +364,7 @@ def serve(peer, args, connection):
             observers.append(store_script.observe)
             cue_actors.append(store_script.act)
         if args.npc_services:
-            services = npc_services.NpcServices(
-                send, log, carried, lambda: script.name if script is not None else b"")
+            services = npc_services.NpcServices(send, log, carried, own_name)
             observers.append(services.observe)
             cue_actors.append(services.act)
         if args.book:
@@ -384,7 +392,7 @@ def serve(peer, args, connection):
             # The session, made below before any request comes, holds the
             # account's characters.
             observers.append(players.PlayerLists(
-                send, log, lambda: script.name if script is not None else b"",
+                send, log, own_name,
                 lambda: [c.name.encode("latin-1") for c in session.characters]).observe)
         if args.items:
             observers.append(items.ItemScript.load(args.items, send, log).observe)
@@ -395,11 +403,17 @@ def serve(peer, args, connection):
         if args.shop:
             observers.append(shops.Shop(send, log, carried).observe)
         if args.service_npcs:
-            service_script = service_npcs.ServiceNpcs(send, log, OWN_ID, carried)
+            service_script = service_npcs.ServiceNpcs(send, log, OWN_ID, carried, own_name)
             observers.append(service_script.observe)
             cue_actors.append(service_script.act)
-        if args.cues:
-            peer.cues = cues.Cues(sys.stdin.fileno(), send, session_log, cue_actors)
+        timers = []
+        if args.toad:
+            marsh_toad = toad.Toad(send, log)
+            observers.append(marsh_toad.observe)
+            timers.append(marsh_toad)
+        if args.cues or timers:
+            peer.cues = cues.Cues(sys.stdin.fileno() if args.cues else None, send, session_log,
+                                  cue_actors, timers)
         session = menu_session.MenuSession(send, session_log, args.account_reply,
                                            args.character_reply, script, observers)
         while (message := next_message()) is not None:
@@ -466,6 +480,7 @@ def main():
     parser.add_argument("--outfits", action="store_true")
     parser.add_argument("--wardrobe", action="store_true")
     parser.add_argument("--poses", action="store_true")
+    parser.add_argument("--toad", action="store_true")
     parser.add_argument("--wield", type=int)
     parser.add_argument("--requests", type=int, default=0)
     parser.add_argument("--then", default="close", choices=["close", "wait"])

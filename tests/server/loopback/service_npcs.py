@@ -1,8 +1,10 @@
 """The barber (family 38), the jukebox (21) and the message board (43) as
 the server sends them: the barber opens at a fixed price and answers a
 haircut with the gold left and the own character's new hair; the jukebox
-opens idle and answers a paid song with the gold left, then the track of
-the song the window named; a played note comes back as another
+answers a paid song with the gold left, then the track of the song the
+window named, and for as long as the song plays (SONG_SECONDS) opens with
+the name of the character who chose it and refuses another song (Jukebox
+3), opening idle otherwise; a played note comes back as another
 character's; the board lists two posts and answers a post's text request,
 and sends its list again on the cue "board list" (loopback.cues). The
 haircut and the song take their gold from the character's pack
@@ -13,11 +15,17 @@ Every request of the three families is logged as
 every message sent as "service sent <family> <action>".
 """
 
+import time
+
 from . import codec, pack
 
 JUKEBOX = 21
-# Jukebox 5: a song was paid, with the gold left.
-PAID = 5
+JUKEBOX_NUMBER = 1
+# Jukebox 3: the jukebox is busy; Jukebox 5: a song was paid, with the gold
+# left.
+BUSY, PAID = 3, 5
+# How long a song keeps the jukebox busy: the client's 800 steps of 120 ms.
+SONG_SECONDS = 96
 BARBER = 38
 BOARD = 43
 BARBER_NUMBER = 70000
@@ -62,14 +70,21 @@ def board_fields():
 
 class ServiceNpcs:
     """observe(request_name, values) answers the three families' requests
-    through send(action, family, fields); own_id is the own character's and
-    carried its pack."""
+    through send(action, family, fields); own_id is the own character's,
+    own_name() its name and carried its pack; clock() tells the seconds a
+    song plays by."""
 
-    def __init__(self, send, log, own_id, carried=None):
+    def __init__(self, send, log, own_id, carried=None, own_name=lambda: b"",
+                 clock=time.monotonic):
         self.send = send
         self.log = log
         self.own_id = own_id
         self.carried = carried or pack.Pack()
+        self.own_name = own_name
+        self.clock = clock
+        # Who chose the song that plays, and when it ends.
+        self.requester = b""
+        self.song_ends = None
 
     def observe(self, request_name, values):
         if not request_name.startswith(("SendBarber", "SendJukebox", "SendBoard")):
@@ -84,10 +99,15 @@ class ServiceNpcs:
                        + _num(HAIR_KIND, 1) + _num(0, 1) + _num(values["first"], 1)
                        + _num(values["second"], 1))
         elif request_name == "SendJukebox13":
-            self.reply(JUKEBOX, 13, _num(1, 2))
+            self.reply(JUKEBOX, 13, _num(JUKEBOX_NUMBER, 2)
+                       + (self.requester if self.playing() else b""))
+        elif request_name == "SendJukebox15" and self.playing():
+            self.reply(JUKEBOX, BUSY, b"")
         elif request_name == "SendJukebox15" and self.paid(SONG_PRICE):
             self.reply(JUKEBOX, PAID, _num(self.carried.gold, 4))
             self.reply(JUKEBOX, 10, _num(song_track(values["song"]), 2))
+            self.requester = self.own_name()
+            self.song_ends = self.clock() + SONG_SECONDS
         elif request_name == "SendJukebox10":
             self.reply(JUKEBOX, 15, _num(self.own_id, 2) + _num(0, 1)
                        + _num(values["instrument"], 1) + _num(values["note"], 1))
@@ -103,6 +123,9 @@ class ServiceNpcs:
         does when its posts change."""
         if words == ["board", "list"]:
             self.reply(BOARD, 13, board_fields())
+
+    def playing(self):
+        return self.song_ends is not None and self.clock() < self.song_ends
 
     def paid(self, price):
         if self.carried.pay(price):

@@ -1,8 +1,9 @@
 """The Bank (36), Locker (37) and Chest (33) families as the server sends
 them: the banker "Clerk Doran" answers its open, deposit, withdraw and
 locker upgrade requests; the locker on cell (2, 10) and the chest on cell
-(3, 3) answer their open, put-in and take-out requests, keeping the
-character's gold, items and weight in its pack (loopback.pack).
+(3, 3) answer their open, put-in and take-out requests, a take-out giving one
+piece (of gold too), keeping the character's gold, items and weight in its
+pack (loopback.pack).
 
 Cues (loopback.cues), each logged as "stores sent <family> <action>":
 
@@ -146,8 +147,8 @@ class Stores:
                    + records(store.items))
 
     def take(self, family, store, item):
-        # One piece at a time; a pile of gold comes out whole.
-        amount = store.amount(item) if item == GOLD else min(1, store.amount(item))
+        # The client checks that one piece fits the pack, not a whole pile.
+        amount = min(1, store.amount(item))
         store.change(item, -amount)
         self.carried.change(item, amount)
         self.reply(27, family, _num(item, 2) + _num(amount, 3) + _num(self.carried.weight(), 1)

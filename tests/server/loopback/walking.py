@@ -39,7 +39,8 @@ import shlex
 import time
 
 from . import codec
-from .entering import character_entry
+from .entering import nearby_record
+from .menu_replies import Looks
 
 WALK, FACE, ATTACK, PLAYER_EVENT, RANGE_REQUEST = 6, 7, 11, 23, 29
 CHAIR, EMOTE, SIT, PLAYER_LOOKUP = 8, 9, 41, 22
@@ -56,23 +57,11 @@ def _num(value, width):
     return codec.encode_number(value, width)
 
 
-def _sep():
-    return bytes([codec.SEP])
-
-
-def nearby_record(character_id, x, y, name, **looks):
-    """One character (looks: character_entry's skin and entry kind), no NPCs,
-    no items."""
-    return (_num(1, 1) + _sep() + name + _sep() + character_entry(character_id, x, y, **looks)
-            + _sep() + _sep())
-
-
-def first_character(record):
-    """A nearby record's first character read back: its name, id and cell."""
-    tokens = record.split(_sep())
-    entry = tokens[2]
-    return (tokens[1], codec.decode_number(entry[0:2]),
-            (codec.decode_number(entry[4:6]), codec.decode_number(entry[6:8])))
+def _stranger(numbers):
+    """The nearby record of a script's ID X Y NAME [SKIN]."""
+    character, x, y = map(int, numbers[:3])
+    skin = int(numbers[4]) if len(numbers) > 4 else 0
+    return nearby_record(character, x, y, numbers[3].encode(), looks=Looks(skin=skin))
 
 
 class Walking:
@@ -132,9 +121,7 @@ class Walking:
         elif verb == "release":
             self.send(13, WALK, b"")
         elif verb == "add":
-            character, x, y = map(int, numbers[:3])
-            skin = int(numbers[4]) if len(numbers) > 4 else 0
-            self.send(3, RANGE_REQUEST, nearby_record(character, x, y, numbers[3].encode(), skin=skin))
+            self.send(3, RANGE_REQUEST, _stranger(numbers))
         elif verb in POSES:
             self._pose(verb, numbers)
         elif verb == "emote":
@@ -154,9 +141,7 @@ class Walking:
             else:
                 self.send(3, PLAYER_EVENT, fields)
         elif verb == "appear":
-            character, x, y = map(int, numbers[:3])
-            skin = int(numbers[4]) if len(numbers) > 4 else 0
-            self.send(5, PLAYER_LOOKUP, nearby_record(character, x, y, numbers[3].encode(), skin=skin))
+            self.send(5, PLAYER_LOOKUP, _stranger(numbers))
         elif verb == "gone":
             self.send(4, PLAYER_LOOKUP, _num(int(numbers[0]), 2))
         elif verb == "answer":

@@ -28,7 +28,6 @@ Every message is built here from the server's own reading of the protocol.
 import os
 
 from . import codec, entering
-from .walking import nearby_record
 
 WARP, DOOR = 19, 34
 REQUEST, DONE, REFRESH, MAP_FILE = 1, 5, 6, 8
@@ -106,17 +105,15 @@ class Warps:
     """Plays the harbour's warp and its doors: observe(name, values) for
     every request of the client, act(words) for every cue."""
 
-    def __init__(self, send, send_raw, log, data_folder, own_id, own_name, hold_map=False,
-                 own_worn=lambda: entering.BARE, other_echoes=()):
+    def __init__(self, send, send_raw, log, data_folder, own_id, own, hold_map=False,
+                 other_echoes=()):
         self.send = send
         self.send_raw = send_raw
         self.log = log
         self.maps = os.path.join(data_folder, "maps")
         self.own_id = own_id
-        # The entering script knows the own name once a character is chosen.
-        self.own_name = own_name
-        # And what it wears (the five graphics of entering.character_entry).
-        self.own_worn = own_worn
+        # The entering script knows the own character once it is chosen.
+        self.own = own
         self.cave = None
         self.within = False
         self.hold_map = hold_map
@@ -130,7 +127,7 @@ class Warps:
             return read.read()
 
     def _record(self, cell):
-        return nearby_record(self.own_id, *cell, self.own_name(), worn=self.own_worn())
+        return entering.own_nearby_record(self.own_id, cell, self.own())
 
     def observe(self, name, values):
         if name == "SendWalk8":
