@@ -1,6 +1,7 @@
 #include "sampledata/graphics_writer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
@@ -239,6 +240,49 @@ constexpr const char* kPanelButtonWords[] = {"Map",   "Items", "Magic", "Skill",
                                              "Stats", "Doll",  "Keys",  "Who",   "Group",
                                              "Setup", "F",     "I"};
 
+// The word of every cell of a sheet, a row's word in each of its looks; a
+// row without a word shows its number.
+std::vector<Word> RowWords(graphics::MenuGraphics::MenuSurface sheet,
+                           const std::vector<const char*>& rowWords) {
+  const platform::Size size = graphics::MenuGraphics::kSurfaceSizes[sheet];
+  const platform::Size cell = MenuSheetCell(sheet);
+  std::vector<Word> words;
+  for (int row = 0; (row + 1) * cell.height <= size.height; ++row) {
+    const std::size_t r = static_cast<std::size_t>(row);
+    const std::string text = r < rowWords.size() && rowWords[r] ? rowWords[r] : std::to_string(row);
+    for (int left = 0; left + cell.width <= size.width; left += cell.width)
+      words.push_back(
+          {Rect::FromSize(left + 2, row * cell.height + 2, cell.width - 4, cell.height - 4), text});
+  }
+  return words;
+}
+
+// The chat line's labels, each naming the channel it stands for.
+std::vector<Word> ChatLabelWords() {
+  constexpr const char* kLabels[] = {"Chat",  "Say",    "Whisper", "Global", "Group",
+                                     "Party", "Locked", "Guild",   "Command"};
+  constexpr int kHeight = 21;
+  std::vector<Word> words;
+  int top = 0;
+  for (const char* label : kLabels) {
+    words.push_back({Rect::FromSize(2, top + 2, 79, kHeight - 4), label});
+    top += kHeight;
+  }
+  return words;
+}
+
+// A word naming the whole picture, on its top line.
+Word Name(std::string text, int largestScale = 2) {
+  return {{}, std::move(text), Word::kOnPicture, largestScale};
+}
+
+// The field of a text box that the client draws without a background of its
+// own: a frame around the box, its ground the picture's, on which the box's
+// text and caret read.
+Word Field(const Rect& box) {
+  return {box, "", Word::kBlock};
+}
+
 // The scroll parts' cells, 16 × 15 each: the amount box's knob in 5 (6
 // lit), and in each group of five from 0, 7, 12 and 17 (the panels', the
 // windows' and the menu's list box's, the form's and the book's) a thumb, a
@@ -304,49 +348,6 @@ std::string Monogram(const std::string& name) {
   if (blank == std::string::npos || blank + 1 >= name.size()) return name.substr(0, 2);
   return {static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))),
           static_cast<char>(std::toupper(static_cast<unsigned char>(name[blank + 1])))};
-}
-
-// The word of every cell of a sheet, a row's word in each of its looks; a
-// row without a word shows its number.
-std::vector<Word> RowWords(graphics::MenuGraphics::MenuSurface sheet,
-                           const std::vector<const char*>& rowWords) {
-  const platform::Size size = graphics::MenuGraphics::kSurfaceSizes[sheet];
-  const platform::Size cell = MenuSheetCell(sheet);
-  std::vector<Word> words;
-  for (int row = 0; (row + 1) * cell.height <= size.height; ++row) {
-    const std::size_t r = static_cast<std::size_t>(row);
-    const std::string text = r < rowWords.size() && rowWords[r] ? rowWords[r] : std::to_string(row);
-    for (int left = 0; left + cell.width <= size.width; left += cell.width)
-      words.push_back(
-          {Rect::FromSize(left + 2, row * cell.height + 2, cell.width - 4, cell.height - 4), text});
-  }
-  return words;
-}
-
-// The chat line's labels, each naming the channel it stands for.
-std::vector<Word> ChatLabelWords() {
-  constexpr const char* kLabels[] = {"Chat",  "Say",    "Whisper", "Global", "Group",
-                                     "Party", "Locked", "Guild",   "Command"};
-  constexpr int kHeight = 21;
-  std::vector<Word> words;
-  int top = 0;
-  for (const char* label : kLabels) {
-    words.push_back({Rect::FromSize(2, top + 2, 79, kHeight - 4), label});
-    top += kHeight;
-  }
-  return words;
-}
-
-// A word naming the whole picture, on its top line.
-Word Name(std::string text, int largestScale = 2) {
-  return {{}, std::move(text), Word::kOnPicture, largestScale};
-}
-
-// The field of a text box that the client draws without a background of its
-// own: a frame around the box, its ground the picture's, on which the box's
-// text and caret read.
-Word Field(const Rect& box) {
-  return {box, "", Word::kBlock};
 }
 
 // The bottom panel's pictures lie at (102, 330) on the screen.
