@@ -247,7 +247,11 @@ TEST_F(TextBoxFieldsLoopTest, EveryBoxANewcomerTypesIntoShowsItsFieldAndCaret) {
       ExpectFieldsOf("message board's writer",
                      [&] {
                        board.Open(0);
-                       board.PressWrite();
+                       // The list's write button.
+                       const Point corner = board.Corner();
+                       const Rect& write = windows::MsgBoardController::kActionButton;
+                       board.MouseDown(corner.x + write.left + 10, corner.y + write.top + 10,
+                                       false);
                      },
                      {ui::kEditBoardSubject, ui::kEditBoardText});
       auto& captcha = WindowOf<windows::CaptchaController>(GameWindow::Captcha);

@@ -16,6 +16,7 @@
 #include "graphics/gfx_controller.h"
 #include "graphics/menu_graphics.h"
 #include "graphics/npc_graphics.h"
+#include "graphics/npc_metrics.h"
 #include "graphics/tile_graphics.h"
 #include "graphics/wall_graphics.h"
 #include "platform/colour.h"
@@ -234,22 +235,34 @@ TEST(SampleColoursTest, AWhiteNameReadsOverEveryFloorAndWall) {
   }
 }
 
-// The name tag that the pointer brings up over an NPC hangs over the top of
-// its picture: in every frame, front and back, the upper half of the body
-// shows its colour alone, dark enough for the white name.
-TEST(SampleColoursTest, AWhiteNameReadsOverEveryNpcsTop) {
+// The name tag that the pointer brings up over an NPC hangs over the upper
+// part of its picture: in every frame, front and back, the body shows its
+// colour alone there (and a blank's width below), dark enough for the white
+// name.
+TEST(SampleColoursTest, AWhiteNameReadsOverEveryNpcWhereItsTagHangs) {
+  using graphics::NpcGraphics;
   const auto module = platform::ResourceModule::Load(
-      Root() / ("gfx/gfx0" + std::to_string(graphics::NpcGraphics::kKind.file) + ".qgf"));
+      Root() / ("gfx/gfx0" + std::to_string(NpcGraphics::kKind.file) + ".qgf"));
   ASSERT_NE(module, nullptr);
+  // The tag hangs the head height above the NPC's feet, 39 pixels higher
+  // than the frame's place reckons from the same cell.
+  constexpr int kTagAboveFrame = 39;
+  constexpr int kBlankWidth = 4;
   for (const SampleBitmap& b : NpcBitmaps()) {
     const std::optional<platform::Surface> npc = module->LoadBitmap(b.resource);
     ASSERT_TRUE(npc.has_value()) << b.resource;
-    // Inside the body's edge, from its top to its middle.
-    const platform::Rect top{b.width / 6 + 1, 3, b.width - b.width / 6 - 1, b.height / 2};
-    const platform::Pixel body = npc->GetPixel(top.left, top.top) & 0xFFFFFF;
+    const int graphic = static_cast<int>(b.resource - NpcGraphics::FirstBitmap(0)) /
+                        NpcGraphics::kKind.bitmapFactor;
+    const graphics::NpcMetrics::Row& m = graphics::NpcMetrics::For(graphic);
+    const int tagBottom = b.height + m.drawY - kTagAboveFrame - m.headHeight;
+    // Inside the body's edge, from its top down.
+    const platform::Rect under{b.width / 6 + 1, 3, b.width - b.width / 6 - 1,
+                               std::min(tagBottom + kBlankWidth, b.height - 3)};
+    ASSERT_GT(under.bottom, under.top) << "NPC bitmap " << b.resource;
+    const platform::Pixel body = npc->GetPixel(under.left, under.top) & 0xFFFFFF;
     EXPECT_GE(ContrastRatio(kLightInk, body), kReadable) << "NPC bitmap " << b.resource;
-    for (int y = top.top; y < top.bottom; ++y)
-      for (int x = top.left; x < top.right; ++x)
+    for (int y = under.top; y < under.bottom; ++y)
+      for (int x = under.left; x < under.right; ++x)
         ASSERT_EQ(npc->GetPixel(x, y) & 0xFFFFFF, body)
             << "NPC bitmap " << b.resource << " at " << x << "," << y;
   }

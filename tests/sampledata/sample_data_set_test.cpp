@@ -354,11 +354,16 @@ TEST_F(SampleDataSetTest, PicturesShowTheWordsOfWhatTheyStandFor) {
     EXPECT_TRUE(
         Reads(*inventoryButtons, inside(InterfaceGraphics::InventoryButtonRect(3, look)), "X"));
   }
-  // The hotkey bar's key labels: F1 to F8, and with Shift below them.
+  // The hotkey bar's key labels: F1 to F8, and with Shift below them. The
+  // cells' last rows lie on the sheet's frame.
   const std::optional<platform::Surface> barSheet = gameModule->LoadBitmap(158);
   ASSERT_TRUE(barSheet.has_value());
-  EXPECT_TRUE(Reads(*barSheet, InterfaceGraphics::ArrowRect(0), "F1"));
-  EXPECT_TRUE(Reads(*barSheet, InterfaceGraphics::ArrowRect(15), "sF8"));
+  const auto label = [](int n) {
+    const platform::Rect cell = InterfaceGraphics::ArrowRect(n);
+    return platform::Rect{cell.left, cell.top, cell.right, cell.bottom - 2};
+  };
+  EXPECT_TRUE(Reads(*barSheet, label(0), "F1"));
+  EXPECT_TRUE(Reads(*barSheet, label(15), "sF8"));
   // The message board's page of one post names what its fields hold.
   const std::optional<platform::Surface> board = gameModule->LoadBitmap(159);
   ASSERT_TRUE(board.has_value());

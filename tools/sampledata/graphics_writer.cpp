@@ -123,14 +123,18 @@ std::vector<SampleBitmap> ListSampleBitmaps() {
   // but as large as both ask: a loader copies what fits its surface (the
   // menu's list box takes the top of the scroll parts that the game's
   // windows take whole).
-  const auto add = [&bitmaps](const SampleBitmap& bitmap) {
-    for (SampleBitmap& listed : bitmaps)
-      if (listed.file == bitmap.file && listed.resource == bitmap.resource) {
-        listed.width = std::max(listed.width, bitmap.width);
-        listed.height = std::max(listed.height, bitmap.height);
-        return;
-      }
-    bitmaps.push_back(bitmap);
+  const auto listed = [&bitmaps](int file, std::uint32_t resource) -> SampleBitmap* {
+    for (SampleBitmap& b : bitmaps)
+      if (b.file == file && b.resource == resource) return &b;
+    return nullptr;
+  };
+  const auto add = [&bitmaps, &listed](const SampleBitmap& bitmap) {
+    if (SampleBitmap* first = listed(bitmap.file, bitmap.resource)) {
+      first->width = std::max(first->width, bitmap.width);
+      first->height = std::max(first->height, bitmap.height);
+    } else {
+      bitmaps.push_back(bitmap);
+    }
   };
   // The intro logo and the menu's bitmaps.
   add({GfxController::kIntroLogoFile, GfxController::kIntroLogo,
@@ -219,9 +223,11 @@ std::vector<SampleBitmap> ListSampleBitmaps() {
          2 * graphics::IconResource::kStateWidth, graphics::IconResource::kStateHeight,
          graphics::IconResource::kStateWidth, graphics::IconResource::kStateHeight});
   // The module store and the bitmap copier read any bitmap; every file holds
-  // one placeholder for them (file 1's is the intro logo, file 2's the
-  // interface frame).
-  for (int file = 1; file <= kGraphicsFileCount; ++file) add({file, kPlaceholderBitmapId, 64, 32});
+  // one placeholder for them, or the picture listed at its number (file 1's
+  // intro logo, file 2's interface frame, a character's or a map's picture).
+  for (int file = 1; file <= kGraphicsFileCount; ++file)
+    if (!listed(file, kPlaceholderBitmapId))
+      bitmaps.push_back({file, kPlaceholderBitmapId, 64, 32});
   // The text boxes' graphic.
   add(TextBoxBitmap());
   // The game screen's dialog surfaces, each the size of its bitmap.
@@ -305,14 +311,16 @@ std::vector<Word> ScrollPartWords() {
 }
 
 // The inventory tab's buttons, plain and pressed: drop (an arrow down) and
-// junk (a cross) in rows 2 and 3; rows 0 and 1 are not used.
+// junk (a cross) in rows 2 and 3, framed as the buttons are, the last one a
+// pixel short of the sheet's cells; rows 0 and 1 are not used.
 std::vector<Word> InventoryButtonWords() {
   using graphics::InterfaceGraphics;
   std::vector<Word> words;
   for (const int look : {0, 1}) {
-    words.push_back(
-        {InterfaceGraphics::InventoryButtonRect(2, look), std::string(1, PixelFont::kDownArrow)});
-    words.push_back({InterfaceGraphics::InventoryButtonRect(3, look), "X"});
+    const Word::Look shown = look == 1 ? Word::kLitBlock : Word::kBlock;
+    words.push_back({InterfaceGraphics::InventoryButtonRect(2, look),
+                     std::string(1, PixelFont::kDownArrow), shown});
+    words.push_back({InterfaceGraphics::InventoryButtonRect(3, look), "X", shown});
   }
   return words;
 }
