@@ -64,6 +64,9 @@ class QuarvelAssembly final : public core::ClientAssembly {
   // The client's fonts, so that a test of the whole client can count what
   // its texts hand to the font library.
   const graphics::Fonts* Fonts() const { return core_.fonts.get(); }
+  // The game's popups, so that a test of the whole client can open them as
+  // their openers do.
+  ui::GamePopups& Popups() { return frame_.Game().Popups(); }
 
   // Every list the game's windows and the bottom panel's pages are put on,
   // so that a test of the whole client can check that each one is on all

@@ -198,13 +198,14 @@ class BarberBoardTest(WorldCase):
         self.server.expect(r"service sent 43 8\n")
         post = self.wait_for_page("board-post", listed, BOARD)
         # Back to the list, then a new post: the subject box has the focus,
-        # a click puts it on the text box.
+        # a click puts it on the text box, whose prompt Escape clears.
         self.click(BOARD[0] + 425, BOARD[1] + 266)
         back = self.wait_for_page("board-list-again", post, BOARD)
         self.click(BOARD[0] + 329, BOARD[1] + 266)
         self.wait_for_page("board-writer-open", back, BOARD)
         self.display.type_text("Fish")
         self.click(BOARD[0] + 100, BOARD[1] + 120)
+        self.display.tap("Escape")
         self.display.type_text("Codfish")
         self.step("board-writer")
         self.click(BOARD[0] + 329, BOARD[1] + 266)

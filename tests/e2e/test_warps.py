@@ -11,15 +11,15 @@ import unittest
 
 from harness import SERVER_FOLDER
 from test_chat import CHAT_PANEL
-from test_world import GROUND, PANEL, VIEW, WorldCase, bitmap_colour
+from test_world import GROUND, PANEL, VIEW, WorldCase
 
 sys.path.insert(0, SERVER_FOLDER)
 from loopback import warps  # noqa: E402
 
-# The cave's floor (tools/sampledata/map_pictures.cpp) and the doorway's
-# wall pictures: the door is wall graphic 5, the open door the next one.
+# The cave's floor (tools/sampledata/map_pictures.cpp) and the open door's
+# own colour: the door is wall graphic 5, the open door the next one.
 CAVE_FLOOR = (0x6A, 0x50, 0x38)
-OPEN_DOOR = bitmap_colour(6, 100 + 5 + 1)
+OPEN_DOOR = (0x3A, 0x2A, 0x1A)
 # Where the load screen writes "Loading world data [...]" and "Please wait":
 # small smoothed text, light on the view's dark fill.
 LOAD_TEXT = (278, 144, 470, 182)

@@ -43,7 +43,9 @@ def bitmap_colour(file, resource, hue=None):
 
 
 GROUND = (0x3E, 0x7A, 0x3E)
-WALL = bitmap_colour(6, 100 + 3)
+# The walls' own colour, dark behind the NPCs' white names
+# (tools/sampledata/map_pictures.h).
+WALL = (0x4A, 0x40, 0x38)
 CHEST = bitmap_colour(4, 100 + 6)
 # The object on the harbour's warp cells (object 8, "Warp") hangs 31 to 61
 # pixels below its cell's point; the warp for level 20 and above lies in the

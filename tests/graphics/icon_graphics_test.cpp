@@ -98,13 +98,15 @@ TEST_F(ShopGraphicsTest, CreatedOnceLoadedByEveryOpeningFreedOnRequest) {
   EXPECT_EQ(gfx_.Shop(), nullptr);
 }
 
-TEST_F(ShopGraphicsTest, TheSampleIconsLoadAndTheOneWithoutAPictureIsGivenUp) {
+// The sample spells' icons are 1 to 7 and 9: 8 has no picture.
+TEST_F(ShopGraphicsTest, TheSampleIconsLoadAndOneWithoutAPictureIsGivenUp) {
+  constexpr int kWithoutPicture = 8;
   IconGraphics& icons = gfx_.Icons();
   icons.IsLoaded(1);
-  icons.IsLoaded(9);
+  icons.IsLoaded(kWithoutPicture);
   for (int call = 0; call < 4; ++call) icons.LoadPending();
   EXPECT_TRUE(icons.IsLoaded(1));
-  EXPECT_FALSE(icons.IsLoaded(9));
+  EXPECT_FALSE(icons.IsLoaded(kWithoutPicture));
   EXPECT_EQ(icons.Pending(), 0);
 }
 

@@ -15,8 +15,8 @@
 #include "core/main_form.h"
 #include "core/sdl_devices.h"
 #include "loops/loop_events.h"
-#include "support/temp_folder.h"
 #include "support/scoped_environment.h"
+#include "support/temp_folder.h"
 #include "support/working_directory.h"
 
 namespace core {
@@ -176,7 +176,8 @@ TEST(MainFormLoopsTest, AnExceptionDropsItsEventAndTheClientGoesOn) {
   EXPECT_NE(errors.find("dropped: the first press fails\n"), std::string::npos) << errors;
   EXPECT_NE(errors.find("dropped: the first logic tick fails\n"), std::string::npos) << errors;
   std::size_t dropped = 0;
-  for (auto at = errors.find("dropped:"); at != std::string::npos; at = errors.find("dropped:", at + 1))
+  for (auto at = errors.find("dropped:"); at != std::string::npos;
+       at = errors.find("dropped:", at + 1))
     ++dropped;
   EXPECT_EQ(dropped, 2u) << errors;
 }

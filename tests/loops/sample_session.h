@@ -70,8 +70,18 @@ class Session {
   }
 
   bool Play(test_support::LoopbackServer& server, const std::string& password) {
+    return ToLoginScreen() && LogIn(server, password);
+  }
+
+  // From the main screen to the login screen.
+  bool ToLoginScreen() {
     Tap(SDL_SCANCODE_RETURN);
-    if (!WaitForScreen(kLoginScreen)) return false;
+    return WaitForScreen(kLoginScreen);
+  }
+
+  // On the login screen with the account box focused: the account and the
+  // password typed, and on to the character list.
+  bool LogIn(test_support::LoopbackServer& server, const std::string& password) {
     TypeBatch("aria");
     if (!TabToPassword()) return false;
     TypeBatch(password);

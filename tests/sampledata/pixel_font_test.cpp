@@ -62,12 +62,13 @@ TEST(PixelFontTest, EveryPixelIsASquareOfTheScale) {
           << x << "," << y;
 }
 
-TEST(PixelFontTest, LettersDigitsAndMarksAreAllDifferent) {
+TEST(PixelFontTest, LettersDigitsMarksAndArrowsAreAllDifferent) {
   std::string drawn;
   for (char c = 'A'; c <= 'Z'; ++c) drawn += c;
   for (char c = 'a'; c <= 'z'; ++c) drawn += c;
   for (char c = '0'; c <= '9'; ++c) drawn += c;
   drawn += " !\"#&'()*+,-./:<=>?@[]^_|";
+  drawn += {PixelFont::kUpArrow, PixelFont::kDownArrow};
   std::set<std::string> shapes;
   for (const char c : drawn) EXPECT_TRUE(shapes.insert(Drawn(std::string(1, c), 1)).second) << c;
 }

@@ -16,7 +16,9 @@
 #include "graphics/gfx_controller.h"
 #include "graphics/menu_graphics.h"
 #include "graphics/npc_graphics.h"
+#include "graphics/npc_metrics.h"
 #include "graphics/tile_graphics.h"
+#include "graphics/wall_graphics.h"
 #include "platform/colour.h"
 #include "platform/resource_module.h"
 #include "sampledata/graphics_writer.h"
@@ -206,35 +208,63 @@ TEST(SampleColoursTest, EveryThemeColourReadsOnEveryInterfacePictureAsDrawn) {
   });
 }
 
-// The names over the characters are white, but a friend's or an ignored
-// player's; the characters stand on the map's floors.
-TEST(SampleColoursTest, AWhiteNameReadsOverEveryFloor) {
+// The names over the characters and the NPCs are white, but a friend's or
+// an ignored player's; they stand on the map's floors and before its walls.
+TEST(SampleColoursTest, AWhiteNameReadsOverEveryFloorAndWall) {
   constexpr int kFloors = graphics::TileGraphics::kKind.file;
-  const auto module =
-      platform::ResourceModule::Load(Root() / ("gfx/gfx00" + std::to_string(kFloors) + ".qgf"));
-  ASSERT_NE(module, nullptr);
-  for (const SampleBitmap& b : MapBitmaps()) {
-    if (b.file != kFloors) continue;
-    const std::optional<platform::Surface> floor = module->LoadBitmap(b.resource);
-    ASSERT_TRUE(floor.has_value()) << b.resource;
-    // Inside the tile's outline, left of its number.
-    const platform::Pixel fill = floor->GetPixel(4, b.height / 2) & 0xFFFFFF;
-    EXPECT_GE(ContrastRatio(kLightInk, fill), kReadable) << "floor bitmap " << b.resource;
+  constexpr int kWalls = graphics::WallGraphics::kKind.file;
+  for (const int file : {kFloors, kWalls}) {
+    const auto module =
+        platform::ResourceModule::Load(Root() / ("gfx/gfx00" + std::to_string(file) + ".qgf"));
+    ASSERT_NE(module, nullptr) << file;
+    for (const SampleBitmap& b : MapBitmaps()) {
+      if (b.file != file) continue;
+      const std::optional<platform::Surface> picture = module->LoadBitmap(b.resource);
+      ASSERT_TRUE(picture.has_value()) << file << ":" << b.resource;
+      // In every frame of a strip: inside a tile's outline, left of its
+      // number; inside a wall's frame, below its words.
+      const int frameWidth = b.cellWidth > 0 ? b.cellWidth : b.width;
+      for (int left = 0; left + frameWidth <= b.width; left += frameWidth) {
+        const platform::Point inside = file == kFloors ? platform::Point{left + 4, b.height / 2}
+                                                       : platform::Point{left + 3, b.height - 6};
+        const platform::Pixel fill = picture->GetPixel(inside.x, inside.y) & 0xFFFFFF;
+        EXPECT_GE(ContrastRatio(kLightInk, fill), kReadable)
+            << file << ":" << b.resource << " at " << inside.x;
+      }
+    }
   }
 }
 
-// An NPC's white name hangs over its own picture, in every frame: front and
-// back, the bodies are dark enough.
-TEST(SampleColoursTest, AWhiteNameReadsOverEveryNpc) {
+// The name tag that the pointer brings up over an NPC hangs over the upper
+// part of its picture: in every frame, front and back, the body shows its
+// colour alone there (and a blank's width below), dark enough for the white
+// name.
+TEST(SampleColoursTest, AWhiteNameReadsOverEveryNpcWhereItsTagHangs) {
+  using graphics::NpcGraphics;
   const auto module = platform::ResourceModule::Load(
-      Root() / ("gfx/gfx0" + std::to_string(graphics::NpcGraphics::kKind.file) + ".qgf"));
+      Root() / ("gfx/gfx0" + std::to_string(NpcGraphics::kKind.file) + ".qgf"));
   ASSERT_NE(module, nullptr);
+  // The tag hangs the head height above the NPC's feet, 39 pixels higher
+  // than the frame's place reckons from the same cell.
+  constexpr int kTagAboveFrame = 39;
+  constexpr int kBlankWidth = 4;
   for (const SampleBitmap& b : NpcBitmaps()) {
     const std::optional<platform::Surface> npc = module->LoadBitmap(b.resource);
     ASSERT_TRUE(npc.has_value()) << b.resource;
-    // The body's middle, below its words.
-    const platform::Pixel body = npc->GetPixel(b.width / 2, b.height - 6) & 0xFFFFFF;
+    const int graphic = static_cast<int>(b.resource - NpcGraphics::FirstBitmap(0)) /
+                        NpcGraphics::kKind.bitmapFactor;
+    const graphics::NpcMetrics::Row& m = graphics::NpcMetrics::For(graphic);
+    const int tagBottom = b.height + m.drawY - kTagAboveFrame - m.headHeight;
+    // Inside the body's edge, from its top down.
+    const platform::Rect under{b.width / 6 + 1, 3, b.width - b.width / 6 - 1,
+                               std::min(tagBottom + kBlankWidth, b.height - 3)};
+    ASSERT_GT(under.bottom, under.top) << "NPC bitmap " << b.resource;
+    const platform::Pixel body = npc->GetPixel(under.left, under.top) & 0xFFFFFF;
     EXPECT_GE(ContrastRatio(kLightInk, body), kReadable) << "NPC bitmap " << b.resource;
+    for (int y = under.top; y < under.bottom; ++y)
+      for (int x = under.left; x < under.right; ++x)
+        ASSERT_EQ(npc->GetPixel(x, y) & 0xFFFFFF, body)
+            << "NPC bitmap " << b.resource << " at " << x << "," << y;
   }
 }
 

@@ -15,6 +15,9 @@
 #include "core/config.h"
 #include "core/file_controller.h"
 #include "core/string_container.h"
+#include "graphics/icon_graphics.h"
+#include "graphics/icon_resource.h"
+#include "graphics/interface_graphics.h"
 #include "graphics/menu_graphics.h"
 #include "platform/file_lookup.h"
 #include "platform/random_source.h"
@@ -328,6 +331,60 @@ TEST_F(SampleDataSetTest, PicturesShowTheWordsOfWhatTheyStandFor) {
   const std::optional<platform::Surface> inputBox = gameModule->LoadBitmap(154);
   ASSERT_TRUE(inputBox.has_value());
   EXPECT_TRUE(Reads(*inputBox, {2, 2, inputBox->Width() - 2, 20}, "Input box"));
+
+  using graphics::InterfaceGraphics;
+  const auto inside = [](const platform::Rect& cell) {
+    return platform::Rect{cell.left + 2, cell.top + 2, cell.right - 2, cell.bottom - 2};
+  };
+  const std::string up(1, PixelFont::kUpArrow);
+  const std::string down(1, PixelFont::kDownArrow);
+  // The scroll arrows and thumbs of the panels, the windows and the book.
+  const std::optional<platform::Surface> scrollParts = gameModule->LoadBitmap(129);
+  ASSERT_TRUE(scrollParts.has_value());
+  for (const auto& [cell, word] : std::vector<std::pair<int, std::string>>{
+           {0, "="}, {1, down}, {4, up}, {8, down}, {10, up}, {17, "="}, {18, down}, {21, up}})
+    EXPECT_TRUE(Reads(*scrollParts, inside(InterfaceGraphics::IconCellRect(cell)), word))
+        << "scroll part " << cell;
+  // The inventory's drop and junk buttons, plain and pressed.
+  const std::optional<platform::Surface> inventoryButtons = gameModule->LoadBitmap(123);
+  ASSERT_TRUE(inventoryButtons.has_value());
+  for (const int look : {0, 1}) {
+    EXPECT_TRUE(
+        Reads(*inventoryButtons, inside(InterfaceGraphics::InventoryButtonRect(2, look)), down));
+    EXPECT_TRUE(
+        Reads(*inventoryButtons, inside(InterfaceGraphics::InventoryButtonRect(3, look)), "X"));
+  }
+  // The hotkey bar's key labels: F1 to F8, and with Shift below them. The
+  // cells' last rows lie on the sheet's frame.
+  const std::optional<platform::Surface> barSheet = gameModule->LoadBitmap(158);
+  ASSERT_TRUE(barSheet.has_value());
+  const auto label = [](int n) {
+    const platform::Rect cell = InterfaceGraphics::ArrowRect(n);
+    return platform::Rect{cell.left, cell.top, cell.right, cell.bottom - 2};
+  };
+  EXPECT_TRUE(Reads(*barSheet, label(0), "F1"));
+  EXPECT_TRUE(Reads(*barSheet, label(15), "sF8"));
+  // The message board's page of one post names what its fields hold.
+  const std::optional<platform::Surface> board = gameModule->LoadBitmap(159);
+  ASSERT_TRUE(board.has_value());
+  EXPECT_TRUE(Reads(*board, {96, 290 + 15, 145, 290 + 28}, "From"));
+  EXPECT_TRUE(Reads(*board, {96, 290 + 43, 144, 290 + 63}, "Subject"));
+
+  // Every spell's icon, Fog's too, shows the spell's initials.
+  const auto iconModule = platform::ResourceModule::Load(
+      Root() / files_.GraphicsFilePath(graphics::IconGraphics::kFile));
+  ASSERT_NE(iconModule, nullptr);
+  const std::vector<world::SkillValue> spells = SampleSkills();
+  for (const auto& [name, initials] : std::vector<std::pair<std::string, std::string>>{
+           {"Group mend", "GM"}, {"Squall", "Sq"}, {"Fog", "Fo"}}) {
+    const auto spell = std::find_if(spells.begin(), spells.end(),
+                                    [&](const auto& skill) { return skill.name == name; });
+    ASSERT_NE(spell, spells.end()) << name;
+    const std::optional<platform::Surface> icon = iconModule->LoadBitmap(
+        static_cast<std::uint32_t>(graphics::IconGraphics::kFirstBitmap + spell->icon));
+    ASSERT_TRUE(icon.has_value()) << name;
+    EXPECT_TRUE(Reads(*icon, inside(graphics::IconResource::SourceRect(0)), initials)) << name;
+  }
 }
 
 TEST_F(SampleDataSetTest, EveryWordBelongsToAListedBitmapAndStandsInsideIt) {

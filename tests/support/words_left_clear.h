@@ -15,8 +15,8 @@ namespace test_support {
 // Whether the client's drawing left the words of a sample picture to be
 // read: the part `shown` of the picture lies on the screen with its corner
 // at `at`, and no pixel the client drew over it (a pixel of the screen that
-// differs from the picture) falls on the letters of a word, or right beside
-// them.
+// differs from the picture) falls on the letters of a word, or nearer to
+// them than a blank's width, which would run a text into the word.
 inline ::testing::AssertionResult WordsLeftClear(const platform::Surface& screen,
                                                  const platform::Surface& picture,
                                                  const platform::Rect& shown, platform::Point at,
@@ -27,12 +27,14 @@ inline ::testing::AssertionResult WordsLeftClear(const platform::Surface& screen
       [&](const sampledata::SampleBitmap& s) { return s.file == file && s.resource == resource; });
   if (b == bitmaps.end())
     return ::testing::AssertionFailure() << file << ":" << resource << " is no sample bitmap";
+  constexpr int kBlankWidth = 4;
   std::string covered;
   for (const sampledata::WrittenLine& line : sampledata::WrittenLines(*b)) {
     const platform::Rect& letters = line.letters;
-    const platform::Rect around{
-        std::max(letters.left - 1, shown.left), std::max(letters.top - 1, shown.top),
-        std::min(letters.right + 1, shown.right), std::min(letters.bottom + 1, shown.bottom)};
+    const platform::Rect around{std::max(letters.left - kBlankWidth, shown.left),
+                                std::max(letters.top - kBlankWidth, shown.top),
+                                std::min(letters.right + kBlankWidth, shown.right),
+                                std::min(letters.bottom + kBlankWidth, shown.bottom)};
     bool drawnOver = false;
     for (int y = around.top; y < around.bottom && !drawnOver; ++y)
       for (int x = around.left; x < around.right && !drawnOver; ++x) {

@@ -229,8 +229,10 @@ constexpr NumberedText kTexts[] = {
     // The message board.
     {272, "Notice board"},
     {273, "You read the notice board."},
-    // The writer's text box starts empty.
-    {274, ""},
+    // The writer's text box starts with it, until the player clears it
+    // (Escape empties the box); a post being read shows it until its text
+    // comes.
+    {274, "Write your post here."},
     {275, "you"},
     // The stats window.
     {287, "Experience"},

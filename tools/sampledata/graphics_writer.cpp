@@ -1,6 +1,7 @@
 #include "sampledata/graphics_writer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
@@ -21,6 +22,7 @@
 #include "sampledata/npc_pictures.h"
 #include "sampledata/pixel_font.h"
 #include "sampledata/table_writer.h"
+#include "sampledata/text_box_picture.h"
 #include "ui/group_graphics.h"
 #include "ui/icon_grid_graphics.h"
 #include "ui/playerlist_graphics.h"
@@ -28,8 +30,10 @@
 #include "ui/status_panel_graphics.h"
 #include "windows/barber_controller.h"
 #include "windows/barber_graphics.h"
+#include "windows/captcha_controller.h"
 #include "windows/dialog_graphics.h"
 #include "windows/jukebox_graphics.h"
+#include "windows/msg_board_controller.h"
 #include "windows/msg_board_graphics.h"
 #include "windows/musician_controller.h"
 #include "windows/musician_graphics.h"
@@ -115,11 +119,22 @@ std::vector<SampleBitmap> ListSampleBitmaps() {
   using graphics::GfxController;
   using graphics::MenuGraphics;
   std::vector<SampleBitmap> bitmaps;
-  // A pair that two loaders ask for is listed once, at the size of the first.
-  const auto add = [&bitmaps](const SampleBitmap& bitmap) {
-    for (const SampleBitmap& listed : bitmaps)
-      if (listed.file == bitmap.file && listed.resource == bitmap.resource) return;
-    bitmaps.push_back(bitmap);
+  // A pair that two loaders ask for is listed once, as the first lists it
+  // but as large as both ask: a loader copies what fits its surface (the
+  // menu's list box takes the top of the scroll parts that the game's
+  // windows take whole).
+  const auto listed = [&bitmaps](int file, std::uint32_t resource) -> SampleBitmap* {
+    for (SampleBitmap& b : bitmaps)
+      if (b.file == file && b.resource == resource) return &b;
+    return nullptr;
+  };
+  const auto add = [&bitmaps, &listed](const SampleBitmap& bitmap) {
+    if (SampleBitmap* first = listed(bitmap.file, bitmap.resource)) {
+      first->width = std::max(first->width, bitmap.width);
+      first->height = std::max(first->height, bitmap.height);
+    } else {
+      bitmaps.push_back(bitmap);
+    }
   };
   // The intro logo and the menu's bitmaps.
   add({GfxController::kIntroLogoFile, GfxController::kIntroLogo,
@@ -203,15 +218,18 @@ std::vector<SampleBitmap> ListSampleBitmaps() {
   add({kDocumentFile, 2, 600, 216});
   // The spell icons: the plain and the lit state side by side.
   for (const world::SkillValue& spell : SampleSkills())
-    if (spell.icon != kIconWithoutPicture)
-      add({graphics::IconGraphics::kFile,
-           static_cast<std::uint32_t>(graphics::IconGraphics::kFirstBitmap + spell.icon),
-           2 * graphics::IconResource::kStateWidth, graphics::IconResource::kStateHeight,
-           graphics::IconResource::kStateWidth, graphics::IconResource::kStateHeight});
+    add({graphics::IconGraphics::kFile,
+         static_cast<std::uint32_t>(graphics::IconGraphics::kFirstBitmap + spell.icon),
+         2 * graphics::IconResource::kStateWidth, graphics::IconResource::kStateHeight,
+         graphics::IconResource::kStateWidth, graphics::IconResource::kStateHeight});
   // The module store and the bitmap copier read any bitmap; every file holds
-  // one placeholder for them (file 1's is the intro logo, file 2's the
-  // interface frame).
-  for (int file = 1; file <= kGraphicsFileCount; ++file) add({file, kPlaceholderBitmapId, 64, 32});
+  // one placeholder for them, or the picture listed at its number (file 1's
+  // intro logo, file 2's interface frame, a character's or a map's picture).
+  for (int file = 1; file <= kGraphicsFileCount; ++file)
+    if (!listed(file, kPlaceholderBitmapId))
+      bitmaps.push_back({file, kPlaceholderBitmapId, 64, 32});
+  // The text boxes' graphic.
+  add(TextBoxBitmap());
   // The game screen's dialog surfaces, each the size of its bitmap.
   for (const auto& dialog : graphics::GameGraphics::kDialogSurfaces)
     add({dialog.graphicsFile, static_cast<std::uint32_t>(dialog.resource), dialog.width,
@@ -264,16 +282,92 @@ Word Name(std::string text, int largestScale = 2) {
   return {{}, std::move(text), Word::kOnPicture, largestScale};
 }
 
+// The field of a text box that the client draws without a background of its
+// own: a frame around the box, its ground the picture's, on which the box's
+// text and caret read.
+Word Field(const Rect& box) {
+  return {box, "", Word::kBlock};
+}
+
+// The scroll parts' cells, 16 × 15 each: the amount box's knob in 5 (6
+// lit), and in each group of five from 0, 7, 12 and 17 (the panels', the
+// windows' and the menu's list box's, the form's and the book's) a thumb, a
+// down arrow and its lit look, an up arrow and its lit look.
+std::vector<Word> ScrollPartWords() {
+  const std::string thumb = "=";
+  const std::string down(1, PixelFont::kDownArrow);
+  const std::string up(1, PixelFont::kUpArrow);
+  const std::vector<std::pair<std::string, bool>> group = {
+      {thumb, false}, {down, false}, {down, true}, {up, false}, {up, true}};
+  std::vector<std::pair<std::string, bool>> cells = group;
+  cells.insert(cells.end(), {{"o", false}, {"o", true}});
+  for (int more = 0; more < 3; ++more) cells.insert(cells.end(), group.begin(), group.end());
+  std::vector<Word> words;
+  int n = 0;
+  for (const auto& [text, lit] : cells)
+    words.push_back({graphics::InterfaceGraphics::IconCellRect(n++), text,
+                     lit ? Word::kLitBlock : Word::kBlock});
+  return words;
+}
+
+// The inventory tab's buttons, plain and pressed: drop (an arrow down) and
+// junk (a cross) in rows 2 and 3, framed as the buttons are, the last one a
+// pixel short of the sheet's cells; rows 0 and 1 are not used.
+std::vector<Word> InventoryButtonWords() {
+  using graphics::InterfaceGraphics;
+  std::vector<Word> words;
+  for (const int look : {0, 1}) {
+    const Word::Look shown = look == 1 ? Word::kLitBlock : Word::kBlock;
+    words.push_back({InterfaceGraphics::InventoryButtonRect(2, look),
+                     std::string(1, PixelFont::kDownArrow), shown});
+    words.push_back({InterfaceGraphics::InventoryButtonRect(3, look), "X", shown});
+  }
+  return words;
+}
+
+// The hotkey bar: its name, and a frame around each of its sixteen slots,
+// which holds an item's picture or a spell's icon; the key labels, which the
+// bar draws from the bar sheet, cover the frames' top left corners.
+std::vector<Word> HotkeyBarWords() {
+  std::vector<Word> words = {Name("Hotkey bar", 1)};
+  for (int row = 0; row < 2; ++row)
+    for (int column = 0; column < 8; ++column) {
+      const int x = 18 + 51 * column + (column > 3 ? 8 : 0);
+      const int y = 25 + 46 * row;
+      words.push_back({{x + 2, y + 2, x + 49, y + 44}, "", Word::kBlock});
+    }
+  return words;
+}
+
+// The hotkey bar's key labels on the bar sheet: F1 to F8 for the first row,
+// and the same with Shift for the second.
+std::vector<Word> HotkeyLabelWords() {
+  std::vector<Word> words;
+  for (int n = 0; n < 16; ++n)
+    words.push_back({graphics::InterfaceGraphics::ArrowRect(n),
+                     (n < 8 ? "F" : "sF") + std::to_string(n % 8 + 1), Word::kOnPicture, 1});
+  return words;
+}
+
+// A spell icon's letters: the initials of a name of words, else its first
+// two letters.
+std::string Monogram(const std::string& name) {
+  const std::size_t blank = name.find(' ');
+  if (blank == std::string::npos || blank + 1 >= name.size()) return name.substr(0, 2);
+  return {static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))),
+          static_cast<char>(std::toupper(static_cast<unsigned char>(name[blank + 1])))};
+}
+
 // The bottom panel's pictures lie at (102, 330) on the screen.
 constexpr platform::Point kPanelAt{102, 330};
 
 // A small label in a panel picture, level with the letters of a text the
-// client writes at a point of the screen: ending three pixels left of it
-// (the status page's "Evade" then clears the training buttons), or starting
-// there for a column's head.
+// client writes at a point of the screen: ending a blank's width left of it,
+// so that the two read as two words, or starting there for a column's head.
 Word PanelLabel(platform::Point text, const std::string& label, bool leftOfIt) {
+  constexpr int kBlankWidth = 6;
   const int width = PixelFont::TextWidth(label, 1);
-  const int left = (leftOfIt ? text.x - 3 - width : text.x) - kPanelAt.x;
+  const int left = (leftOfIt ? text.x - kBlankWidth - width : text.x) - kPanelAt.x;
   return {Rect::FromSize(left, text.y + 3 - kPanelAt.y, width, PixelFont::TextHeight(1)), label,
           Word::kOnPicture, 1};
 }
@@ -312,7 +406,8 @@ std::vector<Word> PanelWords(int resource) {
       const int top = Status::kFirstRowY;
       const int row = Status::kRowStep;
       add(column({Status::kStatsX, top}, row, {"STR", "INT", "WIS", "AGI", "CON", "CHA"}));
-      add(column({Status::kCombatX, top}, row, {"HP", "TP", "Dmg", "Hit", "Def", "Evade"}));
+      // Short enough to clear the training buttons left of the column.
+      add(column({Status::kCombatX, top}, row, {"HP", "TP", "Dmg", "Hit", "Def", "Eva"}));
       add(column({Status::kNamesX, top}, row,
                  {"Name", "Guild", "Weight", "Stat pts", "Skill pts"}));
       add(column({Status::kGoldX, top + 2 * row}, row, {"Gold", "Exp", "Next lvl", "Alignment"}));
@@ -486,7 +581,8 @@ std::vector<Word> PlayerMenuWords() {
 }
 
 // The game bar strip's sheet: its two buttons, the four frames, each bar's
-// full fill (the fills are cut from its left) and the numbers' backdrop.
+// full fill (the fills are cut from its left), the numbers' backdrop and the
+// hotkey bar's key labels.
 // The bars' names stand in the frames between the fills, which the client
 // draws over the frames, and on their top rows, clear of the numbers'
 // backdrops that the client draws from the frames' eleventh row down.
@@ -506,6 +602,8 @@ std::vector<Word> BarSheetWords() {
     words.push_back({fill, "", Word::kLitBlock});
     left = fill.right;
   }
+  const std::vector<Word> labels = HotkeyLabelWords();
+  words.insert(words.end(), labels.begin(), labels.end());
   return words;
 }
 
@@ -530,13 +628,16 @@ std::vector<Word> PopupSheetWords() {
   return words;
 }
 
-// The notification's background, its separator and the marks of a failed use.
+// The notification's background, under the icon it shows, its separator,
+// and the marks of a use over the icon: the mark's ground, then a use that
+// failed (a cross), had no effect (a dash) or lacked the technique points.
 std::vector<Word> NoteSheetWords() {
   using I = graphics::InterfaceGraphics;
-  std::vector<Word> words = {{I::kNotificationRect, "Note", Word::kBlock, 1},
+  std::vector<Word> words = {{I::kNotificationRect, "", Word::kBlock},
                              {{52, 49, 68, 50}, "", Word::kLitBlock}};
+  constexpr const char* kMarks[] = {"", "X", "-", "TP"};
   for (int mark = 0; mark <= 3; ++mark)
-    words.push_back({I::NotificationIconRect(mark), mark == 0 ? "" : std::to_string(mark),
+    words.push_back({I::NotificationIconRect(mark), kMarks[mark],
                      mark == 0 ? Word::kLitBlock : Word::kBlock, 1});
   return words;
 }
@@ -605,6 +706,54 @@ std::vector<Word> CrafterSheetWords() {
   };
 }
 
+// The form popup: its body (the left 330 pixels of the top 240, cut shorter
+// for fewer than five fields) with the five fields where its boxes stand,
+// the scroll column that more than five fields bring in at its right, and
+// below them the three bottom parts that close a shortened body.
+std::vector<Word> FormWords() {
+  constexpr int kBodyWidth = 330;
+  constexpr int kBodyHeight = 240;
+  constexpr int kBottomHeight = 60;
+  std::vector<Word> words = {{{0, 0, kBodyWidth, kBodyHeight}, "", Word::kBlock},
+                             Name("Form", 1),
+                             {{kBodyWidth, 0, 385, kBodyHeight}, "", Word::kBlock}};
+  for (int k = 0; k < 5; ++k) words.push_back(Field(Rect::FromSize(126, 70 + 23 * k, 170, 20)));
+  // Each part's frame starts two rows above it, so that its top edge lies
+  // under the body it closes.
+  for (int d = 0; d < 3; ++d)
+    words.push_back({{0, kBodyHeight + kBottomHeight * d - 2, kBodyWidth,
+                      kBodyHeight + kBottomHeight * (d + 1)},
+                     "",
+                     Word::kBlock});
+  return words;
+}
+
+// The message board's two pages, one above the other: the post list (which
+// the quest book shows too) with its title bar, rows and scroll column; and
+// the page of one post, read or written, with the labels of its author and
+// subject, the subject's and the text's fields, and the text's scroll column.
+std::vector<Word> MsgBoardWords() {
+  using Board = windows::MsgBoardController;
+  constexpr int kPage = windows::MsgBoardGraphics::kPageHeight;
+  const Rect subject = Rect::FromSize(Board::kSubjectAt.x, Board::kSubjectAt.y + kPage,
+                                      Board::kSubjectSize.width, Board::kSubjectSize.height);
+  const Rect text = Rect::FromSize(Board::kTextAt.x, Board::kTextAt.y + kPage,
+                                   Board::kTextSize.width, Board::kTextSize.height);
+  return {{{4, 2, 480, 14}, "Message board and quests", Word::kBlock},
+          {{17, 44, 448, 242}, "", Word::kBlock},
+          {{449, 44, 464, 243}, "", Word::kBlock},
+          {{4, kPage + 2, 480, kPage + 14}, "Board post", Word::kBlock},
+          // Left of where the window writes the author, level with it.
+          {{100, kPage + 15, 141, kPage + 28}, "From", Word::kOnPicture, 1},
+          {{subject.left - 48, subject.top, subject.left - 4, subject.bottom},
+           "Subject",
+           Word::kOnPicture,
+           1},
+          Field(subject),
+          Field(text),
+          {{449, text.top, 464, text.bottom}, "", Word::kBlock}};
+}
+
 // The document viewer's frame, and right of it the edge arrows the viewer
 // fades in (top, bottom, left, right), their dim looks 40 px lower.
 std::vector<Word> DocumentFrameWords() {
@@ -666,10 +815,17 @@ std::vector<SampleBitmapWords> ListSampleWords() {
        120,
        {Name("Create character"),
         {{66, 38, 110, 58}, "Name"},
+        Field(Rect::FromSize(113, 38, 132, 20)),
         {{2, 88, 39, 104}, "Skin"},
         {{2, 130, 33, 158}, "Hair"},
         {{2, 166, 62, 186}, "Colour"}}},
-      {1, 121, {Name("Change password")}},
+      // The change-password prompt: the fields of its four boxes, right of
+      // where the prompt writes their labels.
+      {1,
+       121,
+       {Name("Change password"), Field(Rect::FromSize(200, 39, 226, 20)),
+        Field(Rect::FromSize(200, 76, 226, 20)), Field(Rect::FromSize(200, 128, 226, 20)),
+        Field(Rect::FromSize(200, 166, 226, 20))}},
       // Create-character prompt: genders, page arrows, close button, the
       // character list's badges.
       {1,
@@ -698,11 +854,18 @@ std::vector<SampleBitmapWords> ListSampleWords() {
       // The game screen's dialogs.
       {1, 123, {Name("Message box", 1)}},
       {1, 125, {Name("Question", 1)}},
-      {2, 154, {Name("Input box", 1)}},
-      {2, 157, {Name("Form", 1)}},
+      // The input box with the field of its box.
+      {2, 154, {Name("Input box", 1), Field(Rect::FromSize(43, 73, 178, 20))}},
+      {2, 157, FormWords()},
       {2, 141, PlayerMenuWords()},
-      // The captcha's window, which writes its own caption.
-      {2, 177, {{{}, ""}}},
+      // The captcha's window, which writes its own caption, with the field of
+      // the answer's box.
+      {2,
+       177,
+       {Field(Rect::FromSize(windows::CaptchaController::kBoxOffset.x,
+                             windows::CaptchaController::kBoxOffset.y,
+                             windows::CaptchaController::kBoxSize.width,
+                             windows::CaptchaController::kBoxSize.height))}},
       {2, 176, DocumentFrameWords()},
       {kDocumentFile, 1, {Name("Harbour chart"), {{100, 90, 200, 110}, "Document 1"}}},
       {kDocumentFile,
@@ -712,17 +875,18 @@ std::vector<SampleBitmapWords> ListSampleWords() {
         {{260, 100, 340, 116}, "Middle"},
         {{510, 100, 590, 116}, "East"}}},
       {2, 149, {{{4, 3, 401, 16}, "Paperdoll 1"}, {{4, 293, 401, 306}, "Paperdoll 2"}}},
-      {2, 172, {Name("Hotkey bar", 1)}},
+      {2, 172, HotkeyBarWords()},
       {2, 169, {Name("Book", 1)}},
       // The picture the friends and ignore window shares with the shop's
       // (the shop, locker, guild, law office, skill master, information,
-      // report and inn windows): its title bar, the list's rows and the
-      // scroll column, where the windows draw them. The bar names no window:
-      // each writes its own title under it.
+      // report and inn windows): its title bar, the list's rows (the skill
+      // tutor's spell icons at their left) and the scroll column, where the
+      // windows draw them. The bar names no window: each writes its own
+      // title under it.
       {windows::SocialGraphics::kFile,
        windows::SocialGraphics::kBitmap,
        {{{4, 2, 280, 14}, "", Word::kBlock},
-        {{17, 44, 251, 242}, "", Word::kBlock},
+        {{10, 40, 251, 243}, "", Word::kBlock},
         {{252, 44, 267, 243}, "", Word::kBlock}}},
       // The stats window: its title bar and the rows' column.
       {windows::StatGraphics::kFile,
@@ -735,12 +899,7 @@ std::vector<SampleBitmapWords> ListSampleWords() {
        {{{4, 2, 246, 14}, "NPC dialog", Word::kBlock},
         {{17, 44, 251, 142}, "", Word::kBlock},
         {{252, 44, 267, 143}, "", Word::kBlock}}},
-      {windows::MsgBoardGraphics::kFile,
-       windows::MsgBoardGraphics::kBitmap,
-       {{{4, 2, 480, 14}, "Message board and quests", Word::kBlock},
-        {{17, 44, 448, 242}, "", Word::kBlock},
-        {{449, 44, 464, 243}, "", Word::kBlock},
-        {{4, 292, 480, 304}, "Message board, page 2", Word::kBlock}}},
+      {windows::MsgBoardGraphics::kFile, windows::MsgBoardGraphics::kBitmap, MsgBoardWords()},
       {3, 100, {Name("Slot", 1)}},
       {windows::BarberGraphics::kFile, windows::BarberGraphics::kBitmap, BarberWords()},
       {windows::JukeboxGraphics::kFile,
@@ -795,6 +954,7 @@ std::vector<SampleBitmapWords> ListSampleWords() {
       {2, 145, MinimapSheetWords()},
       {2, 155, NoteSheetWords()},
       {2, 158, BarSheetWords()},
+      {2, 123, InventoryButtonWords()},
       {2, 170, PopupSheetWords()},
       {2, 171, BossSheetWords()},
   };
@@ -820,17 +980,7 @@ std::vector<SampleBitmapWords> ListSampleWords() {
   for (int n = 0; n < MenuGraphics::kScreenPictureCount; ++n)
     wordsOf(1, static_cast<std::uint32_t>(MenuGraphics::kFirstScreenPicture + n))
         .push_back(Name("Picture " + std::to_string(n + 1)));
-  // The icon strip's cells: the amount box's knob 5 (6 hovered); the list
-  // box's thumb 7, down 8 and 9, up 10 and 11; the form's thumb 12, down 13
-  // and 14, up 15 and 16 (the second of each pair hovered).
-  std::vector<Word>& list = wordsOf(2, 129);
-  for (int n = 0; (n + 1) * 15 <= MenuGraphics::kSurfaceSizes[MenuGraphics::kListSheet].height;
-       ++n) {
-    const char* shown[] = {"o", "o", "=", "v", "v", "^", "^", "=", "v", "v", "^", "^"};
-    const std::string text = n >= 5 && n <= 16 ? shown[n - 5] : std::to_string(n);
-    const bool lit = n == 6 || n == 9 || n == 11 || n == 14 || n == 16;
-    list.push_back({MenuGraphics::ListSheetCell(n), text, lit ? Word::kLitBlock : Word::kBlock});
-  }
+  wordsOf(2, 129) = ScrollPartWords();
   for (int f = 0; f < 4; ++f)
     wordsOf(2, 133).push_back({Rect::FromSize(MenuGraphics::BusyPicture(f).left + 130, 106, 86, 16),
                                "Busy " + std::to_string(f + 1), Word::kOnPicture, 1});
@@ -866,24 +1016,17 @@ std::vector<SampleBitmapWords> ListSampleWords() {
     wordsOf(2, 122).push_back({InterfaceGraphics::SettingsHelpRect(look), "?", shown, 1});
     wordsOf(2, 127).push_back({InterfaceGraphics::SettingsButtonRect(look), "Set", shown, 1});
   }
-  // Each spell icon with the start of its spell's name, plain and lit.
-  for (const world::SkillValue& spell : SampleSkills()) {
-    if (spell.icon == kIconWithoutPicture) continue;
-    const std::string shortName = spell.name.substr(0, 4);
+  // Each spell icon with its spell's monogram, plain and lit.
+  for (const world::SkillValue& spell : SampleSkills())
     for (const int state : {0, 1})
       wordsOf(graphics::IconGraphics::kFile,
               static_cast<std::uint32_t>(graphics::IconGraphics::kFirstBitmap + spell.icon))
-          .push_back({graphics::IconResource::SourceRect(state), shortName,
-                      state == 1 ? Word::kLitBlock : Word::kBlock, 1});
-  }
+          .push_back({graphics::IconResource::SourceRect(state), Monogram(spell.name),
+                      state == 1 ? Word::kLitBlock : Word::kBlock});
   constexpr const char* kPartyRows[] = {"Party", "off", "Party"};
   for (int look = 0; look < 3; ++look)
     wordsOf(2, 143).push_back({InterfaceGraphics::GroupRowRect(look), kPartyRows[look],
                                look == 2 ? Word::kLitBlock : Word::kBlock, 1});
-  // The tile cursors: free, blocked, an item, the path target twice.
-  constexpr const char* kCursors[] = {"free", "blocked", "item", "target", "target"};
-  for (int n = 0; n < 5; ++n)
-    wordsOf(2, 124).push_back({graphics::InterfaceGraphics::TileCellRect(n), kCursors[n]});
   return table;
 }
 
@@ -1002,12 +1145,14 @@ std::uint32_t BitmapColour(std::uint32_t colour, std::uint32_t resource) {
   return red << 16 | green << 8 | blue;
 }
 
-// The interface's pictures (graphics files 1 and 2, and the theme's modules
-// that stand in for them) are what the client writes its texts on, in the
-// theme's light colours: they are dark forms of their hues. The menu's
+// A map sprite of a colour of its own takes it. The interface's pictures
+// (graphics files 1 and 2, and the theme's modules that stand in for them)
+// are what the client writes its texts on, in the theme's light colours:
+// they are dark forms of their hues. The menu's
 // backgrounds are darker still, for the credits' grey names that scroll
 // over them.
 std::uint32_t FillColour(const SampleBitmap& b, std::uint32_t fileColour) {
+  if (const std::optional<platform::Pixel> own = MapSpriteColour(b.file, b.resource)) return *own;
   const std::uint32_t colour = BitmapColour(fileColour, b.resource);
   if (b.file != 1 && b.file != 2) return colour;
   const bool menuBackground = b.file == 1 &&
@@ -1054,24 +1199,48 @@ std::vector<Word> PictureWords(const SampleBitmap& b) {
   return numbers;
 }
 
-// The tile cursors are drawn keyed over the ground: each a diamond's
-// outline on black, with its word.
-platform::Surface TileCursorPicture(const SampleBitmap& b, std::uint32_t colour) {
-  platform::Surface picture(b.width, b.height);
-  for (int left = 0; left + 64 <= b.width; left += 64) {
-    for (int x = 0; x < 64; ++x) {
-      const int rise = x < 32 ? (31 - x) / 2 : (x - 32) / 2;
-      for (const int y : {rise, rise + 1, 31 - rise, 30 - rise})
-        picture.SetPixel(left + x, std::clamp(y, 0, 31), colour);
-    }
+// A diamond's outline, two pixels thick, in the cell's rectangle.
+void DiamondOutline(platform::Surface& picture, const Rect& cell, platform::Pixel colour) {
+  const int half = cell.Width() / 2;
+  const int height = cell.Height();
+  for (int x = 0; x < cell.Width(); ++x) {
+    const int rise = x < half ? (half - 1 - x) / 2 : (x - half) / 2;
+    for (const int y : {rise, rise + 1, height - 1 - rise, height - 2 - rise})
+      picture.SetPixel(cell.left + x, cell.top + std::clamp(y, 0, height - 1), colour);
   }
-  for (const Word& word : PictureWords(b)) DrawWord(picture, word, colour);
+}
+
+// The tile cursors lie over the ground, keyed on black, so they carry no
+// word: each a diamond's outline, told apart by colour and mark. The free
+// cell's is white, the blocked cell's red with a cross, an item's gold and
+// the path target's two looks blue, each with a smaller diamond inside.
+platform::Surface TileCursorPicture(const SampleBitmap& b) {
+  enum Mark { kNone, kCross, kInner };
+  constexpr std::pair<platform::Pixel, Mark> kLooks[] = {{0xF0F0F0, kNone},
+                                                         {0xE04040, kCross},
+                                                         {0xF0C040, kInner},
+                                                         {0x40C8F0, kInner},
+                                                         {0xA0E0F8, kInner}};
+  platform::Surface picture(b.width, b.height);
+  int n = 0;
+  for (const auto& [colour, mark] : kLooks) {
+    const Rect cell = graphics::InterfaceGraphics::TileCellRect(n++);
+    DiamondOutline(picture, cell, colour);
+    const platform::Point middle{cell.left + cell.Width() / 2, cell.top + cell.Height() / 2};
+    if (mark == kInner)
+      DiamondOutline(picture, {middle.x - 16, middle.y - 8, middle.x + 16, middle.y + 8}, colour);
+    if (mark == kCross)
+      for (int step = -6; step <= 6; ++step)
+        for (const int dx : {0, 1}) {
+          picture.SetPixel(middle.x + 2 * step + dx, middle.y + step, colour);
+          picture.SetPixel(middle.x + 2 * step + dx, middle.y - step, colour);
+        }
+  }
   return picture;
 }
 
 platform::Surface PlaceholderPicture(const SampleBitmap& b, std::uint32_t fileColour) {
-  if (DrawnOnKey(b.file, b.resource))
-    return TileCursorPicture(b, BitmapColour(fileColour, b.resource));
+  if (DrawnOnKey(b.file, b.resource)) return TileCursorPicture(b);
   const std::uint32_t colour = FillColour(b, fileColour);
   platform::Surface picture(b.width, b.height);
   if (!IsSheet(b)) {
@@ -1089,12 +1258,14 @@ platform::Surface PlaceholderPicture(const SampleBitmap& b, std::uint32_t fileCo
 }
 
 // A picture the sample set draws as what it shows rather than as a
-// placeholder: a character's, an NPC's, a ground tile's or an effect's.
+// placeholder: a character's, an NPC's, a ground tile's, an effect's or the
+// text boxes'.
 std::optional<platform::Surface> DrawnPicture(int file, std::uint32_t resource) {
   std::optional<platform::Surface> drawn = CharacterPicture(file, resource);
   if (!drawn) drawn = NpcPicture(file, resource);
   if (!drawn) drawn = MapPicture(file, resource);
   if (!drawn) drawn = EffectPicture(file, resource);
+  if (!drawn) drawn = TextBoxPicture(file, resource);
   return drawn;
 }
 
@@ -1115,7 +1286,7 @@ bool DrawnOnKey(int file, std::uint32_t resource) {
 }
 
 std::vector<WrittenLine> WrittenLines(const SampleBitmap& b) {
-  if (DrawnPicture(b.file, b.resource)) return {};
+  if (DrawnPicture(b.file, b.resource) || DrawnOnKey(b.file, b.resource)) return {};
   std::vector<WrittenLine> lines;
   for (const Word& word : PictureWords(b))
     for (const WrittenLine& line : LayOut(word, {b.width, b.height})) lines.push_back(line);

@@ -28,8 +28,9 @@ struct Sprite {
   int height;
   // The width of one frame of a strip; 0 for one picture.
   int frameWidth = 0;
-  // A ground tile's colour, dark enough for the white names over the
-  // characters who stand on it; the others take their file's.
+  // A ground tile's or a wall's colour, dark enough for the white names
+  // over the characters and NPCs who stand on the tile or before the wall;
+  // the others take their file's.
   platform::Pixel colour = 0;
 };
 
@@ -43,11 +44,11 @@ constexpr Sprite kSprites[] = {
     {graphics::TileGraphics::kKind, kCaveFloor, "Cave floor", 64, 32, 0, 0x6A5038},
     {graphics::TileGraphics::kKind, kWater, "Water", kWaterWidth, 32, kWaterWidth / 4, 0x3050C0},
     {graphics::TileGraphics::kKind, kPier, "Pier", 250, 32, 0, 0x8A5A2E},
-    {graphics::WallGraphics::kKind, kWallAlongX, "Wall", 32, 80},
-    {graphics::WallGraphics::kKind, kWallAlongY, "Wall", 32, 80},
-    {graphics::WallGraphics::kKind, kDoorGraphic, "Door", 32, 80},
-    {graphics::WallGraphics::kKind, kDoorGraphic + 1, "Open door", 32, 80},
-    {graphics::WallGraphics::kKind, kFlag, "Flag", kFlagWidth, 80, kFlagWidth / 4},
+    {graphics::WallGraphics::kKind, kWallAlongX, "Wall", 32, 80, 0, kWallColour},
+    {graphics::WallGraphics::kKind, kWallAlongY, "Wall", 32, 80, 0, kWallColour},
+    {graphics::WallGraphics::kKind, kDoorGraphic, "Door", 32, 80, 0, 0x5A3A22},
+    {graphics::WallGraphics::kKind, kDoorGraphic + 1, "Open door", 32, 80, 0, 0x3A2A1A},
+    {graphics::WallGraphics::kKind, kFlag, "Flag", kFlagWidth, 80, kFlagWidth / 4, 0x7A2A2A},
     {graphics::ObjectGraphics::kKind, kChestGraphic, "Chest", 48, 40},
     {graphics::ObjectGraphics::kKind, kChairGraphic, "Seat", 32, 48},
     {graphics::ObjectGraphics::kKind, kWarpGraphic, "Warp", 48, 32},
@@ -169,11 +170,21 @@ void Centred(platform::Surface& picture, const Rect& place, const std::string& t
 
 }  // namespace
 
+std::optional<platform::Pixel> MapSpriteColour(int file, std::uint32_t resource) {
+  for (const Sprite& sprite : kSprites)
+    if (sprite.colour != 0 && sprite.kind.file == file &&
+        BitmapOf(sprite.kind, sprite.graphic) == resource)
+      return sprite.colour;
+  return std::nullopt;
+}
+
 std::vector<SampleBitmap> MapBitmaps() {
   std::vector<SampleBitmap> bitmaps;
+  // A strip's frames are alike but for their words: none is a lit look.
   for (const Sprite& sprite : kSprites)
     bitmaps.push_back({sprite.kind.file, BitmapOf(sprite.kind, sprite.graphic), sprite.width,
-                       sprite.height, sprite.frameWidth, sprite.frameWidth ? sprite.height : 0});
+                       sprite.height, sprite.frameWidth, sprite.frameWidth ? sprite.height : 0,
+                       false});
   for (const ItemImage& image : ItemImages()) {
     bitmaps.push_back({graphics::ItemGraphics::kGroundKind.file,
                        BitmapOf(graphics::ItemGraphics::kGroundKind, image.k), kGroundImage.width,

@@ -20,6 +20,12 @@ std::vector<SampleBitmapWords> MapWords();
 // A ground tile: the outline of its cell, a diamond, with its number (each
 // frame of a strip numbered too); nothing for any other bitmap.
 std::optional<platform::Surface> MapPicture(int file, std::uint32_t resource);
+// The colour of a map sprite that has one of its own (the ground tiles and
+// the walls); nothing for the others, which take their file's.
+std::optional<platform::Pixel> MapSpriteColour(int file, std::uint32_t resource);
+
+// The walls' colour.
+inline constexpr platform::Pixel kWallColour = 0x4A4038;
 
 // The gold piles' item image numbers, smallest amount first.
 inline constexpr int kFirstGoldImage = 134;

@@ -248,8 +248,8 @@ MapSketch Harbour() {
   map.signs.push_back({5, 5, "Harbour", "Boats leave at dawn."});
   map.layers[4].push_back({5, 5, kSignGraphic});
 
-  // A paved walk, a roof over the chest and its shadow.
-  for (int x = 4; x <= 12; ++x) map.layers[6].push_back({x, 8, kPaving});
+  // A paved walk in the ground, a roof over the chest and its shadow.
+  for (int x = 4; x <= 12; ++x) map.layers[0].push_back({x, 8, kPaving});
   map.layers[1].push_back({3, 3, kRoof});
   map.layers[7].push_back({4, 3, kShadow});
   // Rippling water along the bottom edge and a pier drawn whole over four cells.

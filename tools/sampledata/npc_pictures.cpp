@@ -102,10 +102,11 @@ std::optional<platform::Surface> NpcPicture(int file, std::uint32_t resource) {
   picture.Fill({body.left + 1, body.top + 1, body.right - 1, body.bottom - 1}, colour);
   const Rect nose = Rect::FromSize(frame.side == 'F' ? 0 : w - w / 6, h / 4, w / 6, 4);
   picture.Fill(nose, 0xFFFFFF);
+  // The graphic's number and the frame's, on one line at the body's foot:
+  // the name tag that the pointer brings up hangs over its upper part.
   const Rect text{body.left + 2, body.top + 2, body.right - 2, body.bottom - 2};
-  Write(picture, text.left, text.top, std::to_string(graphic), text, colour);
-  Write(picture, text.left, text.top + PixelFont::TextHeight(1) + 2,
-        std::string(1, frame.side) + std::to_string(frame.place), text, colour);
+  Write(picture, text.left, text.bottom - PixelFont::TextHeight(1),
+        std::to_string(graphic) + frame.side + std::to_string(frame.place), text, colour);
   return picture;
 }
 

@@ -116,7 +116,13 @@ constexpr std::array<Glyph, kLastGlyph - kFirstGlyph + 1> kGlyphs = {{
     kHollowBox,                                        // ~ has none
 }};
 
+// Solid triangles, pointing up and down.
+constexpr Glyph kUpArrowGlyph = {0x00, 0x04, 0x04, 0x0E, 0x0E, 0x1F, 0x1F, 0x00};
+constexpr Glyph kDownArrowGlyph = {0x00, 0x1F, 0x1F, 0x0E, 0x0E, 0x04, 0x04, 0x00};
+
 const Glyph& GlyphOf(char c) {
+  if (c == PixelFont::kUpArrow) return kUpArrowGlyph;
+  if (c == PixelFont::kDownArrow) return kDownArrowGlyph;
   const auto byte = static_cast<unsigned char>(c);
   if (byte < kFirstGlyph || byte > kLastGlyph) return kHollowBox;
   return kGlyphs[byte - kFirstGlyph];

@@ -19,6 +19,9 @@ class PixelFont {
   static constexpr int kGlyphHeight = 8;
   // A glyph and the blank column after it.
   static constexpr int kAdvance = kGlyphWidth + 1;
+  // Two bytes below the blank draw arrows, for the scroll and drop buttons.
+  static constexpr char kUpArrow = '\x18';
+  static constexpr char kDownArrow = '\x19';
 
   // The size of one line of text at a scale, without a blank after its last glyph.
   static int TextWidth(std::string_view text, int scale);

@@ -205,7 +205,6 @@ std::vector<world::SkillValue> SampleSkills() {
     int element;
     int icon;
   };
-  // Fog's icon has no picture in graphics file 25.
   const SkillSketch sketches[] = {
       {"Mend", "Knit together!", 0, 1, 0, 4, 1, 0, 1},
       {"Spark", "Crackle!", 1, 0, 0, 6, 3, 6, 2},
@@ -213,7 +212,7 @@ std::vector<world::SkillValue> SampleSkills() {
       {"Keen eye", "", 3, 1, 0, 2, 1, 0, 4},
       {"Group mend", "Hold fast!", 0, 3, 0, 8, 1, 1, 5},
       {"Squall", "Winds, rise!", 1, 0, 2, 12, 3, 4, 6},
-      {"Fog", "Veil!", 1, 0, 0, 3, 1, 5, kIconWithoutPicture},
+      {"Fog", "Veil!", 1, 0, 0, 3, 1, 5, 9},
       // A discovery aimed at a clicked target (kTideSense), its kind below.
       {"Tide sense", "", 3, 0, 0, 2, 1, 5, 7},
   };

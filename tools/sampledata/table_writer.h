@@ -16,8 +16,6 @@ namespace sampledata {
 std::vector<world::ItemValue> SampleItems();
 std::vector<world::NpcValue> SampleNpcs();
 std::vector<world::SkillValue> SampleSkills();
-// The icon number of a sample spell that graphics file 25 has no picture for.
-inline constexpr int kIconWithoutPicture = 9;
 // The id of the sample spell of discovery aimed at a target, which a sample
 // skill book teaches.
 inline constexpr int kTideSense = 8;
