@@ -685,12 +685,13 @@ std::vector<Word> MinimapSheetWords() {
 // The crafter's sheet: its body (the short one ends at 190, the tall one at
 // 260 above the short one's bottom strip), the box frame, the two box
 // lights and the signs that join the boxes, each where the window takes it.
-// The boxes, the buttons and the texts fill the bodies below the title.
+// The boxes, the buttons and the texts fill the bodies below the title,
+// whose top stands a blank's width below the sheet's name.
 std::vector<Word> CrafterSheetWords() {
   using graphics::CrafterGraphics;
   const auto part = [](CrafterGraphics::Part p) { return CrafterGraphics::kParts[p]; };
   return {
-      {{4, 2, 286, 14}, "Crafter", Word::kOnPicture, 1},
+      {{4, 1, 286, 11}, "Crafter", Word::kOnPicture, 1},
       {part(CrafterGraphics::kShortBottom), "", Word::kBlock, 1},
       {part(CrafterGraphics::kBoxFrame), "Box", Word::kBlock, 1},
       {CrafterGraphics::kHighlight, "", Word::kBlock, 1},
