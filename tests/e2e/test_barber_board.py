@@ -57,6 +57,8 @@ MESSAGE_CONFIRM = (190 + 134, 100 + 96)
 # apart from 47 below its top. Its close button, and a point on it.
 BOARD = (77, 16, 561, 306)
 BOARD_COLOUR = bitmap_colour(2, 159, THEME_FILE_2)
+# The window below the writer's subject box (20 high, 43 below the top).
+BOARD_BELOW_SUBJECT = (BOARD[0], BOARD[1] + 66, BOARD[2], BOARD[3])
 BOARD_CELL = (8, 10)
 BOARD_CLOSE = (BOARD[0] + 380, BOARD[1] + 252, BOARD[0] + 471, BOARD[1] + 280)
 ON_BOARD_CLOSE = (BOARD[0] + 425, BOARD[1] + 266)
@@ -198,14 +200,14 @@ class BarberBoardTest(WorldCase):
         self.server.expect(r"service sent 43 8\n")
         post = self.wait_for_page("board-post", listed, BOARD)
         # Back to the list, then a new post: the subject box has the focus,
-        # a click puts it on the text box, whose prompt Escape clears.
+        # a click puts it on the text box. The subject box's caret blinks:
+        # the page settles below it.
         self.click(BOARD[0] + 425, BOARD[1] + 266)
         back = self.wait_for_page("board-list-again", post, BOARD)
         self.click(BOARD[0] + 329, BOARD[1] + 266)
-        self.wait_for_page("board-writer-open", back, BOARD)
+        self.wait_for_page("board-writer-open", back, BOARD_BELOW_SUBJECT)
         self.display.type_text("Fish")
         self.click(BOARD[0] + 100, BOARD[1] + 120)
-        self.display.tap("Escape")
         self.display.type_text("Codfish")
         self.step("board-writer")
         self.click(BOARD[0] + 329, BOARD[1] + 266)

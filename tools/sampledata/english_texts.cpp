@@ -229,10 +229,8 @@ constexpr NumberedText kTexts[] = {
     // The message board.
     {272, "Notice board"},
     {273, "You read the notice board."},
-    // The writer's text box starts with it, until the player clears it
-    // (Escape empties the box); a post being read shows it until its text
-    // comes.
-    {274, "Write your post here."},
+    // A post being read shows it in its text box until its text comes.
+    {274, "Fetching the post..."},
     {275, "you"},
     // The stats window.
     {287, "Experience"},
