@@ -123,7 +123,12 @@ Edit* Edits::FocusedEnabled() {
 }
 
 void Edits::ClearFocus() {
-  for (Edit& box : boxes_) box.focused = false;
+  // A box that loses the focus is drawn again, so that its caret goes: the
+  // chat line keeps its last picture until its box is marked changed.
+  for (Edit& box : boxes_) {
+    if (box.focused) box.changed = true;
+    box.focused = false;
+  }
 }
 
 void Edits::Add(std::int32_t id, std::int32_t group, std::int32_t x, std::int32_t y,

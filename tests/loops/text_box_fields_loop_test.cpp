@@ -73,6 +73,23 @@ bool EdgeAcross(const platform::Surface& s, Point inside, Point step, int steps,
   return false;
 }
 
+// Whether a caret (a 2 × 10 block standing out from the ground) shows
+// inside the box.
+bool ShowsCaret(const platform::Surface& s, const ui::Edit& box) {
+  const Rect r = Rect::FromSize(box.x, box.y, box.width, box.height);
+  const Pixel ground = MostCommon(s, {r.left + 4, r.top + 4, r.right - 4, r.bottom - 4});
+  for (int y = r.top + 2; y + 10 <= r.bottom - 2; ++y)
+    for (int x = r.left + 2; x + 2 <= r.right - 2; ++x) {
+      const Pixel caret = Rgb(s, {x, y});
+      if (sampledata::ContrastRatio(caret, ground) < kVisible) continue;
+      bool block = true;
+      for (int dy = 0; dy < 10 && block; ++dy)
+        for (int dx = 0; dx < 2 && block; ++dx) block = Rgb(s, {x + dx, y + dy}) == caret;
+      if (block) return true;
+    }
+  return false;
+}
+
 // What the box's field lacks on the screen, or nothing: a frame all round
 // its ground, its text colour reading on the ground, and the caret (a 2 × 10
 // block standing out from the ground) inside it.
@@ -93,16 +110,7 @@ std::string FieldFault(const platform::Surface& s, const ui::Edit& box) {
   }
   if (sampledata::ContrastRatio(platform::ColourToPixel(box.colour), ground) < kReadable)
     return "its text does not read on the ground";
-  for (int y = r.top + 2; y + 10 <= r.bottom - 2; ++y)
-    for (int x = r.left + 2; x + 2 <= r.right - 2; ++x) {
-      const Pixel caret = Rgb(s, {x, y});
-      if (sampledata::ContrastRatio(caret, ground) < kVisible) continue;
-      bool block = true;
-      for (int dy = 0; dy < 10 && block; ++dy)
-        for (int dx = 0; dx < 2 && block; ++dx) block = Rgb(s, {x + dx, y + dy}) == caret;
-      if (block) return "";
-    }
-  return "no caret";
+  return ShowsCaret(s, box) ? "" : "no caret";
 }
 
 // The whole client on the sample data against the sample world's menu.
@@ -188,14 +196,25 @@ class TextBoxFieldsLoopTest : public ::testing::Test {
   // and closed again, as Escape closes it a view at a time (or as close
   // does, for a window that Escape leaves open), until only the chat line
   // is left.
+  // It opens while the chat line shows its caret, which goes once the
+  // popup's box has the focus.
   void ExpectFieldsOf(const std::string& where, const std::function<void()>& open,
                       const std::function<bool()>& isOpen, std::initializer_list<std::int32_t> ids,
                       const std::function<void()>& close = {}) {
-    {
-      std::lock_guard lock(form_.WorldMutex());
-      open();
-    }
+    const auto chatCaret = [&] {
+      return ShowsCaret(form_.OffscreenSurface(), *Find(ui::kEditChatLine));
+    };
+    if (!Locked([&] {
+          if (!chatCaret()) return false;
+          open();
+          return true;
+        }))
+      faults_ += where + ": the chat line showed no caret before it\n";
     ExpectFields(where, ids);
+    if (!Locked([&] { return !chatCaret(); })) {
+      faults_ += where + ": the chat line keeps its caret\n";
+      KeepScreen(where + " chat line");
+    }
     if (!Locked([&] {
           Boxes().Focus(ui::kEditChatLine);
           if (isOpen()) close ? close() : assembly_.Hub()->HandleEscape();

@@ -253,6 +253,31 @@ TEST_F(EditsTest, FocusMoves) {
   }
 }
 
+// The box the focus leaves is marked to be drawn again, without its caret;
+// the others are not.
+TEST_F(EditsTest, TheBoxTheFocusLeavesIsDrawnAgain) {
+  const std::function<void(Edits&)> moves[] = {
+      [](Edits& e) { e.Focus(2); },
+      [](Edits& e) { e.Focus(9); },
+      [](Edits& e) { e.FocusNext(); },
+      [](Edits& e) { e.FocusClicked(platform::Point{10, 60}); },
+      [](Edits& e) { e.Add(3, kGroupMenu, 200, 300, 100, 20); },
+  };
+  int move = 0;
+  for (const auto& moveFocus : moves) {
+    Edits edits(kColour);
+    edits.Add(1, kGroupMenu, 10, 20, 100, 20);
+    edits.Add(2, kGroupMenu, 10, 60, 100, 20);
+    edits.Focus(1);
+    while (edits.TakeBoxChanged(1) || edits.TakeBoxChanged(2)) {
+    }
+    moveFocus(edits);
+    EXPECT_TRUE(edits.TakeBoxChanged(1)) << "move " << move;
+    EXPECT_FALSE(edits.TakeBoxChanged(2)) << "move " << move;
+    ++move;
+  }
+}
+
 TEST_F(EditsTest, WithoutAFocusedBoxTypingReachesNone) {
   edits_.Add(2, kGroupMenu, 0, 0, 10, 10);
   edits_.Remove(2);
