@@ -56,7 +56,7 @@ struct FightServices {
   core::ServicePtr<FoughtNpcsService> npcs{"dispatch::FightServices::npcs"};
   core::ServicePtr<DroppedItemsService> mapItems{"dispatch::FightServices::mapItems"};
   core::ServicePtr<const world::SkillValues> skills{"dispatch::FightServices::skills"};
-  // The spec value of a map cell (its kind: trap, warp, jump cell and the like).
+  // The kind a map cell is marked with: trap, warp, jump cell and the like.
   core::Hook<std::int32_t(std::int32_t x, std::int32_t y)> specAt{
       "dispatch::FightServices::specAt"};
   // An item's name by id.

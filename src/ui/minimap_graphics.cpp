@@ -56,7 +56,7 @@ constexpr ClassLook kLooks[] = {
     {7, {2, 6}, {0, 7}},   // other
 };
 
-// Terrain icons of cells whose block grid is set, by their spec value.
+// Terrain icons of cells whose block grid is set, by the kind each cell is marked with.
 struct TerrainRow {
   std::int32_t lowSpec;
   std::int32_t highSpec;

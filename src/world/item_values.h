@@ -32,7 +32,7 @@ class ItemValues : public DataTable<ItemValue> {
 
   // Empty when no record has the id.
   const std::string& GetName(int id) const;
-  // The name of the first key (type 9) whose spec value is the key number.
+  // The name of the first key (type 9) whose specValue is the key number.
   const std::string& GetKeyName(int keyNumber) const;
   // The first item whose name contains the text ignoring case; texts shorter
   // than 3 find nothing. There is no exact-match pass.
