@@ -110,9 +110,6 @@ constexpr const char* kTrailingBlankText =
 constexpr const char* kLeadingBlankText =
     "Please remove the first spacebar token from your accountname and try again.";
 
-// The change-password prompt's boxes.
-constexpr int kPromptBoxWidth = 226;
-
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -376,7 +373,7 @@ void MenuClicks::OpenChangePasswordPrompt() {
   if (edits) {
     for (const PromptBox& box : kChangePasswordBoxes) {
       edits->Add(box.id, ui::kGroupMenu, menu.promptX + box.dx, menu.promptY + box.dy,
-                 kPromptBoxWidth, 20);
+                 kChangePasswordBoxWidth, 20);
       edits->SetDrawBackground(box.id, false);
       if (s.theme) edits->SetColor(box.id, s.theme->GetColor(themes::ThemeColorSlot::PopupEdits));
       edits->SetMaxLength(box.id, 16);

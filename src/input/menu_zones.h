@@ -52,6 +52,7 @@ constexpr std::array<PromptBox, 4> kChangePasswordBoxes = {{
     {ui::kEditChangedPassword, 200, 128},
     {ui::kEditChangedPasswordAgain, 200, 166},
 }};
+constexpr int kChangePasswordBoxWidth = 226;
 
 // Character screen; the slot buttons of slot k lie 124 k lower.
 constexpr int kSlotStep = 124;

@@ -63,8 +63,8 @@ void HotkeysController::Close() {
 }
 
 platform::Point HotkeysController::SlotOrigin(std::int32_t column, std::int32_t row) const {
-  return {barX_ + kLeftGroupX + kSlotWidth * column + (column > 3 ? 8 : 0),
-          barY_ + kSlotTop + kSlotHeight * row};
+  const platform::Point offset = SlotOffset(column, row);
+  return {barX_ + offset.x, barY_ + offset.y};
 }
 
 void HotkeysController::SlotAt(std::int32_t x, std::int32_t y) {

@@ -138,7 +138,12 @@ class HotkeysController final : public WindowController {
   std::int32_t HoveredColumn() const { return hoveredColumn_; }
   std::int32_t HoveredRow() const { return hoveredRow_; }
   bool CloseHovered() const { return closeHover_ != 0; }
-  // The top-left corner of a slot's area.
+  // The top-left corner of a slot's area, from the bar's corner: the two
+  // groups of four columns stand 8 pixels apart.
+  static constexpr platform::Point SlotOffset(std::int32_t column, std::int32_t row) {
+    return {kLeftGroupX + kSlotWidth * column + (column > 3 ? 8 : 0), kSlotTop + kSlotHeight * row};
+  }
+  // The top-left corner of a slot's area on the screen.
   platform::Point SlotOrigin(std::int32_t column, std::int32_t row) const;
   const ui::Tooltip& GetTooltip() const { return tooltip_; }
   bool ScrollTooltip(bool up) override { return up ? tooltip_.ScrollUp() : tooltip_.ScrollDown(); }

@@ -13,6 +13,7 @@
 #include "graphics/interface_graphics.h"
 #include "graphics/intro_graphics.h"
 #include "graphics/menu_graphics.h"
+#include "input/menu_zones.h"
 #include "modulekit/dib_writer.h"
 #include "modulekit/resource_module_writer.h"
 #include "platform/surface.h"
@@ -32,6 +33,7 @@
 #include "windows/barber_graphics.h"
 #include "windows/captcha_controller.h"
 #include "windows/dialog_graphics.h"
+#include "windows/hotkeys_controller.h"
 #include "windows/jukebox_graphics.h"
 #include "windows/msg_board_controller.h"
 #include "windows/msg_board_graphics.h"
@@ -329,12 +331,15 @@ std::vector<Word> InventoryButtonWords() {
 // which holds an item's picture or a spell's icon; the key labels, which the
 // bar draws from the bar sheet, cover the frames' top left corners.
 std::vector<Word> HotkeyBarWords() {
+  using Bar = windows::HotkeysController;
   std::vector<Word> words = {Name("Hotkey bar", 1)};
-  for (int row = 0; row < 2; ++row)
-    for (int column = 0; column < 8; ++column) {
-      const int x = 18 + 51 * column + (column > 3 ? 8 : 0);
-      const int y = 25 + 46 * row;
-      words.push_back({{x + 2, y + 2, x + 49, y + 44}, "", Word::kBlock});
+  for (int row = 0; row < Bar::kRows; ++row)
+    for (int column = 0; column < Bar::kColumns; ++column) {
+      const platform::Point slot = Bar::SlotOffset(column, row);
+      words.push_back({{slot.x + 2, slot.y + 2, slot.x + Bar::kSlotWidth - 2,
+                        slot.y + Bar::kSlotHeight - 2},
+                       "",
+                       Word::kBlock});
     }
   return words;
 }
@@ -707,6 +712,16 @@ std::vector<Word> CrafterSheetWords() {
   };
 }
 
+// The change-password prompt: its name and the fields of its four boxes,
+// right of where the prompt writes their labels.
+std::vector<Word> ChangePasswordWords() {
+  using namespace input::menu_zones;
+  std::vector<Word> words = {Name("Change password")};
+  for (const PromptBox& box : kChangePasswordBoxes)
+    words.push_back(Field(Rect::FromSize(box.dx, box.dy, kChangePasswordBoxWidth, 20)));
+  return words;
+}
+
 // The form popup: its body (the left 330 pixels of the top 240, cut shorter
 // for fewer than five fields) with the five fields where its boxes stand,
 // the scroll column that more than five fields bring in at its right, and
@@ -820,13 +835,7 @@ std::vector<SampleBitmapWords> ListSampleWords() {
         {{2, 88, 39, 104}, "Skin"},
         {{2, 130, 33, 158}, "Hair"},
         {{2, 166, 62, 186}, "Colour"}}},
-      // The change-password prompt: the fields of its four boxes, right of
-      // where the prompt writes their labels.
-      {1,
-       121,
-       {Name("Change password"), Field(Rect::FromSize(200, 39, 226, 20)),
-        Field(Rect::FromSize(200, 76, 226, 20)), Field(Rect::FromSize(200, 128, 226, 20)),
-        Field(Rect::FromSize(200, 166, 226, 20))}},
+      {1, 121, ChangePasswordWords()},
       // Create-character prompt: genders, page arrows, close button, the
       // character list's badges.
       {1,
