@@ -9,6 +9,12 @@ namespace {
 using platform::Rect;
 using ui::EditCanvas;
 
+// The field's ground and edge, and the caret's colour: the boxes' light
+// text colours read on the ground, and the caret stands out as they do.
+constexpr platform::Pixel kFieldGround = 0x1C2430;
+constexpr platform::Pixel kFieldEdge = 0x8CA0B4;
+constexpr platform::Pixel kCaretColour = 0xF0F4F8;
+
 // The strength bars' colours, the weakest band first.
 constexpr platform::Pixel kBandColours[] = {0xC03030, 0xD06030, 0xD0A030,
                                             0xA0C030, 0x60C040, 0x30C060};

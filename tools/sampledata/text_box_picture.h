@@ -17,10 +17,4 @@ SampleBitmap TextBoxBitmap();
 // Nothing for any other bitmap.
 std::optional<platform::Surface> TextBoxPicture(int file, std::uint32_t resource);
 
-// The field's ground and edge, and the caret's colour: the boxes' light
-// text colours read on the ground, and the caret stands out as they do.
-inline constexpr platform::Pixel kFieldGround = 0x1C2430;
-inline constexpr platform::Pixel kFieldEdge = 0x8CA0B4;
-inline constexpr platform::Pixel kCaretColour = 0xF0F4F8;
-
 }  // namespace sampledata
