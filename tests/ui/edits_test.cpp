@@ -260,7 +260,9 @@ TEST_F(EditsTest, TheBoxTheFocusLeavesIsDrawnAgain) {
       [](Edits& e) { e.Focus(2); },
       [](Edits& e) { e.Focus(9); },
       [](Edits& e) { e.FocusNext(); },
-      [](Edits& e) { e.FocusClicked(platform::Point{10, 60}); },
+      [](Edits& e) {
+        e.FocusClicked(platform::Point{10, 60});
+      },
       [](Edits& e) { e.Add(3, kGroupMenu, 200, 300, 100, 20); },
   };
   int move = 0;

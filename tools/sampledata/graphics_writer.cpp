@@ -336,10 +336,10 @@ std::vector<Word> HotkeyBarWords() {
   for (int row = 0; row < Bar::kRows; ++row)
     for (int column = 0; column < Bar::kColumns; ++column) {
       const platform::Point slot = Bar::SlotOffset(column, row);
-      words.push_back({{slot.x + 2, slot.y + 2, slot.x + Bar::kSlotWidth - 2,
-                        slot.y + Bar::kSlotHeight - 2},
-                       "",
-                       Word::kBlock});
+      words.push_back(
+          {{slot.x + 2, slot.y + 2, slot.x + Bar::kSlotWidth - 2, slot.y + Bar::kSlotHeight - 2},
+           "",
+           Word::kBlock});
     }
   return words;
 }
